@@ -59,6 +59,8 @@ public:
     Object* RawObject() const { return core_ && !core_->destroyed ? core_->target : nullptr; }
     const std::shared_ptr<ObjectCore>& Core() const { return core_; }
     void Reset() { core_.reset(); }
+    // Points at another object; used by the field visitors that resolve and remap references.
+    void Retarget(const Object* o) { Assign(o); }
 
     friend bool operator==(const RefBase& a, const RefBase& b) { return a.core_ == b.core_; }
 
