@@ -65,7 +65,8 @@ TEST(Files, DesktopAndDrivePathsUseTheirOwnRoots) {
 
 TEST(Files, FoldersFollowTheUsersXdgSettings) {
     TempFolder temp;
-    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* homeAtStart = std::getenv("HOME");
+    std::string oldHome = homeAtStart ? homeAtStart : "";
     MakeFolders(temp / "config");
     std::ofstream(temp / "config/user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n";
     setenv("HOME", (temp / "home").c_str(), 1);
@@ -79,7 +80,11 @@ TEST(Files, FoldersFollowTheUsersXdgSettings) {
     EXPECT_EQ(DataFolder(), temp / "data/harrowline");
     EXPECT_TRUE(std::filesystem::is_directory(temp / "data/harrowline"));
 
-    setenv("HOME", oldHome.c_str(), 1);
+    if (homeAtStart) {
+        setenv("HOME", oldHome.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
     SetDesktopFolder("");
