@@ -1,0 +1,285 @@
+#include "engine/storage/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace harrow {
+
+struct PreferenceStore::Database {
+    sqlite3* handle = nullptr;
+    ~Database() { sqlite3_close_v2(handle); }
+};
+
+namespace {
+
+struct StatementCloser {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+// The side files a damaged store may have; each goes aside with it so that none is replayed into the new one.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Statement(raw);
+}
+
+// Empty when the file passes SQLite's own structural check; else the first complaint.
+std::string QuickCheck(sqlite3* db, bool& damaged) {
+    Statement check = Prepare(db, "PRAGMA quick_check");
+    int code = check ? sqlite3_step(check.get()) : sqlite3_errcode(db);
+    if (code != SQLITE_ROW) {
+        damaged = IsDamage(sqlite3_errcode(db));
+        return sqlite3_errmsg(db);
+    }
+    const unsigned char* text = sqlite3_column_text(check.get(), 0);
+    std::string answer = text ? reinterpret_cast<const char*>(text) : "";
+    if (answer == "ok") return {};
+    damaged = true;
+    return answer;
+}
+
+std::string TimeStamp() {
+    time_t seconds = static_cast<time_t>(Clocks::Get().WallMicrosUtc() / 1000000);
+    tm utc{};
+    gmtime_r(&seconds, &utc);
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                       utc.tm_min, utc.tm_sec);
+}
+
+// Renames the file (and its side files) to a name not yet taken; false with the reason.
+bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
+    std::string base = path + ".damaged-" + TimeStamp();
+    aside = base;
+    for (int n = 2; FileExists(aside) && n < 1000; n++) aside = fmt::format("{}-{}", base, n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        error = fmt::format("cannot move {} to {}: {}", path, aside, std::strerror(errno));
+        return false;
+    }
+    for (const char* side : kSideFiles) {
+        std::string from = path + side;
+        if (FileExists(from)) std::rename(from.c_str(), (aside + side).c_str());
+    }
+    return true;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;
+
+std::string PreferenceStore::Open(const std::string& path) {
+    db_.reset();
+    values_.clear();
+    dirty_.clear();
+    deleteAll_ = false;
+    path_ = path;
+    bool damaged = false;
+    std::string error = OpenFile(path, damaged);
+    if (error.empty()) return {};
+    db_.reset();
+    values_.clear();
+    if (!damaged) return error;
+    std::string aside;
+    std::string moveError;
+    if (!MoveAside(path, aside, moveError)) {
+        Log::Error(fmt::format("the preference store {} is damaged ({}) and {}", path, error, moveError));
+        return moveError;
+    }
+    Log::Error(
+        fmt::format("the preference store {} was damaged ({}); moved it to {} and started afresh", path, error, aside));
+    error = OpenFile(path, damaged);
+    if (!error.empty()) db_.reset();
+    return error;
+}
+
+std::string PreferenceStore::OpenFile(const std::string& path, bool& damaged) {
+    db_ = std::make_unique<Database>();
+    int code = sqlite3_open_v2(path.c_str(), &db_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return fmt::format("cannot open {}: {}", path, sqlite3_errstr(code));
+    sqlite3* db = db_->handle;
+    sqlite3_busy_timeout(db, 2000);
+    // A rollback journal synced at every commit: a kill or a power cut leaves one whole committed state.
+    code = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        damaged = IsDamage(code);
+        return sqlite3_errmsg(db);
+    }
+    std::string check = QuickCheck(db, damaged);
+    if (!check.empty()) return check;
+    code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        damaged = IsDamage(code);
+        return sqlite3_errmsg(db);
+    }
+    std::string error;
+    if (!Load(error, damaged)) return error;
+    return {};
+}
+
+bool PreferenceStore::Load(std::string& error, bool& damaged) {
+    sqlite3* db = db_->handle;
+    Statement select = Prepare(db, "SELECT key, type, value FROM preferences");
+    if (!select) {
+        // A table named as ours that cannot be read as ours: another program's file.
+        damaged = true;
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        if (!key) continue;
+        Value value;
+        value.type = static_cast<Type>(sqlite3_column_int(row, 1));
+        switch (value.type) {
+            case Type::String: {
+                const unsigned char* text = sqlite3_column_text(row, 2);
+                value.text = text ? reinterpret_cast<const char*>(text) : "";
+                break;
+            }
+            case Type::Int:
+                value.integer = sqlite3_column_int(row, 2);
+                break;
+            case Type::Float:
+                value.real = static_cast<float>(sqlite3_column_double(row, 2));
+                break;
+            default:
+                Log::Warning(fmt::format("preference store {}: key \"{}\" has unknown type {}; ignored", path_,
+                                         reinterpret_cast<const char*>(key), sqlite3_column_int(row, 1)));
+                continue;
+        }
+        values_[reinterpret_cast<const char*>(key)] = std::move(value);
+    }
+    if (code != SQLITE_DONE) {
+        damaged = IsDamage(code);
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key, Type type) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const Value* v = Find(key, Type::String);
+    return v ? v->text : std::string(fallback);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const Value* v = Find(key, Type::Int);
+    return v ? v->integer : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const Value* v = Find(key, Type::Float);
+    return v ? v->real : fallback;
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+    std::string name(key);
+    values_[name] = std::move(value);
+    dirty_.insert(std::move(name));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, Value{Type::String, std::string(value)});
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Put(key, Value{Type::Int, {}, value});
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Put(key, Value{Type::Float, {}, 0, value});
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.insert(std::string(key));
+}
+
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+    dirty_.clear();
+    deleteAll_ = true;
+}
+
+bool PreferenceStore::Save() {
+    if (!HasPendingChanges()) return true;
+    std::string error = db_ ? std::string() : "the store is not open";
+    if (db_ && WritePending(error)) {
+        dirty_.clear();
+        deleteAll_ = false;
+        return true;
+    }
+    Log::Error(fmt::format("cannot save the preference store {}: {}", path_, error));
+    return false;
+}
+
+bool PreferenceStore::WritePending(std::string& error) {
+    sqlite3* db = db_->handle;
+    auto fail = [&] {
+        error = sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (deleteAll_ && sqlite3_exec(db, "DELETE FROM preferences", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail();
+    }
+    Statement upsert = Prepare(db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+    Statement erase = Prepare(db, "DELETE FROM preferences WHERE key = ?");
+    if (!upsert || !erase) return fail();
+    for (const std::string& key : dirty_) {
+        auto it = values_.find(key);
+        sqlite3_stmt* s = it == values_.end() ? erase.get() : upsert.get();
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (it != values_.end()) {
+            const Value& v = it->second;
+            sqlite3_bind_int(s, 2, static_cast<int>(v.type));
+            if (v.type == Type::String) {
+                sqlite3_bind_text(s, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+            } else if (v.type == Type::Int) {
+                sqlite3_bind_int(s, 3, v.integer);
+            } else {
+                sqlite3_bind_double(s, 3, static_cast<double>(v.real));
+            }
+        }
+        if (sqlite3_step(s) != SQLITE_DONE) return fail();
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    return true;
+}
+
+}  // namespace harrow

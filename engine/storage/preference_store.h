@@ -1,0 +1,78 @@
+// The key-value preference store: strings, 32-bit ints and floats kept in one SQLite table. Changes wait in
+// memory until Save, which commits all of them in one transaction or none, so a crash or a kill at any moment
+// leaves the file holding one whole committed state. Values are typed: reading a key as another type gives the
+// default. A damaged file is moved aside, never overwritten, and the store starts fresh.
+//
+// Preferences owns the process-wide store, opened lazily in the data folder. Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace harrow {
+
+class PreferenceStore {
+public:
+    PreferenceStore();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Empty on success, else the reason. A damaged file is moved to path + ".damaged-<time>" and a fresh store is
+    // made in its place; that is logged and is not a failure. After a failure the store works in memory only
+    // and Save returns false.
+    std::string Open(const std::string& path);
+    const std::string& Path() const { return path_; }
+
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits every pending change in one transaction. False (logged) when the file cannot be written; the file
+    // keeps its former content and the changes stay pending for the next Save.
+    bool Save();
+    bool HasPendingChanges() const { return deleteAll_ || !dirty_.empty(); }
+
+private:
+    enum class Type { String = 0, Int = 1, Float = 2 };
+    struct Value {
+        Type type = Type::String;
+        std::string text;
+        int integer = 0;
+        float real = 0.0f;
+    };
+    struct Database;
+
+    std::string OpenFile(const std::string& path, bool& damaged);
+    bool Load(std::string& error, bool& damaged);
+    bool WritePending(std::string& error);
+    const Value* Find(std::string_view key, Type type) const;
+    void Put(std::string_view key, Value value);
+
+    std::unique_ptr<Database> db_;
+    std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool deleteAll_ = false;
+};
+
+class Preferences {
+public:
+    // Opened on first use at DataFolder()/preferences.db.
+    static PreferenceStore& Get();
+    // Replaces the process-wide store with one on this file (for --data-dir and tests); empty or the reason.
+    static std::string UseFile(const std::string& path);
+    // Drops the store without saving; the next Get opens the default file again.
+    static void Close();
+};
+
+}  // namespace harrow

@@ -1,0 +1,59 @@
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of a test.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace harrow {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "harrow-test-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Collects the log's entries while it lives and keeps the console quiet.
+class LogCapture {
+public:
+    LogCapture() : wasConsole_(Log::Console()) {
+        Log::SetConsole(false);
+        id_ = Log::Listeners().Add([this](const LogEntry& e) { entries.push_back(e); });
+    }
+    ~LogCapture() {
+        Log::Listeners().Remove(id_);
+        Log::SetConsole(wasConsole_);
+    }
+    std::string Errors() const {
+        std::string all;
+        for (const LogEntry& e : entries) {
+            if (e.type == LogType::Error) all += e.message + "\n";
+        }
+        return all;
+    }
+
+    std::vector<LogEntry> entries;
+
+private:
+    bool wasConsole_;
+    int id_ = 0;
+};
+
+}  // namespace harrow
