@@ -1,0 +1,162 @@
+#include "engine/assets/resources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+
+namespace harrow {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceState {
+    fs::path root;
+    std::unordered_map<std::type_index, Resources::Loader> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+bool LooksLikeRoot(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "Scenes", ec) || fs::is_directory(p / "Data", ec);
+}
+
+// A resource path stays inside the root: no absolute paths, no "..", no NUL.
+bool SafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::shared_ptr<Object> ReadTextAsset(std::string_view path) {
+    fs::path file = Resources::FindFile(path, {".json", ".txt"});
+    if (file.empty()) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        Log::Error("cannot read " + file.string());
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(std::string(path), text.str());
+}
+
+}  // namespace
+
+bool Resources::FindRoot(const char* argv0) {
+    std::vector<fs::path> candidates;
+    if (const char* env = std::getenv("HARROWLINE_RESOURCES")) candidates.emplace_back(env);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        candidates.push_back(dir / "resources");
+        candidates.push_back(dir / "share" / "harrowline" / "resources");
+        if (dir == dir.root_path()) break;
+    }
+#ifdef HARROWLINE_SOURCE_RESOURCES
+    candidates.emplace_back(HARROWLINE_SOURCE_RESOURCES);
+#endif
+    for (const fs::path& c : candidates) {
+        if (LooksLikeRoot(c)) {
+            SetRoot(c);
+            return true;
+        }
+    }
+    Log::Error("cannot find the resources folder; set HARROWLINE_RESOURCES to it");
+    return false;
+}
+
+void Resources::SetRoot(fs::path root) {
+    State().root = std::move(root);
+    State().cache.clear();
+}
+
+const fs::path& Resources::Root() {
+    return State().root;
+}
+
+fs::path Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    if (!SafePath(path)) return {};
+    std::error_code ec;
+    for (std::string_view ext : extensions) {
+        fs::path file = State().root / (std::string(path) + std::string(ext));
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
+
+bool Resources::Exists(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    return !FindFile(path, extensions).empty();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+    std::vector<std::string> found;
+    if (!folder.empty() && !SafePath(folder)) return found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(State().root / std::string(folder), ec)) {
+        std::string name = entry.path().filename().string();
+        for (std::string_view ext : extensions) {
+            if (name.size() > ext.size() && name.ends_with(ext)) {
+                std::string stem = name.substr(0, name.size() - ext.size());
+                found.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+                break;
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void Resources::RegisterLoader(std::type_index kind, Loader loader) {
+    State().loaders[kind] = std::move(loader);
+}
+
+bool Resources::Has(std::type_index kind, std::string_view path) {
+    return State().cache.count({kind, std::string(path)}) > 0;
+}
+
+Ref<Object> Resources::LoadAs(std::type_index kind, std::string_view path) {
+    ResourceState& state = State();
+    auto key = std::make_pair(kind, std::string(path));
+    auto cached = state.cache.find(key);
+    if (cached != state.cache.end()) return Ref<Object>(cached->second.get());
+    std::shared_ptr<Object> asset;
+    if (kind == std::type_index(typeid(TextAsset))) {
+        asset = ReadTextAsset(path);
+    } else if (auto loader = state.loaders.find(kind); loader != state.loaders.end()) {
+        asset = loader->second(path);
+    } else {
+        Log::Error("no loader for the kind of resource " + std::string(path));
+    }
+    if (!asset) {
+        Log::Error("resource not found: " + std::string(path));
+        return {};
+    }
+    state.cache[key] = asset;
+    return Ref<Object>(asset.get());
+}
+
+void Resources::UnloadAll() {
+    State().cache.clear();
+}
+
+}  // namespace harrow

@@ -1,0 +1,66 @@
+// Resources: files under resources/, addressed by a path without extension ("Data/Maps", "Unit/U3001").
+// Each asset kind has a loader that knows its file endings; loaded assets are cached for the whole process.
+// The folder is found from any working directory: $HARROWLINE_RESOURCES, beside the program, above it, or the
+// source tree the program was built from.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/core/object.h"
+
+namespace harrow {
+
+// A text file as it stands on disk.
+class TextAsset : public Object {
+public:
+    TextAsset(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+    const std::string& Path() const { return path_; }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string path_;
+    std::string text_;
+};
+
+class Resources {
+public:
+    // Makes the asset at `path`, or returns null having logged why. The result is cached by path and kind.
+    using Loader = std::function<std::shared_ptr<Object>(std::string_view path)>;
+
+    // Looks for resources/ as described above; false (logged) when none is found.
+    static bool FindRoot(const char* argv0);
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // The file of `path` with the first of `extensions` that exists; empty when none does or the path is unsafe.
+    static std::filesystem::path FindFile(std::string_view path, std::initializer_list<std::string_view> extensions);
+    static bool Exists(std::string_view path, std::initializer_list<std::string_view> extensions);
+    // Every resource path directly in a folder with one of the endings, sorted by name.
+    static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions);
+
+    static void RegisterLoader(std::type_index kind, Loader loader);
+
+    template <class T>
+    static Ref<T> Load(std::string_view path) {
+        return Ref<T>::From(LoadAs(typeid(T), path));
+    }
+    // A text resource (.json or .txt); an empty Ref, logged, when it is missing.
+    static Ref<TextAsset> LoadText(std::string_view path) { return Load<TextAsset>(path); }
+    // Whether a load of this kind failed before; quiet callers test this first.
+    static bool Has(std::type_index kind, std::string_view path);
+
+    // Drops the cache; assets that others still point at stay alive through their Refs only as long as the
+    // cache held them, so this is for tests and for shutdown.
+    static void UnloadAll();
+
+private:
+    static Ref<Object> LoadAs(std::type_index kind, std::string_view path);
+};
+
+}  // namespace harrow
