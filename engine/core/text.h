@@ -76,6 +76,8 @@ bool ParseBool(std::string_view text, bool& out);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The text with every broken UTF-8 sequence replaced by U+FFFD, so that it can be stored and read back.
+std::string SanitizeUtf8(std::string_view text);
 
 // Removes ASCII blanks at both ends.
 std::string Trim(std::string_view text);

@@ -100,6 +100,18 @@ std::string ToLower(std::string_view text) {
 std::string ToUpper(std::string_view text) {
     return Convert(text, kToUpper);
 }
+std::string SanitizeUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        size_t length = Decode(text, i, c);
+        out += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(i, length);
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return ToLower(a) == ToLower(b);
 }
