@@ -35,7 +35,8 @@ float AnimationCurve::Evaluate(float t) const {
 int AnimationCurve::AddKey(Keyframe key) {
     auto at =
         std::upper_bound(keys.begin(), keys.end(), key.time, [](float v, const Keyframe& k) { return v < k.time; });
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {

@@ -41,15 +41,18 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    // Rows of the rotation matrix that the z-x-y order leaves easy to read.
-    float r12 = 2.0f * (y * z - w * x);
-    float sinX = Mathf::Clamp(-r12, -1.0f, 1.0f);
-    float ex = std::asin(sinX);
+    // Entries of the rotation matrix that the z-x-y order leaves easy to read; x comes from atan2, which stays
+    // exact near the poles where asin does not.
+    float sinX = -2.0f * (y * z - w * x);
+    float r10 = 2.0f * (x * y + w * z);
+    float r11 = 1.0f - 2.0f * (x * x + z * z);
+    float cosX = std::sqrt(r10 * r10 + r11 * r11);
+    float ex = std::atan2(sinX, cosX);
     float ey = 0.0f;
     float ez = 0.0f;
-    if (std::fabs(sinX) < 0.9999f) {
+    if (cosX > 1e-4f) {
         ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        ez = std::atan2(r10, r11);
     } else {
         // Gimbal lock: z folds into y.
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
