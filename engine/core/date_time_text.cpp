@@ -124,9 +124,8 @@ public:
     bool AtEnd() const { return pos_ == text_.size(); }
 
     // Exactly count digits, or 1..2 when count is 1.
-    bool Digits(int count, int& out) {
-        int least = count == 1 ? 1 : count;
-        int most = count == 1 ? 2 : count;
+    bool Digits(int count, int& out) { return DigitRun(count == 1 ? 1 : count, count == 1 ? 2 : count, out); }
+    bool DigitRun(int least, int most, int& out) {
         int n = 0;
         int value = 0;
         while (n < most && pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
@@ -207,8 +206,7 @@ bool ParseToken(Cursor& in, const Token& k, Found& f) {
             return in.Digits(std::min(c, 2), v) && Put(f.second, v);
         case 'f': {
             int digits = std::min(c, kMaxFractionDigits);
-            if (!in.Digits(digits == 1 ? 2 : digits, v)) return false;
-            if (digits == 1 && v > 9) return false;
+            if (!in.DigitRun(digits, digits, v)) return false;
             int64_t scale = 1;
             for (int i = digits; i < kMaxFractionDigits; i++) scale *= 10;
             f.fraction = v * scale;

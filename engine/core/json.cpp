@@ -178,16 +178,6 @@ bool ParseDocument(std::string_view text, std::string_view source, Json& root, J
 
 }  // namespace
 
-std::string JsonError::ToString() const {
-    std::string out = source.empty() ? "<text>" : source;
-    if (line > 0) out += ":" + std::to_string(line) + ":" + std::to_string(column);
-    out += ": ";
-    if (!path.empty()) out += path + ": ";
-    out += message;
-    if (count > 1) out += " (and " + std::to_string(count - 1) + " more errors)";
-    return out;
-}
-
 struct JsonFieldReader::Impl {
     Json root;
     bool parsed = false;

@@ -23,6 +23,16 @@ const std::vector<JsonValue::Member>& NoMembers() {
 
 }  // namespace
 
+std::string JsonError::ToString() const {
+    std::string out = source.empty() ? "<text>" : source;
+    if (line > 0) out += ":" + std::to_string(line) + ":" + std::to_string(column);
+    out += ": ";
+    if (!path.empty()) out += path + ": ";
+    out += message;
+    if (count > 1) out += " (and " + std::to_string(count - 1) + " more errors)";
+    return out;
+}
+
 JsonValue::JsonValue() = default;
 JsonValue::JsonValue(std::nullptr_t) {}
 JsonValue::JsonValue(bool v) : type_(Type::Bool), bool_(v) {}

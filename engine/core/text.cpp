@@ -8,6 +8,8 @@ namespace harrow {
 namespace {
 
 constexpr int kMaxDecimals = 50;
+// A hole pads to at most this many characters, whatever width the pattern asks.
+constexpr int kMaxWidth = 1000;
 // Digits computed beyond the last shown one, so that the rounding digit is exact for any realistic value.
 constexpr int kGuardDigits = 25;
 
@@ -110,75 +112,49 @@ CustomPattern ParseCustom(std::string_view f) {
     return p;
 }
 
-}  // namespace
+// A number argument as the formats see it: integers keep every digit, the rest go through a double.
+struct Number {
+    bool integer = false;
+    bool negative = false;
+    uint64_t magnitude = 0;
+    double value = 0.0;
 
-std::string FormatArg::Text(std::string_view format) const {
-    bool integer = kind_ == Kind::Int || kind_ == Kind::UInt;
-    bool negative = kind_ == Kind::Int && int_ < 0;
-    uint64_t magnitude = kind_ == Kind::UInt ? uint_ : negative ? 0 - static_cast<uint64_t>(int_) : int_;
-    auto fixed = [&](int decimals, bool percent) {
-        if (integer) {
-            FixedNumber n = FixedOfInteger(negative, magnitude, decimals);
-            if (percent && magnitude != 0) n.whole += "00";
-            return n;
-        }
-        return FixedOf(percent ? double_ * 100.0 : double_, decimals);
-    };
-    auto plain = [&]() -> std::string {
-        switch (kind_) {
-            case Kind::Int:
-                return IntText(int_);
-            case Kind::UInt:
-                return std::to_string(uint_);
-            case Kind::Float:
-                return FloatG7(static_cast<float>(double_));
-            case Kind::Double:
-                return DoubleText(double_);
-            case Kind::Bool:
-                return BoolText(bool_);
-            case Kind::Text:
-                return std::string(text_);
-        }
-        return {};
-    };
-    if (format.empty() || kind_ == Kind::Bool || kind_ == Kind::Text) return plain();
-    if (!integer && !std::isfinite(double_)) return plain();
-
-    char letter = static_cast<char>(format[0] & ~0x20);
-    int precision = -1;
-    std::string_view digits = format.substr(1);
-    bool standard = letter >= 'A' && letter <= 'Z' &&
-                    (digits.empty() || (std::from_chars(digits.data(), digits.data() + digits.size(), precision).ptr ==
-                                        digits.data() + digits.size()));
-    if (standard) {
-        int decimals = precision < 0 ? 2 : std::min(precision, kMaxDecimals);
-        switch (letter) {
-            case 'N':
-                return Joined(fixed(decimals, false), true);
-            case 'F':
-                return Joined(fixed(decimals, false), false);
-            case 'P':
-                return Joined(fixed(decimals, true), true) + "%";
-            case 'G':
-                return plain();
-            case 'R':
-                return kind_ == Kind::Float ? FloatText(static_cast<float>(double_)) : plain();
-            case 'D':
-                if (!integer) break;
-                {
-                    FixedNumber n = fixed(0, false);
-                    int width = std::min(std::max(precision, 0), kMaxDecimals);
-                    if (static_cast<int>(n.whole.size()) < width) n.whole.insert(0, width - n.whole.size(), '0');
-                    return Joined(n, false);
-                }
-            default:
-                break;
-        }
-        return "<bad format " + std::string(format) + ">";
+    FixedNumber Fixed(int decimals, bool percent) const {
+        if (!integer) return FixedOf(percent ? value * 100.0 : value, decimals);
+        FixedNumber n = FixedOfInteger(negative, magnitude, decimals);
+        if (percent && magnitude != 0) n.whole += "00";
+        return n;
     }
+};
 
+// The standard formats: N, F, P and D with an optional count, G and R. Empty when the letter is not one.
+std::string StandardText(const Number& number, char letter, int precision, const std::string& plain) {
+    int decimals = precision < 0 ? 2 : std::min(precision, kMaxDecimals);
+    switch (letter) {
+        case 'N':
+            return Joined(number.Fixed(decimals, false), true);
+        case 'F':
+            return Joined(number.Fixed(decimals, false), false);
+        case 'P':
+            return Joined(number.Fixed(decimals, true), true) + "%";
+        case 'G':
+        case 'R':
+            return plain;
+        case 'D': {
+            if (!number.integer) return {};
+            FixedNumber n = number.Fixed(0, false);
+            int width = std::min(std::max(precision, 0), kMaxDecimals);
+            if (static_cast<int>(n.whole.size()) < width) n.whole.insert(0, width - n.whole.size(), '0');
+            return Joined(n, false);
+        }
+        default:
+            return {};
+    }
+}
+
+std::string CustomText(const Number& number, std::string_view format) {
     CustomPattern p = ParseCustom(format);
-    FixedNumber n = fixed(p.maxFrac, p.percent);
+    FixedNumber n = number.Fixed(p.maxFrac, p.percent);
     while (static_cast<int>(n.frac.size()) > p.minFrac && n.frac.back() == '0') n.frac.pop_back();
     size_t firstDigit = n.whole.find_first_not_of('0');
     n.whole = firstDigit == std::string::npos ? "" : n.whole.substr(firstDigit);
@@ -188,24 +164,81 @@ std::string FormatArg::Text(std::string_view format) const {
     return Signed(n, p.prefix + body + p.suffix);
 }
 
+}  // namespace
+
+std::string FormatArg::Text(std::string_view format) const {
+    std::string plain;
+    switch (kind_) {
+        case Kind::Int:
+            plain = IntText(int_);
+            break;
+        case Kind::UInt:
+            plain = std::to_string(uint_);
+            break;
+        case Kind::Float:
+            plain = format == "R" ? FloatText(static_cast<float>(double_)) : FloatG7(static_cast<float>(double_));
+            break;
+        case Kind::Double:
+            plain = DoubleText(double_);
+            break;
+        case Kind::Bool:
+            plain = BoolText(bool_);
+            break;
+        case Kind::Text:
+            plain = std::string(text_);
+            break;
+    }
+    bool integer = kind_ == Kind::Int || kind_ == Kind::UInt;
+    bool number = integer || kind_ == Kind::Float || kind_ == Kind::Double;
+    if (format.empty() || !number || (!integer && !std::isfinite(double_))) return plain;
+
+    bool negative = kind_ == Kind::Int && int_ < 0;
+    uint64_t magnitude = kind_ == Kind::UInt ? uint_ : negative ? 0 - static_cast<uint64_t>(int_) : int_;
+    Number n{integer, negative, magnitude, double_};
+    char letter = static_cast<char>(format[0] & ~0x20);
+    if (letter < 'A' || letter > 'Z') return CustomText(n, format);
+    int precision = -1;
+    std::string_view digits = format.substr(1);
+    auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
+    std::string text = digits.empty() || parsed.ptr == digits.data() + digits.size()
+                           ? StandardText(n, letter, precision, plain)
+                           : std::string();
+    return text.empty() ? "<bad format " + std::string(format) + ">" : text;
+}
+
+namespace {
+
+// The text of one hole "index[,width][:format]", or an error text in angle brackets.
+std::string HoleText(std::string_view hole, const FormatArg* args, size_t count) {
+    size_t colon = hole.find(':');
+    std::string_view format = colon == std::string_view::npos ? std::string_view() : hole.substr(colon + 1);
+    std::string_view head = hole.substr(0, colon);
+    size_t comma = head.find(',');
+    int index = -1;
+    int width = 0;
+    bool ok = ParseInt(head.substr(0, comma), index) && index >= 0 &&
+              (comma == std::string_view::npos || ParseInt(head.substr(comma + 1), width));
+    if (!ok) return "<bad hole {" + std::string(hole) + "}>";
+    if (static_cast<size_t>(index) >= count) return "<missing argument " + std::to_string(index) + ">";
+    std::string text = args[index].Text(format);
+    width = std::clamp(width, -kMaxWidth, kMaxWidth);
+    size_t wanted = static_cast<size_t>(std::abs(width));
+    if (wanted <= text.size()) return text;
+    return width > 0 ? std::string(wanted - text.size(), ' ') + text : text + std::string(wanted - text.size(), ' ');
+}
+
+}  // namespace
+
 std::string FormatList(std::string_view pattern, const FormatArg* args, size_t count) {
     std::string out;
     out.reserve(pattern.size() + count * 8);
     for (size_t i = 0; i < pattern.size(); i++) {
         char c = pattern[i];
         bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
-        if (c == '}') {
+        if (c != '{' || doubled) {
+            // "{{" and "}}" give one brace; a lone '}' is kept as it is.
             out += c;
-            if (doubled) i++;
-            continue;
-        }
-        if (c != '{') {
-            out += c;
-            continue;
-        }
-        if (doubled) {
-            out += c;
-            i++;
+            if ((c == '{' || c == '}') && doubled) i++;
             continue;
         }
         size_t close = pattern.find('}', i);
@@ -213,29 +246,8 @@ std::string FormatList(std::string_view pattern, const FormatArg* args, size_t c
             out += "<unclosed hole " + std::string(pattern.substr(i)) + ">";
             break;
         }
-        std::string_view hole = pattern.substr(i + 1, close - i - 1);
+        out += HoleText(pattern.substr(i + 1, close - i - 1), args, count);
         i = close;
-        size_t colon = hole.find(':');
-        std::string_view format = colon == std::string_view::npos ? std::string_view() : hole.substr(colon + 1);
-        std::string_view head = hole.substr(0, colon);
-        size_t comma = head.find(',');
-        int index = -1;
-        int width = 0;
-        bool ok = ParseInt(head.substr(0, comma), index) && index >= 0 &&
-                  (comma == std::string_view::npos || ParseInt(head.substr(comma + 1), width));
-        if (!ok) {
-            out += "<bad hole {" + std::string(hole) + "}>";
-            continue;
-        }
-        if (static_cast<size_t>(index) >= count) {
-            out += "<missing argument " + std::to_string(index) + ">";
-            continue;
-        }
-        std::string text = args[index].Text(format);
-        size_t pad = static_cast<size_t>(std::abs(width)) > text.size() ? std::abs(width) - text.size() : 0;
-        if (width > 0) out.append(pad, ' ');
-        out += text;
-        if (width < 0) out.append(pad, ' ');
     }
     return out;
 }

@@ -23,6 +23,8 @@ public:
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>) FormatArg(T v)
         : kind_(Kind::UInt), uint_(v) {}
+    // A char would print as its number; pass a string instead.
+    FormatArg(char) = delete;
     FormatArg(float v) : kind_(Kind::Float), double_(v) {}
     FormatArg(double v) : kind_(Kind::Double), double_(v) {}
     FormatArg(bool v) : kind_(Kind::Bool), bool_(v) {}

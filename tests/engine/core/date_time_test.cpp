@@ -173,6 +173,8 @@ TEST_F(DateTimeTest, ExactParsesConsumeTheWholeText) {
         {"31.01.30", "dd.MM.yy", true, DateTime(1930, 1, 31)},
         {"10:30", "HH:mm", true, DateTime(2027, 1, 4, 10, 30)},
         {"2024-01-31T10:00:00+02:00", "yyyy-MM-ddTHH:mm:sszzz", true, DateTime(2024, 1, 31, 8, 0)},
+        {"17:04:03.5", "HH:mm:ss.f", true, DateTime(2027, 1, 4, 17, 4, 3, 500)},
+        {"17:04:03.25", "HH:mm:ss.f", false, {}},
         {"", day24, false, {}},
     };
     for (const Case& c : cases) {
