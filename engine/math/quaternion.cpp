@@ -2,23 +2,62 @@
 
 #include <cmath>
 
+#include "engine/math/mathf.h"
+
 namespace harrow {
 namespace {
-constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
+
+// Degrees into [0, 360).
+float WrapDegrees(float deg) {
+    float wrapped = Mathf::Repeat(deg, 360.0f);
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+Quaternion Normalize(Quaternion q) {
+    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (len < 1e-12f) return Quaternion::Identity();
+    return {q.x / len, q.y / len, q.z / len, q.w / len};
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    float hx = xDeg * Mathf::Deg2Rad * 0.5f;
+    float hy = yDeg * Mathf::Deg2Rad * 0.5f;
+    float hz = zDeg * Mathf::Deg2Rad * 0.5f;
+    Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
+    Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
+    Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
+    // z is applied first, so it stands rightmost.
+    return qy * qx * qz;
 }
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     Vector3 n = axis.Normalized();
-    float half = deg * kDeg2Rad * 0.5f;
+    if (n.SqrLength() == 0.0f) return Identity();
+    float half = deg * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, {1, 0, 0});
-    Quaternion qy = AngleAxis(yDeg, {0, 1, 0});
-    Quaternion qz = AngleAxis(zDeg, {0, 0, 1});
-    return qy * qx * qz;
+Vector3 Quaternion::EulerAngles() const {
+    // Entries of the rotation matrix that the z-x-y order leaves easy to read; x comes from atan2, which stays
+    // exact near the poles where asin does not.
+    float sinX = -2.0f * (y * z - w * x);
+    float r10 = 2.0f * (x * y + w * z);
+    float r11 = 1.0f - 2.0f * (x * x + z * z);
+    float cosX = std::sqrt(r10 * r10 + r11 * r11);
+    float ex = std::atan2(sinX, cosX);
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (cosX > 1e-4f) {
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(r10, r11);
+    } else {
+        // Gimbal lock: z folds into y.
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+    }
+    return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
@@ -32,21 +71,10 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
-Vector3 Quaternion::EulerAngles() const {
-    auto wrap = [](float deg) {
-        float r = std::fmod(deg, 360.0f);
-        return r < 0.0f ? r + 360.0f : r;
-    };
-    float sinX = 2.0f * (w * x - y * z);
-    float ex = std::fabs(sinX) >= 1.0f ? std::copysign(90.0f, sinX) : std::asin(sinX) / kDeg2Rad;
-    float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) / kDeg2Rad;
-    float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) / kDeg2Rad;
-    return {wrap(ex), wrap(ey), wrap(ez)};
-}
-
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    t = Mathf::Clamp01(t);
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    // Take the short way round.
     if (dot < 0.0f) {
         b = {-b.x, -b.y, -b.z, -b.w};
         dot = -dot;
@@ -54,14 +82,12 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     float wa = 1.0f - t;
     float wb = t;
     if (dot < 0.9995f) {
-        float theta = std::acos(dot);
-        float s = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
+        float angle = std::acos(dot);
+        float s = std::sin(angle);
+        wa = std::sin(wa * angle) / s;
+        wb = std::sin(wb * angle) / s;
     }
-    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return len > 0.0f ? Quaternion{q.x / len, q.y / len, q.z / len, q.w / len} : Identity();
+    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
 }  // namespace harrow

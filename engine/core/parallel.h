@@ -1,0 +1,20 @@
+// Data-parallel loops for the engine and the game, on a pool whose size Workers::Set chooses. The range is
+// cut into fixed batches of batchSize, the same cuts for every worker count, so a body that writes only its
+// own outputs gives the same result on one worker or eight. One worker, or a single batch, runs inline on the
+// calling thread. An exception from a body is rethrown on the caller once the loop has stopped.
+#pragma once
+
+#include <functional>
+
+namespace harrow {
+
+class Workers {
+public:
+    // n < 1 means one worker a hardware thread. Call from the main thread, outside any loop.
+    static void Set(int n);
+    static int Count();
+};
+
+void ParallelFor(int count, int batchSize, const std::function<void(int begin, int end)>& body);
+
+}  // namespace harrow

@@ -1,0 +1,87 @@
+#include "engine/core/parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace harrow {
+namespace {
+
+class ParallelTest : public ::testing::Test {
+protected:
+    void TearDown() override { Workers::Set(1); }
+};
+
+// Each batch writes its own slots and its own batch sum, as a real body does.
+std::vector<double> RunOn(int workers, int count, int batch) {
+    Workers::Set(workers);
+    std::vector<double> out(count + (count + batch - 1) / batch, 0.0);
+    ParallelFor(count, batch, [&](int begin, int end) {
+        double sum = 0.0;
+        for (int i = begin; i < end; i++) {
+            out[i] += std::sin(i * 0.001) * 3.0;
+            sum += out[i];
+        }
+        out[count + begin / batch] = sum;
+    });
+    return out;
+}
+
+TEST_F(ParallelTest, OneWorkerAndEightGiveTheSameResult) {
+    for (int count : {1, 63, 64, 1000, 100003}) {
+        EXPECT_EQ(RunOn(1, count, 64), RunOn(8, count, 64)) << count;
+    }
+}
+
+TEST_F(ParallelTest, EveryIndexRunsExactlyOnce) {
+    Workers::Set(8);
+    std::vector<std::atomic<int>> visits(10000);
+    ParallelFor(10000, 7, [&](int begin, int end) {
+        ASSERT_LE(end - begin, 7);
+        for (int i = begin; i < end; i++) visits[i]++;
+    });
+    for (const auto& v : visits) ASSERT_EQ(v.load(), 1);
+    ParallelFor(0, 4, [](int, int) { FAIL() << "no work, no call"; });
+}
+
+TEST_F(ParallelTest, OneWorkerOrOneBatchRunsOnTheCaller) {
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere = 0;
+    auto body = [&](int, int) {
+        if (std::this_thread::get_id() != caller) elsewhere++;
+    };
+    Workers::Set(1);
+    ParallelFor(5000, 10, body);
+    Workers::Set(8);
+    ParallelFor(50, 64, body);
+    EXPECT_EQ(elsewhere.load(), 0);
+}
+
+TEST_F(ParallelTest, ABodysExceptionReachesTheCaller) {
+    for (int workers : {1, 8}) {
+        Workers::Set(workers);
+        auto body = [](int begin, int end) {
+            for (int i = begin; i < end; i++) {
+                if (i == 500) throw std::runtime_error("bad unit 500");
+            }
+        };
+        EXPECT_THROW(
+            {
+                try {
+                    ParallelFor(1000, 10, body);
+                } catch (const std::runtime_error& e) {
+                    EXPECT_STREQ(e.what(), "bad unit 500");
+                    throw;
+                }
+            },
+            std::runtime_error)
+            << workers;
+    }
+}
+
+}  // namespace
+}  // namespace harrow
