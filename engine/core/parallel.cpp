@@ -11,6 +11,9 @@
 namespace harrow {
 namespace {
 
+// Below this many items the hand-over to workers costs more than any body saves.
+constexpr int kInlineCount = 16;
+
 struct Pool {
     int workers = 1;
     std::unique_ptr<tbb::task_arena> arena;
@@ -43,7 +46,7 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
         body(b * batchSize, static_cast<int>(end));
     };
     Pool& pool = ThePool();
-    if (batches == 1 || !pool.arena) {
+    if (batches == 1 || count <= kInlineCount || !pool.arena) {
         for (int b = 0; b < batches; b++) runBatch(b);
         return;
     }

@@ -190,7 +190,8 @@ std::string FormatArg::Text(std::string_view format) const {
     }
     bool integer = kind_ == Kind::Int || kind_ == Kind::UInt;
     bool number = integer || kind_ == Kind::Float || kind_ == Kind::Double;
-    if (format.empty() || !number || (!integer && !std::isfinite(double_))) return plain;
+    // A percentage multiplies by 100, which must stay finite too.
+    if (format.empty() || !number || (!integer && !std::isfinite(double_ * 100.0))) return plain;
 
     bool negative = kind_ == Kind::Int && int_ < 0;
     uint64_t magnitude = kind_ == Kind::UInt ? uint_ : negative ? 0 - static_cast<uint64_t>(int_) : int_;

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/math/vector.h"
 
 namespace harrow {
@@ -199,6 +200,26 @@ TEST(JsonTest, DeepNestingIsRefusedWithItsPlace) {
 
     std::string fine = std::string(100, '[') + std::string(100, ']');
     EXPECT_TRUE(JsonValue::Parse(fine, value));
+}
+
+TEST(JsonTest, GarbageNeverCrashesTheReader) {
+    // Pieces of real syntax shuffled at random: most texts are broken in some new way.
+    const char* pieces[] = {
+        "{",      "}",    "[",    "]",     ",",         ":",    "\"id\"", "\"listDoor\"", "\"position\"", "1",
+        "-2.5e3", "null", "true", "\"x\\", "\"\\u12\"", "\xC3", " ",      "\"loot\"",     "0.1",          "1e999"};
+    RandomGenerator random(11);
+    for (int round = 0; round < 3000; round++) {
+        std::string text;
+        int length = random.Range(1, 40);
+        for (int i = 0; i < length; i++) text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        Stage stage;
+        JsonError error;
+        JsonValue value;
+        if (!JsonRead(text, stage, &error)) {
+            EXPECT_FALSE(error.message.empty()) << text;
+        }
+        JsonValue::Parse(text, value);
+    }
 }
 
 TEST(JsonTest, TablesAreBareArraysOfRecords) {

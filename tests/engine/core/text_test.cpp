@@ -98,6 +98,7 @@ TEST(TextTest, BrokenHolesLeaveAnErrorText) {
     EXPECT_EQ(Format("{0}"), "<missing argument 0>");
     EXPECT_EQ(Format("{x} {-1}", 1), "<bad hole {x}> <bad hole {-1}>");
     EXPECT_EQ(Format("a {0", 1), "a <unclosed hole {0>");
+    EXPECT_EQ(Format("{0:P0} {1:F2}", 1e307, std::numeric_limits<double>::quiet_NaN()), "1E+307 NaN");
 }
 
 TEST(TextTest, ParsesTakeTheWholeStringOrNothing) {
