@@ -48,15 +48,9 @@ bool SafePath(std::string_view path) {
 
 std::shared_ptr<Object> ReadTextAsset(std::string_view path) {
     fs::path file = Resources::FindFile(path, {".json", ".txt"});
-    if (file.empty()) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::Error("cannot read " + file.string());
-        return nullptr;
-    }
-    return std::make_shared<TextAsset>(std::string(path), text.str());
+    std::string text;
+    if (file.empty() || !Resources::ReadFile(file, text)) return nullptr;
+    return std::make_shared<TextAsset>(std::string(path), std::move(text));
 }
 
 }  // namespace
@@ -128,6 +122,34 @@ std::vector<std::string> Resources::List(std::string_view folder, std::initializ
 
 void Resources::RegisterLoader(std::type_index kind, Loader loader) {
     State().loaders[kind] = std::move(loader);
+}
+
+bool Resources::HasLoader(std::type_index kind) {
+    return kind == std::type_index(typeid(TextAsset)) || State().loaders.count(kind) > 0;
+}
+
+bool Resources::ReadFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot open " + file.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        Log::Error("cannot read " + file.string());
+        return false;
+    }
+    out = text.str();
+    return true;
+}
+
+std::string Resources::PathOf(const Object* asset) {
+    if (!asset) return {};
+    for (const auto& [key, value] : State().cache) {
+        if (value.get() == asset) return key.second;
+    }
+    return {};
 }
 
 bool Resources::Has(std::type_index kind, std::string_view path) {

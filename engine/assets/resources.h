@@ -45,6 +45,11 @@ public:
     static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions);
 
     static void RegisterLoader(std::type_index kind, Loader loader);
+    static bool HasLoader(std::type_index kind);
+    // The whole file; false, logged, when it cannot be read.
+    static bool ReadFile(const std::filesystem::path& file, std::string& out);
+    // A resource path of a loaded asset, for writing references back; "" when it was not loaded by path.
+    static std::string PathOf(const Object* asset);
 
     template <class T>
     static Ref<T> Load(std::string_view path) {
@@ -59,7 +64,6 @@ public:
     // cache held them, so this is for tests and for shutdown.
     static void UnloadAll();
 
-private:
     static Ref<Object> LoadAs(std::type_index kind, std::string_view path);
 };
 

@@ -63,6 +63,14 @@ struct FieldProbe {
     void operator()(const char*, T&) {}
 };
 
+struct FieldNameCollector {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* name, T&) {
+        names.emplace_back(name);
+    }
+};
+
 template <class T>
 concept HasFields = requires(T& t, FieldProbe& p) {
     t.VisitFields(p);
@@ -157,6 +165,19 @@ void RemapValue(RefRemapper& m, std::shared_ptr<T>& v);
 template <class T>
 void RemapValue(RefRemapper& m, std::vector<std::shared_ptr<T>>& v);
 
+// Whether an object is of a reference field's target type; loaders use it to pick the right component of an
+// object named by a path. ReadValue registers one for each Ref<T> type it meets.
+using ObjectMatcher = bool (*)(const Object*);
+void RegisterRefMatcher(const std::type_info& type, ObjectMatcher matcher);
+ObjectMatcher FindRefMatcher(const std::type_info& type);
+
+template <class T>
+struct RefMatcherRegistration {
+    RefMatcherRegistration() {
+        RegisterRefMatcher(typeid(T), [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
+    }
+};
+
 // ---- reading ----
 
 struct ReadVisitor {
@@ -189,6 +210,7 @@ void ReadValue(FieldReader& r, T& v) {
         ReadVisitor visitor{r};
         v.VisitFields(visitor);
     } else if constexpr (std::is_base_of_v<RefBase, T>) {
+        static const RefMatcherRegistration<typename T::Target> registration;
         r.ReadRef(v, typeid(typename T::Target));
     } else {
         static_assert(sizeof(T) == 0, "this member type cannot be a field");

@@ -85,13 +85,22 @@ const ComponentType& ComponentType::Of() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }
-        if constexpr (HasFields<T>) {
+        if constexpr (HasFields<T> && !std::is_abstract_v<T>) {
             t.read = [](Component& c, FieldReader& r) { ReadFields(r, static_cast<T&>(c)); };
             t.write = [](Component& c, FieldWriter& w) { WriteFields(w, static_cast<T&>(c)); };
             t.copy = [](Component& dst, const Component& src) {
                 CopyValue(static_cast<T&>(dst), static_cast<const T&>(src));
             };
             t.remap = [](Component& c, RefRemapper& m) { RemapValue(m, static_cast<T&>(c)); };
+            t.fieldNames = []() -> const std::vector<std::string>& {
+                static const std::vector<std::string> names = [] {
+                    FieldNameCollector collector;
+                    T probe;
+                    probe.VisitFields(collector);
+                    return collector.names;
+                }();
+                return names;
+            };
         }
         return t;
     }();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/fields.h"
 
@@ -29,6 +30,8 @@ struct ComponentType {
     void (*write)(Component&, FieldWriter&) = nullptr;
     void (*copy)(Component& dst, const Component& src) = nullptr;
     void (*remap)(Component&, RefRemapper&) = nullptr;
+    // The declared field names, for telling a misspelt key in a scene file from a real one.
+    const std::vector<std::string>& (*fieldNames)() = nullptr;
 
     template <class T>
     static const ComponentType& Of();

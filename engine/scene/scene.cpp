@@ -173,6 +173,10 @@ void Destroy(Component& component, float delaySeconds) {
     SceneRuntime::Get().QueueDestroy(component, delaySeconds);
 }
 
+void RegisterSceneComponents() {
+    RegisterComponent<Transform>("Transform");
+}
+
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.TryGet()) {
         o->SetActive(active);

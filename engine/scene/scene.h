@@ -122,6 +122,9 @@ void KeepAcrossLoads(SceneObject& object);
 // Moves an object and its children into another scene, as a root of it.
 void MoveToScene(SceneObject& object, Scene& scene);
 
+// Makes the scene layer's own components known to scene files.
+void RegisterSceneComponents();
+
 // Null-safe activation, for code that holds a Ref that may have gone.
 void SetActive(const Ref<SceneObject>& object, bool active);
 

@@ -8,22 +8,22 @@
 namespace harrow {
 
 void Transform::SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
+    localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q;
+    localRotation = q;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
-    localScale_ = s;
+    localScale = s;
     MarkDirty();
 }
 
 Matrix4 Transform::LocalMatrix() const {
-    return Matrix4::TRS(localPosition_, localRotation_, localScale_);
+    return Matrix4::TRS(localPosition, localRotation, localScale);
 }
 
 void Transform::MarkDirty() {
@@ -49,7 +49,7 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    return parent_ ? parent_->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -57,8 +57,8 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    Vector3 s = localScale;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale);
     return s;
 }
 
@@ -83,12 +83,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene.roots_.push_back(this);
     }
     if (worldPositionStays) {
-        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-        localRotation_ = parent_ ? parent_->Rotation().Inverse() * worldRot : worldRot;
+        localPosition = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+        localRotation = parent_ ? parent_->Rotation().Inverse() * worldRot : worldRot;
         Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3{1, 1, 1};
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                       divide(worldScale.z, parentScale.z)};
+        localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                      divide(worldScale.z, parentScale.z)};
     }
     dirty_ = false;
     MarkDirty();

@@ -14,15 +14,15 @@ namespace harrow {
 
 class Transform : public Component {
 public:
-    FIELDS(localPosition_, localRotation_, localScale_)
+    FIELDS(localPosition, localRotation, localScale)
 
-    Vector3 LocalPosition() const { return localPosition_; }
+    Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 p);
-    Quaternion LocalRotation() const { return localRotation_; }
+    Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion q);
-    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
-    Vector3 LocalScale() const { return localScale_; }
+    Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 s);
 
     Vector3 Position() const;
@@ -42,7 +42,7 @@ public:
     Vector3 TransformVector(Vector3 v) const { return LocalToWorld().MultiplyVector(v); }
     Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
     Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
-    void Translate(Vector3 delta) { SetLocalPosition(localPosition_ + delta); }
+    void Translate(Vector3 delta) { SetLocalPosition(localPosition + delta); }
 
     Transform* Parent() const { return parent_; }
     // With worldPositionStays the object keeps where it stands in the world; otherwise its local values.
@@ -72,9 +72,9 @@ private:
     void RemoveChild(Transform* child);
     std::vector<Transform*>& Siblings();
 
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4 world_;

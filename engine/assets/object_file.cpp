@@ -1,0 +1,348 @@
+#include "engine/assets/object_file.h"
+
+#include <set>
+#include <vector>
+
+#include "engine/assets/data_asset.h"
+#include "engine/assets/resources.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_runtime.h"
+
+namespace harrow {
+namespace {
+
+struct PendingRef {
+    RefBase* ref;
+    const std::type_info* type;
+    std::string path;
+    std::string where;
+};
+
+// Collects references while fields are read; they are resolved once every object of the file exists.
+class DeferredRefs final : public JsonRefResolver {
+public:
+    std::vector<PendingRef> pending;
+    std::string where;
+
+    bool Resolve(std::string_view path, const std::type_info& type, RefBase& ref) override {
+        if (path.empty()) {
+            ref.Reset();
+            return true;
+        }
+        pending.push_back({&ref, &type, std::string(path), where});
+        return true;
+    }
+    std::string PathOf(const RefBase&) override { return {}; }
+};
+
+class ObjectFileReader {
+public:
+    ObjectFileReader(std::string source, Scene& scene) : source_(std::move(source)), scene_(scene) {}
+
+    SceneObject* ReadObject(const JsonValue& v, Transform* parent, const std::string& where);
+    bool ResolveRefs(const std::vector<SceneObject*>& roots, bool sceneRoots);
+    bool Failed() const { return failed_; }
+
+private:
+    void Fail(const std::string& where, const std::string& message) {
+        if (!failed_) Log::Error(source_ + ": " + (where.empty() ? "" : where + ": ") + message);
+        failed_ = true;
+    }
+    std::unique_ptr<Transform> MakeTransform(const JsonValue& v, const std::string& where);
+    void ApplyPlacement(SceneObject& o, const JsonValue& v, const std::string& where);
+    // Missing keys keep what the component holds, so the same call serves new components and "set".
+    void ReadComponentFields(Component& c, const JsonValue& fields, const std::string& where);
+    bool ReadVector(const JsonValue& v, Vector3& out, const std::string& where);
+    void ApplySets(SceneObject& root, const JsonValue& sets, const std::string& where);
+
+    std::string source_;
+    Scene& scene_;
+    DeferredRefs refs_;
+    bool failed_ = false;
+};
+
+Ref<Object> FindTarget(SceneObject* object, const std::type_info& type) {
+    if (!object) return {};
+    if (type == typeid(SceneObject) || type == typeid(Object)) return Ref<Object>(object);
+    ObjectMatcher matches = FindRefMatcher(type);
+    for (const auto& c : object->Components()) {
+        if (matches ? matches(c.get()) : typeid(*c) == type) return Ref<Object>(c.get());
+    }
+    return {};
+}
+
+std::unique_ptr<Transform> ObjectFileReader::MakeTransform(const JsonValue& v, const std::string& where) {
+    const JsonValue* t = v.Find("transform");
+    std::string typeName = t ? (*t)["type"].GetString("Transform") : "Transform";
+    const ComponentType* type = ComponentType::Find(typeName);
+    if (!type || !type->create) {
+        Fail(where, "unknown transform type \"" + typeName + "\"");
+        return std::make_unique<Transform>();
+    }
+    std::unique_ptr<Component> made = type->create();
+    if (!dynamic_cast<Transform*>(made.get())) {
+        Fail(where, "\"" + typeName + "\" is not a transform");
+        return std::make_unique<Transform>();
+    }
+    return std::unique_ptr<Transform>(static_cast<Transform*>(made.release()));
+}
+
+bool ObjectFileReader::ReadVector(const JsonValue& v, Vector3& out, const std::string& where) {
+    if (v.IsNumber()) {
+        float s = v.GetFloat();
+        out = {s, s, s};
+        return true;
+    }
+    if (!v.IsArray() || v.Size() < 2 || v.Size() > 3) {
+        Fail(where, "expected [x, y] or [x, y, z]");
+        return false;
+    }
+    out = {v[0].GetFloat(), v[1].GetFloat(), v.Size() == 3 ? v[2].GetFloat() : out.z};
+    return true;
+}
+
+void ObjectFileReader::ApplyPlacement(SceneObject& o, const JsonValue& v, const std::string& where) {
+    Transform& t = o.GetTransform();
+    Vector3 value;
+    if (const JsonValue* p = v.Find("position")) {
+        value = t.LocalPosition();
+        if (ReadVector(*p, value, where + ".position")) t.SetLocalPosition(value);
+    }
+    if (const JsonValue* r = v.Find("rotation")) {
+        if (r->IsNumber()) {
+            t.SetLocalEulerAngles({0, 0, r->GetFloat()});
+        } else if (ReadVector(*r, value, where + ".rotation")) {
+            t.SetLocalEulerAngles(value);
+        }
+    }
+    if (const JsonValue* s = v.Find("scale")) {
+        value = t.LocalScale();
+        if (ReadVector(*s, value, where + ".scale")) t.SetLocalScale(value);
+    }
+    if (const JsonValue* a = v.Find("active")) o.SetActive(a->GetBool(true));
+    if (const JsonValue* tag = v.Find("tag")) o.SetTag(tag->GetString());
+    if (const JsonValue* layer = v.Find("layer")) o.SetLayer(layer->GetInt());
+}
+
+void ObjectFileReader::ReadComponentFields(Component& c, const JsonValue& fields, const std::string& where) {
+    const ComponentType& type = c.Type();
+    JsonValue body = JsonValue::Object();
+    for (const auto& m : fields.Members()) {
+        if (m.key == "type" || m.key == "enabled") continue;
+        const auto* names = type.fieldNames ? &type.fieldNames() : nullptr;
+        if (!names || std::find(names->begin(), names->end(), m.key) == names->end()) {
+            Fail(where, "\"" + type.name + "\" has no field \"" + m.key + "\"");
+            continue;
+        }
+        body.Set(m.key, m.value);
+    }
+    if (const JsonValue* enabled = fields.Find("enabled")) c.SetEnabled(enabled->GetBool(true));
+    if (body.Size() == 0 || !type.read) return;
+    refs_.where = where;
+    JsonFieldReader reader(body.Dump(), source_ + " " + where, &refs_);
+    if (reader.Parsed()) type.read(c, reader);
+    JsonError error;
+    if (!reader.Finish(&error)) Fail(where, error.path + ": " + error.message);
+}
+
+void ObjectFileReader::ApplySets(SceneObject& root, const JsonValue& sets, const std::string& where) {
+    for (const auto& m : sets.Members()) {
+        size_t colon = m.key.rfind(':');
+        std::string path = colon == std::string::npos ? m.key : m.key.substr(0, colon);
+        std::string typeName = colon == std::string::npos ? "" : m.key.substr(colon + 1);
+        Transform* t = path.empty() || path == "." ? &root.GetTransform() : root.GetTransform().Find(path);
+        std::string at = where + ".set[\"" + m.key + "\"]";
+        if (!t) {
+            Fail(at, "no object \"" + path + "\" in the template");
+            continue;
+        }
+        Component* target = nullptr;
+        for (const auto& c : t->Owner().Components()) {
+            if (c->Type().name == typeName) target = c.get();
+        }
+        if (!target) {
+            Fail(at, "no component \"" + typeName + "\" on \"" + path + "\"");
+            continue;
+        }
+        ReadComponentFields(*target, m.value, at);
+    }
+}
+
+SceneObject* ObjectFileReader::ReadObject(const JsonValue& v, Transform* parent, const std::string& where) {
+    if (!v.IsObject()) {
+        Fail(where, "expected an object");
+        return nullptr;
+    }
+    static const std::set<std::string> kKeys = {"name",      "template",   "active",   "tag",
+                                                "layer",     "position",   "rotation", "scale",
+                                                "transform", "components", "children", "set"};
+    for (const auto& m : v.Members()) {
+        if (!kKeys.count(m.key)) Fail(where, "unknown key \"" + m.key + "\"");
+    }
+    SceneObject* object = nullptr;
+    if (const JsonValue* tmpl = v.Find("template")) {
+        Ref<SceneObject> source = Resources::Load<SceneObject>(tmpl->GetString());
+        if (!source) {
+            Fail(where, "no template \"" + tmpl->GetString() + "\"");
+            return nullptr;
+        }
+        object = &SceneRuntime::Get().Copy(*source, parent, scene_);
+    } else {
+        object = &CreateObjectWith("Object", MakeTransform(v, where), parent, parent ? nullptr : &scene_);
+    }
+    if (const JsonValue* name = v.Find("name")) object->SetName(name->GetString());
+    ApplyPlacement(*object, v, where);
+    if (const JsonValue* t = v.Find("transform")) ReadComponentFields(object->GetTransform(), *t, where + ".transform");
+    if (const JsonValue* comps = v.Find("components")) {
+        for (size_t i = 0; i < comps->Size(); i++) {
+            const JsonValue& c = (*comps)[i];
+            std::string at = where + ".components[" + std::to_string(i) + "]";
+            std::string typeName = c["type"].GetString();
+            const ComponentType* type = ComponentType::Find(typeName);
+            if (!type || !type->create) {
+                Fail(at, "unknown component \"" + typeName + "\"");
+                continue;
+            }
+            ReadComponentFields(object->AddComponent(*type), c, at);
+        }
+    }
+    if (const JsonValue* children = v.Find("children")) {
+        for (size_t i = 0; i < children->Size(); i++) {
+            ReadObject((*children)[i], &object->GetTransform(), where + ".children[" + std::to_string(i) + "]");
+        }
+    }
+    if (const JsonValue* sets = v.Find("set")) ApplySets(*object, *sets, where);
+    return object;
+}
+
+bool ObjectFileReader::ResolveRefs(const std::vector<SceneObject*>& roots, bool sceneRoots) {
+    for (const PendingRef& p : refs_.pending) {
+        Ref<Object> target;
+        if (p.path.front() == '@') {
+            target = LoadResourceOfType(*p.type, std::string_view(p.path).substr(1));
+        } else if (sceneRoots) {
+            target = FindTarget(scene_.Find(p.path), *p.type);
+        } else if (!roots.empty()) {
+            Transform& root = roots.front()->GetTransform();
+            Transform* t = p.path == "." ? &root : root.Find(p.path);
+            target = FindTarget(t ? &t->Owner() : nullptr, *p.type);
+        }
+        if (!target) {
+            Fail(p.where, "reference \"" + p.path + "\" leads nowhere");
+            continue;
+        }
+        p.ref->Retarget(target.RawObject());
+    }
+    refs_.pending.clear();
+    return !failed_;
+}
+
+std::shared_ptr<Object> LoadTemplate(std::string_view path) {
+    auto file = Resources::FindFile(path, {".template.json"});
+    std::string text;
+    if (file.empty() || !Resources::ReadFile(file, text)) return nullptr;
+    SceneObject* object = ReadTemplateText(text, file.string());
+    if (!object) return nullptr;
+    // The template store owns the object; the cache only points at it.
+    return std::shared_ptr<Object>(std::shared_ptr<Object>{}, object);
+}
+
+std::set<std::string>& LoadingTemplates() {
+    static std::set<std::string> loading;
+    return loading;
+}
+
+}  // namespace
+
+SceneObject* ReadTemplateText(std::string_view text, std::string_view sourceName) {
+    std::string source(sourceName);
+    if (!LoadingTemplates().insert(source).second) {
+        Log::Error(source + ": the template includes itself");
+        return nullptr;
+    }
+    JsonValue root;
+    JsonError error;
+    SceneObject* object = nullptr;
+    if (!JsonValue::Parse(text, root, &error, sourceName)) {
+        Log::Error(error.ToString());
+    } else {
+        SceneRuntime::Get().BeginBuild();
+        ObjectFileReader reader(source, Scenes::Templates());
+        object = reader.ReadObject(root, nullptr, "");
+        bool ok = object && reader.ResolveRefs({object}, false);
+        SceneRuntime::Get().EndBuild({});
+        if (!ok && object) {
+            SceneRuntime::Get().DestroyNow(*object);
+            object = nullptr;
+        }
+    }
+    LoadingTemplates().erase(source);
+    return object;
+}
+
+bool BuildSceneFromFile(std::string_view name, Scene& scene) {
+    std::string path = "Scenes/" + std::string(name);
+    auto file = Resources::FindFile(path, {".scene.json"});
+    std::string text;
+    if (file.empty()) {
+        Log::Error("no scene file for " + std::string(name));
+        return false;
+    }
+    if (!Resources::ReadFile(file, text)) return false;
+    JsonValue root;
+    JsonError error;
+    if (!JsonValue::Parse(text, root, &error, file.string())) {
+        Log::Error(error.ToString());
+        return false;
+    }
+    ObjectFileReader reader(file.string(), scene);
+    const JsonValue& objects = root["objects"];
+    if (!objects.IsArray()) {
+        Log::Error(file.string() + ": expected {\"objects\": [...]}");
+        return false;
+    }
+    std::vector<SceneObject*> made;
+    for (size_t i = 0; i < objects.Size(); i++) {
+        if (SceneObject* o = reader.ReadObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]")) {
+            made.push_back(o);
+        }
+    }
+    return reader.ResolveRefs(made, true);
+}
+
+void InstallObjectFiles() {
+    Resources::RegisterLoader(typeid(SceneObject), LoadTemplate);
+    Scenes::SetBuilder(BuildSceneFromFile);
+    Scenes::SetKnownScenes(
+        [](std::string_view name) { return Resources::Exists("Scenes/" + std::string(name), {".scene.json"}); });
+}
+
+// ---- resource references ----
+
+Ref<Object> LoadResourceOfType(const std::type_info& type, std::string_view path) {
+    if (!Resources::HasLoader(type)) {
+        Log::Error("no resource kind for a reference to " + std::string(path));
+        return {};
+    }
+    return Resources::LoadAs(type, path);
+}
+
+bool ResourceRefResolver::Resolve(std::string_view path, const std::type_info& type, RefBase& ref) {
+    if (path.empty()) {
+        ref.Reset();
+        return true;
+    }
+    if (path.front() != '@') return false;
+    Ref<Object> target = LoadResourceOfType(type, path.substr(1));
+    if (!target) return false;
+    ref.Retarget(target.RawObject());
+    return true;
+}
+
+std::string ResourceRefResolver::PathOf(const RefBase& ref) {
+    std::string path = Resources::PathOf(ref.RawObject());
+    return path.empty() ? std::string() : "@" + path;
+}
+
+}  // namespace harrow
