@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -12,6 +13,10 @@
 
 namespace harrow {
 namespace {
+
+// The output runs behind the play heads by its mixing latency; a sound that has ended by its play head keeps
+// its channel this long at most, so that its last samples are still heard.
+constexpr float kDrainSeconds = 0.2f;
 
 struct Voice {
     Ref<AudioSource> owner;
@@ -42,6 +47,8 @@ struct DeviceState {
     int hookId = 0;
     int pauseSubscription = 0;
     std::vector<Voice> voices;
+    // Channels of voices that ended naturally, with the seconds they may still take.
+    std::vector<std::pair<int, float>> draining;
 };
 
 DeviceState& State() {
@@ -68,6 +75,23 @@ void Finish(Voice& v) {
     v.done = true;
 }
 
+// A natural end: the voice is over, its channel plays out what the output still holds.
+void Drain(Voice& v) {
+    if (v.channel >= 0) State().draining.emplace_back(v.channel, kDrainSeconds);
+    v.channel = -1;
+    v.done = true;
+}
+
+void AdvanceDraining(float seconds) {
+    DeviceState& d = State();
+    std::erase_if(d.draining, [&](std::pair<int, float>& drain) {
+        drain.second -= seconds;
+        if (drain.second > 0.0f && d.output.IsSounding(drain.first)) return false;
+        d.output.Release(drain.first);
+        return true;
+    });
+}
+
 void DropFinished() {
     std::erase_if(State().voices, [](const Voice& v) { return v.done; });
 }
@@ -84,7 +108,7 @@ void Step(Voice& v, float seconds) {
     float length = v.clip->Length();
     if (v.head >= length) {
         if (v.oneShot || !s->Loop()) {
-            Finish(v);
+            Drain(v);
             return;
         }
         v.head = std::fmod(v.head, length);
@@ -123,6 +147,8 @@ void AudioDevice::Close() {
     if (!d.open) return;
     for (Voice& v : d.voices) Finish(v);
     d.voices.clear();
+    for (const auto& drain : d.draining) d.output.Release(drain.first);
+    d.draining.clear();
     d.output.Close();
     Loop::RemoveHook(d.hookId);
     Loop::PauseChanged().Remove(d.pauseSubscription);
@@ -151,6 +177,7 @@ int AudioDevice::VoiceCount() {
 
 void AudioDevice::Advance(float seconds) {
     // By index: nothing here adds voices, but a reference must not outlive a reallocation.
+    AdvanceDraining(seconds);
     auto& voices = State().voices;
     for (size_t i = 0; i < voices.size(); i++) {
         if (!voices[i].done) Step(voices[i], seconds);

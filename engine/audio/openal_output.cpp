@@ -130,6 +130,13 @@ void OpenAlOutput::SetPaused(int channel, bool paused) {
     if (!paused && state == AL_PAUSED) alSourcePlay(s);
 }
 
+bool OpenAlOutput::IsSounding(int channel) const {
+    if (channel < 0 || static_cast<size_t>(channel) >= sources_.size()) return false;
+    ALint state = 0;
+    alGetSourcei(sources_[static_cast<size_t>(channel)], AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
 void OpenAlOutput::SetMasterGain(float gain) {
     if (device_) alListenerf(AL_GAIN, std::max(gain, 0.0f));
 }

@@ -29,6 +29,8 @@ public:
     // Starts the clip from its beginning on the channel.
     void Play(int channel, const AudioClip& clip);
     void Set(int channel, float gain, float pitch, bool loop);
+    // Still sending samples out: not finished, not paused.
+    bool IsSounding(int channel) const;
     // Pausing keeps the play position; resuming never restarts a channel that has finished.
     void SetPaused(int channel, bool paused);
     void SetMasterGain(float gain);
