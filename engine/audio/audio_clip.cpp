@@ -21,7 +21,7 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+AudioClip::AudioClip(Checked, std::string name, std::vector<float> samples, int channels, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {
     // Not-a-number samples would poison the mixer; they become silence.
     for (float& s : samples_) {
@@ -48,7 +48,7 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
                 std::to_string(channels) + " channels";
         return nullptr;
     }
-    return std::make_unique<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
+    return std::make_unique<AudioClip>(Checked{}, std::move(name), std::move(samples), channels, sampleRate);
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string& error) {

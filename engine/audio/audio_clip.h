@@ -15,8 +15,13 @@
 namespace harrow {
 
 class AudioClip final : public Object {
+    // Only the checked factories below make clips.
+    struct Checked {
+        explicit Checked() = default;
+    };
+
 public:
-    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+    AudioClip(Checked, std::string name, std::vector<float> samples, int channels, int sampleRate);
     ~AudioClip() override;
 
     // `samples` interleaved, `channels` 1 or 2; nullptr with `error` set when the shape is impossible.

@@ -1,10 +1,20 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 
 namespace harrow {
 
+// A disabled source would never be told to stop, so it does not start.
+bool AudioSource::CanPlay() const {
+    if (IsActiveAndEnabled()) return true;
+    Log::Warning("the audio source of \"" + Owner().Name() + "\" cannot play while it is disabled");
+    return false;
+}
+
 void AudioSource::Play() {
+    if (!CanPlay()) return;
     paused_ = false;
     AudioDevice::Start(*this, clip, 1.0f, false);
     AudioDevice::Refresh(*this);
@@ -26,6 +36,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& shot, float volumeScale) {
+    if (!CanPlay()) return;
     AudioDevice::Start(*this, shot, volumeScale, true);
 }
 

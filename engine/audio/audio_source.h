@@ -14,7 +14,8 @@ class AudioSource : public Component {
 public:
     FIELDS(clip, volume, pitch, loop, mute, playOnEnable)
 
-    // Restarts the source's clip from the beginning; one-shots go on. Nothing without a clip.
+    // Restarts the source's clip from the beginning; one-shots go on. Nothing without a clip; nothing but a
+    // warning while the source is disabled or its object inactive.
     void Play();
     // Stops every sound of the source, one-shots included.
     void Stop();
@@ -48,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool CanPlay() const;
+
     Ref<AudioClip> clip;
     float volume = 1.0f;
     float pitch = 1.0f;

@@ -134,6 +134,11 @@ TEST_F(AudioTest, PlayOnEnableStartsTheClipWhenTheObjectWakes) {
     s.Owner().SetActive(false);
     s.Owner().SetActive(true);
     EXPECT_FALSE(s.IsPlaying()) << "disabling stopped it, and it does not start again";
+    s.SetEnabled(false);
+    s.Play();
+    s.PlayOneShot(clip.get());
+    EXPECT_EQ(AudioDevice::VoiceCount(), 0) << "a disabled source would never be stopped";
+    EXPECT_EQ(Log::Count(LogType::Warning), 2);
 }
 
 }  // namespace
