@@ -71,6 +71,15 @@ TEST_F(AudioTest, OneShotsOverlapAndKeepTheSourcePlaying) {
     EXPECT_FALSE(s.IsPlaying()) << "Stop ends one-shots too";
 }
 
+TEST_F(AudioTest, SoundsBeyondTheOutputChannelsStillEndOnTime) {
+    auto shot = Tone(440, 0.5f);
+    AudioSource& s = Speaker();
+    for (int i = 0; i < 100; i++) s.PlayOneShot(shot.get());
+    EXPECT_EQ(AudioDevice::VoiceCount(), 100);
+    EXPECT_NEAR(FramesUntilSilent(s), 30, 1);
+    EXPECT_EQ(AudioDevice::VoiceCount(), 0);
+}
+
 TEST_F(AudioTest, PausingHoldsThePlayHead) {
     auto clip = Tone(440, 1.0f);
     AudioSource& s = Speaker();
