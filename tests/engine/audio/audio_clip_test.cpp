@@ -27,7 +27,7 @@ void PutBytes(Bytes& b, const Bytes& more) {
     for (uint8_t x : more) b.push_back(x);
 }
 
-struct WavSpec {
+struct WavShape {
     uint16_t tag = 1;
     uint16_t channels = 1;
     uint32_t rate = 8000;
@@ -38,7 +38,7 @@ struct WavSpec {
 };
 
 // A WAV file as a writer would make it, with an unrelated chunk before the data to be skipped.
-Bytes MakeWav(const WavSpec& s) {
+Bytes MakeWav(const WavShape& s) {
     Bytes fmt;
     Put16(fmt, s.extensible ? 0xFFFE : s.tag);
     Put16(fmt, s.channels);
@@ -80,7 +80,7 @@ Bytes FloatBytes(std::vector<float> values) {
 TEST(AudioClipTest, ReadsEverySupportedSampleFormat) {
     struct Case {
         const char* story;
-        WavSpec spec;
+        WavShape shape;
         int channels;
         std::vector<float> samples;
     };
@@ -93,7 +93,7 @@ TEST(AudioClipTest, ReadsEverySupportedSampleFormat) {
     };
     for (const Case& c : cases) {
         std::string error;
-        auto clip = AudioClip::FromWav(MakeWav(c.spec), "test.wav", error);
+        auto clip = AudioClip::FromWav(MakeWav(c.shape), "test.wav", error);
         ASSERT_TRUE(clip) << c.story << ": " << error;
         EXPECT_EQ(clip->Channels(), c.channels) << c.story;
         EXPECT_EQ(clip->SampleRate(), 8000) << c.story;
