@@ -12,7 +12,8 @@ namespace {
 
 // Larger depth sorts first, then smaller sorting order; both packed so that one integer compare orders them.
 uint64_t SortKey(DrawOrder order) {
-    float depth = std::isnan(order.depth) ? 0.0f : order.depth;
+    // Adding zero turns -0 into +0, which must tie with it.
+    float depth = std::isnan(order.depth) ? 0.0f : order.depth + 0.0f;
     uint32_t bits = std::bit_cast<uint32_t>(depth);
     uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
     uint32_t sorting = static_cast<uint32_t>(order.sortingOrder) ^ 0x80000000u;
