@@ -1,0 +1,104 @@
+// Fonts and their glyph atlases. A FontLibrary (owned by the application, beside the RenderDevice) finds font
+// files in the game's font folder or the system's, and hands out one Font a file and size. A Font rasterises each
+// glyph on first use, plain or with an outline, into glyph pages that it owns. Sizes are in reference pixels;
+// glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/atlas_packer.h"
+#include "engine/render/texture.h"
+
+namespace harrow {
+
+class RenderDevice;
+
+// League Spartan: ExtraBold for display type (titles, buttons, damage), Bold for body text.
+inline constexpr std::string_view kDisplayFont = "LeagueSpartan-ExtraBold.otf";
+inline constexpr std::string_view kBodyFont = "LeagueSpartan-Bold.otf";
+
+// One glyph image, in reference pixels relative to the pen on the baseline (y up).
+struct Glyph {
+    // Null for a glyph with no ink, such as a space.
+    const Texture* page = nullptr;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    // Left edge right of the pen, top edge above the baseline.
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float advance = 0.0f;
+};
+
+class Font {
+public:
+    // Throws RenderError naming the file when it cannot be opened.
+    Font(RenderDevice& device, const std::string& path, float referenceSize, float scale);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    float Size() const { return size_; }
+    float Ascent() const { return ascent_; }
+    float Descent() const { return descent_; }
+    float LineHeight() const { return lineHeight_; }
+    // The ink outline of display type: a twelfth of the size, at least 3 reference pixels.
+    float DefaultOutline() const;
+
+    bool HasGlyph(char32_t codepoint) const;
+    // outline is in reference pixels; 0 is the plain glyph. The reference stays valid while the font lives.
+    const Glyph& GetGlyph(char32_t codepoint, float outline = 0.0f);
+    float Kerning(char32_t previous, char32_t codepoint) const;
+    // Glyph pages made so far, for tests and statistics.
+    size_t PageCount() const { return pages_.size(); }
+
+private:
+    struct Handles;
+    static constexpr int kPageSize = 1024;
+
+    int OutlinePixels(float outline) const;
+    Glyph Rasterise(char32_t codepoint, int outlinePixels);
+    Glyph Pack(const PixelImage& ink, float left, float top, float advance);
+
+    RenderDevice& device_;
+    std::string path_;
+    float size_;
+    float scale_;
+    float ascent_ = 0.0f;
+    float descent_ = 0.0f;
+    float lineHeight_ = 0.0f;
+    std::unique_ptr<Handles> handles_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<AtlasPacker> packers_;
+};
+
+class FontLibrary {
+public:
+    // Fonts are looked for in these folders in order (the game's own first); see StandardFolders.
+    FontLibrary(RenderDevice& device, std::vector<std::string> folders);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // resources/fonts, then the folder of the system's League Spartan package.
+    static std::vector<std::string> StandardFolders(const std::string& resourcesDir);
+    // The full path of a font file; throws RenderError naming the file and the folders searched.
+    std::string FindFile(std::string_view fileName) const;
+    // The same Font for the same file and size; sizes are rounded to a quarter pixel.
+    Font& Get(std::string_view fileName, float referenceSize);
+    float Scale() const { return scale_; }
+
+private:
+    RenderDevice& device_;
+    std::vector<std::string> folders_;
+    float scale_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> fonts_;
+};
+
+}  // namespace harrow

@@ -1,0 +1,54 @@
+// An image on the renderer: an atlas page, a glyph page or a render target. Owned by whoever loaded it (the
+// asset store, a font, a render target); sprites point at it with a Ref. It keeps its pixels in memory so that a
+// grey copy (disabled buttons) and an inverted copy (the second pass of a two-colour tint) can be made on first use.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/render/pixel_image.h"
+
+struct SDL_Texture;
+
+namespace harrow {
+
+struct RendererCore;
+
+enum class TextureVariant : uint8_t { Normal = 0, Grey = 1, Inverted = 2, InvertedGrey = 3 };
+
+class Texture : public Object {
+public:
+    // Uploads the pixels; throws RenderError naming the texture when the renderer refuses.
+    Texture(std::shared_ptr<RendererCore> core, PixelImage pixels, std::string name);
+    // A drawable target of the given size, without a copy in memory (so it has no grey or inverted copy).
+    Texture(std::shared_ptr<RendererCore> core, int width, int height, std::string name);
+    ~Texture() override;
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsTarget() const { return pixels_.Empty(); }
+    const PixelImage& Pixels() const { return pixels_; }
+
+    // Writes a region into the memory copy and the renderer's copy; the grey and inverted copies are remade.
+    void Update(int x, int y, const PixelImage& region);
+
+    // The native texture of a variant, made on first use; a target has only its normal variant.
+    SDL_Texture* Native(TextureVariant variant = TextureVariant::Normal) const;
+
+private:
+    SDL_Texture* MakeVariant(TextureVariant variant) const;
+    void DropVariants();
+
+    std::shared_ptr<RendererCore> core_;
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    PixelImage pixels_;
+    mutable std::array<SDL_Texture*, 4> native_{};
+};
+
+}  // namespace harrow

@@ -1,0 +1,180 @@
+#include "engine/render/render_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_error.h"
+#include "engine/render/sprite.h"
+
+namespace harrow {
+namespace {
+
+PixelImage SolidImage(int w, int h, Color32 c) {
+    PixelImage image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) image.Set(x, y, c);
+    }
+    return image;
+}
+
+void ExpectNear(Color32 actual, Color32 expected, int tolerance = 3) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+// A 32 x 32 target where one world unit is 16 pixels and the origin lies at the centre.
+class HeadlessDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsole(false);
+        device = RenderDevice::OpenHeadless(32, 32);
+        list.SetView(Affine2{16, 0, 0, -16, 16, 16});
+    }
+    Sprite& MakeSprite(Color32 c) {
+        pages.push_back(device->CreateTexture(SolidImage(16, 16, c), "solid"));
+        sprites.push_back(std::make_unique<Sprite>("solid", pages.back().get(), Rect{0, 0, 16, 16},
+                                                   SpriteSettings{{0.5f, 0.5f}, 16.0f}));
+        return *sprites.back();
+    }
+    Color32 DrawAndRead(int x, int y) {
+        device->Clear(Color::Black());
+        device->Draw(list);
+        return device->Capture().At(x, y);
+    }
+
+    std::unique_ptr<RenderDevice> device;
+    std::vector<std::unique_ptr<Texture>> pages;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    DrawList list;
+};
+
+TEST_F(HeadlessDrawing, TintsGreysAndTwoColourTintsTheTexture) {
+    Sprite& sprite = MakeSprite({64, 128, 192, 255});
+    struct Case {
+        const char* what;
+        Color tint;
+        bool grey;
+        bool darkTint;
+        Color dark;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"plain", Color::White(), false, false, {}, {64, 128, 192, 255}},
+        {"tinted", Color(0.5f, 1, 0), false, false, {}, {32, 128, 0, 255}},
+        {"grey", Color::White(), true, false, {}, {116, 116, 116, 255}},
+        // texture * tint + (1 - texture) * dark
+        {"dark red", Color::White(), false, true, Color(1, 0, 0), {255, 128, 192, 255}},
+        {"half tint, dark blue", Color(0.5f, 0.5f, 0.5f), false, true, Color(0, 0, 1), {32, 64, 159, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.Clear();
+        SpriteDraw d{&sprite};
+        d.tint = c.tint;
+        d.grey = c.grey;
+        d.darkTint = c.darkTint;
+        d.dark = c.dark;
+        list.AddSprite(d);
+        ExpectNear(DrawAndRead(16, 16), c.expected);
+    }
+}
+
+TEST_F(HeadlessDrawing, FartherSpritesLieUnderNearerOnesWhateverTheSubmissionOrder) {
+    Sprite& red = MakeSprite({255, 0, 0, 255});
+    Sprite& blue = MakeSprite({0, 0, 255, 255});
+    SpriteDraw nearRed{&red};
+    nearRed.order.depth = 1.0f;
+    SpriteDraw farBlue{&blue};
+    farBlue.order.depth = 2.0f;
+    farBlue.transform = Affine2::Translate({0.5f, 0.0f});
+    list.AddSprite(nearRed);
+    list.AddSprite(farBlue);
+    ExpectNear(DrawAndRead(16, 16), {255, 0, 0, 255});
+    ExpectNear(device->Capture().At(28, 16), {0, 0, 255, 255});
+}
+
+TEST_F(HeadlessDrawing, AdditiveBlendAddsAndClipsHideWhatLiesOutside) {
+    Sprite& grey = MakeSprite({100, 100, 100, 255});
+    SpriteDraw base{&grey};
+    SpriteDraw glow{&grey};
+    glow.blend = BlendMode::Additive;
+    list.AddSprite(base);
+    list.PushClip({-1.0f, 0.0f, 2.0f, 1.0f});  // the top half only
+    list.AddSprite(glow);
+    list.PopClip();
+    ExpectNear(DrawAndRead(16, 10), {200, 200, 200, 255});
+    ExpectNear(device->Capture().At(16, 22), {100, 100, 100, 255});
+}
+
+TEST_F(HeadlessDrawing, ARenderTargetIsDrawnIntoAndThenShownAsAnImage) {
+    Sprite& green = MakeSprite({0, 255, 0, 255});
+    auto target = device->CreateRenderTarget(32, 32, 16.0f);
+    device->SetTarget(target.get());
+    EXPECT_EQ(device->DrawableSize(), (Vector2Int{32, 32}));
+    device->Clear(Color::Clear());
+    list.AddSprite(SpriteDraw{&green, Affine2::Scale({0.5f, 0.5f})});
+    device->Draw(list);
+    device->SetTarget(nullptr);
+
+    DrawList screen;
+    screen.SetView(list.View());
+    screen.AddSprite(SpriteDraw{&target->GetSprite()});
+    device->Clear(Color(1, 0, 0));
+    device->Draw(screen);
+    PixelImage frame = device->Capture();
+    ExpectNear(frame.At(16, 16), {0, 255, 0, 255});
+    ExpectNear(frame.At(2, 2), {255, 0, 0, 255});
+}
+
+TEST_F(HeadlessDrawing, AScreenshotIsAPngOfTheFrameAndABadPathIsReported) {
+    Sprite& blue = MakeSprite({0, 0, 255, 255});
+    list.AddSprite(SpriteDraw{&blue});
+    DrawAndRead(0, 0);
+    auto path = (std::filesystem::temp_directory_path() / "harrow_render_shot.png").string();
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    PixelImage back = PixelImage::LoadPng(path);
+    EXPECT_EQ(back.Width(), 32);
+    ExpectNear(back.At(16, 16), {0, 0, 255, 255});
+    std::filesystem::remove(path);
+
+    int errors = Log::Count(LogType::Error);
+    EXPECT_FALSE(device->SaveScreenshot("/no/such/folder/shot.png"));
+    EXPECT_EQ(Log::Count(LogType::Error), errors + 1);
+    EXPECT_THROW(PixelImage::LoadPng("/no/such/file.png"), RenderError);
+}
+
+TEST(RenderDevice, OpensAnAcceleratedWindowOffscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto device = RenderDevice::OpenWindow({"test", 320, 200, false});
+    EXPECT_FALSE(device->IsHeadless());
+    EXPECT_EQ(device->DrawableSize(), (Vector2Int{320, 200}));
+    EXPECT_FLOAT_EQ(device->DisplayScale(), 1.0f);
+    device->Clear(Color(0, 1, 0));
+    ExpectNear(device->Capture().At(5, 5), {0, 255, 0, 255});
+    device->Present();
+}
+
+TEST(RenderDevice, ParsesWindowSizes) {
+    struct Case {
+        const char* text;
+        std::optional<Vector2Int> expected;
+    };
+    const Case cases[] = {{"1280x720", Vector2Int{1280, 720}},
+                          {"1x1", Vector2Int{1, 1}},
+                          {"1280", std::nullopt},
+                          {"0x720", std::nullopt},
+                          {"-5x9", std::nullopt},
+                          {"12x9px", std::nullopt},
+                          {"x", std::nullopt},
+                          {"", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(ParseWindowSize(c.text), c.expected) << c.text;
+    EXPECT_THROW(RenderDevice::OpenHeadless(0, 10), RenderError);
+}
+
+}  // namespace
+}  // namespace harrow
