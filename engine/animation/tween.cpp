@@ -68,14 +68,18 @@ void Tween::Seek(float time, bool callbacks) {
         prepared_ = true;
         Prepare();
     }
-    float played = elapsed_ - delay_;
+    const float played = elapsed_ - delay_;
+    if (time < 0.0f || played < 0.0f) {
+        // Before its start in this pass; played back to here, it shows its start again.
+        if (started_ && !forward) Render(0, 0.0f, false);
+        return;
+    }
     if (!started_) {
-        if (played < 0.0f || !callbacks || time < 0.0f) return;
+        if (!callbacks) return;
         started_ = true;
         Begin();
         if (!Call(onStart_)) return;
     }
-    if (played < 0.0f) played = 0.0f;
 
     int loop = 0;
     float local = 0.0f;

@@ -42,10 +42,13 @@ private:
 
     void Place(float time, Tween& tween);
     void PlayParts(float position, bool forward);
+    void PlayForwardTo(float position);
 
     std::vector<Part> parts_;
     float lastStart_ = 0.0f;
     int lastLoop_ = 0;
+    // Position within the pass already played.
+    float played_ = 0.0f;
 };
 
 }  // namespace harrow
