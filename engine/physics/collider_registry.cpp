@@ -89,16 +89,16 @@ void ColliderRegistry::Refresh() {
     }
 }
 
-void ColliderRegistry::Candidates(const WorldBox& area, std::vector<BoxCollider2D*>& out) {
+void ColliderRegistry::Candidates(const WorldBox& area, std::vector<Candidate>& out) {
     Refresh();
     struct Collect {
         const ColliderRegistry& registry;
         const b2AABB& area;
-        std::vector<BoxCollider2D*>& out;
+        std::vector<Candidate>& out;
         bool QueryCallback(int32 proxy) {
             const Entry& e = registry.entries_[static_cast<size_t>(SlotOf(registry.tree_->tree.GetUserData(proxy)))];
             // The tree holds enlarged bounds; the exact test follows in the caller, this only trims the list.
-            if (b2TestOverlap(ToAabb(e.bounds), area)) out.push_back(e.box);
+            if (b2TestOverlap(ToAabb(e.bounds), area)) out.push_back({e.box, e.bounds});
             return true;
         }
     };

@@ -23,8 +23,12 @@ public:
     // A box's own offset or size changed.
     void MarkChanged() { boxChanges_++; }
 
-    // Every live box whose bounds may touch `area`, in no particular order.
-    void Candidates(const WorldBox& area, std::vector<BoxCollider2D*>& out);
+    struct Candidate {
+        BoxCollider2D* box;
+        WorldBox bounds;  // where it stands now
+    };
+    // Every live box whose bounds touch `area`, in no particular order.
+    void Candidates(const WorldBox& area, std::vector<Candidate>& out);
     int Count() const { return live_; }
 
 private:

@@ -43,14 +43,14 @@ std::vector<RaycastHit2D> Cast(const SweptBox& mover, Vector2 direction, float d
     WorldBox start = BoundsOf(mover);
     WorldBox end{start.center + dir * reach, start.half};
     // Reused between queries: a few hundred a step should not each allocate.
-    static std::vector<BoxCollider2D*> candidates;
+    static std::vector<ColliderRegistry::Candidate> candidates;
     candidates.clear();
     ColliderRegistry::Get().Candidates(Union(start, end), candidates);
     std::vector<RaycastHit2D> hits;
-    for (BoxCollider2D* c : candidates) {
-        if (!OnMask(*c, layerMask)) continue;
-        SweepHit s = SweepAgainst(mover, dir, reach, c->Bounds());
-        if (s.hit) hits.push_back({c, s.point, s.normal, s.distance});
+    for (const auto& c : candidates) {
+        if (!OnMask(*c.box, layerMask)) continue;
+        SweepHit s = SweepAgainst(mover, dir, reach, c.bounds);
+        if (s.hit) hits.push_back({c.box, s.point, s.normal, s.distance});
     }
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -190,7 +191,13 @@ void Step() {
     // Handlers may make or remove bodies, which adds notes: raise a batch taken out first.
     std::vector<ContactNote> notes;
     notes.swap(w.notes);
-    for (const ContactNote& n : notes) RaiseNote(n);
+    for (const ContactNote& n : notes) {
+        try {
+            RaiseNote(n);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Rigidbody2D contact event");
+        }
+    }
 }
 
 }  // namespace
