@@ -104,6 +104,10 @@ void Tween::Seek(float time, bool callbacks) {
 
 void Tween::Complete() {
     if (killed_ || completed_) return;
+    if (TargetGone()) {
+        killed_ = true;
+        return;
+    }
     if (loops_ != kForever) {
         Seek(Length(), true);
         return;

@@ -1,5 +1,6 @@
-// Tweens of a transform: local position, world position, local scale and the turn about z, each targeting the
-// transform so that they stop when its object is destroyed. Owned by the tween system like any tween.
+// Tweens of a transform: local position, world position, local scale and the turn about z. Each targets the
+// transform itself (not its scene object), so it stops when the object is destroyed and Tweens::Kill(transform)
+// stops it. Owned by the tween system like any tween.
 #pragma once
 
 #include "engine/animation/tween_value.h"

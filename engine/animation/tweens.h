@@ -27,7 +27,8 @@ public:
     }
     static TweenSequence& Sequence();
 
-    // Stops every running tween with this id, or on this target, without completing it. Returns how many.
+    // Stops every running tween with this id, or on this target, without completing it; the parts of a sequence
+    // go with their sequence, not on their own. Returns how many.
     static int Kill(int64_t id);
     static int Kill(const Object& target);
     // Jumps every running tween with this id to its end and completes it. Returns how many.

@@ -147,6 +147,7 @@ void PushMovedPose(Slot& s) {
     float angle = t.EulerAngles().z;
     if (Vector2{p.x, p.y} == s.lastPosition && angle == s.lastAngle) return;
     s.body->SetTransform({p.x, p.y}, angle * kDegreesToRadians);
+    s.body->SetAwake(true);  // a body asleep on the ground would otherwise hang where it was put
     RememberPose(s);
 }
 

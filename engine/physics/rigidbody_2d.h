@@ -6,6 +6,11 @@
 // the other bodies that have contacts set (bouncing bodies and static walls of a prototype), and reports
 // collisions and trigger overlaps through the events below, raised after the step. The queries of Physics2D
 // never see bodies; they see box colliders only.
+//
+// The world steps once a fixed step, after the components' FixedStep calls (LoopPhase::AfterFixedStep). A body
+// takes its shape and mass from its object's collider and scale when it is made (at its first step or first
+// force after being enabled); later changes reach it after disabling and enabling it, which also stops it.
+// Moving the object by code moves the body there.
 #pragma once
 
 #include "engine/core/event.h"
