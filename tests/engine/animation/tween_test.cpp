@@ -140,6 +140,8 @@ TEST_F(TweenTest, RelativeAndFromPickTheirEnds) {
         TweenedValue x;
         x.v = 2.0f;
         auto& t = x.To(10.0f, 1.0f).SetEase(Ease::Linear);
+        // Kept past its end, when the system lets go of it.
+        auto kept = std::static_pointer_cast<ValueTween<float>>(t.shared_from_this());
         if (c.from) t.From();
         t.SetRelative(c.relative).SetDelay(0.5f);
         Frames(1, kFrame);
@@ -147,7 +149,7 @@ TEST_F(TweenTest, RelativeAndFromPickTheirEnds) {
             EXPECT_EQ(x.v, c.start) << "a from value shows at once";
         }
         Seconds(2.0f);
-        EXPECT_EQ(t.StartValue(), c.start);
+        EXPECT_EQ(kept->StartValue(), c.start);
         EXPECT_EQ(x.v, c.end);
     }
 }
@@ -211,6 +213,22 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndStopsOnlyItsTween) {
     EXPECT_EQ(Log::Count(LogType::Exception), 1);
     EXPECT_EQ(x.log, Strings{"t start"});
     EXPECT_EQ(y.v, 1.0f);
+}
+
+TEST_F(TweenTest, ColoursVectorsAndCustomCurvesTween) {
+    Color colour = Color::White();
+    Vector2 point{1, 1};
+    // A designer's curve that jumps half way.
+    auto jump = [](float t) { return t < 0.5f ? 0.0f : 1.0f; };
+    Tweens::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::Clear(), 1.0f).SetEase(Ease::Linear);
+    Tweens::To([&] { return point; }, [&](Vector2 p) { point = p; }, Vector2{3, -1}, 1.0f).SetEase(jump);
+    Seconds(0.375f);
+    EXPECT_FLOAT_EQ(colour.a, 0.625f);
+    EXPECT_EQ(point, (Vector2{1, 1}));
+    Seconds(0.25f);
+    EXPECT_EQ(point, (Vector2{3, -1}));
+    Seconds(1.0f);
+    EXPECT_EQ(colour, Color::Clear());
 }
 
 TEST_F(TweenTest, TransformHelpersReachTheirValues) {
