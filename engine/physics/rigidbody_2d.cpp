@@ -210,9 +210,42 @@ struct BodyAccess {
     }
     static void Make(Rigidbody2D& r) { r.EnsureBody(); }
     static void Forget(Rigidbody2D& r) { r.body_ = -1; }
+
+    static b2BodyDef BodyDef(const Rigidbody2D& r) {
+        const Transform& t = r.GetTransform();
+        b2BodyDef def;
+        def.type = ToBox2d(r.bodyType);
+        def.position = {t.Position().x, t.Position().y};
+        def.angle = t.EulerAngles().z * kDegreesToRadians;
+        def.gravityScale = r.gravityScale;
+        def.linearDamping = r.linearDrag;
+        def.angularDamping = r.angularDrag;
+        return def;
+    }
+
+    static b2FixtureDef FixtureDef(const Rigidbody2D& r, const Shape& shape) {
+        b2FixtureDef fixture;
+        fixture.shape = shape.shape;
+        fixture.density = r.mass > 0.0f ? r.mass / shape.area : 1.0f;
+        fixture.friction = r.friction;
+        fixture.restitution = r.bounciness;
+        fixture.isSensor = shape.collider && shape.collider->IsTrigger();
+        if (!r.contacts) fixture.filter.maskBits = 0;  // debris meets nothing
+        return fixture;
+    }
 };
 
 namespace {
+
+int TakeSlot(World& w) {
+    if (w.freeSlots.empty()) {
+        w.slots.emplace_back();
+        return static_cast<int>(w.slots.size()) - 1;
+    }
+    int slot = w.freeSlots.back();
+    w.freeSlots.pop_back();
+    return slot;
+}
 
 void MakeWaitingBodies(World& w) {
     std::vector<Ref<Rigidbody2D>> waiting;
@@ -255,31 +288,12 @@ void Rigidbody2D::OnDisable() {
 int Rigidbody2D::EnsureBody() {
     if (body_ >= 0 || !IsActiveAndEnabled()) return body_;
     World& w = TheWorld();
-    int slot = static_cast<int>(w.slots.size());
-    if (!w.freeSlots.empty()) {
-        slot = w.freeSlots.back();
-        w.freeSlots.pop_back();
-    } else {
-        w.slots.emplace_back();
-    }
-    Transform& t = GetTransform();
-    b2BodyDef def;
-    def.type = ToBox2d(bodyType);
-    def.position = {t.Position().x, t.Position().y};
-    def.angle = t.EulerAngles().z * kDegreesToRadians;
-    def.gravityScale = gravityScale;
-    def.linearDamping = linearDrag;
-    def.angularDamping = angularDrag;
+    int slot = TakeSlot(w);
     Shape shape;
     MakeShape(Owner(), shape);
-    b2FixtureDef fixture;
-    fixture.shape = shape.shape;
-    fixture.density = mass > 0.0f ? mass / shape.area : 1.0f;
-    fixture.friction = friction;
-    fixture.restitution = bounciness;
-    fixture.isSensor = shape.collider && shape.collider->IsTrigger();
+    b2BodyDef def = BodyAccess::BodyDef(*this);
+    b2FixtureDef fixture = BodyAccess::FixtureDef(*this, shape);
     fixture.userData.pointer = static_cast<uintptr_t>(slot);
-    if (!contacts) fixture.filter.maskBits = 0;
     Slot& s = w.slots[static_cast<size_t>(slot)];
     s.owner = this;
     s.collider = shape.collider;
