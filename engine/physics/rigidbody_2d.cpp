@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/body_contacts.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/loop.h"
@@ -30,14 +30,6 @@ struct Slot {
     Ref<Collider2D> collider;
     Vector2 lastPosition;
     float lastAngle = 0.0f;
-};
-
-struct ContactNote {
-    Ref<Rigidbody2D> bodyA, bodyB;
-    Ref<Collider2D> colliderA, colliderB;
-    Vector2 point, normal;
-    bool begin = true;
-    bool trigger = false;
 };
 
 struct World;
@@ -85,7 +77,7 @@ void Listener::Note(b2Contact* contact, bool begin) {
         int count = contact->GetManifold()->pointCount;
         b2Vec2 p = count > 1 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0];
         n.point = {p.x, p.y};
-        n.normal = {m.normal.x, m.normal.y};
+        n.normalAToB = {m.normal.x, m.normal.y};
     }
     world_.notes.push_back(std::move(n));
 }
@@ -159,22 +151,6 @@ void PullPose(Slot& s) {
     RememberPose(s);
 }
 
-void RaiseNote(const ContactNote& n) {
-    Rigidbody2D* a = n.bodyA.TryGet();
-    Rigidbody2D* b = n.bodyB.TryGet();
-    Collider2D* ca = n.colliderA.TryGet();
-    Collider2D* cb = n.colliderB.TryGet();
-    if (!a || !b || !ca || !cb) return;
-    if (n.trigger) {
-        (n.begin ? a->triggerEnter : a->triggerExit).Raise(*cb);
-        (n.begin ? b->triggerEnter : b->triggerExit).Raise(*ca);
-        return;
-    }
-    // Box2D's normal points from A to B.
-    (n.begin ? a->collisionEnter : a->collisionExit).Raise({cb, b, n.point, -n.normal});
-    (n.begin ? b->collisionEnter : b->collisionExit).Raise({ca, a, n.point, n.normal});
-}
-
 void MakeWaitingBodies(World& w);
 
 void Step() {
@@ -192,13 +168,7 @@ void Step() {
     // Handlers may make or remove bodies, which adds notes: raise a batch taken out first.
     std::vector<ContactNote> notes;
     notes.swap(w.notes);
-    for (const ContactNote& n : notes) {
-        try {
-            RaiseNote(n);
-        } catch (const std::exception& e) {
-            Log::Exception(e, "Rigidbody2D contact event");
-        }
-    }
+    RaiseContacts(notes);
 }
 
 }  // namespace
