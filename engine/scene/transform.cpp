@@ -6,6 +6,13 @@
 #include "engine/scene/scene_object.h"
 
 namespace harrow {
+namespace {
+uint64_t changeCount = 0;
+}
+
+uint64_t Transform::ChangeCount() {
+    return changeCount;
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition = p;
@@ -27,6 +34,7 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 void Transform::MarkDirty() {
+    changeCount++;
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
     for (Transform* child : children_) child->MarkDirty();

@@ -3,6 +3,7 @@
 // recomputed when this transform or an ancestor changes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -60,6 +61,10 @@ public:
     void SetAsLastSibling();
     // By a path of child names such as "Body/Head"; inactive children count. nullptr when absent.
     Transform* Find(std::string_view path) const;
+
+    // Counts every change to any transform of the process; caches of world positions (the collider queries)
+    // compare it to know whether anything moved since they were filled.
+    static uint64_t ChangeCount();
 
 protected:
     // Derived transforms (UI rectangles) add their own offset to the local matrix.
