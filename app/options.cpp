@@ -1,26 +1,11 @@
 #include "app/options.h"
 
+#include "engine/render/render_device.h"
+
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 
 namespace harrow {
-
-std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    int w = 0;
-    int h = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto [p1, e1] = std::from_chars(begin, begin + x, w);
-    auto [p2, e2] = std::from_chars(begin + x + 1, end, h);
-    if (e1 != std::errc() || e2 != std::errc() || p1 != begin + x || p2 != end) return std::nullopt;
-    constexpr int kMinSide = 200;
-    constexpr int kMaxSide = 16384;
-    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return std::nullopt;
-    return std::make_pair(w, h);
-}
 
 bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
     CLI::App app{"Harrowline, a side-view zombie battle game"};
@@ -51,8 +36,8 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
             exitCode = 2;
             return false;
         }
-        options.windowWidth = size->first;
-        options.windowHeight = size->second;
+        options.windowWidth = size->x;
+        options.windowHeight = size->y;
     }
     return true;
 }

@@ -16,9 +16,6 @@ struct Options {
     std::string desktopDir;
 };
 
-// Parses "WxH" such as "1920x1080"; nothing for anything else.
-std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
-
 // Parses the game's options. On --help or --version prints and sets `exitCode` 0; on a bad option prints a
 // message that names it and sets `exitCode` 2. Returns whether the program should go on.
 bool ParseOptions(int argc, char** argv, Options& options, int& exitCode);

@@ -41,6 +41,7 @@ void Tweens::Add(std::shared_ptr<Tween> tween) {
     System& s = State();
     if (!s.hook) {
         s.hook = Loop::AddHook(LoopPhase::AfterUpdate, [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+        Loop::Resetting().Add([] { Clear(); });
     }
     s.running.push_back(std::move(tween));
 }

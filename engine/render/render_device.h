@@ -63,6 +63,8 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     bool IsHeadless() const { return !window_; }
+    // For the window's event translator; null when headless.
+    SDL_Window* NativeWindow() const { return window_; }
     // Pixels of the current target (the window's drawable area, or a render target while one is set).
     Vector2Int DrawableSize() const;
     // Pixels per point of the window; 1 for a normal display, 2 for a high-density one.

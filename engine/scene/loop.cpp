@@ -29,6 +29,7 @@ struct LoopState {
     bool quit = false;
     Event<bool> pauseChanged;
     Event<> quitting;
+    Event<> resetting;
 };
 
 LoopState& State() {
@@ -144,7 +145,12 @@ Event<>& Loop::Quitting() {
     return State().quitting;
 }
 
+Event<>& Loop::Resetting() {
+    return State().resetting;
+}
+
 void Loop::Reset() {
+    State().resetting.Raise();
     Routines::Clear();
     Scenes::Shutdown();
     LoopState& s = State();

@@ -32,8 +32,9 @@ public:
     static Event<bool>& PauseChanged();
     static Event<>& Quitting();
 
-    // Back to a fresh process state; for tests and for playtest runs.
+    // Back to a fresh process state; for tests and for playtest runs. Layers above hear it through Resetting.
     static void Reset();
+    static Event<>& Resetting();
 };
 
 }  // namespace harrow

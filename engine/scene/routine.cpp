@@ -139,13 +139,15 @@ int Register(Routine::Handle h, const Component* owner, int parentId) {
     e->hasOwner = owner != nullptr;
     if (owner) e->owner = const_cast<Component*>(owner);
     e->parentId = parentId;
-    h.promise().id = ++r.lastId;
+    const int id = ++r.lastId;
+    h.promise().id = id;
     h.promise().owner = owner;
     Entry& entry = *e;
     r.entries.push_back(std::move(e));
     Step(entry);
+    // The step may have ended the routine; the sweep then frees its frame, so the id was read before.
     Sweep();
-    return h.promise().id;
+    return id;
 }
 
 }  // namespace

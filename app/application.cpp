@@ -1,0 +1,134 @@
+#include "app/application.h"
+
+#include <filesystem>
+
+#include "app/components.h"
+#include "engine/assets/object_file.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/parallel.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/net/web_request.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_error.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_store.h"
+
+namespace harrow {
+
+struct Application::State {
+    std::unique_ptr<RenderDevice> device;
+    InstanceLock lock;
+    int pollHook = 0;
+};
+
+Application::Application() : state_(std::make_unique<State>()) {}
+
+Application::~Application() {
+    Shutdown();
+}
+
+namespace {
+
+bool PrepareFolders(const Options& options) {
+    if (!options.dataDir.empty()) SetDataFolder(options.dataDir);
+    if (!options.desktopDir.empty()) SetDesktopFolder(options.desktopDir);
+    std::string error;
+    if (!MakeFolders(DataFolder(), &error)) {
+        Log::Error("cannot make the data folder " + DataFolder() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
+    try {
+        if (setup.headless) {
+            device = RenderDevice::OpenHeadless(setup.options.windowWidth, setup.options.windowHeight);
+        } else {
+            WindowSettings window;
+            window.width = setup.options.windowWidth;
+            window.height = setup.options.windowHeight;
+            window.fullscreen = setup.options.fullscreen;
+            device = RenderDevice::OpenWindow(window);
+        }
+    } catch (const RenderError& e) {
+        Log::Error(std::string("cannot open the display: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Application::Start(const AppSetup& setup) {
+    headless_ = setup.headless;
+    if (setup.clock) Clocks::Set(setup.clock);
+    Time::Reset();
+    Workers::Set(setup.workers);
+    if (setup.seed) Random::InitState(static_cast<int>(*setup.seed));
+    if (!Resources::FindRoot(nullptr) || !PrepareFolders(setup.options)) return false;
+    std::string error;
+    if (!state_->lock.Acquire(DataFolder(), error)) {
+        Log::Error(error);
+        return false;
+    }
+    Preferences::UseFile(DataFolder() + "/preferences.db");
+    Device::SetVersion(HARROWLINE_VERSION, 1);
+    RegisterAllTypes();
+    InstallObjectFiles();
+    Input::Install();
+    state_->pollHook = Loop::AddHook(LoopPhase::AfterUpdate, [] { WebRequests::Poll(); });
+    WebRequests::Reached().Add([](bool reached) { Device::SetReachable(reached); });
+    if (!OpenDevice(setup, state_->device)) return false;
+    Vector2Int size = state_->device->DrawableSize();
+    Input::SetScreenSize(size.x, size.y);
+    Graphics::Install(*state_->device, !setup.headless);
+
+    std::string scene = setup.options.scene.empty() ? kFirstScene : setup.options.scene;
+    if (!Scenes::IsKnown(scene)) {
+        Log::Error("unknown scene \"" + scene + "\"");
+        return false;
+    }
+    auto load = Scenes::Load(scene);
+    Scenes::ProcessLoads();
+    if (load->failed) return false;
+    started_ = true;
+    return true;
+}
+
+void Application::Frame(float seconds) {
+    Loop::RunFrame(seconds);
+    if (!headless_ && state_->device) state_->device->Present();
+}
+
+void Application::Draw() {
+    if (Graphics::Installed()) Graphics::DrawFrame();
+}
+
+RenderDevice& Application::Device() {
+    return *state_->device;
+}
+
+void Application::Shutdown() {
+    if (!started_ && !state_->device) return;
+    started_ = false;
+    Loop::Quit();
+    Preferences::Get().Save();
+    AudioDevice::Close();
+    WebRequests::CancelAll();
+    if (state_->pollHook) Loop::RemoveHook(state_->pollHook);
+    state_->pollHook = 0;
+    Graphics::Uninstall();
+    state_->device.reset();
+    state_->lock.Release();
+}
+
+}  // namespace harrow

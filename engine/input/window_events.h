@@ -1,0 +1,19 @@
+// Drains the window's event queue once a frame: input goes through SdlInput onto the InputQueue, and what is
+// not input (closing, minimising, focus) is reported for the window's owner to act on.
+#pragma once
+
+#include <optional>
+
+namespace harrow {
+
+class SdlInput;
+
+struct WindowEvents {
+    bool quit = false;
+    std::optional<bool> minimized;
+    std::optional<bool> focused;
+};
+
+WindowEvents PumpWindowEvents(SdlInput& input);
+
+}  // namespace harrow

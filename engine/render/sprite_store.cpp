@@ -1,0 +1,126 @@
+#include "engine/render/sprite_store.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_error.h"
+#include "engine/render/svg_rasterizer.h"
+
+namespace harrow {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kPadding = 2;
+
+}  // namespace
+
+// One atlas page filled shelf by shelf: a sprite goes on the first shelf tall enough with room left.
+struct SpriteStore::Page {
+    std::unique_ptr<Texture> texture;
+    struct Shelf {
+        int y;
+        int height;
+        int x;
+    };
+    std::vector<Shelf> shelves;
+    int nextY = 0;
+
+    bool Place(int w, int h, int& outX, int& outY) {
+        for (Shelf& s : shelves) {
+            if (h <= s.height && s.x + w <= kPageSize) {
+                outX = s.x;
+                outY = s.y;
+                s.x += w;
+                return true;
+            }
+        }
+        if (nextY + h > kPageSize || w > kPageSize) return false;
+        shelves.push_back({nextY, h, w});
+        outX = 0;
+        outY = nextY;
+        nextY += h;
+        return true;
+    }
+};
+
+SpriteStore::SpriteStore(RenderDevice& device) : device_(device) {}
+SpriteStore::~SpriteStore() = default;
+
+Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSettings settings) {
+    int w = image.Width() + 2 * kPadding;
+    int h = image.Height() + 2 * kPadding;
+    int x = 0;
+    int y = 0;
+    Page* page = nullptr;
+    for (auto& p : pages_) {
+        if (p->Place(w, h, x, y)) {
+            page = p.get();
+            break;
+        }
+    }
+    if (!page) {
+        if (w > kPageSize || h > kPageSize) {
+            Log::Error("sprite " + name + " is larger than an atlas page");
+            return nullptr;
+        }
+        auto fresh = std::make_unique<Page>();
+        fresh->texture =
+            device_.CreateTexture(PixelImage(kPageSize, kPageSize), "sprites" + std::to_string(pages_.size()));
+        pages_.push_back(std::move(fresh));
+        page = pages_.back().get();
+        page->Place(w, h, x, y);
+    }
+    page->texture->Update(x + kPadding, y + kPadding, image);
+    Rect rect{static_cast<float>(x + kPadding), static_cast<float>(y + kPadding), static_cast<float>(image.Width()),
+              static_cast<float>(image.Height())};
+    sprites_.push_back(std::make_unique<Sprite>(std::move(name), page->texture.get(), rect, settings));
+    return sprites_.back().get();
+}
+
+Sprite* SpriteStore::Add(std::string name, const PixelImage& image, SpriteSettings settings) {
+    return Pack(std::move(name), image, settings);
+}
+
+Sprite* SpriteStore::Load(std::string_view path) {
+    auto file = Resources::FindFile(path, {".svg", ".png"});
+    if (file.empty()) return nullptr;
+    SpriteFileSettings fileSettings;
+    if (auto sidecar = Resources::FindFile(path, {".sprite.json"}); !sidecar.empty()) {
+        std::string text;
+        JsonError error;
+        if (Resources::ReadFile(sidecar, text) && !JsonRead(text, fileSettings, &error, sidecar.string())) {
+            Log::Error(error.ToString());
+        }
+    }
+    float scale = device_.DisplayScale();
+    try {
+        PixelImage image;
+        if (file.extension() == ".svg") {
+            if (fileSettings.width > 0.0f || fileSettings.height > 0.0f) {
+                image =
+                    SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(fileSettings.width * scale)),
+                                             static_cast<int>(std::lround(fileSettings.height * scale)));
+            } else {
+                image = SvgRasterizer::RasterizeAtScale(file.string(), scale);
+            }
+        } else {
+            image = PixelImage::LoadPng(file.string());
+            scale = 1.0f;
+        }
+        SpriteSettings settings;
+        settings.pivot = fileSettings.pivot;
+        settings.pixelsPerUnit = fileSettings.pixelsPerUnit > 0.0f ? fileSettings.pixelsPerUnit : 100.0f;
+        settings.border = {fileSettings.border.x, fileSettings.border.y, fileSettings.border.z, fileSettings.border.w};
+        settings.rasterScale = scale;
+        return Pack(std::string(path), image, settings);
+    } catch (const RenderError& e) {
+        Log::Error(std::string("cannot draw ") + file.string() + ": " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace harrow

@@ -1,0 +1,139 @@
+// playtest: the whole game in one process on a virtual clock, driven by a script of touches and checks.
+// Exit 1 names the line of a failed command, a logged exception or a content error.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "tests/play/runner.h"
+#include "tests/play/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace harrow;
+
+// The boot clock counts from this instant, so that a later --clock on the same data folder reads as time
+// passed with the device running.
+const DateTime kBootInstant(2026, 1, 1);
+
+std::string TemporaryFolder(const char* what) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("playtest-") + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+bool ReadScript(const std::string& path, std::string& text) {
+    std::ostringstream out;
+    if (path == "-") {
+        out << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path);
+        if (!in) return false;
+        out << in.rdbuf();
+    }
+    text = out.str();
+    return true;
+}
+
+std::shared_ptr<ManualClock> MakeClock(const std::string& text, std::string& error) {
+    DateTime at(2027, 1, 4, 9, 0, 0);
+    if (!text.empty() && !DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", at)) {
+        error = "--clock: \"" + text + "\" is not a time such as \"2027-01-04 09:00:00\"";
+        return nullptr;
+    }
+    int64_t wallMicros = at.ToUnixSeconds() * 1000000;
+    int64_t bootMillis = (at.ToUnixSeconds() - kBootInstant.ToUnixSeconds()) * 1000;
+    return std::make_shared<ManualClock>(wallMicros, bootMillis, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"playtest: runs a script of touches and checks against the game"};
+    AppSetup setup;
+    setup.headless = true;
+    setup.options.windowWidth = 1920;
+    setup.options.windowHeight = 1080;
+    std::string window, clockText, shots, scriptPath;
+    uint32_t seed = 1;
+    cli.add_option("--scene", setup.options.scene, "first scene");
+    cli.add_option("--seed", seed, "random seed");
+    cli.add_option("--workers", setup.workers, "worker threads for parallel jobs");
+    cli.add_option("--clock", clockText, "wall clock at start, \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--window", window, "screen size in pixels, such as 1280x720");
+    cli.add_option("--data-dir", setup.options.dataDir, "data folder (default: a temporary one)");
+    cli.add_option("--desktop-dir", setup.options.desktopDir, "desktop folder (default: a temporary one)");
+    cli.add_option("--shots", shots, "folder for shot images (default: a temporary one)");
+    cli.add_option("SCRIPT", scriptPath, "script file, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!window.empty()) {
+        auto size = ParseWindowSize(window);
+        if (!size) {
+            std::fprintf(stderr, "--window: \"%s\" is not a size such as 1280x720\n", window.c_str());
+            return 2;
+        }
+        setup.options.windowWidth = size->x;
+        setup.options.windowHeight = size->y;
+    }
+    std::string error;
+    auto clock = MakeClock(clockText, error);
+    if (!clock) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    setup.clock = clock;
+    setup.seed = seed;
+    std::vector<std::string> temporary;
+    for (auto* folder : {&setup.options.dataDir, &setup.options.desktopDir}) {
+        if (folder->empty()) temporary.push_back(*folder = TemporaryFolder("data"));
+    }
+    if (shots.empty()) shots = TemporaryFolder("shots");
+    std::error_code madeShots;
+    fs::create_directories(shots, madeShots);
+
+    std::string text;
+    std::vector<ScriptLine> lines;
+    if (!ReadScript(scriptPath, text)) {
+        std::fprintf(stderr, "cannot read the script %s\n", scriptPath.c_str());
+        return 2;
+    }
+    if (!ParseScript(text, lines, error)) {
+        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        Application app;
+        if (!app.Start(setup)) {
+            std::fprintf(stderr, "%s: the game did not start\n", scriptPath.c_str());
+            status = 1;
+        } else {
+            PlaytestRunner runner(app, clock, shots);
+            if (!runner.Run(lines, error)) {
+                std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
+                status = 1;
+            }
+            int exceptions = Log::Count(LogType::Exception);
+            app.Shutdown();
+            if (Log::Count(LogType::Exception) > exceptions) {
+                std::fprintf(stderr, "%s: the game logged an exception while quitting\n", scriptPath.c_str());
+                status = 1;
+            }
+        }
+    }
+    for (const std::string& folder : temporary) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    return status;
+}

@@ -1,0 +1,235 @@
+#include "tests/play/runner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/scene.h"
+
+namespace harrow {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+Vector2 Center(const Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+bool ContainsText(const std::vector<VisibleItem>& items, const std::string& text) {
+    for (const VisibleItem& item : items) {
+        if (item.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ScriptNumber(const std::string& word, float& out) {
+    return ParseFloat(word, out);
+}
+
+PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder)
+    : app_(app), clock_(std::move(clock)), shots_(std::move(shotsFolder)) {}
+
+void PlaytestRunner::Frame() {
+    clock_->Advance(kFrame);
+    app_.Frame(kFrame);
+}
+
+void PlaytestRunner::Wait(float seconds) {
+    int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; i++) Frame();
+}
+
+const VisibleItem* PlaytestRunner::TopAt(const std::vector<VisibleItem>& items, Vector2 p) const {
+    // Later items are drawn later, so they lie on top; among world items the nearer one wins.
+    const VisibleItem* top = nullptr;
+    for (const VisibleItem& item : items) {
+        if (p.x >= item.rect.x && p.x <= item.rect.XMax() && p.y >= item.rect.y && p.y <= item.rect.YMax()) {
+            top = &item;
+        }
+    }
+    return top;
+}
+
+void PlaytestRunner::PressAt(Vector2 reference) {
+    Vector2 screen = Input::ReferenceToScreen(reference);
+    InputQueue::Push(InputEvent::Move(screen));
+    InputQueue::Push(InputEvent::Press(0, screen));
+    Frame();
+    InputQueue::Push(InputEvent::Release(0, screen));
+    Frame();
+}
+
+bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
+    float x = 0;
+    float y = 0;
+    if (line.words.size() == 2 && ScriptNumber(line.words[0], x) && ScriptNumber(line.words[1], y)) {
+        PressAt({x, y});
+        return true;
+    }
+    if (line.words.size() != 1) {
+        error = "tap takes \"LABEL\" or X Y";
+        return false;
+    }
+    const std::string& label = line.words[0];
+    std::vector<VisibleItem> items = Graphics::CollectVisible();
+    for (const VisibleItem& item : items) {
+        if (!item.control || (item.text != label && item.name != label)) continue;
+        Vector2 at = Center(item.rect);
+        const VisibleItem* top = TopAt(items, at);
+        if (top && top->name != item.name && top->control) {
+            error = "\"" + label + "\" is covered by \"" + (top->text.empty() ? top->name : top->text) + "\"";
+            return false;
+        }
+        PressAt(at);
+        return true;
+    }
+    error = "no visible control \"" + label + "\"";
+    return false;
+}
+
+bool PlaytestRunner::Drag(const ScriptLine& line, std::string& error) {
+    float v[5];
+    if (line.words.size() != 5) {
+        error = "drag takes X1 Y1 X2 Y2 SECONDS";
+        return false;
+    }
+    for (int i = 0; i < 5; i++) {
+        if (!ScriptNumber(line.words[static_cast<size_t>(i)], v[i])) {
+            error = "drag: \"" + line.words[static_cast<size_t>(i)] + "\" is not a number";
+            return false;
+        }
+    }
+    Vector2 from{v[0], v[1]};
+    Vector2 to{v[2], v[3]};
+    int steps = std::max(1, static_cast<int>(v[4] / kFrame));
+    InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(from)));
+    InputQueue::Push(InputEvent::Press(0, Input::ReferenceToScreen(from)));
+    Frame();
+    for (int i = 1; i <= steps; i++) {
+        InputQueue::Push(
+            InputEvent::Move(Input::ReferenceToScreen(Vector2::Lerp(from, to, static_cast<float>(i) / steps))));
+        Frame();
+    }
+    InputQueue::Push(InputEvent::Release(0, Input::ReferenceToScreen(to)));
+    Frame();
+    return true;
+}
+
+bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& error) {
+    if (line.words.empty() || line.words.size() > 2) {
+        error = present ? "expect takes \"TEXT\" [SECONDS]" : "expect-no takes \"TEXT\"";
+        return false;
+    }
+    float seconds = 0.0f;
+    if (line.words.size() == 2 && !ScriptNumber(line.words[1], seconds)) {
+        error = "\"" + line.words[1] + "\" is not a number of seconds";
+        return false;
+    }
+    const std::string& text = line.words[0];
+    for (float waited = 0.0f;; waited += kFrame) {
+        if (ContainsText(Graphics::CollectVisible(), text) == present) return true;
+        if (waited >= seconds) break;
+        Frame();
+    }
+    error = present ? "no visible text holds \"" + text + "\"" : "a visible text holds \"" + text + "\"";
+    return false;
+}
+
+void PlaytestRunner::Dump() {
+    std::printf("scene %s\n", Scenes::HasActive() ? Scenes::Active().Name().c_str() : "(none)");
+    for (const VisibleItem& item : Graphics::CollectVisible()) {
+        std::printf("%s \"%s\" %s at %.0f,%.0f %.0fx%.0f\n", item.control ? "control" : "text", item.text.c_str(),
+                    item.name.c_str(), item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+    }
+}
+
+bool PlaytestRunner::Shot(const std::string& name, std::string& error) {
+    app_.Draw();
+    std::string path = (std::filesystem::path(shots_) / (name + ".png")).string();
+    if (!app_.Device().SaveScreenshot(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    std::printf("shot %s\n", path.c_str());
+    return true;
+}
+
+bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
+    const std::string& c = line.command;
+    float n = 0.0f;
+    if (c == "wait") {
+        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
+            error = "wait takes SECONDS";
+            return false;
+        }
+        Wait(n);
+        return true;
+    }
+    if (c == "tap") return Tap(line, error);
+    if (c == "drag") return Drag(line, error);
+    if (c == "wheel") {
+        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n)) {
+            error = "wheel takes N";
+            return false;
+        }
+        InputQueue::Push(InputEvent::Wheel({0.0f, n}));
+        Frame();
+        return true;
+    }
+    if (c == "type") {
+        if (line.words.size() != 1) {
+            error = "type takes \"TEXT\"";
+            return false;
+        }
+        InputQueue::Push(InputEvent::Typed(line.words[0]));
+        Frame();
+        return true;
+    }
+    if (c == "back") {
+        InputQueue::Push(InputEvent::KeyPress(Key::Escape));
+        Frame();
+        InputQueue::Push(InputEvent::KeyRelease(Key::Escape));
+        Frame();
+        return true;
+    }
+    if (c == "expect") return Expect(line, true, error);
+    if (c == "expect-no") return Expect(line, false, error);
+    if (c == "dump") {
+        Dump();
+        return true;
+    }
+    if (c == "shot") {
+        if (line.words.size() != 1) {
+            error = "shot takes NAME";
+            return false;
+        }
+        return Shot(line.words[0], error);
+    }
+    error = "unknown command \"" + c + "\"";
+    return false;
+}
+
+bool PlaytestRunner::Run(const std::vector<ScriptLine>& lines, std::string& error) {
+    for (const ScriptLine& line : lines) {
+        int exceptions = Log::Count(LogType::Exception);
+        int errors = Log::Count(LogType::Error);
+        std::string why;
+        if (!Execute(line, why)) {
+            error = "line " + std::to_string(line.number) + ": " + why + "\n    " + line.text;
+            return false;
+        }
+        if (Log::Count(LogType::Exception) > exceptions || Log::Count(LogType::Error) > errors) {
+            error = "line " + std::to_string(line.number) + ": the game logged an error\n    " + line.text;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace harrow
