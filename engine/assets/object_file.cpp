@@ -62,8 +62,16 @@ private:
     bool failed_ = false;
 };
 
-Ref<Object> FindTarget(SceneObject* object, const std::type_info& type) {
+// "Path:TypeName" picks a component by its registered name; a plain path takes the first of the field's type.
+Ref<Object> FindTarget(SceneObject* object, const std::type_info& type, std::string_view typeName = {}) {
     if (!object) return {};
+    if (!typeName.empty()) {
+        ObjectMatcher matches = FindRefMatcher(type);
+        for (const auto& c : object->Components()) {
+            if (c->Type().name == typeName && (!matches || matches(c.get()))) return Ref<Object>(c.get());
+        }
+        return {};
+    }
     if (type == typeid(SceneObject) || type == typeid(Object)) return Ref<Object>(object);
     ObjectMatcher matches = FindRefMatcher(type);
     for (const auto& c : object->Components()) {
@@ -219,14 +227,21 @@ SceneObject* ObjectFileReader::ReadObject(const JsonValue& v, Transform* parent,
 bool ObjectFileReader::ResolveRefs(const std::vector<SceneObject*>& roots, bool sceneRoots) {
     for (const PendingRef& p : refs_.pending) {
         Ref<Object> target;
-        if (p.path.front() == '@') {
-            target = LoadResourceOfType(*p.type, std::string_view(p.path).substr(1));
+        std::string path = p.path;
+        std::string typeName;
+        if (size_t colon = path.rfind(':'); colon != std::string::npos && path.front() != '@') {
+            typeName = path.substr(colon + 1);
+            path.resize(colon);
+            if (path.empty()) path = ".";
+        }
+        if (path.front() == '@') {
+            target = LoadResourceOfType(*p.type, std::string_view(path).substr(1));
         } else if (sceneRoots) {
-            target = FindTarget(scene_.Find(p.path), *p.type);
+            target = FindTarget(scene_.Find(path), *p.type, typeName);
         } else if (!roots.empty()) {
             Transform& root = roots.front()->GetTransform();
-            Transform* t = p.path == "." ? &root : root.Find(p.path);
-            target = FindTarget(t ? &t->Owner() : nullptr, *p.type);
+            Transform* t = path == "." ? &root : root.Find(path);
+            target = FindTarget(t ? &t->Owner() : nullptr, *p.type, typeName);
         }
         if (!target) {
             Fail(p.where, "reference \"" + p.path + "\" leads nowhere");
