@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_resources.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 
@@ -14,9 +14,9 @@ void RegisterAllTypes() {
     RegisterRenderComponents();
     RegisterAudioResources();
     RegisterComponent<AudioSource>("AudioSource");
-    RegisterComponent<BoxCollider2D>("BoxCollider2D");
-    RegisterComponent<CircleCollider2D>("CircleCollider2D");
-    RegisterComponent<Rigidbody2D>("Rigidbody2D");
+    RegisterComponent<BoxCollider>("BoxCollider");
+    RegisterComponent<CircleCollider>("CircleCollider");
+    RegisterComponent<RigidBody>("RigidBody");
 }
 
 }  // namespace harrow

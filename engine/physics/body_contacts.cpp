@@ -1,17 +1,17 @@
 #include "engine/physics/body_contacts.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 
 namespace harrow {
 namespace {
 
 void Raise(const ContactNote& n) {
-    Rigidbody2D* a = n.bodyA.TryGet();
-    Rigidbody2D* b = n.bodyB.TryGet();
-    Collider2D* ca = n.colliderA.TryGet();
-    Collider2D* cb = n.colliderB.TryGet();
+    RigidBody* a = n.bodyA.TryGet();
+    RigidBody* b = n.bodyB.TryGet();
+    Collider* ca = n.colliderA.TryGet();
+    Collider* cb = n.colliderB.TryGet();
     if (!a || !b || !ca || !cb) return;
     if (n.trigger) {
         (n.begin ? a->triggerEnter : a->triggerExit).Raise(*cb);
@@ -29,7 +29,7 @@ void RaiseContacts(const std::vector<ContactNote>& notes) {
         try {
             Raise(n);
         } catch (const std::exception& e) {
-            Log::Exception(e, "Rigidbody2D contact event");
+            Log::Exception(e, "RigidBody contact event");
         }
     }
 }

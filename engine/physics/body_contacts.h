@@ -9,12 +9,12 @@
 
 namespace harrow {
 
-class Collider2D;
-class Rigidbody2D;
+class Collider;
+class RigidBody;
 
 struct ContactNote {
-    Ref<Rigidbody2D> bodyA, bodyB;
-    Ref<Collider2D> colliderA, colliderB;
+    Ref<RigidBody> bodyA, bodyB;
+    Ref<Collider> colliderA, colliderB;
     Vector2 point, normalAToB;
     bool begin = true;
     bool trigger = false;

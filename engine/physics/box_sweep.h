@@ -1,5 +1,5 @@
 // The exact tests behind the collider queries: a box (possibly turned) swept along a direction against an
-// axis-aligned box, by separating axes. Pure arithmetic, owned by nobody; Physics2D calls it after the broad phase.
+// axis-aligned box, by separating axes. Pure arithmetic, owned by nobody; Physics calls it after the broad phase.
 #pragma once
 
 #include "engine/math/vector.h"

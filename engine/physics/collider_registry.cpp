@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 
 namespace harrow {
@@ -45,7 +45,7 @@ ColliderRegistry::~ColliderRegistry() {
     }
 }
 
-void ColliderRegistry::Add(BoxCollider2D& box) {
+void ColliderRegistry::Add(BoxCollider& box) {
     if (box.registrySlot_ >= 0) return;
     int slot;
     if (!freeSlots_.empty()) {
@@ -63,7 +63,7 @@ void ColliderRegistry::Add(BoxCollider2D& box) {
     live_++;
 }
 
-void ColliderRegistry::Remove(BoxCollider2D& box) {
+void ColliderRegistry::Remove(BoxCollider& box) {
     int slot = box.registrySlot_;
     if (slot < 0) return;
     Entry& e = entries_[static_cast<size_t>(slot)];

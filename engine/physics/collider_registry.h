@@ -1,4 +1,4 @@
-// The live boxes that the queries of Physics2D search, kept in a dynamic tree of their world bounds. Boxes join
+// The live boxes that the queries of Physics search, kept in a dynamic tree of their world bounds. Boxes join
 // when enabled and leave when disabled; the bounds are refreshed, before a query, whenever any transform or box
 // changed since the last one, so a query always reads current positions. Used only inside engine/physics.
 #pragma once
@@ -11,20 +11,20 @@
 
 namespace harrow {
 
-class BoxCollider2D;
+class BoxCollider;
 
 class ColliderRegistry {
 public:
     static ColliderRegistry& Get();
     ~ColliderRegistry();
 
-    void Add(BoxCollider2D& box);
-    void Remove(BoxCollider2D& box);
+    void Add(BoxCollider& box);
+    void Remove(BoxCollider& box);
     // A box's own offset or size changed.
     void MarkChanged() { boxChanges_++; }
 
     struct Candidate {
-        BoxCollider2D* box;
+        BoxCollider* box;
         WorldBox bounds;  // where it stands now
     };
     // Every live box whose bounds touch `area`, in no particular order.
@@ -35,7 +35,7 @@ private:
     ColliderRegistry();
     struct Tree;
     struct Entry {
-        BoxCollider2D* box = nullptr;
+        BoxCollider* box = nullptr;
         int proxy = -1;
         WorldBox bounds;
     };

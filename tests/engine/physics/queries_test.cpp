@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/physics_2d.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace harrow {
@@ -16,20 +16,20 @@ using Names = std::vector<std::string>;
 
 class QueriesTest : public SceneTest {
 protected:
-    BoxCollider2D& Box(const char* name, Vector2 at, Vector2 size = {1, 1}, int layer = 0) {
+    BoxCollider& Box(const char* name, Vector2 at, Vector2 size = {1, 1}, int layer = 0) {
         SceneObject& o = CreateObject(name);
         o.SetLayer(layer);
         o.GetTransform().SetPosition({at.x, at.y, 0});
-        auto& box = o.AddComponent<BoxCollider2D>();
+        auto& box = o.AddComponent<BoxCollider>();
         box.SetSize(size);
         return box;
     }
-    static Names NamesOf(const std::vector<BoxCollider2D*>& found) {
+    static Names NamesOf(const std::vector<BoxCollider*>& found) {
         Names names;
         for (auto* c : found) names.push_back(c->Owner().Name());
         return names;
     }
-    static Names NamesOf(const std::vector<RaycastHit2D>& hits) {
+    static Names NamesOf(const std::vector<RayHit>& hits) {
         Names names;
         for (const auto& h : hits) names.push_back(h.collider->Owner().Name());
         return names;
@@ -52,7 +52,7 @@ TEST_F(QueriesTest, OverlapListsCollidersInCreationOrderWhateverTheirPlace) {
         {{0, 10}, {1, 1}, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NamesOf(Physics2D::OverlapBoxAll(c.center, c.size, 0.0f)), c.expected)
+        EXPECT_EQ(NamesOf(Physics::OverlapBoxAll(c.center, c.size, 0.0f)), c.expected)
             << c.center.x << "," << c.center.y;
     }
 }
@@ -66,12 +66,12 @@ TEST_F(QueriesTest, MirroredUnitFlipsItsBoxOffset) {
         SceneObject& unit = CreateObject("unit");
         unit.GetTransform().SetLocalScale(c.scale);
         SceneObject& body = CreateObject("body", &unit.GetTransform());
-        auto& box = body.AddComponent<BoxCollider2D>();
+        auto& box = body.AddComponent<BoxCollider>();
         box.SetOffset({1, 0});
         WorldBox b = box.Bounds();
         EXPECT_FLOAT_EQ(b.center.x, c.centerX) << c.scale.x;
         EXPECT_FLOAT_EQ(b.half.x, c.halfX) << c.scale.x;
-        EXPECT_EQ(Physics2D::OverlapBoxAll({c.centerX, 0}, {0.1f, 0.1f}, 0.0f).size(), 1u) << c.scale.x;
+        EXPECT_EQ(Physics::OverlapBoxAll({c.centerX, 0}, {0.1f, 0.1f}, 0.0f).size(), 1u) << c.scale.x;
         Destroy(unit);
         Frames(1);
     }
@@ -79,7 +79,7 @@ TEST_F(QueriesTest, MirroredUnitFlipsItsBoxOffset) {
 
 TEST_F(QueriesTest, SwitchesAndMovesCountAtOnceWithoutAStep) {
     auto& box = Box("a", {0, 0});
-    auto probe = [] { return Physics2D::OverlapBoxAll({0, 0}, {0.5f, 0.5f}, 0.0f).size(); };
+    auto probe = [] { return Physics::OverlapBoxAll({0, 0}, {0.5f, 0.5f}, 0.0f).size(); };
     EXPECT_EQ(probe(), 1u);
     box.SetEnabled(false);
     EXPECT_EQ(probe(), 0u);
@@ -110,8 +110,8 @@ TEST_F(QueriesTest, LayerMaskPicksLayers) {
         {0, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NamesOf(Physics2D::OverlapBoxAll({0, 0}, {1, 1}, 0.0f, c.mask)), c.expected) << c.mask;
-        EXPECT_EQ(NamesOf(Physics2D::RaycastAll({-5, 0}, {1, 0}, 10.0f, c.mask)), c.expected) << c.mask;
+        EXPECT_EQ(NamesOf(Physics::OverlapBoxAll({0, 0}, {1, 1}, 0.0f, c.mask)), c.expected) << c.mask;
+        EXPECT_EQ(NamesOf(Physics::RaycastAll({-5, 0}, {1, 0}, 10.0f, c.mask)), c.expected) << c.mask;
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(QueriesTest, RayFindsTheNearestBoxWithPointNormalAndDistance) {
         {{3, 0}, {0, 0}, 10.0f, "near", 0.0f, {3, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
-        RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, c.distance);
+        RayHit hit = Physics::Raycast(c.origin, c.direction, c.distance);
         std::string label = std::to_string(c.origin.x) + "," + std::to_string(c.origin.y);
         if (!c.expected) {
             EXPECT_FALSE(hit) << label;
@@ -168,11 +168,11 @@ TEST_F(QueriesTest, BoxCastListsHitsNearestFirstAndZeroDirectionIsAnOverlap) {
         {{1, 1}, 10.0f, {"start", "late", "aside"}},
     };
     for (const Case& c : cases) {
-        std::vector<RaycastHit2D> hits = Physics2D::BoxCastAll({0, 0}, {1, 1}, 0.0f, c.direction, c.distance);
+        std::vector<RayHit> hits = Physics::BoxCastAll({0, 0}, {1, 1}, 0.0f, c.direction, c.distance);
         EXPECT_EQ(NamesOf(hits), c.expected) << c.direction.x << "," << c.direction.y << " " << c.distance;
         for (const auto& h : hits) EXPECT_FALSE(std::isnan(h.distance) || std::isnan(h.point.x));
     }
-    RaycastHit2D first = Physics2D::BoxCast({0, 0}, {1, 1}, 0.0f, {1, 0}, 10.0f);
+    RayHit first = Physics::BoxCast({0, 0}, {1, 1}, 0.0f, {1, 0}, 10.0f);
     ASSERT_TRUE(first);
     EXPECT_EQ(first.collider->Owner().Name(), "start");
     EXPECT_EQ(first.distance, 0.0f);
@@ -192,7 +192,7 @@ TEST_F(QueriesTest, TurnedBoxOverlapsOnlyWhatItsShapeReaches) {
         {45.0f, {"right"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NamesOf(Physics2D::OverlapBoxAll({0, 0}, {2.2f, 2.2f}, c.angle)), c.expected) << c.angle;
+        EXPECT_EQ(NamesOf(Physics::OverlapBoxAll({0, 0}, {2.2f, 2.2f}, c.angle)), c.expected) << c.angle;
     }
 }
 
@@ -201,27 +201,27 @@ TEST_F(QueriesTest, BroadPhaseAgreesWithTestingEveryBoxAfterMoves) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-20.0f, 20.0f);
     std::uniform_real_distribution<float> extent(0.2f, 3.0f);
-    std::vector<BoxCollider2D*> boxes;
+    std::vector<BoxCollider*> boxes;
     for (int i = 0; i < 300; i++) {
         boxes.push_back(&Box("b", {place(random), place(random)}, {extent(random), extent(random)}, i % 4));
     }
     for (int round = 0; round < 20; round++) {
         for (int i = 0; i < 30; i++) {
-            BoxCollider2D* b = boxes[random() % boxes.size()];
+            BoxCollider* b = boxes[random() % boxes.size()];
             b->GetTransform().SetPosition({place(random), place(random), 0});
             if (i % 10 == 0) b->SetEnabled(!b->Enabled());
         }
         Vector2 center{place(random), place(random)};
         Vector2 size{extent(random) * 3, extent(random) * 3};
         int mask = round % 2 ? -1 : 0b0101;
-        std::vector<BoxCollider2D*> expected;
-        for (BoxCollider2D* b : boxes) {
+        std::vector<BoxCollider*> expected;
+        for (BoxCollider* b : boxes) {
             WorldBox w = b->Bounds();
             bool touches = std::fabs(w.center.x - center.x) <= w.half.x + size.x / 2 &&
                            std::fabs(w.center.y - center.y) <= w.half.y + size.y / 2;
             if (b->Enabled() && touches && ((mask >> b->Layer()) & 1)) expected.push_back(b);
         }
-        EXPECT_EQ(Physics2D::OverlapBoxAll(center, size, 0.0f, mask), expected) << "round " << round;
+        EXPECT_EQ(Physics::OverlapBoxAll(center, size, 0.0f, mask), expected) << "round " << round;
     }
 }
 

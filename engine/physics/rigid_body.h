@@ -2,9 +2,9 @@
 // transform (position x, y and rotation about z) after each fixed step.
 //
 // By default a body has no contacts at all: it falls under gravity, takes forces and turns, and passes through
-// everything (flying debris). With `contacts` set, its object's BoxCollider2D or CircleCollider2D collides with
+// everything (flying debris). With `contacts` set, its object's BoxCollider or CircleCollider collides with
 // the other bodies that have contacts set (bouncing bodies and static walls of a prototype), and reports
-// collisions and trigger overlaps through the events below, raised after the step. The queries of Physics2D
+// collisions and trigger overlaps through the events below, raised after the step. The queries of Physics
 // never see bodies; they see box colliders only.
 //
 // The world steps once a fixed step, after the components' FixedStep calls (LoopPhase::AfterFixedStep). A body
@@ -19,32 +19,32 @@
 
 namespace harrow {
 
-class Collider2D;
+class Collider;
 
 enum class BodyType { Dynamic, Kinematic, Static };
-enum class ForceMode2D { Force, Impulse };
+enum class ForceMode { Force, Impulse };
 
-class Rigidbody2D;
+class RigidBody;
 
-struct Collision2D {
+struct Collision {
     // The other side, valid during the event.
-    Collider2D* collider = nullptr;
-    Rigidbody2D* body = nullptr;
+    Collider* collider = nullptr;
+    RigidBody* body = nullptr;
     Vector2 point;
     // Points from the other side towards this body: the way this body is pushed.
     Vector2 normal;
 };
 
-class Rigidbody2D final : public Component {
+class RigidBody final : public Component {
 public:
     FIELDS(bodyType, mass, gravityScale, linearDrag, angularDrag, contacts, bounciness, friction)
 
-    ~Rigidbody2D() override;
+    ~RigidBody() override;
 
     // Force: spread over the next fixed step (mass x units / s^2). Impulse: a change of momentum at once.
-    void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
     // About z, radian based (mass x units^2 / s^2 for a force).
-    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+    void AddTorque(float torque, ForceMode mode = ForceMode::Force);
 
     // Units per second.
     Vector2 Velocity();
@@ -57,10 +57,10 @@ public:
     BodyType Type() const { return bodyType; }
     float Mass() const { return mass; }
 
-    Event<const Collision2D&> collisionEnter;
-    Event<const Collision2D&> collisionExit;
-    Event<Collider2D&> triggerEnter;
-    Event<Collider2D&> triggerExit;
+    Event<const Collision&> collisionEnter;
+    Event<const Collision&> collisionExit;
+    Event<Collider&> triggerEnter;
+    Event<Collider&> triggerExit;
 
 protected:
     void OnEnable() override;

@@ -1,4 +1,4 @@
-// Physics2D: the queries over the live box colliders, and the settings of the rigid-body simulation.
+// Physics: the queries over the live box colliders, and the settings of the rigid-body simulation.
 //
 // Queries read the transforms as they are now. Results come in a stable order: overlaps by the colliders'
 // creation order, casts nearest first (equal distances by creation order), so callers that keep only the first
@@ -14,11 +14,11 @@
 
 namespace harrow {
 
-class BoxCollider2D;
+class BoxCollider;
 
-struct RaycastHit2D {
+struct RayHit {
     // The collider met; nullptr when nothing was. Valid until the end of the frame.
-    BoxCollider2D* collider = nullptr;
+    BoxCollider* collider = nullptr;
     Vector2 point;
     // The face of the collider that was met, pointing back against the cast.
     Vector2 normal;
@@ -28,28 +28,27 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-class Physics2D {
+class Physics {
 public:
     static constexpr int kAllLayers = -1;
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     // Every collider on the mask that overlaps the box (angle in degrees about its centre).
-    static std::vector<BoxCollider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
-                                                     int layerMask = kAllLayers);
-    static BoxCollider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
+    static std::vector<BoxCollider*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
+                                                   int layerMask = kAllLayers);
+    static BoxCollider* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
 
     // A box of `size` moved from `origin` along `direction` for `distance`.
-    static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-                                int layerMask = kAllLayers);
-    static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
-                                                float distance, int layerMask = kAllLayers);
+    static RayHit BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                          int layerMask = kAllLayers);
+    static std::vector<RayHit> BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                          int layerMask = kAllLayers);
 
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kUnlimited,
-                                int layerMask = kAllLayers);
-    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kUnlimited,
-                                                int layerMask = kAllLayers);
+    static RayHit Raycast(Vector2 origin, Vector2 direction, float distance = kUnlimited, int layerMask = kAllLayers);
+    static std::vector<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float distance = kUnlimited,
+                                          int layerMask = kAllLayers);
 
-    // World units per second squared, for every Rigidbody2D; (0, -9.81) by default.
+    // World units per second squared, for every RigidBody; (0, -9.81) by default.
     static Vector2 Gravity();
     static void SetGravity(Vector2 gravity);
 };

@@ -1,7 +1,7 @@
-// 2D colliders, components owned by their scene object. Boxes serve the queries of Physics2D: an axis-aligned
+// 2D colliders, components owned by their scene object. Boxes serve the queries of Physics: an axis-aligned
 // box at `offset` from the object, of `size`, both in the object's local units, following its transform at once
 // (a negative x scale mirrors the offset; the object's rotation does not turn the box). The box's layer and tag
-// are its object's. Circles take part only in the contact simulation of Rigidbody2D bodies, never in queries.
+// are its object's. Circles take part only in the contact simulation of RigidBody bodies, never in queries.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace harrow {
 
-class Collider2D : public Component {
+class Collider : public Component {
 public:
     FIELDS(isTrigger)
 
@@ -25,11 +25,11 @@ protected:
     bool isTrigger = false;
 };
 
-class BoxCollider2D final : public Collider2D {
+class BoxCollider final : public Collider {
 public:
-    FIELDS_WITH_BASE(Collider2D, offset, size)
+    FIELDS_WITH_BASE(Collider, offset, size)
 
-    ~BoxCollider2D() override;
+    ~BoxCollider() override;
 
     Vector2 Offset() const { return offset; }
     void SetOffset(Vector2 value);
@@ -51,9 +51,9 @@ private:
     int registrySlot_ = -1;
 };
 
-class CircleCollider2D final : public Collider2D {
+class CircleCollider final : public Collider {
 public:
-    FIELDS_WITH_BASE(Collider2D, offset, radius)
+    FIELDS_WITH_BASE(Collider, offset, radius)
 
     Vector2 Offset() const { return offset; }
     void SetOffset(Vector2 value) { offset = value; }

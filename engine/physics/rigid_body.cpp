@@ -1,4 +1,4 @@
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/rigid_body.h"
 
 #include <box2d/box2d.h>
 
@@ -9,8 +9,8 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/body_contacts.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/physics_2d.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 
@@ -26,8 +26,8 @@ constexpr int kPositionIterations = 3;
 
 struct Slot {
     b2Body* body = nullptr;
-    Ref<Rigidbody2D> owner;
-    Ref<Collider2D> collider;
+    Ref<RigidBody> owner;
+    Ref<Collider> collider;
     Vector2 lastPosition;
     float lastAngle = 0.0f;
 };
@@ -53,7 +53,7 @@ struct World {
     std::vector<int> freeSlots;
     std::vector<ContactNote> notes;
     // Enabled since the last step and still without a body.
-    std::vector<Ref<Rigidbody2D>> waiting;
+    std::vector<Ref<RigidBody>> waiting;
     int hook = 0;
 
     World() { world.SetContactListener(&listener); }
@@ -100,7 +100,7 @@ struct Shape {
     b2CircleShape circle;
     b2Shape* shape = &box;
     float area = 1.0f;
-    Collider2D* collider = nullptr;
+    Collider* collider = nullptr;
 };
 
 void MakeShape(SceneObject& object, Shape& out) {
@@ -108,13 +108,13 @@ void MakeShape(SceneObject& object, Shape& out) {
     float sx = std::fabs(scale.x);
     float sy = std::fabs(scale.y);
     float mirror = scale.x < 0.0f ? -1.0f : 1.0f;
-    if (auto* box = object.GetComponent<BoxCollider2D>()) {
+    if (auto* box = object.GetComponent<BoxCollider>()) {
         float hx = std::max(std::fabs(box->Size().x) * sx * 0.5f, kSmallestHalf);
         float hy = std::max(std::fabs(box->Size().y) * sy * 0.5f, kSmallestHalf);
         out.box.SetAsBox(hx, hy, b2Vec2(box->Offset().x * sx * mirror, box->Offset().y * sy), 0.0f);
         out.area = 4.0f * hx * hy;
         out.collider = box;
-    } else if (auto* circle = object.GetComponent<CircleCollider2D>()) {
+    } else if (auto* circle = object.GetComponent<CircleCollider>()) {
         out.circle.m_radius = std::max(circle->Radius() * std::max(sx, sy), kSmallestHalf);
         out.circle.m_p.Set(circle->Offset().x * sx * mirror, circle->Offset().y * sy);
         out.shape = &out.circle;
@@ -156,7 +156,7 @@ void MakeWaitingBodies(World& w);
 void Step() {
     World& w = TheWorld();
     MakeWaitingBodies(w);
-    Vector2 g = Physics2D::Gravity();
+    Vector2 g = Physics::Gravity();
     w.world.SetGravity({g.x, g.y});
     for (Slot& s : w.slots) {
         if (s.body && s.owner) PushMovedPose(s);
@@ -174,14 +174,14 @@ void Step() {
 }  // namespace
 
 struct BodyAccess {
-    static b2Body* Of(Rigidbody2D& r) {
+    static b2Body* Of(RigidBody& r) {
         int slot = r.EnsureBody();
         return slot < 0 ? nullptr : TheWorld().slots[static_cast<size_t>(slot)].body;
     }
-    static void Make(Rigidbody2D& r) { r.EnsureBody(); }
-    static void Forget(Rigidbody2D& r) { r.body_ = -1; }
+    static void Make(RigidBody& r) { r.EnsureBody(); }
+    static void Forget(RigidBody& r) { r.body_ = -1; }
 
-    static b2BodyDef BodyDef(const Rigidbody2D& r) {
+    static b2BodyDef BodyDef(const RigidBody& r) {
         const Transform& t = r.GetTransform();
         b2BodyDef def;
         def.type = ToBox2d(r.bodyType);
@@ -193,7 +193,7 @@ struct BodyAccess {
         return def;
     }
 
-    static b2FixtureDef FixtureDef(const Rigidbody2D& r, const Shape& shape) {
+    static b2FixtureDef FixtureDef(const RigidBody& r, const Shape& shape) {
         b2FixtureDef fixture;
         fixture.shape = shape.shape;
         fixture.density = r.mass > 0.0f ? r.mass / shape.area : 1.0f;
@@ -218,33 +218,33 @@ int TakeSlot(World& w) {
 }
 
 void MakeWaitingBodies(World& w) {
-    std::vector<Ref<Rigidbody2D>> waiting;
+    std::vector<Ref<RigidBody>> waiting;
     waiting.swap(w.waiting);
-    for (const Ref<Rigidbody2D>& r : waiting) {
-        if (Rigidbody2D* body = r.TryGet()) BodyAccess::Make(*body);
+    for (const Ref<RigidBody>& r : waiting) {
+        if (RigidBody* body = r.TryGet()) BodyAccess::Make(*body);
     }
 }
 
 // Bodies that outlive the world at process exit must not reach back into it.
 World::~World() {
     for (Slot& s : slots) {
-        if (Rigidbody2D* r = s.owner.TryGet()) BodyAccess::Forget(*r);
+        if (RigidBody* r = s.owner.TryGet()) BodyAccess::Forget(*r);
     }
 }
 
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() {
+RigidBody::~RigidBody() {
     OnDisable();
 }
 
-void Rigidbody2D::OnEnable() {
+void RigidBody::OnEnable() {
     World& w = TheWorld();
     if (!w.hook) w.hook = Loop::AddHook(LoopPhase::AfterFixedStep, Step);
     w.waiting.push_back(this);
 }
 
-void Rigidbody2D::OnDisable() {
+void RigidBody::OnDisable() {
     if (body_ < 0) return;
     World& w = TheWorld();
     Slot& s = w.slots[static_cast<size_t>(body_)];
@@ -255,7 +255,7 @@ void Rigidbody2D::OnDisable() {
     body_ = -1;
 }
 
-int Rigidbody2D::EnsureBody() {
+int RigidBody::EnsureBody() {
     if (body_ >= 0 || !IsActiveAndEnabled()) return body_;
     World& w = TheWorld();
     int slot = TakeSlot(w);
@@ -274,45 +274,45 @@ int Rigidbody2D::EnsureBody() {
     return body_;
 }
 
-void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+void RigidBody::AddForce(Vector2 force, ForceMode mode) {
     b2Body* b = BodyAccess::Of(*this);
     if (!b) return;
-    if (mode == ForceMode2D::Impulse) {
+    if (mode == ForceMode::Impulse) {
         b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     } else {
         b->ApplyForceToCenter({force.x, force.y}, true);
     }
 }
 
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+void RigidBody::AddTorque(float torque, ForceMode mode) {
     b2Body* b = BodyAccess::Of(*this);
     if (!b) return;
-    if (mode == ForceMode2D::Impulse) {
+    if (mode == ForceMode::Impulse) {
         b->ApplyAngularImpulse(torque, true);
     } else {
         b->ApplyTorque(torque, true);
     }
 }
 
-Vector2 Rigidbody2D::Velocity() {
+Vector2 RigidBody::Velocity() {
     b2Body* b = BodyAccess::Of(*this);
     return b ? Vector2{b->GetLinearVelocity().x, b->GetLinearVelocity().y} : Vector2{};
 }
 
-void Rigidbody2D::SetVelocity(Vector2 velocity) {
+void RigidBody::SetVelocity(Vector2 velocity) {
     if (b2Body* b = BodyAccess::Of(*this)) b->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody2D::AngularVelocity() {
+float RigidBody::AngularVelocity() {
     b2Body* b = BodyAccess::Of(*this);
     return b ? b->GetAngularVelocity() * kRadiansToDegrees : 0.0f;
 }
 
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+void RigidBody::SetAngularVelocity(float degreesPerSecond) {
     if (b2Body* b = BodyAccess::Of(*this)) b->SetAngularVelocity(degreesPerSecond * kDegreesToRadians);
 }
 
-void Rigidbody2D::SetGravityScale(float scale) {
+void RigidBody::SetGravityScale(float scale) {
     gravityScale = scale;
     if (body_ >= 0) TheWorld().slots[static_cast<size_t>(body_)].body->SetGravityScale(scale);
 }

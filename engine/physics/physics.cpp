@@ -1,10 +1,10 @@
-#include "engine/physics/physics_2d.h"
+#include "engine/physics/physics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/physics/box_sweep.h"
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collider_registry.h"
 
 namespace harrow {
@@ -13,13 +13,13 @@ namespace {
 // Longer casts are cut here, so that an unlimited ray still has finite bounds for the broad phase.
 constexpr float kLongestCast = 1.0e6f;
 
-bool OnMask(const BoxCollider2D& c, int layerMask) {
+bool OnMask(const BoxCollider& c, int layerMask) {
     int layer = c.Layer();
     if (layer < 0 || layer > 31) return false;
     return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u;
 }
 
-bool CreatedEarlier(const BoxCollider2D* a, const BoxCollider2D* b) {
+bool CreatedEarlier(const BoxCollider* a, const BoxCollider* b) {
     return a->GetInstanceId() < b->GetInstanceId();
 }
 
@@ -37,7 +37,7 @@ WorldBox Union(const WorldBox& a, const WorldBox& b) {
 }
 
 // Every hit of a cast on the mask, nearest first.
-std::vector<RaycastHit2D> Cast(const SweptBox& mover, Vector2 direction, float distance, int layerMask) {
+std::vector<RayHit> Cast(const SweptBox& mover, Vector2 direction, float distance, int layerMask) {
     Vector2 dir = direction.Normalized();
     float reach = UsableDistance(distance);
     WorldBox start = BoundsOf(mover);
@@ -46,13 +46,13 @@ std::vector<RaycastHit2D> Cast(const SweptBox& mover, Vector2 direction, float d
     static std::vector<ColliderRegistry::Candidate> candidates;
     candidates.clear();
     ColliderRegistry::Get().Candidates(Union(start, end), candidates);
-    std::vector<RaycastHit2D> hits;
+    std::vector<RayHit> hits;
     for (const auto& c : candidates) {
         if (!OnMask(*c.box, layerMask)) continue;
         SweepHit s = SweepAgainst(mover, dir, reach, c.bounds);
         if (s.hit) hits.push_back({c.box, s.point, s.normal, s.distance});
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return CreatedEarlier(a.collider, b.collider);
     });
@@ -70,44 +70,43 @@ Vector2& GravitySetting() {
 
 }  // namespace
 
-std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask) {
-    std::vector<RaycastHit2D> hits = Cast(BoxShape(center, size, angle), {}, 0.0f, layerMask);
-    std::vector<BoxCollider2D*> found;
+std::vector<BoxCollider*> Physics::OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask) {
+    std::vector<RayHit> hits = Cast(BoxShape(center, size, angle), {}, 0.0f, layerMask);
+    std::vector<BoxCollider*> found;
     found.reserve(hits.size());
-    for (const RaycastHit2D& h : hits) found.push_back(h.collider);
+    for (const RayHit& h : hits) found.push_back(h.collider);
     std::sort(found.begin(), found.end(), CreatedEarlier);
     return found;
 }
 
-BoxCollider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    std::vector<BoxCollider2D*> found = OverlapBoxAll(point, {}, 0.0f, layerMask);
+BoxCollider* Physics::OverlapPoint(Vector2 point, int layerMask) {
+    std::vector<BoxCollider*> found = OverlapBoxAll(point, {}, 0.0f, layerMask);
     return found.empty() ? nullptr : found.front();
 }
 
-RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-                                int layerMask) {
-    std::vector<RaycastHit2D> hits = Cast(BoxShape(origin, size, angle), direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+RayHit Physics::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask) {
+    std::vector<RayHit> hits = Cast(BoxShape(origin, size, angle), direction, distance, layerMask);
+    return hits.empty() ? RayHit{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
-                                                float distance, int layerMask) {
+std::vector<RayHit> Physics::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                        int layerMask) {
     return Cast(BoxShape(origin, size, angle), direction, distance, layerMask);
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+RayHit Physics::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return BoxCast(origin, {}, 0.0f, direction, distance, layerMask);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+std::vector<RayHit> Physics::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return BoxCastAll(origin, {}, 0.0f, direction, distance, layerMask);
 }
 
-Vector2 Physics2D::Gravity() {
+Vector2 Physics::Gravity() {
     return GravitySetting();
 }
 
-void Physics2D::SetGravity(Vector2 gravity) {
+void Physics::SetGravity(Vector2 gravity) {
     GravitySetting() = gravity;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/collider.h"
 
 #include <cmath>
 
@@ -7,25 +7,25 @@
 
 namespace harrow {
 
-int Collider2D::Layer() const {
+int Collider::Layer() const {
     return Owner().Layer();
 }
 
-BoxCollider2D::~BoxCollider2D() {
+BoxCollider::~BoxCollider() {
     if (registrySlot_ >= 0) ColliderRegistry::Get().Remove(*this);
 }
 
-void BoxCollider2D::SetOffset(Vector2 value) {
+void BoxCollider::SetOffset(Vector2 value) {
     offset = value;
     ColliderRegistry::Get().MarkChanged();
 }
 
-void BoxCollider2D::SetSize(Vector2 value) {
+void BoxCollider::SetSize(Vector2 value) {
     size = value;
     ColliderRegistry::Get().MarkChanged();
 }
 
-WorldBox BoxCollider2D::Bounds() const {
+WorldBox BoxCollider::Bounds() const {
     const Matrix4& m = GetTransform().LocalToWorld();
     Vector3 center = m.MultiplyPoint({offset.x, offset.y, 0.0f});
     // The lengths of the matrix's x and y columns: the world scale without its sign or any turn.
@@ -34,11 +34,11 @@ WorldBox BoxCollider2D::Bounds() const {
     return {{center.x, center.y}, {std::fabs(size.x) * scaleX * 0.5f, std::fabs(size.y) * scaleY * 0.5f}};
 }
 
-void BoxCollider2D::OnEnable() {
+void BoxCollider::OnEnable() {
     ColliderRegistry::Get().Add(*this);
 }
 
-void BoxCollider2D::OnDisable() {
+void BoxCollider::OnDisable() {
     ColliderRegistry::Get().Remove(*this);
 }
 
