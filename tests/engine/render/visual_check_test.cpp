@@ -14,6 +14,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/svg_rasterizer.h"
 #include "engine/render/text_layout.h"
+#include "tests/engine/render/offscreen_window.h"
 
 namespace harrow {
 namespace {
@@ -47,8 +48,7 @@ struct Head {
 };
 
 TEST(VisualCheck, HeadsInDepthOrderAndVietnameseTitleAreDrawnAndSaved) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto device = RenderDevice::OpenWindow({"visual check", kWidth, kHeight, false});
+    OffscreenWindow device({"visual check", kWidth, kHeight, false});
     float scale = device->DisplayScale();
 
     SpriteAtlasBuilder builder;
