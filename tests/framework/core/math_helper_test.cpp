@@ -51,6 +51,11 @@ TEST(MathHelperTest, IndicesTextsAndColours) {
     MiscHelper::SeparateStringAndNum("hp+12.5%", number, rest);
     EXPECT_EQ(number, "+12.5");
     EXPECT_EQ(rest, "hp%");
+    const char* numbers[][2] = {{"x-.5e3y", "-.5e3"}, {"a1.b", "1"}, {"+-7", "-7"}, {"2e", "2"}, {"none", ""}};
+    for (const auto& c : numbers) {
+        MiscHelper::SeparateStringAndNum(c[0], number, rest);
+        EXPECT_EQ(number, c[1]) << c[0];
+    }
 }
 
 TEST(BigNumberAlphaTest, NormalisationUnitsAndTexts) {
