@@ -8,7 +8,9 @@
 
 namespace harrow {
 
-harrow::DataSaver* FunData::DataSaver() const { return DataSaverContainer::GetSaver(mSaverIdString); }
+harrow::DataSaver* FunData::DataSaver() const {
+    return DataSaverContainer::GetSaver(mSaverIdString);
+}
 
 int FunData::Index() const {
     if (mIndex == -1) return -1;

@@ -9,14 +9,30 @@ void LogUnparsable(const std::string& key, const std::string& text, std::string_
     Log::Error("can not parse key " + key + " with value " + text + std::string(suffix));
 }
 
-std::string IntCodec::Text(int32_t v) { return IntText(v); }
-bool IntCodec::Parse(std::string_view text, int32_t& out) { return ParseInt(text, out); }
-std::string LongCodec::Text(int64_t v) { return IntText(v); }
-bool LongCodec::Parse(std::string_view text, int64_t& out) { return ParseInt64(text, out); }
-std::string FloatCodec::Text(float v) { return FloatG7(v); }
-bool FloatCodec::Parse(std::string_view text, float& out) { return ParseFloat(text, out); }
-std::string BoolCodec::Text(bool v) { return BoolText(v); }
-bool BoolCodec::Parse(std::string_view text, bool& out) { return ParseBool(text, out); }
+std::string IntCodec::Text(int32_t v) {
+    return IntText(v);
+}
+bool IntCodec::Parse(std::string_view text, int32_t& out) {
+    return ParseInt(text, out);
+}
+std::string LongCodec::Text(int64_t v) {
+    return IntText(v);
+}
+bool LongCodec::Parse(std::string_view text, int64_t& out) {
+    return ParseInt64(text, out);
+}
+std::string FloatCodec::Text(float v) {
+    return FloatG7(v);
+}
+bool FloatCodec::Parse(std::string_view text, float& out) {
+    return ParseFloat(text, out);
+}
+std::string BoolCodec::Text(bool v) {
+    return BoolText(v);
+}
+bool BoolCodec::Parse(std::string_view text, bool& out) {
+    return ParseBool(text, out);
+}
 
 void StringData::Value(std::optional<std::string> value) {
     if (value == mValue) return;

@@ -8,7 +8,9 @@ namespace harrow {
 
 namespace {
 
-std::string PathOf(const std::string& name) { return DataFolder() + "/" + name + BinarySaver::EXTENSION; }
+std::string PathOf(const std::string& name) {
+    return DataFolder() + "/" + name + BinarySaver::EXTENSION;
+}
 
 }  // namespace
 

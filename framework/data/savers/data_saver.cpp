@@ -45,7 +45,9 @@ int KeyValue::CompareTo(const KeyValue& other) const {
     return 0;
 }
 
-std::string EntriesToJson(const std::vector<KeyValue>& entries) { return JsonWriteList(entries); }
+std::string EntriesToJson(const std::vector<KeyValue>& entries) {
+    return JsonWriteList(entries);
+}
 
 bool EntriesFromJson(std::string_view text, std::vector<KeyValue>& entries, std::string* error) {
     std::vector<KeyValue> read;
@@ -58,7 +60,9 @@ bool EntriesFromJson(std::string_view text, std::vector<KeyValue>& entries, std:
     return true;
 }
 
-DataSaver::DataSaver(std::string id) : idString(std::move(id)) { ReadStored(); }
+DataSaver::DataSaver(std::string id) : idString(std::move(id)) {
+    ReadStored();
+}
 
 void DataSaver::ReadStored() {
     std::string text = DataSaverContainer::GetData(idString);
@@ -123,7 +127,9 @@ void DataSaver::Save(bool force) {
     mIsChanged = false;
 }
 
-std::string DataSaver::GetSavedData() const { return DataSaverContainer::GetData(idString); }
+std::string DataSaver::GetSavedData() const {
+    return DataSaverContainer::GetData(idString);
+}
 
 std::string DataSaver::GetCurrentData() const {
     std::vector<KeyValue> sorted = dataList;
