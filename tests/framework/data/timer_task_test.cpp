@@ -32,10 +32,12 @@ protected:
         task->SetOnComplete([this](TimerTask&, int64_t r) { finished.push_back(r); });
     }
     // A new run of the game on the same store: everything in memory is rebuilt from the saved text.
-    void SaveAndRestart() {
+    // `away` is what happens to the clocks while the game is closed.
+    void SaveAndRestart(const std::function<void()>& away = {}) {
         group->Stage();
         saver->Save(true);
         TimerTaskManager::ResetInstance();
+        if (away) away();
         Restart();
         Loop::Reset();
         saver = DataSaverContainer::CreateSaver("main");
@@ -69,16 +71,16 @@ TEST_F(Timers, RunningTimeCountsOnceEvenWhenStartedTwice) {
 TEST_F(Timers, TimeAwayCountsAfterARestartAndOnlyTheNewUptimeAfterAReboot) {
     task->Start(300);
     Seconds(2);
-    SaveAndRestart();
     int64_t before = task->RemainSeconds();
-    clock->Advance(100.0);  // closed for 100 s
+    SaveAndRestart([this] { clock->Advance(100.0); });  // closed for 100 s
     Seconds(2);
     EXPECT_NEAR(static_cast<double>(task->RemainSeconds()), before - 102.0, 1.0);
 
-    SaveAndRestart();
     before = task->RemainSeconds();
-    clock->Advance(50.0);
-    clock->SetBoot(20000);  // rebooted 20 s ago
+    SaveAndRestart([this] {
+        clock->Advance(50.0);
+        clock->SetBoot(20000);  // rebooted 20 s ago
+    });
     Seconds(2);
     // The device's own clock answers the time request here, so the wall clock still counts the 52 s.
     EXPECT_NEAR(static_cast<double>(task->RemainSeconds()), before - 52.0, 1.0);
