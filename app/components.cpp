@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "framework/core/framework_core_types.h"
 
 namespace harrow {
 
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     RegisterComponent<BoxCollider>("BoxCollider");
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
+    RegisterFrameworkCoreTypes();
 }
 
 }  // namespace harrow
