@@ -1,7 +1,7 @@
 // The designers' serialised asset types: the stage, unit and gun assets the conversion tool writes, and the
 // editor-side asset types that start a conversion. The game reads two of them at run time: the gun table
 // (SetInfoGunScriptable, in info_gun.h) and the unit definitions. RegisterConfigTypes makes them loadable by
-// path as data assets.
+// path as data assets and makes LocalizedLabel known to scene files.
 #pragma once
 
 #include <string>
