@@ -13,6 +13,7 @@ namespace harrow {
 
 // The eighteen columns of InfoGun.
 class InfoGunDefinition {
+public:
     FIELDS(id, typeGun, clipSize, bulletReload, indexBullet, atk, speedAtk, luck, critDmg, timeReload, shakeDuration,
            shakeAmount, kcAutoFindX, kcAutoFindY, accuracy, amountBulletFire, speedBullet, distanceBulletFire)
 
@@ -147,6 +148,7 @@ struct InfoSkillDefinition {
 
 // One unit; guns, attacks and skills are row ids of their tables.
 class InfoUnitDefinition {
+public:
     FIELDS(id, idUnit, isZombie, isBaseNormal, name, isAttackBase, isTypeRange, hp, guns, luck, critDmg, atkMeleeBase,
            atkRangeBase, speedMin, speedMax, speedFirst, timePrepare, isAutoReloadBullet, reloadTime, courageCost,
            countDownSpawm, fireRate, speedAttack, speedAttackRange, rangeAttackX, rangeAttackY, fireResist,
