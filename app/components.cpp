@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "framework/core/framework_core_types.h"
+#include "game/config/config_assets.h"
 
 namespace harrow {
 
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
     RegisterFrameworkCoreTypes();
+    RegisterConfigTypes();
 }
 
 }  // namespace harrow
