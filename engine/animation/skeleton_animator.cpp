@@ -200,10 +200,10 @@ bool SkeletonAnimator::SetAttachment(std::string_view slot, std::string_view att
     return true;
 }
 
-const AttachmentData* SkeletonAnimator::AttachmentOf(int slot) const {
+const AttachmentData* SkeletonAnimator::AttachmentOf(int slot) {
     const Skeleton* data = Data();
     if (!data || slot < 0 || slot >= static_cast<int>(pose_.slots.size())) return nullptr;
-    const std::string& name = pose_.slots[slot].attachment;
+    const std::string& name = Pose().slots[slot].attachment;
     if (name.empty()) return nullptr;
     const SkinData* s = data->FindSkin(skin);
     const AttachmentData* found = s ? s->Find(slot, name) : nullptr;

@@ -96,8 +96,8 @@ public:
     void SetSlotsToSetupPose();
     // An empty name hides the slot. False when the slot is unknown.
     bool SetAttachment(std::string_view slot, std::string_view attachment);
-    // What a slot shows in the current skin (default skin as fallback); null when hidden.
-    const AttachmentData* AttachmentOf(int slot) const;
+    // What a slot shows now in the current skin (default skin as fallback); null when hidden. Applies the pose.
+    const AttachmentData* AttachmentOf(int slot);
     // Multiplies every slot; its alpha fades the whole character.
     Color color = Color::White();
 
