@@ -19,7 +19,7 @@ std::vector<ParticleEmitter*>& Running() {
 }
 
 float Life(const Particle& p) {
-    return p.startLifetime > 0.0f ? Clamp01(1.0f - p.remainingLifetime / p.startLifetime) : 1.0f;
+    return p.startLifetime > 0.0f ? Mathf::Clamp01(1.0f - p.remainingLifetime / p.startLifetime) : 1.0f;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ParticleEmitter::EmitOne() {
     }
     Particle p;
     p.id = nextId_++;
-    float angle = (direction + random_.Range(-spread * 0.5f, spread * 0.5f)) * Deg2Rad;
+    float angle = (direction + random_.Range(-spread * 0.5f, spread * 0.5f)) * Mathf::Deg2Rad;
     float speed = random_.Range(startSpeed.min, startSpeed.max);
     Vector3 velocity{std::cos(angle) * speed, std::sin(angle) * speed, 0.0f};
     p.position = worldSpace ? GetTransform().Position() : Vector3{};
