@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -26,6 +27,9 @@ float Life(const Particle& p) {
 
 void RegisterParticles() {
     RegisterComponent<ParticleEmitter>("ParticleEmitter");
+    // So that clip events and controls in data can start and empty an effect.
+    RegisterOperation<ParticleEmitter>("ParticleEmitter", "Play", &ParticleEmitter::Play);
+    RegisterOperation<ParticleEmitter>("ParticleEmitter", "Clear", &ParticleEmitter::Clear);
 }
 
 void ParticleEmitter::OnEnable() {
