@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "engine/animation/animation_components.h"
 #include "engine/audio/audio_resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
     RegisterSceneComponents();
     RegisterRenderComponents();
     RegisterAudioResources();
+    RegisterAnimationComponents();
     RegisterComponent<AudioSource>("AudioSource");
     RegisterComponent<BoxCollider>("BoxCollider");
     RegisterComponent<CircleCollider>("CircleCollider");
