@@ -11,6 +11,7 @@
 
 namespace harrow {
 
+// clang-format off
 #define HARROW_TM_XL_PLAN(X) \
     X(XL_PLAN_UNKNOW, 1)     \
     X(XL_PLAN_BARRIER, 2) X(XL_PLAN_ATTACK_TARGET, 3) X(XL_PLAN_TRIGGER, 4) X(XL_PLAN_TRIGGER_AUTO_ATTACK, 5)
@@ -326,6 +327,7 @@ class TypeManager {
 public:
 #define HARROW_TM_DECLARE(name, value) static constexpr int name = value;
 #define HARROW_TM_DECLARE_FAMILY(family, list) list(HARROW_TM_DECLARE)
+    // clang-format on
     HARROW_TYPE_MANAGER_FAMILIES(HARROW_TM_DECLARE_FAMILY)
 #undef HARROW_TM_DECLARE_FAMILY
 #undef HARROW_TM_DECLARE
