@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     for (auto* folder : {&setup.options.dataDir, &setup.options.desktopDir}) {
         if (folder->empty()) temporary.push_back(*folder = TemporaryFolder("data"));
     }
-    if (shots.empty()) shots = TemporaryFolder("shots");
+    if (shots.empty()) temporary.push_back(shots = TemporaryFolder("shots"));
     std::error_code madeShots;
     fs::create_directories(shots, madeShots);
 
