@@ -1,4 +1,4 @@
-// The shared battle headers compile on their own and their trivially specified parts behave as stated.
+// The shared battle headers compile on their own, and their small resets and defaults do what the headers say.
 #include <gtest/gtest.h>
 
 #include <type_traits>
