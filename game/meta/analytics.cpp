@@ -96,8 +96,12 @@ void Analytics::LogEvent(const std::string& name, const std::vector<std::string>
     Send(e, needLogin);
 }
 
-void Analytics::SendEventMapStart(int mapId) { LogEvent(Format(Constants::EVENT_MAP_START_, mapId)); }
-void Analytics::SendEventMapWin(int mapId) { LogEvent(Format(Constants::EVENT_MAP_WIN_, mapId)); }
+void Analytics::SendEventMapStart(int mapId) {
+    LogEvent(Format(Constants::EVENT_MAP_START_, mapId));
+}
+void Analytics::SendEventMapWin(int mapId) {
+    LogEvent(Format(Constants::EVENT_MAP_WIN_, mapId));
+}
 
 void Analytics::SendEventMapLose(int mapId, int stage) {
     LogEvent(Format(Constants::EVENT_MAP_LOSE_, mapId), Constants::PARAM_STAGE, std::to_string(stage));
@@ -107,8 +111,14 @@ void Analytics::SendEventCompleteTutorial(int tutorialId) {
     LogEvent(Format(Constants::EVENT_COMPLETE_TUTORIAL_, tutorialId));
 }
 
-void Analytics::SendEventUseWeapon(int weaponId) { LogEvent(Format(Constants::EVENT_USE_WEAPON_, weaponId)); }
-void Analytics::SendEventUseAbility(int) { LogEvent(Constants::EVENT_SELECT_ABILITY); }
-void Analytics::SendEventRevivedByGem() { LogEvent(Constants::EVENT_REVIVED_BY_GEM); }
+void Analytics::SendEventUseWeapon(int weaponId) {
+    LogEvent(Format(Constants::EVENT_USE_WEAPON_, weaponId));
+}
+void Analytics::SendEventUseAbility(int) {
+    LogEvent(Constants::EVENT_SELECT_ABILITY);
+}
+void Analytics::SendEventRevivedByGem() {
+    LogEvent(Constants::EVENT_REVIVED_BY_GEM);
+}
 
 }  // namespace harrow

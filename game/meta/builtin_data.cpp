@@ -101,12 +101,24 @@ const ModDefinition* BuiltinData::GetMod(int id) const {
     return &mods[static_cast<size_t>(id - 1)];
 }
 
-const MapDefinition& BuiltinData::GetMap(int id) const { return AtPosition(maps, id, "Data/Maps"); }
-const WeaponPerkDefinition& BuiltinData::GetPerk(int id) const { return AtPosition(weaponPerks, id, "Data/WeaponPerks"); }
-const EnemyDefinition& BuiltinData::GetEnemy(int id) const { return AtPosition(enemies, id, "Data/Enemies"); }
-const HeroDefinition& BuiltinData::GetHero(int id) const { return AtPosition(heroes, id, "Data/Heroes"); }
-const ShopItemDefinition& BuiltinData::GetShopItem(int id) const { return AtPosition(shopItems, id, "Data/Shop"); }
-const ChestDefinition& BuiltinData::GetChest(int id) const { return AtPosition(chests, id, "Data/Chests"); }
+const MapDefinition& BuiltinData::GetMap(int id) const {
+    return AtPosition(maps, id, "Data/Maps");
+}
+const WeaponPerkDefinition& BuiltinData::GetPerk(int id) const {
+    return AtPosition(weaponPerks, id, "Data/WeaponPerks");
+}
+const EnemyDefinition& BuiltinData::GetEnemy(int id) const {
+    return AtPosition(enemies, id, "Data/Enemies");
+}
+const HeroDefinition& BuiltinData::GetHero(int id) const {
+    return AtPosition(heroes, id, "Data/Heroes");
+}
+const ShopItemDefinition& BuiltinData::GetShopItem(int id) const {
+    return AtPosition(shopItems, id, "Data/Shop");
+}
+const ChestDefinition& BuiltinData::GetChest(int id) const {
+    return AtPosition(chests, id, "Data/Chests");
+}
 
 std::vector<const StageRewardDefinition*> BuiltinData::GetStageRewards(int mapId) const {
     std::vector<const StageRewardDefinition*> rows;
@@ -154,10 +166,14 @@ const EquipmentDefinition* BuiltinData::GetEquipmentRandomly(int slot, bool only
 const EquipmentUpgradeDefinition& BuiltinData::GetEquipmentUpgrade(int slot, int level) const {
     switch (slot) {
         case 6:
-        case 7: return AtPosition(droneStats, level, "Data/DroneStats");
-        case 3: return AtPosition(armorStats, level, "Data/ArmorStats");
-        case 1: return AtPosition(weaponStats, level, "Data/WeaponStats");
-        default: return AtPosition(armorPartStats, level, "Data/ArmorPartStats");
+        case 7:
+            return AtPosition(droneStats, level, "Data/DroneStats");
+        case 3:
+            return AtPosition(armorStats, level, "Data/ArmorStats");
+        case 1:
+            return AtPosition(weaponStats, level, "Data/WeaponStats");
+        default:
+            return AtPosition(armorPartStats, level, "Data/ArmorPartStats");
     }
 }
 

@@ -17,7 +17,7 @@ class BuiltinData : public Object {
 public:
     FIELDS(autoInit)
 
-    static inline const std::vector<std::string> SLOT_NAMES = {"Weapon", "Helmet", "Armor", "Glover",
+    static inline const std::vector<std::string> SLOT_NAMES = {"Weapon", "Helmet",  "Armor",  "Glover",
                                                                "Boot",   "Drone 1", "Drone 2"};
     static inline const std::vector<std::string> RARITY_NAMES = {"Common", "Great",     "Rare",
                                                                  "Epic",   "Legendary", "Relic"};

@@ -67,7 +67,8 @@ RewardList ChestData::Draw(bool neverBought) {
         boosted = boosted || boost;
         weights.push_back(boost ? kGuaranteeWeight : entry.chance);
     }
-    const ChestReward& entry = row.equipmentRewards.at(static_cast<size_t>(Randomize::GetRandomIndexOfChances(weights)));
+    const ChestReward& entry =
+        row.equipmentRewards.at(static_cast<size_t>(Randomize::GetRandomIndexOfChances(weights)));
     int slot = neverBought ? IDs::EQ_SLOT_WEAPON : 1 + Randomize::GetRandomIndexOfChances(entry.equipmentRatios);
     const EquipmentDefinition* equipment = BuiltinData::Instance().GetEquipment(0, slot, true);
     RewardList claimed;

@@ -40,13 +40,20 @@ std::vector<Mod> EquipmentDefinition::GetMods() const {
 
 int EquipmentUpgradeDefinition::GetValue(int rarity) const {
     switch (rarity) {
-        case 1: return common;
-        case 2: return great;
-        case 3: return rare;
-        case 4: return epic;
-        case 5: return legendary;
-        case 6: return relic;
-        default: return 0;
+        case 1:
+            return common;
+        case 2:
+            return great;
+        case 3:
+            return rare;
+        case 4:
+            return epic;
+        case 5:
+            return legendary;
+        case 6:
+            return relic;
+        default:
+            return 0;
     }
 }
 

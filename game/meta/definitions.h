@@ -80,8 +80,7 @@ struct EquipmentUpgradeDefinition {
 };
 
 struct EnemyDefinition {
-    FIELDS(id, chapter, combatType, movementType, enemyType, description, hp, atk, moveSpeed, atkCooldown,
-           atkRanges)
+    FIELDS(id, chapter, combatType, movementType, enemyType, description, hp, atk, moveSpeed, atkCooldown, atkRanges)
     int id = 0;
     int chapter = 0;
     int combatType = 0;

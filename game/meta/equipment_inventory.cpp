@@ -16,9 +16,12 @@ SortKeys KeysOf(const EquipmentItem& item, bool equipped, InvSort kind) {
     const EquipmentDefinition& row = item.Definition();
     int e = equipped ? 1 : 0;
     switch (kind) {
-        case InvSort::Level: return {e, item.l, item.r, -row.slot, row.type, row.id};
-        case InvSort::Rarity: return {e, item.r, item.l, -row.slot, row.type, row.id};
-        case InvSort::Slot: return {e, -row.slot, item.r, item.l, row.type, row.id};
+        case InvSort::Level:
+            return {e, item.l, item.r, -row.slot, row.type, row.id};
+        case InvSort::Rarity:
+            return {e, item.r, item.l, -row.slot, row.type, row.id};
+        case InvSort::Slot:
+            return {e, -row.slot, item.r, item.l, row.type, row.id};
     }
     return {};
 }
@@ -50,7 +53,8 @@ void EquipmentInventoryData::Sort(InvSort kind) {
         if (!item) return SortKeys{-1, 0, 0, 0, 0, 0};
         return KeysOf(*item, isEquipped && isEquipped(*item), kind);
     };
-    std::stable_sort(items->begin(), items->end(), [&](const ItemPtr& a, const ItemPtr& b) { return keys(a) > keys(b); });
+    std::stable_sort(items->begin(), items->end(),
+                     [&](const ItemPtr& a, const ItemPtr& b) { return keys(a) > keys(b); });
     mItems->MarkChange();
 }
 

@@ -101,8 +101,12 @@ Ref<Sprite> EquipmentItem::GetIcon() const {
     return GeneralAssets::Instance().equipmentIcons.GetAsset(b - 1);
 }
 
-std::string EquipmentItem::GetSlotName() const { return NameAt(BuiltinData::SLOT_NAMES, Definition().slot); }
-std::string EquipmentItem::GetRarityName() const { return NameAt(BuiltinData::RARITY_NAMES, r); }
+std::string EquipmentItem::GetSlotName() const {
+    return NameAt(BuiltinData::SLOT_NAMES, Definition().slot);
+}
+std::string EquipmentItem::GetRarityName() const {
+    return NameAt(BuiltinData::RARITY_NAMES, r);
+}
 
 bool EquipmentItem::IsEquipped() const {
     return Data().EquipmentsGroup().IsEquipped(*this);

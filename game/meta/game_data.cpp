@@ -87,8 +87,9 @@ std::shared_ptr<RewardList> GameData::CalcOfflineRewards() {
     TotalStats stats;
     stats.AddMods(m_TalentsGroup->GetMods());
     float rate = stats.coinOffline;
-    float minutes = std::min(m_OfflineTimeGroup->GetOfflineSeconds(), static_cast<float>(Constants::OFFLINE_MAX_SECONDS)) /
-                    static_cast<float>(Constants::OFFLINE_STEP_SECONDS);
+    float minutes =
+        std::min(m_OfflineTimeGroup->GetOfflineSeconds(), static_cast<float>(Constants::OFFLINE_MAX_SECONDS)) /
+        static_cast<float>(Constants::OFFLINE_STEP_SECONDS);
     if (minutes < 1.0f || rate <= 0.0f) return rewards;
     int coin = static_cast<int>(std::nearbyint(minutes * rate));
     int draws = static_cast<int>(std::nearbyint(minutes * (rate / kCoinPerScrapDraw)));

@@ -40,15 +40,33 @@ public:
     void Init() override;
     bool Initialized() const { return mInitialized; }
 
-    class CurrenciesGroup& CurrenciesGroup() const { return *m_CurrenciesGroup; }
-    class MapsGroup& MapsGroup() const { return *m_MapsGroup; }
-    class TalentsGroup& TalentsGroup() const { return *m_TalentsGroup; }
-    class ShopItemsGroup& ShopItemsGroup() const { return *m_ShopItemsGroup; }
-    class EquipmentsGroup& EquipmentsGroup() const { return *m_EquipmentsGroup; }
-    class MiscGroup& MiscGroup() const { return *m_MiscGroup; }
-    class HeroesGroup& HeroesGroup() const { return *m_HeroesGroup; }
-    class GameConfigGroup& GameConfigGroup() const { return *m_GameConfigGroup; }
-    class OfflineTimeGroup& OfflineTimeGroup() const { return *m_OfflineTimeGroup; }
+    class CurrenciesGroup& CurrenciesGroup() const {
+        return *m_CurrenciesGroup;
+    }
+    class MapsGroup& MapsGroup() const {
+        return *m_MapsGroup;
+    }
+    class TalentsGroup& TalentsGroup() const {
+        return *m_TalentsGroup;
+    }
+    class ShopItemsGroup& ShopItemsGroup() const {
+        return *m_ShopItemsGroup;
+    }
+    class EquipmentsGroup& EquipmentsGroup() const {
+        return *m_EquipmentsGroup;
+    }
+    class MiscGroup& MiscGroup() const {
+        return *m_MiscGroup;
+    }
+    class HeroesGroup& HeroesGroup() const {
+        return *m_HeroesGroup;
+    }
+    class GameConfigGroup& GameConfigGroup() const {
+        return *m_GameConfigGroup;
+    }
+    class OfflineTimeGroup& OfflineTimeGroup() const {
+        return *m_OfflineTimeGroup;
+    }
 
     // The same shared list until ResetOfflineTime; an empty answer is not kept, so later time away still pays.
     std::shared_ptr<RewardList> CalcOfflineRewards();

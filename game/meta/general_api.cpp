@@ -32,7 +32,9 @@ RewardList GeneralAPI::ClaimReward(const std::shared_ptr<RewardInfo>& reward) {
     if (!reward || reward->type < 1 || reward->type > 7) return {};
     class GameData& data = GameData();
     switch (reward->type) {
-        case IDs::REWARD_CURRENCY: data.CurrenciesGroup().Add(reward->id, reward->value); break;
+        case IDs::REWARD_CURRENCY:
+            data.CurrenciesGroup().Add(reward->id, reward->value);
+            break;
         case IDs::REWARD_EQUIPMENT: {
             // An id of 0 or less draws a random visible row of any slot.
             const EquipmentDefinition* row = BuiltinData::Instance().GetEquipment(std::max(reward->id, 0), 0, true);
@@ -41,7 +43,9 @@ RewardList GeneralAPI::ClaimReward(const std::shared_ptr<RewardInfo>& reward) {
             reward->id = row->id;
             break;
         }
-        case IDs::REWARD_EXP: data.MiscGroup().AddExp(reward->value); break;
+        case IDs::REWARD_EXP:
+            data.MiscGroup().AddExp(reward->value);
+            break;
         case IDs::REWARD_CHEST_KEY:
             if (std::shared_ptr<ChestData> chest = data.ShopItemsGroup().GetChest(reward->id))
                 chest->AddToStock(reward->value);
@@ -51,7 +55,8 @@ RewardList GeneralAPI::ClaimReward(const std::shared_ptr<RewardInfo>& reward) {
             if (reward->type == IDs::REWARD_CURRENCY) return ClaimReward(reward);
             return {};
         }
-        default: break;  // map and feature unlocks are only passed back
+        default:
+            break;  // map and feature unlocks are only passed back
     }
     return {reward};
 }

@@ -21,9 +21,9 @@ public:
 
 class GeneralAssets : public Object {
 public:
-    FIELDS(heroIcons, enemyIcons, currencyIcons, commonIcons, skillIcons, equipmentIcons, mapIcons,
-           rarityWeaponSlots, raritySlots, weaponRarityIcons, shopItemIcons, chestIcons, talentIcons,
-           rarityLightColors, rarityDarkColors, perkGroupIcons)
+    FIELDS(heroIcons, enemyIcons, currencyIcons, commonIcons, skillIcons, equipmentIcons, mapIcons, rarityWeaponSlots,
+           raritySlots, weaponRarityIcons, shopItemIcons, chestIcons, talentIcons, rarityLightColors, rarityDarkColors,
+           perkGroupIcons)
 
     static GeneralAssets& Instance();
     // Forgets the instance, as a new process would.

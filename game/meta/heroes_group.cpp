@@ -22,7 +22,8 @@ const HeroDefinition& HeroData::Definition() const {
 HeroesGroup::HeroesGroup() : DataGroup(7) {
     m_HeroesGroup = AddData(std::make_shared<DataGroup>(1));
     m_CurHeroId = AddData(std::make_shared<IntegerData>(2, 1));
-    for (const HeroDefinition& row : BuiltinData::Instance().heroes) m_HeroesGroup->AddData(std::make_shared<HeroData>(row.id));
+    for (const HeroDefinition& row : BuiltinData::Instance().heroes)
+        m_HeroesGroup->AddData(std::make_shared<HeroData>(row.id));
 }
 
 std::vector<std::shared_ptr<HeroData>> HeroesGroup::GetHeroes() const {

@@ -7,7 +7,8 @@
 namespace harrow {
 
 struct CurrencyChangedEvent : BaseEvent {
-    CurrencyChangedEvent(int id_, int addedValue_, int newValue_) : id(id_), addedValue(addedValue_), newValue(newValue_) {}
+    CurrencyChangedEvent(int id_, int addedValue_, int newValue_)
+        : id(id_), addedValue(addedValue_), newValue(newValue_) {}
     int id;
     // The amount added; for a set, the new value.
     int addedValue;

@@ -17,9 +17,15 @@ Hooks& State() {
 
 }  // namespace
 
-AdsServiceHooks& MetaServices::Ads() { return State().ads; }
-AnalyticsServiceHooks& MetaServices::Analytics() { return State().analytics; }
-HomeHooks& MetaServices::Home() { return State().home; }
+AdsServiceHooks& MetaServices::Ads() {
+    return State().ads;
+}
+AnalyticsServiceHooks& MetaServices::Analytics() {
+    return State().analytics;
+}
+HomeHooks& MetaServices::Home() {
+    return State().home;
+}
 
 void MetaServices::Reset() {
     Hooks& hooks = State();

@@ -32,11 +32,16 @@ RewardInfo::RewardInfo(int type_, int id_, int value_, int rarity_) : type(type_
 Ref<Sprite> RewardInfo::Icon() const {
     GeneralAssets& assets = GeneralAssets::Instance();
     switch (type) {
-        case IDs::REWARD_CURRENCY: return assets.currencyIcons.GetAsset(id - 1);
-        case IDs::REWARD_EQUIPMENT: return assets.equipmentIcons.GetAsset(id - 1);
-        case IDs::REWARD_UNLOCK_MAP: return assets.mapIcons.GetAsset(id - 1);
-        case IDs::REWARD_CHEST_KEY: return assets.chestIcons.GetAsset(id - 1);
-        default: return nullptr;
+        case IDs::REWARD_CURRENCY:
+            return assets.currencyIcons.GetAsset(id - 1);
+        case IDs::REWARD_EQUIPMENT:
+            return assets.equipmentIcons.GetAsset(id - 1);
+        case IDs::REWARD_UNLOCK_MAP:
+            return assets.mapIcons.GetAsset(id - 1);
+        case IDs::REWARD_CHEST_KEY:
+            return assets.chestIcons.GetAsset(id - 1);
+        default:
+            return nullptr;
     }
 }
 

@@ -12,7 +12,8 @@ ShopItemsGroup::ShopItemsGroup() : DataGroup(4) {
     m_Unlocked = AddData(std::make_shared<BoolData>(1, false));
     m_ChestsGroup = AddData(std::make_shared<DataGroup>(2));
     BuiltinData& data = BuiltinData::Instance();
-    for (const ShopItemDefinition& row : data.shopItems) m_ShopItemsGroup->AddData(std::make_shared<ShopItemData>(row.id));
+    for (const ShopItemDefinition& row : data.shopItems)
+        m_ShopItemsGroup->AddData(std::make_shared<ShopItemData>(row.id));
     for (const ChestDefinition& row : data.chests) m_ChestsGroup->AddData(std::make_shared<ChestData>(row.id));
 }
 

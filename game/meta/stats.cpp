@@ -17,8 +17,8 @@ const char* kNotStackable = "This mod should not be stackable, please make a lit
 // The value at an index; a mod with too few values is a table error, named and read as 0.
 float ValueAt(const Mod& mod, size_t index) {
     if (index < mod.values.size()) return mod.values[index];
-    Log::Error("Mod " + std::to_string(mod.id) + " has " + std::to_string(mod.values.size()) +
-               " values where " + std::to_string(index + 1) + " are needed");
+    Log::Error("Mod " + std::to_string(mod.id) + " has " + std::to_string(mod.values.size()) + " values where " +
+               std::to_string(index + 1) + " are needed");
     return 0.0f;
 }
 
@@ -121,16 +121,26 @@ bool TotalStats::Apply(const Mod& mod, float sign) {
     }
     float x1 = 0.0f;
     switch (mod.id) {
-        case IDs::MOD_ATK_INC_WITHIN_RANGE: return ApplyArray(mod, atkIncWithinRange, sign, true);
-        case IDs::MOD_SHOCKWAVE_STRIKE_BACK: return ApplyArray(mod, shockwaveStrikeBack, sign, true);
-        case IDs::MOD_LIGHTNING_STRIKE_RANDOM: return ApplyArray(mod, lightningStrikeRandom, sign, true);
-        case IDs::MOD_ATTACK_SPEED_INC_WHEN_CRIT: return ApplyArray(mod, attackSpeedIncWhenCrit, sign, true);
-        case IDs::MOD_BURN: return ApplyArray(mod, burn, sign, true);
-        case IDs::MOD_FREZEE: return ApplyArray(mod, frezee, sign, false);
-        case IDs::MOD_BURN_THE_GROUND: return ApplyArray(mod, burnTheGround, sign, true);
-        case IDs::MOD_RELOAD_TIME_INC_WHEN_HP_UNDER: return ApplyArray(mod, reloadTimeIncWhenHpUnder, sign, false);
-        case IDs::MOD_RAMPAGE: return ApplyArray(mod, theRampage, sign, true);
-        case IDs::MOD_ROADBORN: return ApplyArray(mod, theRoadborn, sign, true);
+        case IDs::MOD_ATK_INC_WITHIN_RANGE:
+            return ApplyArray(mod, atkIncWithinRange, sign, true);
+        case IDs::MOD_SHOCKWAVE_STRIKE_BACK:
+            return ApplyArray(mod, shockwaveStrikeBack, sign, true);
+        case IDs::MOD_LIGHTNING_STRIKE_RANDOM:
+            return ApplyArray(mod, lightningStrikeRandom, sign, true);
+        case IDs::MOD_ATTACK_SPEED_INC_WHEN_CRIT:
+            return ApplyArray(mod, attackSpeedIncWhenCrit, sign, true);
+        case IDs::MOD_BURN:
+            return ApplyArray(mod, burn, sign, true);
+        case IDs::MOD_FREZEE:
+            return ApplyArray(mod, frezee, sign, false);
+        case IDs::MOD_BURN_THE_GROUND:
+            return ApplyArray(mod, burnTheGround, sign, true);
+        case IDs::MOD_RELOAD_TIME_INC_WHEN_HP_UNDER:
+            return ApplyArray(mod, reloadTimeIncWhenHpUnder, sign, false);
+        case IDs::MOD_RAMPAGE:
+            return ApplyArray(mod, theRampage, sign, true);
+        case IDs::MOD_ROADBORN:
+            return ApplyArray(mod, theRoadborn, sign, true);
         case IDs::MOD_OUTLAW:
             // Replaces rather than adds: one outlaw perk at a time.
             if (sign > 0.0f && theOutlaw[0] > 0.0f) Log::Error(kNotStackable);
@@ -138,7 +148,8 @@ bool TotalStats::Apply(const Mod& mod, float sign) {
                 theOutlaw[i] = sign > 0.0f ? ValueAt(mod, i) : theOutlaw[i] - ValueAt(mod, i);
             }
             return true;
-        default: break;
+        default:
+            break;
     }
     switch (mod.id) {
         case IDs::MOD_MAGAZINE:
@@ -146,20 +157,36 @@ bool TotalStats::Apply(const Mod& mod, float sign) {
         case IDs::MOD_PELLET_INC:
         case IDs::MOD_BURST:
         case IDs::MOD_EXPLODE_ONE_MORE_TIME:
-        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK: x1 = ValueAt(mod, 0); break;
-        default: return false;
+        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK:
+            x1 = ValueAt(mod, 0);
+            break;
+        default:
+            return false;
     }
     int floored = static_cast<int>(std::floor(x1));
     int truncated = static_cast<int>(x1);
     int step = sign > 0.0f ? 1 : -1;
     switch (mod.id) {
-        case IDs::MOD_MAGAZINE: magazine += step * floored; return true;
-        case IDs::MOD_PELLET: pellet += step * floored; return true;
-        case IDs::MOD_PELLET_INC: pelletInc += step * floored; return true;
-        case IDs::MOD_BURST: burst += step * floored; return true;
-        case IDs::MOD_EXPLODE_ONE_MORE_TIME: explodeOneMoreTime += step * truncated; return true;
-        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK: exchangePelletsForAtk += step * truncated; return true;
-        default: return false;
+        case IDs::MOD_MAGAZINE:
+            magazine += step * floored;
+            return true;
+        case IDs::MOD_PELLET:
+            pellet += step * floored;
+            return true;
+        case IDs::MOD_PELLET_INC:
+            pelletInc += step * floored;
+            return true;
+        case IDs::MOD_BURST:
+            burst += step * floored;
+            return true;
+        case IDs::MOD_EXPLODE_ONE_MORE_TIME:
+            explodeOneMoreTime += step * truncated;
+            return true;
+        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK:
+            exchangePelletsForAtk += step * truncated;
+            return true;
+        default:
+            return false;
     }
 }
 
