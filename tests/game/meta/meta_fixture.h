@@ -88,11 +88,11 @@ protected:
         EXPECT_EQ(Preferences::UseFile(PrefsPath()), "");
         return Start();
     }
-    // Seconds of play, one frame a second.
+    // Seconds of play at four frames a second (a frame's time is capped at a third of a second).
     void Play(int seconds) {
-        for (int i = 0; i < seconds; i++) {
-            clock->Advance(1.0);
-            Loop::RunFrame(1.0f);
+        for (int i = 0; i < seconds * 4; i++) {
+            clock->Advance(0.25);
+            Loop::RunFrame(0.25f);
         }
     }
 
