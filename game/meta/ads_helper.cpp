@@ -15,8 +15,8 @@ namespace harrow {
 namespace {
 
 AdsHelper*& Registered() {
-    static AdsHelper* instance = nullptr;
-    return instance;
+    static AdsHelper* mInstance = nullptr;
+    return mInstance;
 }
 
 const char* kNoAd = "Ads is not available!!!";

@@ -21,8 +21,8 @@ struct InstanceState {
 };
 
 InstanceState& State() {
-    static InstanceState state;
-    return state;
+    static InstanceState m_Instance;
+    return m_Instance;
 }
 
 template <class T>

@@ -25,8 +25,8 @@ namespace harrow {
 namespace {
 
 GameData*& Registered() {
-    static GameData* instance = nullptr;
-    return instance;
+    static GameData* mInstance = nullptr;
+    return mInstance;
 }
 
 // One scrap draw for every 520 coin earned.
