@@ -25,7 +25,7 @@ void Image::Draw(UiDraw& draw) {
     Rectangle& r = Rect();
     harrow::Rect local = r.LocalRect();
     Sprite* s = sprite.TryGet();
-    if (preserveAspect && s && type == ImageType::Simple) {
+    if (preserveAspect && s && imageType == ImageType::Simple) {
         Vector2 native = s->ReferenceSize();
         if (native.x > 0.0f && native.y > 0.0f) {
             float k = std::min(local.width / native.x, local.height / native.y);
@@ -35,8 +35,8 @@ void Image::Draw(UiDraw& draw) {
     }
     SpriteDraw style;
     style.grey = grey;
-    style.sliced = type == ImageType::Sliced && s && !s->Border().IsZero();
-    if (type == ImageType::Filled) {
+    style.sliced = imageType == ImageType::Sliced && s && !s->Border().IsZero();
+    if (imageType == ImageType::Filled) {
         static constexpr FillMethod kMethods[] = {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial};
         style.fill = kMethods[std::clamp(static_cast<int>(fillMethod), 0, 2)];
         style.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);

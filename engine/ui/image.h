@@ -15,7 +15,7 @@ enum class ImageFillOrigin { Start = 0, End = 1 };
 
 class Image : public Graphic {
 public:
-    FIELDS_WITH_BASE(Graphic, sprite, type, fillMethod, fillOrigin, fillAmount, preserveAspect, grey)
+    FIELDS_WITH_BASE(Graphic, sprite, imageType, fillMethod, fillOrigin, fillAmount, preserveAspect, grey)
 
     void Draw(UiDraw& draw) override;
     // The sprite's size in reference pixels.
@@ -30,7 +30,7 @@ public:
     void SetNativeSize();
 
     Ref<Sprite> sprite;
-    ImageType type = ImageType::Simple;
+    ImageType imageType = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     ImageFillOrigin fillOrigin = ImageFillOrigin::Start;
     float fillAmount = 1.0f;
