@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <filesystem>
 
 #include "app/components.h"
@@ -9,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -20,6 +25,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
+#include "framework/core/dev_setting.h"
+#include "framework/core/framework_settings.h"
 
 namespace harrow {
 
@@ -46,6 +53,28 @@ bool PrepareFolders(const Options& options) {
         return false;
     }
     return true;
+}
+
+// Deployment settings come from the environment; the web host may also come from the developer settings.
+void ReadDeploymentSettings() {
+    FrameworkSettings& settings = FrameworkSettings::Get();
+    auto env = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    settings.webHost = env("HARROWLINE_WEB_HOST");
+    if (settings.webHost.empty()) settings.webHost = DevSetting::Instance().profile.serverUrl;
+    settings.mailHost = env("HARROWLINE_MAIL_HOST");
+    if (std::string port = env("HARROWLINE_MAIL_PORT"); !port.empty()) {
+        int value = 0;
+        if (ParseInt(port, value) && value > 0 && value < 65536) {
+            settings.mailPort = value;
+        } else {
+            Log::Error("HARROWLINE_MAIL_PORT: \"" + port + "\" is not a port number");
+        }
+    }
+    if (std::string drive = env("HARROWLINE_DRIVE_DIR"); !drive.empty()) SetDriveFolder(drive);
+    Device::SetWebHostConfigured(!settings.webHost.empty());
 }
 
 bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
@@ -84,6 +113,7 @@ bool Application::Start(const AppSetup& setup) {
     Device::SetVersion(HARROWLINE_VERSION, 1);
     RegisterAllTypes();
     InstallObjectFiles();
+    ReadDeploymentSettings();
     Input::Install();
     state_->pollHook = Loop::AddHook(LoopPhase::AfterUpdate, [] { WebRequests::Poll(); });
     WebRequests::Reached().Add([](bool reached) { Device::SetReachable(reached); });
@@ -127,6 +157,11 @@ void Application::Shutdown() {
     if (state_->pollHook) Loop::RemoveHook(state_->pollHook);
     state_->pollHook = 0;
     Graphics::Uninstall();
+#if defined(__SANITIZE_ADDRESS__)
+    // The display driver keeps allocations until it is unloaded with the device, and an unloaded driver cannot
+    // be named in a report: look for leaks of our own now, while the driver still holds on to its memory.
+    __lsan_do_leak_check();
+#endif
     state_->device.reset();
     state_->lock.Release();
 }

@@ -7,6 +7,8 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
+#include "framework/core/framework_core_types.h"
+#include "game/config/config_assets.h"
 
 namespace harrow {
 
@@ -19,6 +21,8 @@ void RegisterAllTypes() {
     RegisterComponent<BoxCollider>("BoxCollider");
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
+    RegisterFrameworkCoreTypes();
+    RegisterConfigTypes();
 }
 
 }  // namespace harrow

@@ -1,0 +1,202 @@
+#include "framework/data/timers/timer_task.h"
+
+#include "framework/core/r_native.h"
+#include "framework/core/server_time_request.h"
+
+namespace harrow {
+
+namespace {
+
+std::shared_ptr<TimerTaskManager>& Instance() {
+    static std::shared_ptr<TimerTaskManager> manager;
+    return manager;
+}
+
+}  // namespace
+
+TimerTask::TimerTask(int id, bool onlineOnly) : DataGroup(id), mOnlineOnly(onlineOnly) {
+    mRemainSeconds = AddData(std::make_shared<LongData>(0));
+    mLocalSeconds = AddData(std::make_shared<LongData>(1));
+    mServerRemainSeconds = AddData(std::make_shared<LongData>(2));
+    mServerSeconds = AddData(std::make_shared<LongData>(3));
+    mTaskDurationSeconds = AddData(std::make_shared<LongData>(4));
+}
+
+void TimerTask::Load(const std::string& baseKey, const std::string& saverId) {
+    DataGroup::Load(baseKey, saverId);
+    mLocalMarkFromSave = true;
+    if (IsRunning()) TimerTaskManager::instance().AddTimerTask(shared_from_this());
+}
+
+void TimerTask::Start(int64_t durationSeconds) {
+    TimerTaskManager& manager = TimerTaskManager::instance();
+    int64_t server = manager.GetCurrentServerSeconds();
+    int64_t boot = manager.GetSecondsSinceBoot();
+    mTaskDurationSeconds->Value(durationSeconds);
+    mRemainSeconds->Value(durationSeconds);
+    mServerRemainSeconds->Value(mOnlineOnly ? 0 : durationSeconds);
+    mServerSeconds->Value(mOnlineOnly ? 0 : server);
+    mLocalSeconds->Value(mOnlineOnly ? 0 : boot);
+    mLocalMarkFromSave = false;
+    manager.AddTimerTask(shared_from_this());
+}
+
+void TimerTask::Stop() {
+    mRemainSeconds->Value(0);
+    mLocalSeconds->Value(0);
+    mServerRemainSeconds->Value(0);
+    mServerSeconds->Value(0);
+}
+
+void TimerTask::PassSeconds(int64_t seconds) {
+    if (!IsRunning()) return;
+    mRemainSeconds->Value(RemainSeconds() - seconds);
+    mServerRemainSeconds->Value(ServerRemainSeconds() - seconds);
+    if (RemainSeconds() <= 0) Finish();
+}
+
+void TimerTask::AddSeconds(int64_t seconds) {
+    if (!IsRunning()) return;
+    mRemainSeconds->Value(RemainSeconds() + seconds);
+    mServerRemainSeconds->Value(ServerRemainSeconds() + seconds);
+}
+
+void TimerTask::Update(int64_t serverSeconds, int64_t bootSeconds, int64_t onlineDelta) {
+    if (RemainSeconds() <= 0) return;
+    if (mOnlineOnly) {
+        mRemainSeconds->Value(RemainSeconds() - onlineDelta);
+    } else {
+        if (serverSeconds > 0) {
+            int64_t stored = ServerSeconds();
+            if (stored <= 0 || serverSeconds <= stored) {
+                mServerSeconds->Value(serverSeconds);
+                mServerRemainSeconds->Value(RemainSeconds());
+            } else {
+                mServerRemainSeconds->Value(ServerRemainSeconds() - (serverSeconds - stored));
+                mServerSeconds->Value(serverSeconds);
+                mLocalSeconds->Value(bootSeconds);
+                mLocalMarkFromSave = false;
+                mRemainSeconds->Value(ServerRemainSeconds());
+            }
+        }
+        if (Seconds() <= 0) mLocalSeconds->Value(bootSeconds);
+        int64_t delta = bootSeconds - Seconds();
+        // Behind a mark from the save: the device restarted, and only the new uptime has passed. Behind a mark
+        // of this run: the clock was set back, and nothing has passed.
+        if (delta < 0) delta = mLocalMarkFromSave ? bootSeconds : 0;
+        mLocalSeconds->Value(bootSeconds);
+        mLocalMarkFromSave = false;
+        if (delta > 0) mRemainSeconds->Value(RemainSeconds() - delta);
+    }
+    if (RemainSeconds() <= 0) Finish();
+}
+
+void TimerTask::Finish() {
+    int64_t remain = RemainSeconds();
+    Stop();
+    if (mOnCompleted) mOnCompleted(*this, remain);
+}
+
+TimerTaskManager& TimerTaskManager::instance() {
+    std::shared_ptr<TimerTaskManager>& manager = Instance();
+    if (manager) return *manager;
+    manager = std::make_shared<TimerTaskManager>(Key());
+    manager->SyncTimeLocal();
+    manager->SyncTimeServer();
+    WaitUtil::AddUpdate(manager);
+    return *manager;
+}
+
+void TimerTaskManager::ResetInstance() {
+    std::shared_ptr<TimerTaskManager>& manager = Instance();
+    if (manager) WaitUtil::RemoveUpdate(manager);
+    manager.reset();
+}
+
+void TimerTaskManager::AddTimerTask(const std::shared_ptr<TimerTask>& task) {
+    for (const auto& listed : mTimerTasks) {
+        if (listed.lock() == task) return;
+    }
+    mTimerTasks.push_back(task);
+}
+
+int64_t TimerTaskManager::LocalMillis() const {
+    return (DateTime::Now() - mDayZero).Ticks() / 10000;
+}
+
+int64_t TimerTaskManager::GetCurrentServerSeconds() {
+    if (!mTimeServerFetched) {
+        SyncTimeServer();
+        return 0;
+    }
+    return (LocalMillis() + mServerTimeOffset) / MILLISECONDS_PER_SECOND;
+}
+
+int64_t TimerTaskManager::GetMillisSinceBoot() {
+    SyncTimeLocal();
+    return LocalMillis() + mLocalTimeOffset;
+}
+
+DateTime TimerTaskManager::GetNow() const {
+    return DateTime::Now().AddMilliseconds(static_cast<double>(mServerTimeOffset));
+}
+
+void TimerTaskManager::SyncTimers() {
+    SyncTimeLocal();
+    SyncTimeServer();
+}
+
+void TimerTaskManager::OnApplicationFocus(bool focus) {
+    if (focus) {
+        SyncTimers();
+        return;
+    }
+    mTimeServerFetched = false;
+    mLocalTimeSynced = false;
+}
+
+void TimerTaskManager::SyncTimeLocal() {
+    if (mLocalTimeSynced) return;
+    mLocalTimeOffset = RNative::getMillisSinceBoot() - LocalMillis();
+    mLocalTimeSynced = true;
+}
+
+// The request is polled once a frame by a condition event, so a slow or dead host never holds a frame; an
+// unreadable answer is a failure, retried at the next tick.
+void TimerTaskManager::SyncTimeServer() {
+    if (mTimeServerFetched || mFetchingTimeServer) return;
+    mFetchingTimeServer = true;
+    std::shared_ptr<ServerTimeRequest> request = ServerTimeRequest::Send();
+    std::weak_ptr<TimerTaskManager> self = weak_from_this();
+    WaitUtil::Start([request] { return request->IsDone(); },
+                    [request, self] {
+                        std::shared_ptr<TimerTaskManager> manager = self.lock();
+                        if (!manager) return;
+                        manager->mFetchingTimeServer = false;
+                        manager->mTimeServerFetched = request->Succeeded();
+                        manager->mServerTimeOffset =
+                            request->Succeeded()
+                                ? (request->Time() - manager->mDayZero).Ticks() / 10000 - manager->LocalMillis()
+                                : 0;
+                    });
+}
+
+void TimerTaskManager::Update(float deltaTime) {
+    if (mTimerTasks.empty()) return;
+    mSecondsElapsed += deltaTime;
+    if (mSecondsElapsed < 1.0f) return;
+    mSecondsElapsed -= 1.0f;
+    int64_t server = GetCurrentServerSeconds();
+    int64_t boot = GetSecondsSinceBoot();
+    for (size_t i = mTimerTasks.size(); i-- > 0;) {
+        if (i >= mTimerTasks.size()) continue;
+        std::shared_ptr<TimerTask> task = mTimerTasks[i].lock();
+        if (!task || task->RemainSeconds() <= 0) {
+            mTimerTasks.erase(mTimerTasks.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        task->Update(server, boot, 1);
+    }
+}
+
+}  // namespace harrow
