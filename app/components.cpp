@@ -6,12 +6,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 
 namespace harrow {
 
 void RegisterAllTypes() {
     RegisterSceneComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
     RegisterAudioResources();
     RegisterComponent<AudioSource>("AudioSource");
     RegisterComponent<BoxCollider>("BoxCollider");

@@ -41,7 +41,8 @@ struct SpriteDraw {
     // World units; zero takes the sprite's own size.
     Vector2 size;
     Color tint;
-    // With darkTint set: colour = texture * tint + (1 - texture) * dark (dark's alpha is unused).
+    // With darkTint set: colour = texture * tint + (1 - texture) * dark (dark's alpha is unused). Additive quads
+    // ignore it.
     Color dark = Color::Black();
     bool darkTint = false;
     // Nine-slice by the sprite's border: corners keep their size, edges and centre stretch.

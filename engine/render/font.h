@@ -1,7 +1,7 @@
-// Fonts and their glyph atlases. A FontLibrary (owned by the application, beside the RenderDevice) finds font
-// files in the game's font folder or the system's, and hands out one Font a file and size. A Font rasterises each
-// glyph on first use, plain or with an outline, into glyph pages that it owns. Sizes are in reference pixels;
-// glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
+// Fonts and their glyph atlases. A FontLibrary (owned by the application beside the RenderDevice, which it must not
+// outlive) finds font files in the game's font folder or the system's, and hands out one Font a file and size.
+// A Font rasterises each glyph on first use, plain or with an outline, into glyph pages that it owns. Sizes are in
+// reference pixels; glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
 #pragma once
 
 #include <map>

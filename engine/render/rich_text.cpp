@@ -6,6 +6,8 @@ namespace harrow {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// Reference pixels; glyphs larger than this would be rasterised into pages of their own for nothing.
+constexpr float kMaxSize = 500.0f;
 
 struct Style {
     std::vector<Color> colors;
@@ -59,7 +61,7 @@ bool ApplyTag(std::string_view tag, Style& style, int spriteCount, int& sprite) 
     }
     if (tag.starts_with("size=")) {
         std::optional<float> s = ParseNumber(tag.substr(5));
-        if (!s || !(*s > 0.0f)) return false;
+        if (!s || !(*s > 0.0f) || *s > kMaxSize) return false;
         style.sizes.push_back(*s);
         return true;
     }

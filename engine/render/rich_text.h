@@ -1,6 +1,6 @@
 // Splits a text with markup into runs of one style. Known tags: <b> <i> (kept, drawn as normal weight),
-// <color=#RRGGBB>, <color=#RRGGBBAA>, <color="#RRGGBBAA">, <size=N> (reference pixels), their closing tags, and
-// <sprite index=N> for the N-th inline sprite the caller gives (count says how many there are). Anything else
+// <color=#RRGGBB>, <color=#RRGGBBAA>, <color="#RRGGBBAA">, <size=N> (reference pixels, up to 500), their closing tags,
+// and <sprite index=N> for the N-th inline sprite the caller gives (count says how many there are). Anything else
 // between angle brackets, a malformed tag or a sprite index out of range, is shown as text.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -22,7 +23,14 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// Larger than any atlas page: a size beyond it is a fault in the file, not art.
+constexpr int kMaxSide = 8192;
+
 PixelImage RasterizeText(const std::string& text, const std::string& path, int width, int height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        throw RenderError("SVG " + path + " asks for " + std::to_string(width) + "x" + std::to_string(height) +
+                          " pixels, beyond the " + std::to_string(kMaxSide) + " allowed");
+    }
     SDL_RWops* src = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     PixelImage out = ImageFromSurface(src ? IMG_LoadSizedSVG_RW(src, width, height) : nullptr);
     if (src) SDL_RWclose(src);
@@ -61,8 +69,9 @@ PixelImage SvgRasterizer::Rasterize(const std::string& path, int pixelWidth, int
 PixelImage SvgRasterizer::RasterizeAtScale(const std::string& path, float scale) {
     std::string text = ReadFile(path);
     Vector2 size = DocumentSize(text);
-    int width = static_cast<int>(std::lround(size.x * scale));
-    int height = static_cast<int>(std::lround(size.y * scale));
+    // Clamped before the conversion, which a huge value in the file would overflow.
+    int width = static_cast<int>(std::lround(std::min(size.x * scale, 1e6f)));
+    int height = static_cast<int>(std::lround(std::min(size.y * scale, 1e6f)));
     return RasterizeText(text, path, width, height);
 }
 

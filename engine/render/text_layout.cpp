@@ -167,46 +167,48 @@ void TextLayout::Place(const std::vector<Atom>& atoms, const std::vector<Line>& 
     }
 }
 
-void TextLayout::AddGlyphQuads(const Atom& atom, Vector2 pen, const TextSettings& s) {
-    auto quad = [&](const Texture* texture, Rect rect, float u0, float v0, float u1, float v1, Color color,
-                    bool gradient) {
-        Quad q{texture, rect, u0, v0, u1, v1, {}};
-        const Vector2 corners[4] = {rect.Min(), {rect.XMax(), rect.y}, rect.Max(), {rect.x, rect.YMax()}};
-        for (size_t k = 0; k < 4; ++k) {
-            Color c = color;
-            if (gradient) {
-                float fx = bounds_.width > 0.0f ? (corners[k].x - bounds_.x) / bounds_.width : 0.0f;
-                float fy = bounds_.height > 0.0f ? (corners[k].y - bounds_.y) / bounds_.height : 0.0f;
-                c = c * Bilinear(*s.gradient, std::clamp(fx, 0.0f, 1.0f), std::clamp(fy, 0.0f, 1.0f));
-            }
-            q.colors[k] = PackColor(c);
+TextLayout::Quad TextLayout::MakeQuad(const Texture* texture, Rect rect, const float (&uv)[4], Color color,
+                                      const std::optional<TextGradient>& gradient) const {
+    Quad q{texture, rect, uv[0], uv[1], uv[2], uv[3], {}};
+    const Vector2 corners[4] = {rect.Min(), {rect.XMax(), rect.y}, rect.Max(), {rect.x, rect.YMax()}};
+    for (size_t k = 0; k < 4; ++k) {
+        Color c = color;
+        if (gradient) {
+            float fx = bounds_.width > 0.0f ? (corners[k].x - bounds_.x) / bounds_.width : 0.0f;
+            float fy = bounds_.height > 0.0f ? (corners[k].y - bounds_.y) / bounds_.height : 0.0f;
+            c = c * Bilinear(*gradient, std::clamp(fx, 0.0f, 1.0f), std::clamp(fy, 0.0f, 1.0f));
         }
-        return q;
-    };
+        q.colors[k] = PackColor(c);
+    }
+    return q;
+}
+
+void TextLayout::AddGlyphQuads(const Atom& atom, Vector2 pen, const TextSettings& s) {
     if (atom.sprite) {
         const Texture* page = atom.sprite->Page().TryGet();
+        const float uv[4] = {atom.sprite->U0(), atom.sprite->V0(), atom.sprite->U1(), atom.sprite->V1()};
         Rect rect{pen.x, pen.y, atom.advance, atom.font->Ascent()};
-        if (page) {
-            fills_.push_back(quad(page, rect, atom.sprite->U0(), atom.sprite->V0(), atom.sprite->U1(),
-                                  atom.sprite->V1(), Color::White(), false));
-        }
+        if (page) fills_.push_back(MakeQuad(page, rect, uv, Color::White(), std::nullopt));
         return;
     }
     const Glyph& g = atom.font->GetGlyph(atom.codepoint);
     if (!g.page) return;
-    fills_.push_back(quad(g.page, {pen.x + g.left, pen.y + g.top - g.height, g.width, g.height}, g.u0, g.v0, g.u1, g.v1,
-                          atom.color, s.gradient.has_value()));
+    const float uv[4] = {g.u0, g.v0, g.u1, g.v1};
+    fills_.push_back(
+        MakeQuad(g.page, {pen.x + g.left, pen.y + g.top - g.height, g.width, g.height}, uv, atom.color, s.gradient));
     if (atom.outline <= 0.0f) return;
     const Glyph& o = atom.font->GetGlyph(atom.codepoint, atom.outline);
     if (!o.page) return;
+    const float ringUv[4] = {o.u0, o.v0, o.u1, o.v1};
     Rect ring{pen.x + o.left, pen.y + o.top - o.height, o.width, o.height};
+    // The ink fades with the letter it belongs to.
     Color ink = s.outlineColor.WithAlpha(s.outlineColor.a * atom.color.a);
-    if (s.outline) outlines_.push_back(quad(o.page, ring, o.u0, o.v0, o.u1, o.v1, ink, false));
+    if (s.outline) outlines_.push_back(MakeQuad(o.page, ring, ringUv, ink, std::nullopt));
     if (s.shadow) {
         float drop = s.shadowOffset > 0.0f ? s.shadowOffset : atom.outline;
         Rect shadow{ring.x, ring.y - drop, ring.width, ring.height};
         Color shade = s.shadowColor.WithAlpha(s.shadowColor.a * atom.color.a);
-        shadows_.push_back(quad(o.page, shadow, o.u0, o.v0, o.u1, o.v1, shade, false));
+        shadows_.push_back(MakeQuad(o.page, shadow, ringUv, shade, std::nullopt));
     }
 }
 

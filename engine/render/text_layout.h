@@ -87,6 +87,9 @@ private:
     std::vector<Line> BreakLines(const std::vector<Atom>& atoms, const TextSettings& s) const;
     void Place(const std::vector<Atom>& atoms, const std::vector<Line>& lines, const TextSettings& s, const Rect& box);
     void AddGlyphQuads(const Atom& atom, Vector2 pen, const TextSettings& s);
+    // uv is u0, v0 (top left), u1, v1 (bottom right); the gradient spans the block's bounds.
+    Quad MakeQuad(const Texture* texture, Rect rect, const float (&uv)[4], Color color,
+                  const std::optional<TextGradient>& gradient) const;
 
     std::vector<Quad> shadows_;
     std::vector<Quad> outlines_;

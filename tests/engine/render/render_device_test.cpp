@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_error.h"
 #include "engine/render/sprite.h"
+#include "tests/engine/render/offscreen_window.h"
 
 namespace harrow {
 namespace {
@@ -149,8 +150,7 @@ TEST_F(HeadlessDrawing, AScreenshotIsAPngOfTheFrameAndABadPathIsReported) {
 }
 
 TEST(RenderDevice, OpensAnAcceleratedWindowOffscreen) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto device = RenderDevice::OpenWindow({"test", 320, 200, false});
+    OffscreenWindow device({"test", 320, 200, false});
     EXPECT_FALSE(device->IsHeadless());
     EXPECT_EQ(device->DrawableSize(), (Vector2Int{320, 200}));
     EXPECT_FLOAT_EQ(device->DisplayScale(), 1.0f);

@@ -28,6 +28,7 @@ TEST(RichText, SplitsStyledRunsAndShowsWhatItDoesNotKnowAsText) {
         {"<wave>hi</wave>", "<wave>hi</wave>", 1},
         {"<color=#ff00>bad</color>", "<color=#ff00>bad", 1},
         {"<size=-3>x", "<size=-3>x", 1},
+        {"<size=90000>x", "<size=90000>x", 1},
         {"a < b > c", "a < b > c", 1},
         {"unclosed <b", "unclosed <b", 1},
         {"</color>stray", "stray", 1},

@@ -1,5 +1,5 @@
-// Draws a small scene through the accelerated renderer (offscreen) and saves it as render_visual_check.png in the
-// working directory, for a person to look at; the checks below catch the grossest faults without one.
+// Draws a small scene through the accelerated renderer (offscreen) and saves it as render_visual_check.png beside the
+// test program, for a person to look at; the checks below catch the grossest faults without one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/svg_rasterizer.h"
 #include "engine/render/text_layout.h"
+#include "tests/engine/render/offscreen_window.h"
 
 namespace harrow {
 namespace {
@@ -47,8 +48,7 @@ struct Head {
 };
 
 TEST(VisualCheck, HeadsInDepthOrderAndVietnameseTitleAreDrawnAndSaved) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto device = RenderDevice::OpenWindow({"visual check", kWidth, kHeight, false});
+    OffscreenWindow device({"visual check", kWidth, kHeight, false});
     float scale = device->DisplayScale();
 
     SpriteAtlasBuilder builder;
@@ -114,7 +114,9 @@ TEST(VisualCheck, HeadsInDepthOrderAndVietnameseTitleAreDrawnAndSaved) {
     device->Draw(screen);
     device->Draw(world);
     PixelImage frame = device->Capture();
-    std::string path = (std::filesystem::current_path() / "render_visual_check.png").string();
+    // Beside the test program, whatever folder it was started from.
+    std::string path =
+        (std::filesystem::canonical("/proc/self/exe").parent_path() / "render_visual_check.png").string();
     ASSERT_TRUE(frame.SavePng(path));
     std::cout << "visual check: " << path << "\n";
 
