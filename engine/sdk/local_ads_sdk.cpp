@@ -91,6 +91,7 @@ void LocalAdsSdk::Later(std::function<void()> call) {
 void LocalAdsSdk::Initialize(const std::string& appId) {
     std::lock_guard lock(mutex_);
     initialized_ = true;
+    appId_ = appId;
     Log::Message("Test ads are on (app " + appId + "): ads are placeholders and nothing is tracked.");
 }
 
@@ -102,6 +103,16 @@ bool LocalAdsSdk::Initialized() const {
 void LocalAdsSdk::SetTestDevices(std::vector<std::string> deviceIds) {
     std::lock_guard lock(mutex_);
     testDevices_ = std::move(deviceIds);
+}
+
+std::string LocalAdsSdk::AppId() const {
+    std::lock_guard lock(mutex_);
+    return appId_;
+}
+
+std::vector<std::string> LocalAdsSdk::TestDevices() const {
+    std::lock_guard lock(mutex_);
+    return testDevices_;
 }
 
 template <class Callbacks>

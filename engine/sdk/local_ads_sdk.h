@@ -78,6 +78,9 @@ public:
     // The banner while it is loaded and not hidden.
     std::optional<BannerScreen> Banner() const;
     std::thread::id CallbackThreadId() const { return thread_.Id(); }
+    // What the game set up; every ad here is a test ad, whatever the device.
+    std::string AppId() const;
+    std::vector<std::string> TestDevices() const;
 
 private:
     enum class SlotState { Empty, Loading, Ready };
@@ -102,6 +105,7 @@ private:
     mutable std::mutex mutex_;
     LocalAdsSettings settings_;
     bool initialized_ = false;
+    std::string appId_;
     std::vector<std::string> testDevices_;
     std::vector<Timer> timers_;
     int lastTimer_ = 0;
