@@ -188,14 +188,8 @@ void LocalAdsSdk::ShowInterstitial() {
         return;
     }
     interstitial_.state = SlotState::Empty;
-    showing_ = std::make_unique<Showing>();
-    showing_->kind = AdKind::Interstitial;
-    showing_->seconds = settings_.interstitialSeconds;
+    Begin(AdKind::Interstitial, settings_.interstitialSeconds, CallOf(interstitialCallbacks_.opening));
     showing_->interstitial = interstitialCallbacks_;
-    showing_->outcome = settings_.show;
-    showing_->started = Now();
-    Later(CallOf(interstitialCallbacks_.opening));
-    if (settings_.show == AdShowOutcome::CloseEarly) After(0.0, [this](Calls& out) { Close(out); });
 }
 
 void LocalAdsSdk::ShowRewarded() {
@@ -206,13 +200,17 @@ void LocalAdsSdk::ShowRewarded() {
         return;
     }
     rewarded_.state = SlotState::Empty;
-    showing_ = std::make_unique<Showing>();
-    showing_->kind = AdKind::Rewarded;
-    showing_->seconds = settings_.rewardedSeconds;
+    Begin(AdKind::Rewarded, settings_.rewardedSeconds, CallOf(rewardedCallbacks_.opening));
     showing_->rewarded = rewardedCallbacks_;
+}
+
+void LocalAdsSdk::Begin(AdKind kind, float seconds, std::function<void()> opening) {
+    showing_ = std::make_unique<Showing>();
+    showing_->kind = kind;
+    showing_->seconds = seconds;
     showing_->outcome = settings_.show;
     showing_->started = Now();
-    Later(CallOf(rewardedCallbacks_.opening));
+    Later(std::move(opening));
     if (settings_.show == AdShowOutcome::CloseEarly) After(0.0, [this](Calls& out) { Close(out); });
 }
 

@@ -98,6 +98,8 @@ private:
     // Answers a load when it comes due, unless a newer load has replaced it.
     template <class Callbacks>
     void ScheduleLoad(Slot& slot, const std::string& adUnitId, const Callbacks& callbacks);
+    // Puts a shown ad on screen and queues its opening; the callbacks it keeps are the caller's to set.
+    void Begin(AdKind kind, float seconds, std::function<void()> opening);
     void Dismiss();
     void FinishCountdown(Calls& out);
     void Close(Calls& out);
