@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 
 namespace harrow {
@@ -13,6 +14,7 @@ namespace harrow {
 void RegisterAllTypes() {
     RegisterSceneComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
     RegisterAudioResources();
     RegisterComponent<AudioSource>("AudioSource");
     RegisterComponent<BoxCollider>("BoxCollider");
