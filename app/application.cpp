@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <filesystem>
 
 #include "app/components.h"
@@ -154,6 +157,11 @@ void Application::Shutdown() {
     if (state_->pollHook) Loop::RemoveHook(state_->pollHook);
     state_->pollHook = 0;
     Graphics::Uninstall();
+#if defined(__SANITIZE_ADDRESS__)
+    // The display driver keeps allocations until it is unloaded with the device, and an unloaded driver cannot
+    // be named in a report: look for leaks of our own now, while the driver still holds on to its memory.
+    __lsan_do_leak_check();
+#endif
     state_->device.reset();
     state_->lock.Release();
 }

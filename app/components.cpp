@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
+#include "game/config/config_assets.h"
 
 namespace harrow {
 
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
     RegisterFrameworkCoreTypes();
+    RegisterConfigTypes();
 }
 
 }  // namespace harrow

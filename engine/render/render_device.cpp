@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/render/color_bytes.h"
@@ -63,12 +64,36 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
     return device;
 }
 
+// A hidden window of the offscreen video driver, which needs no display, with the accelerated renderer. It is
+// preferred to the software rasteriser, which is slower and reads past the end of a texture for some large
+// textured triangles.
+std::unique_ptr<RenderDevice> RenderDevice::OpenOffscreen(int width, int height, float displayScale) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    auto device = std::make_unique<RenderDevice>(Key{});
+    device->videoStarted_ = true;
+    device->headless_ = true;
+    device->headlessScale_ = displayScale > 0.0f ? displayScale : 1.0f;
+    device->window_ = SDL_CreateWindow("Harrowline", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (!device->window_) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) return nullptr;
+    device->core_ = std::make_shared<RendererCore>(RendererCore{renderer});
+    return device;
+}
+
 std::unique_ptr<RenderDevice> RenderDevice::OpenHeadless(int width, int height, float displayScale) {
     if (width <= 0 || height <= 0) {
         throw RenderError("headless target size " + std::to_string(width) + "x" + std::to_string(height) +
                           " is not positive");
     }
+    if (const char* soft = std::getenv("HARROWLINE_SOFTWARE_DRAWING"); !soft || std::string(soft) != "1") {
+        if (auto device = OpenOffscreen(width, height, displayScale)) return device;
+    }
     auto device = std::make_unique<RenderDevice>(Key{});
+    device->headless_ = true;
     device->headlessScale_ = displayScale > 0.0f ? displayScale : 1.0f;
     device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!device->surface_) throw RenderError(std::string("cannot make a headless target: ") + SDL_GetError());
@@ -94,7 +119,7 @@ Vector2Int RenderDevice::DrawableSize() const {
 }
 
 float RenderDevice::DisplayScale() const {
-    if (!window_) return headlessScale_;
+    if (headless_) return headlessScale_;
     int points = 0, pixels = 0, h = 0;
     SDL_GetWindowSize(window_, &points, &h);
     SDL_GetRendererOutputSize(core_->renderer, &pixels, &h);

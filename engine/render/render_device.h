@@ -62,9 +62,9 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    bool IsHeadless() const { return !window_; }
+    bool IsHeadless() const { return headless_; }
     // For the window's event translator; null when headless.
-    SDL_Window* NativeWindow() const { return window_; }
+    SDL_Window* NativeWindow() const { return headless_ ? nullptr : window_; }
     // Pixels of the current target (the window's drawable area, or a render target while one is set).
     Vector2Int DrawableSize() const;
     // Pixels per point of the window; 1 for a normal display, 2 for a high-density one.
@@ -87,6 +87,7 @@ public:
     void SetTarget(RenderTarget* target);
 
 private:
+    static std::unique_ptr<RenderDevice> OpenOffscreen(int width, int height, float displayScale);
     void DrawBatches(const DrawList& list);
 
     std::shared_ptr<RendererCore> core_;
@@ -94,6 +95,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     RenderTarget* target_ = nullptr;
     float headlessScale_ = 1.0f;
+    bool headless_ = false;
     bool videoStarted_ = false;
 };
 

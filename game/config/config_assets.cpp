@@ -1,0 +1,19 @@
+#include "game/config/config_assets.h"
+
+#include "engine/assets/data_asset.h"
+#include "engine/scene/component_type.h"
+#include "game/config/info_gun.h"
+#include "game/config/localized_label.h"
+
+namespace harrow {
+
+void RegisterConfigTypes() {
+    RegisterDataAsset<SetInfoGunScriptable>();
+    RegisterDataAsset<SetInfoStageScriptable>();
+    RegisterDataAsset<LoadInfoStageScriptable>();
+    RegisterDataAsset<LoadInfoUnitScriptable>();
+    RegisterDataAsset<LoadInfoPlanAIUnitScriptable>();
+    RegisterComponent<LocalizedLabel>("LocalizedLabel");
+}
+
+}  // namespace harrow
