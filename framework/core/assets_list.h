@@ -1,5 +1,5 @@
-// Designer-filled lists of assets (object templates, and whatever asset kind a list is declared over), looked up
-// by index or by name. A lookup never fails: a bad index or an unknown name logs (gated) and gives the list's
+// Designer-filled lists of assets (sprites, object templates, whatever asset kind a list is declared over), looked
+// up by index or by name. A lookup never fails: a bad index or an unknown name logs (gated) and gives the list's
 // default asset, which may itself be empty. Lists are plain records of the data assets that hold them.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/fields.h"
 #include "engine/core/text.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/debug.h"
 
@@ -85,6 +86,14 @@ template <class T>
 class AssetsArray : public AssetsList<T> {
 public:
     using AssetsList<T>::AssetsList;
+};
+
+// Sprites, such as the icons of the definition tables; data files name them "@Art/Icons/gold".
+class SpritesList : public AssetsList<Sprite> {
+public:
+    using AssetsList<Sprite>::AssetsList;
+    bool showBox() const override { return true; }
+    bool readonly() const override { return false; }
 };
 
 // Object templates, such as the rows of a list screen.

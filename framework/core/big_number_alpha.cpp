@@ -14,11 +14,6 @@ float Pow10(int n) {
     return std::pow(10.0f, static_cast<float>(n));
 }
 
-int DigitCount(double v) {
-    if (v == 0.0 || !std::isfinite(v)) return 1;
-    return static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
-}
-
 int Sign(float v) {
     return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
 }
@@ -40,7 +35,7 @@ BigNumberAlpha::BigNumberAlpha(float value) : readableValue(value) {
     Normalize();
 }
 BigNumberAlpha::BigNumberAlpha(double value) {
-    int digits = DigitCount(value);
+    int digits = GetLength(value);
     if (digits > MAX_READ_LENGTH) {
         readableValue = static_cast<float>(value / std::pow(10.0, digits - MAX_READ_LENGTH));
         pow = digits - MAX_READ_LENGTH;
@@ -101,8 +96,13 @@ void BigNumberAlpha::Normalize() {
     UpdateValueLength();
 }
 
+int BigNumberAlpha::GetLength(double value) {
+    if (value == 0.0 || !std::isfinite(value)) return 1;
+    return static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+}
+
 void BigNumberAlpha::UpdateValueLength() {
-    valueLength = DigitCount(readableValue);
+    valueLength = GetLength(readableValue);
 }
 
 BigNumberAlpha& BigNumberAlpha::Clear() {
@@ -214,6 +214,22 @@ int BigNumberAlpha::ToInt() const {
     if (ParseInt(GetString(true), value)) return value;
     Debug::LogError("Value is invalid, can not be Integer! " + GetString(true));
     return INT_MAX;
+}
+
+int64_t BigNumberAlpha::ToLong() const {
+    if (pow == 0) {
+        // 9.223372e18f is 2^63 itself, one past the largest 64-bit value.
+        if (readableValue < 9.223372e18f) {
+            if (readableValue <= -9.223372e18f) return INT64_MIN;
+            return static_cast<int64_t>(std::trunc(readableValue));
+        }
+        Debug::LogError("Value is too big that can not be Long!");
+        return 0;
+    }
+    int64_t value = 0;
+    if (ParseInt64(GetString(true), value)) return value;
+    Debug::LogError("Value is invalid, can not be Long! " + GetString(true));
+    return INT64_MAX;
 }
 
 std::string BigNumberAlpha::GetString(bool pStripDecimal) const {

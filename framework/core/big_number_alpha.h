@@ -31,6 +31,8 @@ public:
     static BigNumberAlpha Ten() { return BigNumberAlpha(10); }
     static BigNumberAlpha OneHundred() { return BigNumberAlpha(100); }
     static BigNumberAlpha Create(std::string_view text) { return BigNumberAlpha(text); }
+    // The value in units of "AA" (10^15).
+    static BigNumberAlpha AA(int value) { return BigNumberAlpha(static_cast<float>(value), "AA"); }
 
     BigNumberAlpha& Clear();
     BigNumberAlpha& Add(const BigNumberAlpha& other);
@@ -38,6 +40,19 @@ public:
     BigNumberAlpha& Multiply(const BigNumberAlpha& other);
     // Division by zero is logged and changes nothing.
     BigNumberAlpha& Divide(const BigNumberAlpha& other);
+    // What is left of this number after taking out whole multiples of the divisor, within the mantissa's
+    // precision; a number below the divisor is its own remainder.
+    BigNumberAlpha Mod(const BigNumberAlpha& divisor) const;
+    // This number raised to the power, in place; a negative number to a fractional power is not a number.
+    BigNumberAlpha& Pow(float power);
+    static BigNumberAlpha Pow(const BigNumberAlpha& value, float power) { return BigNumberAlpha(value).Pow(power); }
+    static BigNumberAlpha Pow(float value, float power) { return BigNumberAlpha(value).Pow(power); }
+    // The logarithm to the base; base 1 is logged as "Infinity" and gives 0.
+    float Lg(float base) const;
+    // Caps this number at the maximum: a larger one takes the maximum's value. Returns this number.
+    BigNumberAlpha& ConvertMaximum(const BigNumberAlpha& maximum);
+    // lo times a uniform draw in [0, the mantissa of hi / lo], with lo and hi the smaller and larger of the two.
+    static BigNumberAlpha Random(const BigNumberAlpha& a, const BigNumberAlpha& b);
 
     // Negative numbers rank below zero and positive ones whatever their powers.
     int CompareTo(const BigNumberAlpha& other) const;
@@ -50,6 +65,9 @@ public:
     int Length() const { return pow + valueLength; }
     void UpdateValueLength();
     int ToInt() const;
+    int64_t ToLong() const;
+    // The digit count of the whole part of a value; 1 for 0 and for a value that is not finite.
+    static int GetLength(double value);
     // The digits written out; without decimals when pStripDecimal.
     std::string GetString(bool pStripDecimal = true) const;
     std::string GetNotationString() const;
@@ -63,16 +81,23 @@ public:
 
 private:
     void Normalize();
+
+    // The display texts are built in these, the number and its unit or exponent apart.
+    mutable std::string mNumberBuilder;
+    mutable std::string mPowBuilder;
 };
 
 BigNumberAlpha operator+(BigNumberAlpha a, const BigNumberAlpha& b);
 BigNumberAlpha operator-(BigNumberAlpha a, const BigNumberAlpha& b);
 BigNumberAlpha operator*(BigNumberAlpha a, const BigNumberAlpha& b);
 BigNumberAlpha operator/(BigNumberAlpha a, const BigNumberAlpha& b);
+BigNumberAlpha operator%(const BigNumberAlpha& a, const BigNumberAlpha& b);
 
 class BigNumberAlphaExtension {
 public:
     static BigNumberAlpha ToBigNumber(float value) { return BigNumberAlpha(value); }
+    // A number with a unit, such as "1.5K" or "2AA"; a text without a number gives 0.
+    static BigNumberAlpha ToBigNumber(std::string_view text);
 };
 
 }  // namespace harrow

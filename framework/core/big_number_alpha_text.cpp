@@ -15,14 +15,11 @@ float Pow10(int n) {
 }  // namespace
 
 std::string BigNumberAlpha::GetNotationString() const {
-    if (pow == 0 && valueLength < 4) return FloatText(MathHelper::Round(readableValue, 2));
-    if (pow == 0) {
-        int exponent = valueLength - 3;
-        std::string text = FloatText(MathHelper::Round(readableValue / Pow10(exponent), 2));
-        return exponent >= 1 ? text + "E+" + std::to_string(exponent) : text;
-    }
-    int exponent = valueLength - 1;
-    return FloatText(MathHelper::Round(readableValue / Pow10(exponent), 2)) + "E+" + std::to_string(exponent + pow);
+    int exponent = pow == 0 ? valueLength - 3 : valueLength - 1;
+    if (pow == 0 && valueLength < 4) exponent = 0;
+    mNumberBuilder = FloatText(MathHelper::Round(readableValue / Pow10(exponent), 2));
+    mPowBuilder = pow == 0 && exponent < 1 ? std::string() : "E+" + std::to_string(exponent + pow);
+    return mNumberBuilder + mPowBuilder;
 }
 
 std::string BigNumberAlpha::GetKKKUnit() const {
@@ -43,7 +40,9 @@ std::string BigNumberAlpha::GetKKKString() const {
         int decimals = std::fabs(shown) < 10.0f ? 2 : (std::fabs(shown) < 100.0f ? 1 : 0);
         shown = MathHelper::Round(shown, decimals);
     }
-    return FloatText(shown) + GetKKKUnit();
+    mNumberBuilder = FloatText(shown);
+    mPowBuilder = GetKKKUnit();
+    return mNumberBuilder + mPowBuilder;
 }
 
 int BigNumberAlpha::GetPowFromUnit(std::string_view unit) {

@@ -1,6 +1,6 @@
 // Small operations on scene objects used throughout the UI and the pools: null-safe show and hide, hierarchy
-// searches (inactive objects included), the template test, list growth, and the list-as-pool operations, where a
-// list item is free while its object is inactive.
+// searches (inactive objects included), the template test, image sizing from sprites, list growth, and the
+// list-as-pool operations, where a list item is free while its object is inactive.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectangle.h"
 #include "framework/core/debug.h"
 
 namespace harrow {
@@ -24,6 +26,8 @@ public:
             Debug::LogError(e.what());
         }
     }
+    // Keeps red, green and blue.
+    static void SetAlpha(Graphic& image, float alpha) { image.SetAlpha(alpha); }
     // Moves under the parent, keeping the world position.
     static void SetParent(Component& component, Transform* parent) { component.GetTransform().SetParent(parent, true); }
 
@@ -44,6 +48,14 @@ public:
     static SceneObject* FindChildObject(SceneObject& root, std::string_view name, bool contain);
     // A template rather than an object of a running scene.
     static bool IsPrefab(const SceneObject& object) { return object.IsTemplate(); }
+
+    // The sprite's size in pixels at the reference resolution (its world size times its pixels per unit).
+    static Vector2 NativeSize(const Sprite& sprite) { return sprite.ReferenceSize(); }
+    // Sizes the image to the width with the sprite's aspect; with preferNative a narrower sprite keeps its own
+    // size. Without a sprite nothing changes and (0, 0) comes back. Returns the size delta written.
+    static Vector2 SketchByWidth(Image& image, float width, bool preferNative);
+    // The sprite's own size, clamped per axis to max (the aspect is not kept); max itself without a sprite.
+    static Vector2 SetNativeSize(Image& image, Vector2 max);
 
     template <class T>
     static std::vector<T> Add(const std::vector<T>& items, T item) {
@@ -104,12 +116,22 @@ private:
     }
 };
 
-// One coordinate of a world position.
+// One coordinate of a world position, and the corners and centre of a UI rectangle in the frame of its anchored
+// position (the parent's, relative to the anchors).
 class TransformExtension {
 public:
     static Transform& SetPosX(Transform& t, float x);
     static Transform& SetPosY(Transform& t, float y);
     static Transform& SetPosZ(Transform& t, float z);
+
+    static void SetX(Rectangle& rect, float x);
+    static Vector2 TopRight(const Rectangle& rect);
+    static Vector2 BotLeft(const Rectangle& rect);
+    static Vector2 Center(const Rectangle& rect);
+    // The box around the rectangle, centred on Center, as a flat rectangle (its depth is 0).
+    static harrow::Rect Bounds(const Rectangle& rect);
+    // The anchored position to give the scroll content so that the item, one of its children, comes into view.
+    static Vector2 CovertAnchoredPosFromChildToParent(const Rectangle& item, const Rectangle& content);
 };
 
 }  // namespace harrow

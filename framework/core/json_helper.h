@@ -26,16 +26,17 @@ public:
     };
 
     // The list of a bare array text; none (and the element type's name logged) for text that does not read.
+    // The reason goes to `error` too, for callers that report it themselves.
     template <class T>
-    static std::optional<std::vector<T>> GetJsonList(std::string_view json) {
+    static std::optional<std::vector<T>> GetJsonList(std::string_view json, std::string* error = nullptr) {
         ListWrapper<T> wrapper;
-        if (!Read("{\"list\":" + std::string(json) + "}", wrapper, typeid(T))) return std::nullopt;
+        if (!Read("{\"list\":" + std::string(json) + "}", wrapper, typeid(T), error)) return std::nullopt;
         return std::move(wrapper.list);
     }
     template <class T>
-    static std::optional<std::vector<T>> GetJsonArray(std::string_view json) {
+    static std::optional<std::vector<T>> GetJsonArray(std::string_view json, std::string* error = nullptr) {
         Wrapper<T> wrapper;
-        if (!Read("{\"array\":" + std::string(json) + "}", wrapper, typeid(T))) return std::nullopt;
+        if (!Read("{\"array\":" + std::string(json) + "}", wrapper, typeid(T), error)) return std::nullopt;
         return std::move(wrapper.array);
     }
 
@@ -55,9 +56,10 @@ public:
 
 private:
     template <class W>
-    static bool Read(const std::string& text, W& wrapper, const std::type_info& element) {
+    static bool Read(const std::string& text, W& wrapper, const std::type_info& element, std::string* reason) {
         JsonError error;
         if (JsonRead(text, wrapper, &error)) return true;
+        if (reason) *reason = error.ToString();
         Debug::LogError(Debug::TypeName(element) + ": " + error.ToString());
         return false;
     }

@@ -25,6 +25,22 @@ int DrawSkippingEmpty(const std::vector<W>& weights, W draw) {
     return 0;
 }
 
+// The shortest turn of one direction onto another; half a turn about a perpendicular axis for opposite ones.
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
+    Vector3 f = from.Normalized();
+    Vector3 t = to.Normalized();
+    float d = Vector3::Dot(f, t);
+    if (d < -0.999999f) {
+        Vector3 axis = Vector3::Cross({1, 0, 0}, f);
+        if (axis.SqrLength() < 1e-6f) axis = Vector3::Cross({0, 1, 0}, f);
+        return Quaternion::AngleAxis(180.0f, axis.Normalized());
+    }
+    Vector3 c = Vector3::Cross(f, t);
+    Quaternion q{c.x, c.y, c.z, 1.0f + d};
+    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 }  // namespace
 
 int Randomize::GetRandomIndexOfChances(const std::vector<int>& weights) {
@@ -68,6 +84,34 @@ float MathHelper::CalcAngle(Vector3 a, Vector3 b) {
 
 float MathHelper::CalcAngle(Vector2 direction) {
     return std::atan2(direction.y, direction.x) * kRadToDeg;
+}
+
+Vector3 MathHelper::CalcAngle360(Vector3 fromDir, Vector3 toDir) {
+    return FromToRotation({0, 0, 1}, toDir - fromDir).EulerAngles();
+}
+
+float MathHelper::CalcAngle360X(Vector3 fromDir, Vector3 toDir) {
+    return FromToRotation({1, 0, 0}, toDir - fromDir).EulerAngles().z;
+}
+
+float MathHelper::CalcAngle360Y(Vector3 fromDir, Vector3 toDir) {
+    return FromToRotation({0, 0, 1}, toDir - fromDir).EulerAngles().y;
+}
+
+float MathHelper::CalcAngle360Z(Vector3 fromDir, Vector3 toDir) {
+    return FromToRotation({0, 1, 0}, toDir - fromDir).EulerAngles().z;
+}
+
+Vector3 MathHelper::RandomPointOnSphere(float radius) {
+    RandomGenerator generator = RandomExtension::TimeSeeded();
+    float a = 2.0f * 3.14159265f * generator.Value();
+    float b = std::acos(2.0f * generator.Value() - 1.0f);
+    return Vector3{std::cos(a) * std::sin(b), std::sin(a) * std::sin(b), std::cos(b)} * radius;
+}
+
+bool MathHelper::InsideAngle(float angle, float minAngle, float maxAngle) {
+    float c = std::cos(angle / 180.0f);
+    return c >= std::cos(minAngle / 180.0f) && c >= std::cos(maxAngle / 180.0f);
 }
 
 Vector3 MathHelper::RandomPointOnCircleEdge_XZ(Vector3 centre, float radius) {

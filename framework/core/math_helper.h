@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,14 @@ public:
 
 class RandomExtension {
 public:
+    // A generator of its own, seeded from the clock.
+    static RandomGenerator TimeSeeded() {
+        return RandomGenerator(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
     // In place, from a generator of its own seeded from the clock.
     template <class T>
     static void Shuffle(std::vector<T>& items) {
-        RandomGenerator generator(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        RandomGenerator generator = TimeSeeded();
         for (int n = static_cast<int>(items.size()); n > 1; n--) {
             int k = generator.Range(0, n);
             std::swap(items[static_cast<size_t>(n - 1)], items[static_cast<size_t>(k)]);
@@ -48,6 +53,15 @@ public:
     static Vector3 DirOfAngle(Vector3 eulerDegrees);
     static float CalcAngle(Vector3 a, Vector3 b);
     static float CalcAngle(Vector2 direction);
+    // The Euler angles (0 to 360) of the turn of the forward axis onto toDir - fromDir.
+    static Vector3 CalcAngle360(Vector3 fromDir, Vector3 toDir);
+    // One Euler angle of a turn onto toDir - fromDir: about z for the right axis, about y for the forward axis,
+    // about z for the up axis.
+    static float CalcAngle360X(Vector3 fromDir, Vector3 toDir);
+    static float CalcAngle360Y(Vector3 fromDir, Vector3 toDir);
+    static float CalcAngle360Z(Vector3 fromDir, Vector3 toDir);
+    // Uniform over the sphere's surface, from a clock-seeded generator of its own.
+    static Vector3 RandomPointOnSphere(float radius);
     static Vector3 RandomPointOnCircleEdge_XZ(Vector3 centre, float radius);
     static Vector2 RandomPointOnCircleEdge_XY(Vector2 centre, float radius);
     static float Dot(const Transform& root, const Transform& target);
@@ -74,8 +88,12 @@ public:
     // 0 inside the quadrilateral of the four corners, else the distance to its nearest edge.
     static float DistanceToRectangle(const Vector2 (&corners)[4], Vector2 point);
     static int VectorCompareXYZ(Vector3 a, Vector3 b);
+    // Each angle is divided by 180 and the result taken as radians before its cosine is compared.
+    static bool InsideAngle(float angle, float minAngle, float maxAngle);
     static Vector2 GetPosOnCircle(float degrees, float radius);
     static Vector3 GetPosOnCircle(Vector3 root, float degrees, float radius);
+    static float SinRad(float r) { return std::sin(r); }
+    static float CosRad(float r) { return std::cos(r); }
     static float SinDeg(float d);
     static float CosDeg(float d);
     static float TanDeg(float d);

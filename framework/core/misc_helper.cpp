@@ -6,6 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/math/rect.h"
+#include "framework/core/debug.h"
 
 namespace harrow {
 
@@ -74,6 +77,19 @@ void MiscHelper::CollectGC() {
     Log::Message("BEFORE\n" + LogMemoryUsages(false));
     malloc_trim(0);
     Log::Message("AFTER\n" + LogMemoryUsages(false));
+}
+
+void MiscHelper::LogScreenSafeArea() {
+    const float width = static_cast<float>(Input::ScreenWidth());
+    const float height = static_cast<float>(Input::ScreenHeight());
+    const Rect safe{0.0f, 0.0f, width, height};
+    // Adding 0 turns a negative zero into the zero it means.
+    Debug::Log(Format("Screen size: (width:{0}, height:{1})", Input::ScreenWidth(), Input::ScreenHeight()) +
+               Format("\nSafe area: (x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width,
+                      safe.height) +
+               Format("\nOffset Top: (width:{0}, height:{1})", (width - safe.width - safe.x) * 0.5f + 0.0f,
+                      (height - safe.height - safe.y) * 0.5f + 0.0f) +
+               Format("\nOffset Bottom: (width:{0}, height:{1})", safe.x * -0.5f + 0.0f, safe.y * -0.5f + 0.0f));
 }
 
 }  // namespace harrow

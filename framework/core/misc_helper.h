@@ -21,6 +21,9 @@ public:
     static std::string LogMemoryUsages(bool printLog);
     // Logs the figures, returns freed memory to the system, logs them again.
     static void CollectGC();
+    // Logs (gated) the screen size, the safe area and the offsets of its edges from the screen's; on this
+    // platform the safe area is the whole screen.
+    static void LogScreenSafeArea();
 };
 
 class ObjectCopier {

@@ -1,16 +1,12 @@
 #include "framework/data/attributes/attribute_parse.h"
 
-#include <cmath>
-
 #include "engine/core/text.h"
+#include "engine/math/mathf.h"
+#include "framework/core/math_helper.h"
 
 namespace harrow {
 
 namespace {
-
-float RoundTwoDecimals(float v) {
-    return static_cast<float>(std::nearbyint(static_cast<double>(v) * 100.0) / 100.0);
-}
 
 // The table's array entry replaces a zero field; an index past the array leaves the field as it is.
 float Pick(float field, const std::vector<float>& alternatives, int index) {
@@ -30,12 +26,12 @@ float AttributeLevelValue(float value, float unlock, float increase, float max, 
 }
 
 int AttributeRoundToInt(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return Mathf::RoundToInt(value);
 }
 
 std::string AttributeGainText(float current, float next, bool richText) {
-    std::string now = FloatG7(RoundTwoDecimals(current));
-    std::string gain = FloatG7(RoundTwoDecimals(next - current));
+    std::string now = FloatG7(MathHelper::Round(current, 2));
+    std::string gain = FloatG7(MathHelper::Round(next - current, 2));
     return richText ? Format("{0} (<color=#299110>+{1}</color>)", now, gain) : Format("{0} (+{1})", now, gain);
 }
 

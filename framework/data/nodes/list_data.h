@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "framework/core/json_helper.h"
 #include "framework/data/nodes/fun_data.h"
 
 namespace harrow {
@@ -92,11 +93,10 @@ public:
     ListPtr GetSavedValues() {
         std::optional<std::string> text = GetStringValue();
         if (!text || text->empty()) return mDefaultValues;
-        auto parsed = std::make_shared<List>();
-        JsonError error;
-        if (JsonReadList(*text, *parsed, &error, mKey)) return parsed;
-        Log::Error("The stored list of key " + mKey + " cannot be read (" + error.ToString() +
-                   "); the default list is used");
+        std::string reason;
+        std::optional<List> parsed = JsonHelper::GetJsonList<T>(*text, &reason);
+        if (parsed) return std::make_shared<List>(std::move(*parsed));
+        Log::Error("The stored list of key " + mKey + " cannot be read (" + reason + "); the default list is used");
         return mDefaultValues;
     }
 
@@ -115,7 +115,7 @@ public:
     }
     bool Stage() override {
         if (!mChanged) return false;
-        SetStringValue(JsonWriteList(mValues ? *mValues : List{}));
+        SetStringValue(JsonHelper::ListToJson(mValues ? *mValues : List{}));
         mChanged = false;
         return true;
     }

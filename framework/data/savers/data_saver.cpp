@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/core/date_time.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "framework/core/json_helper.h"
 #include "framework/data/savers/data_saver_container.h"
 
 namespace harrow {
@@ -46,17 +46,13 @@ int KeyValue::CompareTo(const KeyValue& other) const {
 }
 
 std::string EntriesToJson(const std::vector<KeyValue>& entries) {
-    return JsonWriteList(entries);
+    return JsonHelper::ListToJson(entries);
 }
 
 bool EntriesFromJson(std::string_view text, std::vector<KeyValue>& entries, std::string* error) {
-    std::vector<KeyValue> read;
-    JsonError failure;
-    if (!JsonReadList(text, read, &failure)) {
-        if (error) *error = failure.ToString();
-        return false;
-    }
-    entries = std::move(read);
+    std::optional<std::vector<KeyValue>> read = JsonHelper::GetJsonList<KeyValue>(text, error);
+    if (!read) return false;
+    entries = std::move(*read);
     return true;
 }
 

@@ -117,5 +117,55 @@ TEST_F(BigNumberFaultTest, TheMendedEdgesOfTheLargeNumber) {
     EXPECT_EQ(one.ToInt(), 1);
 }
 
+// The value a number stands for, in double precision.
+double Worth(const BigNumberAlpha& n) {
+    return n.readableValue * std::pow(10.0, n.pow);
+}
+
+TEST_F(BigNumberFaultTest, RemaindersPowersAndLogarithms) {
+    struct Case {
+        const char* name;
+        BigNumberAlpha got;
+        double expected;
+    };
+    const Case cases[] = {
+        {"7 % 3", BigNumberAlpha(7) % BigNumberAlpha(3), 1.0},
+        {"2 % 3 is 2 itself", BigNumberAlpha(2).Mod(BigNumberAlpha(3)), 2.0},
+        {"2^10", BigNumberAlpha::Pow(2.0f, 10.0f), 1024.0},
+        {"(10^20)^1.5", BigNumberAlpha::Pow(BigNumberAlpha(1.0f, 20), 1.5f), 1e30},
+        {"100^-0.5", BigNumberAlpha::Pow(100.0f, -0.5f), 0.1},
+        {"(-2)^3", BigNumberAlpha::Pow(-2.0f, 3.0f), -8.0},
+        {"x^0", BigNumberAlpha::Pow(BigNumberAlpha(5.0f, 40), 0.0f), 1.0},
+        {"3 AA", BigNumberAlpha::AA(3), 3e15},
+        {"1.5K", BigNumberAlphaExtension::ToBigNumber("1.5K"), 1500.0},
+        {"2 aa", BigNumberAlphaExtension::ToBigNumber("2 aa"), 2e15},
+        {"no number", BigNumberAlphaExtension::ToBigNumber("K"), 0.0},
+        {"capped", BigNumberAlpha(5.0f, 30).ConvertMaximum(BigNumberAlpha(1.0f, 20)), 1e20},
+        {"below the cap", BigNumberAlpha(5).ConvertMaximum(BigNumberAlpha(1.0f, 20)), 5.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Worth(c.got) / (c.expected == 0 ? 1 : c.expected), c.expected == 0 ? 0 : 1, 1e-5) << c.name;
+    EXPECT_TRUE(std::isnan(BigNumberAlpha::Pow(-2.0f, 0.5f).readableValue));
+    EXPECT_NEAR(BigNumberAlpha(1.0f, 30).Lg(10.0f), 30.0f, 1e-4f);
+    EXPECT_NEAR(BigNumberAlpha(8).Lg(2.0f), 3.0f, 1e-5f);
+    EXPECT_EQ(BigNumberAlpha(8).Lg(1.0f), 0.0f);
+    EXPECT_TRUE(Logged("Infinity"));
+    EXPECT_EQ(BigNumberAlpha::GetLength(12345.6), 5);
+    EXPECT_EQ(BigNumberAlpha::GetLength(0.5), 0);
+}
+
+TEST_F(BigNumberFaultTest, LongsFromSmallAndLargeNumbers) {
+    EXPECT_EQ(BigNumberAlpha(int64_t{123456789}).ToLong(), 123456792);  // the float mantissa's own value
+    EXPECT_EQ(BigNumberAlpha(-7.9f).ToLong(), -7);
+    // Larger numbers go through their digits, which carry the mantissa's rounding.
+    EXPECT_NEAR(static_cast<double>(BigNumberAlpha(1.0f, 15).ToLong()), 1e15, 1e9);
+    EXPECT_EQ(BigNumberAlpha(1.0f, 30).ToLong(), INT64_MAX);
+    EXPECT_TRUE(Logged("Value is invalid, can not be Long! "));
+    for (int i = 0; i < 50; i++) {
+        double drawn = Worth(BigNumberAlpha::Random(BigNumberAlpha(1.0f, 20), BigNumberAlpha(10)));
+        EXPECT_TRUE(drawn >= 0.0 && drawn <= 1.0000001e20) << drawn;
+    }
+}
+
 }  // namespace
 }  // namespace harrow

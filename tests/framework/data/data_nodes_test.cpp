@@ -1,8 +1,10 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "framework/data/nodes/big_number_data.h"
 #include "tests/framework/data/example_tree.h"
 #include "tests/framework/data/save_fixture.h"
 
@@ -231,6 +233,41 @@ TEST_F(DataNodes, ARecordLeafWritesOnceMoreAfterLoadThenOnlyOnChange) {
     auto copy = ObjectData<Banner>::Clone(banner->Value());
     EXPECT_NE(copy, banner->Value());
     EXPECT_EQ(copy->title, "south");
+}
+
+TEST_F(DataNodes, ALargeNumberIsStoredAsItsMantissaAndPowerAndReadBack) {
+    struct Case {
+        BigNumberAlpha value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {BigNumberAlpha(1234), R"([{"k":"4.1.0","v":"1234"}])"},
+        {BigNumberAlpha(1.5f, 20), R"([{"k":"4.1.0","v":"1.5E+11"},{"k":"4.1.1","v":"9"}])"},
+        {BigNumberAlpha(-2.5f, "AA"), R"([{"k":"4.1.0","v":"-2.5E+11"},{"k":"4.1.1","v":"4"}])"},
+    };
+    for (const Case& c : cases) {
+        saver->RemoveAll();
+        auto group = std::make_shared<DataGroup>(4);
+        auto number = group->AddData(std::make_shared<BigNumberData>(1, BigNumberAlpha(0)));
+        group->Load("", "main");
+        number->Value(c.value);
+        group->Stage();
+        saver->Save(true);
+        EXPECT_EQ(Stored("main"), c.stored);
+
+        auto reread = std::make_shared<DataGroup>(4);
+        auto back = reread->AddData(std::make_shared<BigNumberData>(1));
+        reread->Load("", "main");
+        // Seven significant digits are stored: the eighth may differ.
+        BigNumberAlpha ratio = back->Value() / c.value;
+        EXPECT_NEAR(ratio.readableValue * std::pow(10.0, ratio.pow), 1.0, 1e-6) << c.stored;
+    }
+    // Without an entry the default number comes back.
+    saver->RemoveAll();
+    auto fresh = std::make_shared<DataGroup>(4);
+    auto withDefault = fresh->AddData(std::make_shared<BigNumberData>(1, BigNumberAlpha(7.0f, 30)));
+    fresh->Load("", "main");
+    EXPECT_EQ(withDefault->Value().CompareTo(BigNumberAlpha(7.0f, 30)), 0);
 }
 
 }  // namespace
