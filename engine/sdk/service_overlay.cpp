@@ -97,7 +97,7 @@ Image& ServiceOverlay::AddImage(Rectangle& parent, std::string name, const Place
     Rectangle& r = AddRect(parent, std::move(name), at);
     auto& image = r.Owner().AddComponent<Image>();
     image.SetColor(color);
-    image.type = ImageType::Sliced;
+    image.imageType = ImageType::Sliced;
     if (Graphics::Installed() && !art.empty())
         image.sprite = Resources::Load<Sprite>(std::string(kArtFolder) + std::string(art));
     return image;

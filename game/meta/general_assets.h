@@ -12,13 +12,6 @@
 
 namespace harrow {
 
-// A list of sprites with a default one.
-class SpritesList : public AssetsList<Sprite> {
-public:
-    using AssetsList<Sprite>::AssetsList;
-    Ref<Sprite> Item(int index) const { return GetAsset(index); }
-};
-
 class GeneralAssets : public Object {
 public:
     FIELDS(heroIcons, enemyIcons, currencyIcons, commonIcons, skillIcons, equipmentIcons, mapIcons, rarityWeaponSlots,
