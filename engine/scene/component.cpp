@@ -22,6 +22,13 @@ const ComponentType* ComponentType::Find(std::string_view name) {
     return it == registry.end() ? nullptr : &it->second;
 }
 
+const ComponentType* ComponentType::FindByType(std::type_index type) {
+    for (const auto& [name, t] : Registry()) {
+        if (t.type == type) return &t;
+    }
+    return nullptr;
+}
+
 void ComponentType::Register(const ComponentType& type) {
     Registry()[type.name] = type;
 }

@@ -38,6 +38,8 @@ struct ComponentType {
 
     // By the name given to RegisterComponent; nullptr when unknown.
     static const ComponentType* Find(std::string_view name);
+    // The registration of a class (the first by name when it has several); nullptr when it has none.
+    static const ComponentType* FindByType(std::type_index type);
     static void Register(const ComponentType& type);
 };
 

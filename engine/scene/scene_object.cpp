@@ -8,7 +8,11 @@ namespace harrow {
 SceneObject::SceneObject(std::string name, Scene& scene, std::unique_ptr<Transform> transform)
     : name_(std::move(name)), scene_(&scene), transform_(transform.get()) {
     transform->owner_ = this;
-    if (!transform->type_) transform->type_ = &ComponentType::Of<Transform>();
+    if (!transform->type_) {
+        // A derived transform (a UI rectangle) reads and copies its own fields.
+        const ComponentType* own = ComponentType::FindByType(typeid(*transform));
+        transform->type_ = own ? own : &ComponentType::Of<Transform>();
+    }
     components_.push_back(std::move(transform));
 }
 

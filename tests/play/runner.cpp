@@ -45,10 +45,12 @@ void PlaytestRunner::Wait(float seconds) {
     for (int i = 0; i < frames; i++) Frame();
 }
 
-const VisibleItem* PlaytestRunner::TopAt(const std::vector<VisibleItem>& items, Vector2 p) const {
-    // Later items are drawn later, so they lie on top; among world items the nearer one wins.
+const VisibleItem* PlaytestRunner::TopControlAt(const std::vector<VisibleItem>& items, Vector2 p) const {
+    // Later items are drawn later, so they lie on top. Texts are skipped: a label takes no press, and the label
+    // of the control underneath would otherwise hide the one that covers it.
     const VisibleItem* top = nullptr;
     for (const VisibleItem& item : items) {
+        if (!item.control) continue;
         if (p.x >= item.rect.x && p.x <= item.rect.XMax() && p.y >= item.rect.y && p.y <= item.rect.YMax()) {
             top = &item;
         }
@@ -81,8 +83,8 @@ bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
     for (const VisibleItem& item : items) {
         if (!item.control || (item.text != label && item.name != label)) continue;
         Vector2 at = Center(item.rect);
-        const VisibleItem* top = TopAt(items, at);
-        if (top && top->name != item.name && top->control) {
+        const VisibleItem* top = TopControlAt(items, at);
+        if (top && top != &item) {
             error = "\"" + label + "\" is covered by \"" + (top->text.empty() ? top->name : top->text) + "\"";
             return false;
         }
@@ -216,6 +218,8 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
 }
 
 bool PlaytestRunner::Run(const std::vector<ScriptLine>& lines, std::string& error) {
+    // A player sees the scene only after its first frame, which starts its objects and lays out its canvases.
+    Frame();
     for (const ScriptLine& line : lines) {
         int exceptions = Log::Count(LogType::Exception);
         int errors = Log::Count(LogType::Error);

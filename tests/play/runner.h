@@ -30,8 +30,8 @@ private:
     bool Shot(const std::string& name, std::string& error);
     void PressAt(Vector2 reference);
     void Frame();
-    // The topmost visible item at a reference point, if any.
-    const VisibleItem* TopAt(const std::vector<VisibleItem>& items, Vector2 point) const;
+    // The topmost visible control at a reference point, if any.
+    const VisibleItem* TopControlAt(const std::vector<VisibleItem>& items, Vector2 point) const;
 
     Application& app_;
     std::shared_ptr<ManualClock> clock_;
