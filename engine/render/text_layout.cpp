@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/color_bytes.h"
 #include "engine/render/rich_text.h"
@@ -212,13 +213,18 @@ void TextLayout::AddGlyphQuads(const Atom& atom, Vector2 pen, const TextSettings
     }
 }
 
-void TextLayout::Draw(DrawList& list, const Affine2& layoutToView, DrawOrder order) const {
+void TextLayout::Draw(DrawList& list, const Affine2& layoutToView, DrawOrder order, float alpha) const {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (const std::vector<Quad>* layer : {&shadows_, &outlines_, &fills_}) {
         for (const Quad& q : *layer) {
             const Vector2 corners[4] = {
                 q.rect.Min(), {q.rect.XMax(), q.rect.y}, q.rect.Max(), {q.rect.x, q.rect.YMax()}};
             const Vector2 uvs[4] = {{q.u0, q.v1}, {q.u1, q.v1}, {q.u1, q.v0}, {q.u0, q.v0}};
-            list.AddQuad(q.texture, layoutToView, corners, uvs, q.colors, BlendMode::Normal, order);
+            Color32 colors[4] = {q.colors[0], q.colors[1], q.colors[2], q.colors[3]};
+            if (alpha < 1.0f) {
+                for (Color32& c : colors) c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * alpha));
+            }
+            list.AddQuad(q.texture, layoutToView, corners, uvs, colors, BlendMode::Normal, order);
         }
     }
 }

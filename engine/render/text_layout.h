@@ -69,8 +69,8 @@ public:
     // The text without its tags, as a reader (or playtest's expect) sees it.
     const std::string& PlainText() const { return plain_; }
 
-    // Shadow, then outline, then fill, all at one draw order.
-    void Draw(DrawList& list, const Affine2& layoutToView, DrawOrder order) const;
+    // Shadow, then outline, then fill, all at one draw order; `alpha` fades the baked colours (a canvas group).
+    void Draw(DrawList& list, const Affine2& layoutToView, DrawOrder order, float alpha = 1.0f) const;
 
 private:
     struct Quad {

@@ -14,6 +14,8 @@ namespace {
 
 // Below this speed (canvas units a second) coasting stops dead, so snapping code sees exactly 0.
 constexpr float kStopSpeed = 1.0f;
+// Canvas units from the edge at which a slow spring back lands on it.
+constexpr float kSettleDistance = 0.5f;
 // How far past the edge a drag may pull, as a fraction of the view.
 constexpr float kRubber = 0.55f;
 
@@ -161,7 +163,10 @@ void ScrollView::Coast(float dt) {
         float o = Axis(offset, axis);
         if (movementType == ScrollMovement::Elastic && o != 0.0f) {
             float p = Axis(position, axis);
-            SetAxis(position, axis, SmoothDamp(p, p + o, v, elasticity, dt));
+            float back = SmoothDamp(p, p + o, v, elasticity, dt);
+            // The spring only nears the edge; land on it once slow, or the content creeps on at zero velocity.
+            if (std::abs(v) < kStopSpeed && std::abs(p + o - back) < kSettleDistance) back = p + o;
+            SetAxis(position, axis, back);
         } else if (inertia) {
             v *= std::pow(decelerationRate, dt);
             SetAxis(position, axis, Axis(position, axis) + v * dt);

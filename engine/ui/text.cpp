@@ -66,24 +66,8 @@ bool Text::Layout() {
 
 void Text::Draw(UiDraw& draw) {
     if (text.empty() || color.a * draw.alpha <= 0.0f || !Layout()) return;
-    if (draw.alpha < 1.0f) {
-        // The layout bakes its colours; a faded group draws a faded copy.
-        TextLayout faded;
-        TextSettings s = Settings(wrap ? Rect().LocalRect().width : 0.0f);
-        s.color.a *= draw.alpha;
-        s.outlineColor.a *= draw.alpha;
-        s.shadowColor.a *= draw.alpha;
-        if (s.gradient) {
-            for (Color* c :
-                 {&s.gradient->topLeft, &s.gradient->topRight, &s.gradient->bottomLeft, &s.gradient->bottomRight}) {
-                c->a *= draw.alpha * color.a;
-            }
-        }
-        faded.Build(text, s, Graphics::Fonts(), Rect().LocalRect());
-        faded.Draw(draw.list, Rect().LocalToCanvas(), {});
-        return;
-    }
-    layout_.Draw(draw.list, Rect().LocalToCanvas(), {});
+    // The layout bakes its colours; a faded group fades them as they are drawn, without a rebuild.
+    layout_.Draw(draw.list, Rect().LocalToCanvas(), {}, draw.alpha);
 }
 
 Vector2 Text::PreferredSize() {
@@ -102,6 +86,14 @@ float Text::PrefixWidth(size_t codepoints) {
     TextLayout measure;
     measure.Build(EncodeUtf8(all.substr(0, codepoints)), s, Graphics::Fonts(), {});
     return measure.PreferredSize().x;
+}
+
+float Text::CaretX(size_t codepoints) {
+    harrow::Rect box = Rect().LocalRect();
+    float full = PrefixWidth(DecodeUtf8(PlainText()).size());
+    // Left, centre and right take none, half or all of the room the line leaves.
+    float share = static_cast<float>(std::clamp(static_cast<int>(alignment), 0, 8) % 3) * 0.5f;
+    return box.x + (box.width - full) * share + PrefixWidth(codepoints);
 }
 
 void Text::SetText(std::string value) {

@@ -34,6 +34,9 @@ public:
     Vector2 PreferredSize() override;
     // The width of the first `codepoints` characters of the plain text, canvas units; for carets.
     float PrefixWidth(size_t codepoints);
+    // Where a caret after the first `codepoints` characters of a one-line text stands, as x in the text's own
+    // local space: the line starts where the alignment puts it.
+    float CaretX(size_t codepoints);
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);

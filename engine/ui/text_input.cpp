@@ -14,6 +14,9 @@
 namespace harrow {
 namespace {
 
+// Canvas units the caret may be off before it is moved; keeps float noise from dirtying the layout each frame.
+constexpr float kCaretSlack = 0.01f;
+
 Ref<TextInput>& FocusedRef() {
     static Ref<TextInput> focused;
     return focused;
@@ -151,10 +154,14 @@ void TextInput::PlaceCaret() {
     c->SetEnabled(on);
     Text* t = textComponent.TryGet();
     if (!on || !t) return;
+    // The caret may sit under another parent than the text: move it by the gap between them in the canvas.
     Rectangle& r = c->Rect();
-    float x = t->Rect().LocalRect().x + t->PrefixWidth(editing_.caret);
-    Vector2 at = r.AnchoredPosition();
-    if (at.x != x) r.SetAnchoredPosition({x, at.y});
+    auto* parent = dynamic_cast<Rectangle*>(r.Parent());
+    if (!parent) return;
+    Vector2 want = t->Rect().LocalToCanvas().Apply({t->CaretX(editing_.caret), 0.0f});
+    Vector2 now = r.LocalToCanvas().Apply({});
+    float dx = parent->CanvasToLocal(want).x - parent->CanvasToLocal(now).x;
+    if (std::abs(dx) > kCaretSlack) r.SetAnchoredPosition(r.AnchoredPosition() + Vector2{dx, 0.0f});
 }
 
 void TextInput::OnEnable() {
