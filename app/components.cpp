@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
+#include "framework/ui/framework_ui_components.h"
 #include "game/config/config_assets.h"
 
 namespace harrow {
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
     RegisterFrameworkCoreTypes();
+    RegisterFrameworkUiComponents();
     RegisterConfigTypes();
 }
 

@@ -1,0 +1,52 @@
+#include "framework/ui/image_with_text.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace harrow {
+
+Image* ImageWithText::image() {
+    if (!mImg) mImg = Owner().GetComponentInChildren<Image>(true);
+    return mImg.TryGet();
+}
+
+Text* ImageWithText::label() {
+    if (!mTxt) mTxt = Owner().GetComponentInChildren<Text>(true);
+    return mTxt.TryGet();
+}
+
+Sprite* ImageWithText::sprite() {
+    Image* img = image();
+    return img ? img->GetSprite() : nullptr;
+}
+
+void ImageWithText::sprite(Sprite* value) {
+    Image* img = image();
+    if (img && img->GetSprite() != value) SetSprite(value);
+}
+
+void ImageWithText::SetSprite(Sprite* value) {
+    Image* img = image();
+    if (!img) return;
+    img->SetSprite(value);
+    if (!mAutoReize || !value) return;
+    img->SetNativeSize();
+    const Vector2 native = img->Rect().Size();
+    if (mFixedSize.x > 0.0f && mFixedSize.y > 0.0f) {
+        img->Rect().SetSize({std::min(native.x, mFixedSize.x), std::min(native.y, mFixedSize.y)});
+    } else if (mFixedSize.x > 0.0f && native.x > 0.0f) {
+        img->Rect().SetSize({mFixedSize.x, native.y * mFixedSize.x / native.x});
+    } else if (mFixedSize.y > 0.0f && native.y > 0.0f) {
+        img->Rect().SetSize({native.x * mFixedSize.y / native.y, mFixedSize.y});
+    }
+}
+
+std::string ImageWithText::text() {
+    Text* t = label();
+    return t ? t->GetText() : std::string();
+}
+
+void ImageWithText::text(const std::string& value) {
+    if (Text* t = label()) t->SetText(value);
+}
+
+}  // namespace harrow
