@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "game/config/config_assets.h"
 
@@ -15,6 +16,7 @@ namespace harrow {
 void RegisterAllTypes() {
     RegisterSceneComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
     RegisterAudioResources();
     RegisterAnimationComponents();
     RegisterComponent<AudioSource>("AudioSource");

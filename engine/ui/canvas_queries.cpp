@@ -1,0 +1,106 @@
+#include "engine/ui/canvas_queries.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/text.h"
+
+namespace harrow {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.01f;
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool clipped = false;
+    harrow::Rect clip;
+};
+
+harrow::Rect Intersect(const harrow::Rect& a, const harrow::Rect& b) {
+    Vector2 lo{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vector2 hi{std::min(a.XMax(), b.XMax()), std::min(a.YMax(), b.YMax())};
+    if (hi.x < lo.x || hi.y < lo.y) return {lo.x, lo.y, 0.0f, 0.0f};
+    return harrow::Rect::MinMax(lo, hi);
+}
+
+// Calls visit(object, state) in drawing order; the state already holds this object's group and the masks above.
+template <class Visit>
+void Walk(Transform& t, WalkState s, Visit& visit) {
+    SceneObject& o = t.Owner();
+    if (!o.ActiveInHierarchy()) return;
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+        s.alpha *= g->alpha;
+        s.blocks = s.blocks && g->blocksRaycasts;
+    }
+    visit(o, s);
+    auto* mask = o.GetComponent<Mask>();
+    auto* rect = dynamic_cast<Rectangle*>(&t);
+    if (mask && mask->Enabled() && rect) {
+        harrow::Rect r = rect->CanvasRect();
+        s.clip = s.clipped ? Intersect(s.clip, r) : r;
+        s.clipped = true;
+    }
+    for (Transform* child : t.Children()) Walk(*child, s, visit);
+}
+
+}  // namespace
+
+Graphic* RaycastUi(Vector2 screen) {
+    Graphic* top = nullptr;
+    for (Canvas* canvas : Canvas::InOrder()) {
+        float k = canvas->ScaleFactor();
+        Vector2 p{screen.x / k, screen.y / k};
+        auto visit = [&](SceneObject& o, const WalkState& s) {
+            if (!s.blocks) return;
+            if (s.clipped && !(p.x >= s.clip.x && p.x <= s.clip.XMax() && p.y >= s.clip.y && p.y <= s.clip.YMax()))
+                return;
+            for (Graphic* g : o.GetComponents<Graphic>()) {
+                if (g->Enabled() && g->raycastTarget && g->Rect().ContainsCanvasPoint(p)) top = g;
+            }
+        };
+        Walk(canvas->Rect(), WalkState{}, visit);
+    }
+    return top;
+}
+
+harrow::Rect CanvasToReference(const harrow::Rect& r, float scale) {
+    float w = static_cast<float>(std::max(1, Input::ScreenWidth()));
+    float h = static_cast<float>(std::max(1, Input::ScreenHeight()));
+    float kx = kReferenceWidth / w * scale;
+    float ky = kReferenceHeight / h * scale;
+    return {r.x * kx, (h / scale - r.YMax()) * ky, r.width * kx, r.height * ky};
+}
+
+void CollectUiVisible(std::vector<VisibleItem>& items) {
+    for (Canvas* canvas : Canvas::InOrder()) {
+        float k = canvas->ScaleFactor();
+        auto visit = [&](SceneObject& o, const WalkState& s) {
+            if (s.alpha < kInvisibleAlpha) return;
+            auto* rect = dynamic_cast<Rectangle*>(&o.GetTransform());
+            if (!rect) return;
+            harrow::Rect r = rect->CanvasRect();
+            if (s.clipped) r = Intersect(r, s.clip);
+            if (r.width <= 0.0f || r.height <= 0.0f) return;
+            for (const auto& c : o.Components()) {
+                if (!c->Enabled()) continue;
+                if (auto* control = dynamic_cast<Control*>(c.get()); control && control->ReportsAsControl()) {
+                    items.push_back({control->VisibleLabel(), o.Name(), CanvasToReference(r, k), true, 0.0f});
+                } else if (auto* text = dynamic_cast<Text*>(c.get()); text && text->Alpha() >= kInvisibleAlpha) {
+                    const std::string& plain = text->PlainText();
+                    if (!plain.empty()) items.push_back({plain, o.Name(), CanvasToReference(r, k), false, 0.0f});
+                }
+            }
+        };
+        Walk(canvas->Rect(), WalkState{}, visit);
+    }
+}
+
+}  // namespace harrow

@@ -1,0 +1,22 @@
+// Questions asked of every root canvas: what the pointer hits at a screen point, and what a player could read or
+// press (for playtest's dump, expect and tap). Both walk the canvases as they are drawn, honouring masks and
+// canvas groups.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/graphics.h"
+
+namespace harrow {
+
+class Graphic;
+class SceneObject;
+
+// The topmost raycast target under a screen point (pixels, y up); nullptr when the point is over no UI.
+Graphic* RaycastUi(Vector2 screen);
+void CollectUiVisible(std::vector<VisibleItem>& items);
+// A canvas rectangle in reference pixels from the top left.
+harrow::Rect CanvasToReference(const harrow::Rect& canvasRect, float scale);
+
+}  // namespace harrow

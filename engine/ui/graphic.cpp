@@ -1,0 +1,16 @@
+#include "engine/ui/graphic.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rectangle.h"
+
+namespace harrow {
+
+Rectangle& Graphic::Rect() const {
+    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    if (!r) throw std::logic_error("UI object \"" + Owner().Name() + "\" has no Rectangle");
+    return *r;
+}
+
+}  // namespace harrow

@@ -1,0 +1,29 @@
+// The layout pass the canvases run once a frame after the late updates: rectangles notice fields written
+// directly, then every size fitter and layout group of the tree arranges its children, children first.
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace harrow {
+
+class Rectangle;
+
+// Components that arrange rectangles during the pass.
+class LayoutController {
+public:
+    virtual ~LayoutController() = default;
+    virtual void ApplyLayout() = 0;
+};
+
+// Components that tell the pass how big their object would like to be (layout groups).
+class LayoutSource {
+public:
+    virtual ~LayoutSource() = default;
+    virtual Vector2 PreferredLayoutSize() = 0;
+};
+
+void RunLayout(Rectangle& root);
+// The size an object would like: a layout group's, else its graphics' largest preferred size.
+Vector2 PreferredSizeOf(Rectangle& rect);
+
+}  // namespace harrow

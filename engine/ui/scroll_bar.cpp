@@ -1,0 +1,64 @@
+#include "engine/ui/scroll_bar.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/ui_operations.h"
+
+namespace harrow {
+
+void ScrollBar::SetValue(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (v == value) return;
+    value = v;
+    ShowValue();
+    valueChanged.Raise(value);
+    InvokeWithValue(onValueChanged, FloatText(value));
+}
+
+void ScrollBar::SetValueWithoutNotify(float v) {
+    value = std::clamp(v, 0.0f, 1.0f);
+    ShowValue();
+}
+
+void ScrollBar::SetSize(float s) {
+    s = std::clamp(s, 0.0f, 1.0f);
+    if (s == size) return;
+    size = s;
+    ShowValue();
+}
+
+void ScrollBar::ShowValue() {
+    Rectangle* handle = handleRect.TryGet();
+    if (!handle) return;
+    float lo = value * (1.0f - size);
+    float hi = lo + size;
+    if (vertical) {
+        handle->SetAnchors({0.0f, lo}, {1.0f, hi});
+    } else {
+        handle->SetAnchors({lo, 0.0f}, {hi, 1.0f});
+    }
+}
+
+float ScrollBar::FractionAt(Vector2 screen) const {
+    Rectangle& r = Rect();
+    Vector2 local = r.ScreenToLocal(screen);
+    harrow::Rect box = r.LocalRect();
+    float along = vertical ? local.y - box.y : local.x - box.x;
+    float length = vertical ? box.height : box.width;
+    // The handle's centre goes where the pointer is.
+    float travel = length * (1.0f - size);
+    if (travel <= 0.0f) return value;
+    return std::clamp((along - length * size * 0.5f) / travel, 0.0f, 1.0f);
+}
+
+void ScrollBar::OnPointerDown(const PointerEvent& e) {
+    if (IsInteractable()) SetValue(FractionAt(e.position));
+}
+
+void ScrollBar::OnDrag(const PointerEvent& e) {
+    if (IsInteractable()) SetValue(FractionAt(e.position));
+}
+
+}  // namespace harrow
