@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "app/service_hooks.h"
 #include "engine/assets/object_file.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_device.h"
@@ -114,6 +115,7 @@ bool Application::Start(const AppSetup& setup) {
     RegisterAllTypes();
     InstallObjectFiles();
     ReadDeploymentSettings();
+    ConnectMetaServices();
     Input::Install();
     state_->pollHook = Loop::AddHook(LoopPhase::AfterUpdate, [] { WebRequests::Poll(); });
     WebRequests::Reached().Add([](bool reached) { Device::SetReachable(reached); });

@@ -96,7 +96,6 @@ private:
     RenderTarget* target_ = nullptr;
     float headlessScale_ = 1.0f;
     bool headless_ = false;
-    bool videoStarted_ = false;
 };
 
 }  // namespace harrow
