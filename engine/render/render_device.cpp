@@ -85,7 +85,7 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
 std::unique_ptr<RenderDevice> RenderDevice::OpenOffscreen(int width, int height, float displayScale) {
     // The display driver keeps some of what it allocates while it starts for as long as the process lives;
     // under the leak checker those allocations are not ours to report.
-    DriverAllocations driver;
+    [[maybe_unused]] DriverAllocations driver;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     auto device = std::make_unique<RenderDevice>(Key{});

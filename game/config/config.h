@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -211,6 +212,8 @@ public:
     // The desktop path grid "\bracken_wise\Pathfinding_<id>.json", written first as a default grid when it is
     // missing; null for an id of 0 or less, or when the file cannot be written or read.
     static std::shared_ptr<PathfindingInBgData> LoadPathFinding(int idBg);
+    // The social service's app event for a rewarded video; needLogin is not used by that service.
+    static void LogEventFBRewardVideo(const std::string& pEventName, bool needLogin);
 
     // From start to end in the x-y plane, scaled to |x| + |y| = 1 (not to unit length); facing when equal.
     static Vector2 GetDirection(Vector3 posStart, Vector3 posEnd, bool isRight);

@@ -4,6 +4,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/config/config_gp.h"
 
 namespace harrow {
@@ -60,6 +64,33 @@ std::optional<std::vector<int>> ConfigMethod::GetListChiaRd(int sl, int soPhan) 
         if (remaining <= 0) break;
     }
     return result;
+}
+
+namespace {
+
+void SetLocalX(Transform& t, float x) {
+    Vector3 p = t.LocalPosition();
+    t.SetLocalPosition({x, p.y, p.z});
+}
+
+}  // namespace
+
+void ConfigMethod::CenterTextAndIcon(float center, Text& label, Image* icon, int type) {
+    float textWidth = label.PreferredSize().x;
+    if (!icon) {
+        SetLocalX(label.GetTransform(), center);
+        return;
+    }
+    const Sprite* sprite = icon->sprite.TryGet();
+    float iconWidth = (sprite ? sprite->ReferenceSize().x : 0.0f) * icon->GetTransform().LocalScale().x;
+    float start = center - (textWidth + iconWidth) / 2.0f;
+    if (type == 1) {
+        SetLocalX(label.GetTransform(), start + textWidth / 2.0f);
+        SetLocalX(icon->GetTransform(), start + textWidth + iconWidth / 2.0f);
+    } else if (type == 2) {
+        SetLocalX(icon->GetTransform(), start + iconWidth / 2.0f);
+        SetLocalX(label.GetTransform(), start + iconWidth + textWidth / 2.0f);
+    }
 }
 
 }  // namespace harrow

@@ -13,6 +13,9 @@
 
 namespace harrow {
 
+class Image;
+class Text;
+
 class ConfigMethod {
 public:
     ConfigMethod() = delete;
@@ -37,6 +40,9 @@ public:
     // sl split at random over soPhan slots; the parts are never negative for sl >= 0 and sum to sl. None for
     // soPhan <= 0.
     static std::optional<std::vector<int>> GetListChiaRd(int sl, int soPhan);
+    // Lays a label and an optional icon side by side around `center` (the parent's local x): type 1 puts the
+    // text first, type 2 the icon first; without an icon the label is centred; any other type changes nothing.
+    static void CenterTextAndIcon(float center, Text& label, Image* icon, int type);
 };
 
 }  // namespace harrow
