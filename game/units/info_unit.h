@@ -10,6 +10,7 @@
 
 #include "engine/core/fields.h"
 #include "game/combat/info_skill_unit.h"
+#include "game/config/config_assets.h"
 #include "game/config/info_attack_unit.h"
 #include "game/config/info_gun.h"
 
@@ -105,5 +106,8 @@ struct InfoUnit {
     std::shared_ptr<std::vector<InfoAttackUnit>> arrInfoAttackUnit;
     std::shared_ptr<std::vector<InfoSkillUnit>> arrInfoSkillUnit;
 };
+
+// The unit-definition data asset, "Datas/DataInfoUnit/InfoUnit" + the unit id.
+using SetInfoUnitScriptable = SetInfoUnitScriptableOf<InfoUnit>;
 
 }  // namespace harrow
