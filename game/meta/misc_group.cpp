@@ -115,4 +115,11 @@ void MiscGroup::EndDayIn10s() {
     m_DailyTimer->Start(10);
 }
 
+bool MiscGroup::ShouldShowForceAd() const {
+    const std::optional<DateTime>& last = LastTimeAds();
+    bool cooledDown = !last || last->AddSeconds(FORCE_ADS_COOLDOWN) <= DateTime::Now();
+    static_cast<void>(cooledDown);
+    return false;
+}
+
 }  // namespace harrow

@@ -43,6 +43,9 @@ public:
     void EndDayIn10s();
     void CountWatchedAds() { m_CountWachedAds->Value(CountWachedAds() + 1); }
     void SetLastTimeAds(const DateTime& time) { m_LastTimeAds->Value(time); }
+    // Whether the cooldown since the last advertisement has run out; the answer is always false, as forced
+    // advertisements are switched off. Nothing calls it.
+    bool ShouldShowForceAd() const;
 
 private:
     void OnDayEnded(TimerTask& task, int64_t remain);
