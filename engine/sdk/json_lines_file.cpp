@@ -30,16 +30,6 @@ bool EndsWithLineBreak(int fd) {
     return pread(fd, &last, 1, info.st_size - 1) == 1 && last == '\n';
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string UtcTimeText() {
@@ -65,7 +55,7 @@ bool JsonLinesFile::Write(const std::string& path, std::string line) {
     FileHandle file{open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
     if (file.fd < 0) return false;
     if (!EndsWithLineBreak(file.fd)) line.insert(line.begin(), '\n');
-    return WriteAll(file.fd, line);
+    return WriteAllBytes(file.fd, line);
 }
 
 std::vector<JsonValue> JsonLinesFile::ReadAll(const std::string& path, int* skipped) {

@@ -78,16 +78,6 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string DataFolder() {
@@ -198,7 +188,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     // Keep the former file's mode; a new file gets the usual 0644 rather than mkstemp's 0600.
     struct stat former {};
     fchmod(fd, stat(path.c_str(), &former) == 0 ? (former.st_mode & 07777) : 0644);
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = WriteAllBytes(fd, bytes) && fsync(fd) == 0;
     int code = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -288,6 +278,16 @@ void InstanceLock::Release() {
     if (fd_ < 0) return;
     close(fd_);
     fd_ = -1;
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
 }
 
 }  // namespace harrow

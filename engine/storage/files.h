@@ -35,6 +35,8 @@ std::string MapWindowsPath(const std::string& root, std::string_view windowsStyl
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error);
 // Replaces the file so that a crash at any moment leaves either the former or the new content, never a mix.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+// Writes every byte to an open file descriptor, going on after interrupted and partial writes.
+bool WriteAllBytes(int fd, std::string_view bytes);
 
 // Paths of the regular files directly in a folder, in the file system's own order; empty when it cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder);

@@ -38,21 +38,26 @@ void Three(std::string& out, int v) {
     out += buffer;
 }
 
+// "hh:mm:ss", leaving out leading zero hours and then zero minutes unless showFull.
+void HoursMinutesSeconds(std::string& out, const Parts& p, bool showFull) {
+    if (showFull || p.hours > 0) {
+        Two(out, p.hours);
+        out += ':';
+    }
+    if (showFull || p.hours > 0 || p.minutes > 0) {
+        Two(out, p.minutes);
+        out += ':';
+    }
+    Two(out, p.seconds);
+}
+
 }  // namespace
 
 std::string TimeHelper::FormatHHMMss(double seconds, bool showFull) {
     mTimeBuilder.clear();
     if (seconds <= 0.0) return showFull ? "00:00:00" : "";
     Parts p = Split(seconds);
-    if (showFull || p.hours > 0) {
-        Two(mTimeBuilder, p.hours);
-        mTimeBuilder += ':';
-    }
-    if (showFull || p.hours > 0 || p.minutes > 0) {
-        Two(mTimeBuilder, p.minutes);
-        mTimeBuilder += ':';
-    }
-    Two(mTimeBuilder, p.seconds);
+    HoursMinutesSeconds(mTimeBuilder, p, showFull);
     return mTimeBuilder;
 }
 
@@ -75,15 +80,7 @@ std::string TimeHelper::FormatHHMMssMs(double seconds, bool showFull) {
     mTimeBuilder.clear();
     if (seconds <= 0.0) return showFull ? "00:00:00:000" : "";
     Parts p = Split(seconds);
-    if (showFull || p.hours > 0) {
-        Two(mTimeBuilder, p.hours);
-        mTimeBuilder += ':';
-    }
-    if (showFull || p.hours > 0 || p.minutes > 0) {
-        Two(mTimeBuilder, p.minutes);
-        mTimeBuilder += ':';
-    }
-    Two(mTimeBuilder, p.seconds);
+    HoursMinutesSeconds(mTimeBuilder, p, showFull);
     mTimeBuilder += ':';
     Three(mTimeBuilder, p.millis);
     return mTimeBuilder;
