@@ -199,9 +199,10 @@ TEST_F(AdsTest, TheWeightsAreResetOnceTheResetPeriodHasPassed) {
 TEST_F(AdsTest, ALaterManagerRemovesItselfAndTheFirstKeepsWorking) {
     AdsManager& first = MakeManager();
     Step(1);
-    AdsManager& second = MakeManager();
+    Ref<AdsManager> second(&MakeManager());
     Step(1);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second) << "the duplicate component is destroyed";
+    EXPECT_FALSE(second.IsReallyNull());
     EXPECT_EQ(&AdsManager::Instance(), &first);
     Step(7 * 60);
     EXPECT_TRUE(first.IsAnyRewardedAdReady());
