@@ -144,16 +144,16 @@ def write_layers():
                 "L720 128 L740 60 L900 56 L930 110 L1000 118 L1000 200Z")
     w("mesas_far", [flat('<path d="%s" fill="#d9727a"/>' % mesa_far),
                     flat('<path d="M80 70 L220 66 L222 74 L82 78Z M350 40 L520 34 L522 42 L352 48Z M740 60 L900 56 '
-                         'L902 64 L742 68Z" fill="#e99088"/>')], (0, 200), "Far mesas", ppu=50, box=(0, 0, 1000, 200))
+                         'L902 64 L742 68Z" fill="#e99088"/>')], (500, 200), "Far mesas", ppu=50, box=(0, 0, 1000, 200))
     mesa_near = ("M0 160 L0 100 L120 96 L140 50 L300 46 L320 96 L460 100 L500 120 L620 118 L640 70 L780 64 L800 106 "
                  "L1000 110 L1000 160Z")
     w("mesas_near", [flat('<path d="%s" fill="#a04c7c"/>' % mesa_near),
                      flat('<path d="M140 50 L300 46 L302 54 L142 58Z M640 70 L780 64 L782 72 L642 78Z" '
-                          'fill="#b55e8a"/>')], (0, 160), "Near mesas", ppu=50, box=(0, 0, 1000, 160))
-    w("town", [flat(town_svg())], (0, 0), "Town silhouettes", box=(0, -300, 1000, 0))
-    band = "M0 20 Q150 6 350 22 Q650 34 1000 16 L1000 80 L0 80Z"
-    w("band", [flat('<path d="%s" fill="#63326c"/>' % band)], (0, 80), "Dark strip under the town", ppu=50,
-      box=(0, 0, 1000, 80))
+                          'fill="#b55e8a"/>')], (500, 160), "Near mesas", ppu=50, box=(0, 0, 1000, 160))
+    w("town", [flat(town_svg())], (500, 0), "Town silhouettes", box=(0, -300, 1000, 0))
+    band = "M0 20 Q300 6 700 22 Q1300 34 2000 16 L2000 80 L0 80Z"
+    w("band", [flat('<path d="%s" fill="#63326c"/>' % band)], (1000, 80), "Dark strip under the town", ppu=50,
+      box=(0, 0, 2000, 80))
     ground = vgradient("ground", [(0, "#d98e62"), (200, "#bd7558"), (400, "#85494f")])
     w("ground", [flat('<rect x="0" y="0" width="16" height="400" fill="url(#ground)"/>', [ground])], (8, 0),
       "Ground, drawn stretched", box=(0, 0, 16, 400))
@@ -172,8 +172,10 @@ def write_layers():
     grass = "".join('<path d="M%d 0 L%d -%d L%d -10 L%d -%d L%d 0Z" fill="#351c40"/>'
                     % (x, x + 8, 40 + (x * 37) % 50, x + 18, x + 30, 30 + (x * 53) % 60, x + 44)
                     for x in range(-20, 1000, 38))
-    w("foreground", [flat(grass + '<rect x="-20" y="-2" width="1040" height="80" fill="#351c40"/>')], (0, 0),
+    w("foreground", [flat(grass + '<rect x="-20" y="-2" width="1040" height="80" fill="#351c40"/>')], (502, 0),
       "Dark foreground grass along the bottom", box=(-20, -100, 1024, 78))
+    w("foreground_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#351c40"/>')], (8, 0),
+      "Under the foreground grass, drawn stretched", box=(0, 0, 16, 16))
     return out
 
 

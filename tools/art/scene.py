@@ -85,16 +85,21 @@ def zombie(name, folder, x, y, clip, frac):
 def background():
     a = "Art/Battle/Arena1/"
     out = [obj("Sky", (0, 6.9, 990), [sprite(a + "sky", size=(44, 8.2))]),
-           obj("Sun", (2.6, 5.9, 985), [sprite(a + "sun")])]
+           obj("Sun", (2.6, 6.7, 985), [sprite(a + "sun")], scale=(1.3, 1.3, 1))]
     for i, x in enumerate((-20, 0)):
         out.append(obj("Stars%d" % i, (x, 10.8, 988), [sprite(a + "stars")]))
     for i, (x, y, s) in enumerate(((-13, 7.6, 1.3), (-4, 8.3, 0.8), (6, 7.9, 1.1), (15, 8.5, 1.4), (1.5, 6.9, 0.6))):
         out.append(obj("Cloud%d" % i, (x, y, 984), [sprite(a + "cloud")], scale=(s, s * 0.8, 1)))
-    for i, x in enumerate((-20, 0)):
-        out.append(obj("MesasFar%d" % i, (x, 3.5, 970), [sprite(a + "mesas_far", flipX=bool(i))]))
-        out.append(obj("MesasNear%d" % i, (x - 3 * i, 3.4, 960), [sprite(a + "mesas_near", flipX=not i)]))
-        out.append(obj("Town%d" % i, (x + 0.5, 3.55, 950), [sprite(a + "town", flipX=bool(i))]))
-        out.append(obj("Band%d" % i, (x, 3.25, 945), [sprite(a + "band", flipX=bool(i))]))
+    out.append(obj("MesasNearEdge", (-23, 3.4, 961), [sprite(a + "mesas_near")]))
+    # Neighbouring pieces overlap a little so that no seam shows between them.
+    wide = (1.02, 1, 1)
+    for i, x in enumerate((-10, 10)):
+        out.append(obj("MesasFar%d" % i, (x, 3.5, 970), [sprite(a + "mesas_far", flipX=bool(i))], scale=wide))
+        out.append(obj("MesasNear%d" % i, (x - 3 * i, 3.4, 960), [sprite(a + "mesas_near", flipX=not i)],
+                       scale=wide))
+    out.append(obj("Band", (0, 3.25, 945), [sprite(a + "band")], scale=(1.12, 1, 1)))
+    for i, x in enumerate((-15, -5, 5, 15)):
+        out.append(obj("Town%d" % i, (x + 0.5, 3.55, 950), [sprite(a + "town", flipX=bool(i % 2))], scale=wide))
     out.append(obj("Ground", (0, 3.45, 900), [sprite(a + "ground", size=(44, 15.5))]))
     for i, (x, y, s) in enumerate(((-8, -3, 2.2), (-2, 0.5, 1.6), (5, -2, 2.6), (9, 2, 1.4), (0, -4.3, 2.0),
                                    (-13, 1.5, 1.8), (13, -4, 2.2), (-6, 2.2, 1.2), (3, -6.5, 2.5))):
@@ -108,35 +113,38 @@ def background():
         out.append(obj("Decal%d" % i, (x, y, 880), [sprite(a + n)]))
     for i, x in enumerate((-20, -10, 0, 10)):
         out.append(obj("Fence%d" % i, (x, 3.0, 503), [sprite(a + "fence")]))
-    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.8, 0.6, 0.9))):
+    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.2, -3.4, 0.9))):
         out.append(obj("Cactus%d" % i, standing(x, y), [sprite(a + "cactus")], scale=(s, s, 1)))
     for name, x, y in (("barrels", -5.25, -2.0), ("tombstones", 2.75, 0.0), ("rock", 5.5, -3.5),
                        ("well", -0.25, 1.0), ("wagon", 7.5, 1.0)):
         out.append(obj("Obstacle_" + name, standing(x, y), [sprite(a + name)]))
-    for i, x in enumerate((-20, -10, 0, 10)):
-        out.append(obj("Foreground%d" % i, (x, -5.75, 300), [sprite(a + "foreground", flipX=bool(i % 2))]))
+    for i, x in enumerate((-15, -5, 5, 15)):
+        out.append(obj("Foreground%d" % i, (x, -5.75, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
+                       scale=(1.02, 1, 1)))
+    out.append(obj("ForegroundFill", (0, -6.5, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
     return out
 
 
 def effects_row(x0, y):
+    """A column of effects left of the field (x below -10 is outside it, inside the picture)."""
     e = "Art/Battle/Effects/"
     out = []
     for i, b in enumerate(("bullet17", "bullet18", "bullet19", "bullet24", "spit")):
-        out.append(obj("Fly_" + b, (x0, y - 0.28 * i, 400),
+        out.append(obj("Fly_" + b, (x0, y - 0.3 * i, 400),
                        [{"type": "SpriteAnimator", "controller": CHECK + "/bullet_fly"}],
                        [obj("Bullet", (0, 0, 0), [sprite(e + b)])]))
     loops = ["flash1", "flash2", "flash3", "hit", "dust"]
     for i, n in enumerate(loops):
-        out.append(obj("Loop_" + n, (x0 + 3.6 + 0.9 * (i % 3), y - 0.75 * (i // 3), 400),
+        out.append(obj("Loop_" + n, (x0 + 0.3 + 1.1 * (i % 3), y - 2.0 - 0.9 * (i // 3), 400),
                        [sprite(e + (n if n.startswith("flash") else "hit_1" if n == "hit" else "dust")),
                         {"type": "SpriteAnimator", "controller": "%s/%s_loop" % (CHECK, n)}]))
-    out.append(obj("Blood", (x0 + 6.6, y - 0.75, 400), [sprite(e + "blood_1"),
+    out.append(obj("Blood", (x0 + 2.5, y - 2.9, 400), [sprite(e + "blood_1"),
                                                      {"type": "SpriteAnimator", "controller": CHECK + "/blood_loop"}]))
     for i, c in enumerate(("casing", "casing_shell")):
-        out.append(obj("Casing%d" % i, (x0 + 3.6 + 0.3 * i, y - 1.3, 400), [sprite(e + c)], ))
+        out.append(obj("Casing%d" % i, (x0 + 0.2 + 0.3 * i, y - 3.5, 400), [sprite(e + c)]))
     for i, (t, size, top, bottom) in enumerate((("48", 46, "ffffff", "ffe26c"), ("186!", 68, "ffe26c", "ffa726"),
                                                 ("+25", 40, "b0ff9a", "62cc3f"))):
-        out.append(obj("Damage%d" % i, (x0 + 5.0 + 1.1 * i, y - 1.35, 399),
+        out.append(obj("Damage%d" % i, (x0 + 0.4 + 1.2 * i, y - 4.3, 399),
                        [{"type": "TextRenderer", "text": t, "fontSize": size, "useGradient": True,
                          "gradientTop": hexcol(top), "gradientBottom": hexcol(bottom)}]))
     return out
@@ -201,7 +209,7 @@ def write_all():
     hero_anims.write_json("resources/Anim/Battle/Check/bullet_fly.asset.json", {
         "defaultState": "fly", "states": [{"name": "fly", "clip": CHECK + "/bullet_fly_clip"}]})
     arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4))] + background() + units_in_arena() +
-             effects_row(-9.6, 2.55)}
+             effects_row(-13.8, 2.2)}
     hero_anims.write_json("resources/Scenes/BattleArtCheck.scene.json", arena)
     close = {"objects": [camera(2.4, None, (0.2, 0.3))] + lineup()}
     hero_anims.write_json("resources/Scenes/BattleArtCloseup.scene.json", close)
