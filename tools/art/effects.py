@@ -174,10 +174,21 @@ def one_and_loop(name, **kw):
 
 def effect_clips():
     spark = [(0, "hit_1"), (0.05, "hit_2"), (0.1, "hit_3")]
-    clips = {"hit": one_and_loop("hit", length=0.18, frames=spark, scale=[(0, 0.6), (0.06, 1.1), (0.18, 0.9)],
-                                 alpha=[(0, 1), (0.1, 1), (0.18, 0)]),
+    clips = {}
+    # Five bullet hits: one a gun (17, 18, 19, 24) and the spitter's acid, tinted green.
+    for i, (size, length, spin, tint) in enumerate(((0.8, 0.16, 0, None), (1.0, 0.18, 0, None), (1.2, 0.2, 0, None),
+                                                    (0.9, 0.2, 40, None), (1.1, 0.22, 0, (0.78, 1.0, 0.32))), 1):
+        pair = one_and_loop("hit", length=length, frames=spark, spin=spin,
+                            scale=[(0, 0.6 * size), (0.06, 1.1 * size), (length, 0.9 * size)],
+                            alpha=[(0, 1), (length * 0.55, 1), (length, 0)])
+        if tint:
+            for c in pair.values():
+                c["curves"] += [{"path": "", "property": "color." + ch, "keys": [[0, v]]}
+                                for ch, v in zip("rgb", tint)]
+        clips["hit%d" % i] = pair
+    clips.update({
              "dust": one_and_loop("dust", length=0.45, frames=[(0, "dust")], scale=[(0, 0.4), (0.45, 1.3)],
-                                  alpha=[(0, 0.85), (0.2, 0.7), (0.45, 0)])}
+                                  alpha=[(0, 0.85), (0.2, 0.7), (0.45, 0)])})
     for i, length in ((1, 0.07), (2, 0.08), (3, 0.09)):
         clips["flash%d" % i] = one_and_loop("flash", length=length, frames=[(0, "flash%d" % i)],
                                             scale=[(0, 0.7), (0.025, 1.15), (length, 0.85)],
@@ -210,9 +221,10 @@ def write_clips():
         write_json("resources/Anim/Battle/Check/%s_loop.asset.json" % name, {"defaultState": "effectLoop",
                                                                           "states": states})
     blood = blood_clips()
+    files = {n: n if n.startswith("blood") else "blood_" + n for n in blood}
     for name, c in blood.items():
-        write_json("%s/%s.asset.json" % (ANIM, name), c)
-    states = [{"name": n, "clip": "@%s/%s" % (ANIM[len("resources/"):], n)} for n in blood]
+        write_json("%s/%s.asset.json" % (ANIM, files[name]), c)
+    states = [{"name": n, "clip": "@%s/%s" % (ANIM[len("resources/"):], files[n])} for n in blood]
     write_json("%s/blood.asset.json" % ANIM, {
         "defaultState": "blood1", "parameters": [{"name": "Hide", "type": "trigger"}], "states": states,
         "anyState": [{"to": "hide", "conditions": [{"parameter": "Hide", "mode": "if"}]}]})
@@ -221,3 +233,35 @@ def write_clips():
     check[1]["transitions"] = [{"to": "hide", "hasExitTime": True, "exitTime": 1}]
     check[2]["transitions"] = [{"to": "blood2", "hasExitTime": True, "exitTime": 1}]
     write_json("resources/Anim/Battle/Check/blood_loop.asset.json", {"defaultState": "blood1", "states": check})
+
+
+# Damage digits for sprite text: index = digit. Stroked glyphs on a 48 x 72 box, a shadow repeated downwards,
+# ink, then a white face (the number's gradient tints it), baseline at the bottom.
+DIGITS = {
+    "0": "M24 7 C37 7 41 21 41 34 C41 48 35 60 24 60 C12 60 6 48 6 34 C6 21 11 7 24 7Z",
+    "1": "M13 16 L26 7 L26 60",
+    "2": "M8 19 C10 7 38 5 39 19 C40 31 22 41 8 60 L41 60",
+    "3": "M8 13 C16 3 40 5 38 19 C37 29 28 31 20 32 C32 32 42 37 41 47 C40 61 14 63 6 53",
+    "4": "M31 60 L31 7 L6 43 L43 43",
+    "5": "M39 7 L12 7 L9 29 C16 25 41 23 40 43 C39 61 14 63 6 53",
+    "6": "M36 9 C22 3 8 15 7 35 C6 53 16 60 24 60 C35 60 40 51 40 42 C40 31 31 26 23 26 C14 26 8 32 7 38",
+    "7": "M6 7 L42 7 L20 60",
+    "8": ("M24 32 C14 32 9 26 9 19 C9 11 16 6 24 6 C32 6 39 11 39 19 C39 26 34 32 24 32 C12 32 6 39 6 46 "
+          "C6 55 14 60 24 60 C34 60 42 55 42 46 C42 39 36 32 24 32Z"),
+    "9": "M40 27 C39 33 33 40 24 40 C14 40 7 33 7 23 C7 13 14 6 24 6 C35 6 40 14 40 27 C40 45 33 59 13 58",
+    "minus": "M11 34 L37 34",
+    "plus": "M24 21 L24 47 M11 34 L37 34",
+}
+
+
+def write_digits():
+    out = []
+    for name, d in DIGITS.items():
+        items = [raw('<path d="%s" fill="none" stroke="%s" stroke-width="17" transform="translate(0 5)"/>' % (d, INK)),
+                 raw('<path d="%s" fill="none" stroke="%s" stroke-width="17"/>' % (d, INK)),
+                 raw('<path d="%s" fill="none" stroke="#e8dcc8" stroke-width="8"/>' % d),
+                 raw('<path d="%s" fill="none" stroke="#ffffff" stroke-width="5" transform="translate(-1 -1.5)"/>'
+                     % d)]
+        out.append(write_piece("%s/digit_%s" % (ART, name), items, (24, 60), PPU, "Damage digit " + name,
+                               box=(-6, -6, 54, 78)))
+    return out

@@ -97,7 +97,7 @@ def hero_clips():
         "idle": clip(1.2, True, idle),
         "run": clip(0.5, True, run),
         "die": clip(0.9, False, {("rotate", "rotation"): [(0, 0), (0.12, -6), (0.55, 86), (0.9, 86)],
-                                 ("mainHeight", "position.y"): [(0, 0), (0.2, 0.12), (0.55, 0.14), (0.9, 0.14)],
+                                 ("mainHeight", "position.y"): [(0, 0), (0.2, 0.16), (0.55, 0.36), (0.9, 0.36)],
                                  ("head", "rotation"): [(0, 0), (0.2, 14), (0.6, -18), (0.9, -14)],
                                  ("leg_front", "rotation"): [(0, 0), (0.4, 30), (0.9, 20)],
                                  ("arm_back", "rotation"): [(0, 0), (0.4, 120), (0.9, 100)],
@@ -221,4 +221,11 @@ def write_all():
     tour = [("appear", 1), ("idle", 1.5), ("run", 4), ("attack1", 1), ("hit", 1), ("skill1", 1), ("skill2", 1),
             ("charge", 1.3), ("disobey", 1), ("idle_onMount", 1.5), ("die", 2.2)]
     write_json("%s/Check/hero_tour.asset.json" % ANIM, hero_controller("Anim/Battle/Hero", "appear", tour))
+    aim = hero_clips()["idle"]
+    aim["length"] = 2.4
+    aim["curves"].append({"path": BODY + "/hand", "property": "rotation",
+                          "keys": [[0, 0], [0.6, 28], [1.2, 0], [1.8, -24], [2.4, 0]]})
+    write_json("%s/Check/hero_aim_clip.asset.json" % ANIM, aim)
+    write_json("%s/Check/hero_aim.asset.json" % ANIM, {"defaultState": "aim", "states": [
+        {"name": "aim", "clip": "@Anim/Battle/Check/hero_aim_clip"}]})
     write_json("%s/Check/hero_run.asset.json" % ANIM, hero_controller("Anim/Battle/Hero", "run", [("run", 1)]))

@@ -17,7 +17,7 @@ import zombie_anims  # noqa: E402
 
 
 def main():
-    report = units.write_all() + effects.write_sprites() + arena.write_all()
+    report = units.write_all() + effects.write_sprites() + effects.write_digits() + arena.write_all()
     effects.write_clips()
     hero_anims.write_all()
     zombie_anims.write_all()

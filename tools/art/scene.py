@@ -72,12 +72,12 @@ def hero(name, x, y, controller, gid, frac=0.8):
     return obj(name, standing(x, y), [], [shadow_child(), anim, hp_bar(frac, True)])
 
 
-def zombie(name, folder, x, y, clip, frac):
+def zombie(name, folder, x, y, clip, frac, skin="skin1"):
     return obj(name, standing(x, y), [],
                [shadow_child(),
                 obj("Anim", (0, 0, 0), [{"type": "SkeletonAnimator", "skeleton": "@Anim/Battle/%s/%s" % (folder,
                                                                                                        folder.lower()),
-                                         "skin": "skin1", "animation": clip}, {"type": "SkeletonRenderer"}],
+                                         "skin": skin, "animation": clip}, {"type": "SkeletonRenderer"}],
                     scale=(-1, 1, 1)),
                 hp_bar(frac, False, 1.62)])
 
@@ -113,7 +113,7 @@ def background():
         out.append(obj("Decal%d" % i, (x, y, 880), [sprite(a + n)]))
     for i, x in enumerate((-20, -10, 0, 10)):
         out.append(obj("Fence%d" % i, (x, 3.0, 503), [sprite(a + "fence")]))
-    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.2, -3.4, 0.9))):
+    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.0, -5.2, 0.9))):
         out.append(obj("Cactus%d" % i, standing(x, y), [sprite(a + "cactus")], scale=(s, s, 1)))
     for name, x, y in (("barrels", -5.25, -2.0), ("tombstones", 2.75, 0.0), ("rock", 5.5, -3.5),
                        ("well", -0.25, 1.0), ("wagon", 7.5, 1.0)):
@@ -133,18 +133,20 @@ def effects_row(x0, y):
         out.append(obj("Fly_" + b, (x0, y - 0.3 * i, 400),
                        [{"type": "SpriteAnimator", "controller": CHECK + "/bullet_fly"}],
                        [obj("Bullet", (0, 0, 0), [sprite(e + b)])]))
-    loops = ["flash1", "flash2", "flash3", "hit", "dust"]
+    loops = ["flash1", "flash2", "flash3", "hit2", "hit5", "dust"]
     for i, n in enumerate(loops):
         out.append(obj("Loop_" + n, (x0 + 0.3 + 1.1 * (i % 3), y - 2.0 - 0.9 * (i // 3), 400),
-                       [sprite(e + (n if n.startswith("flash") else "hit_1" if n == "hit" else "dust")),
+                       [sprite(e + (n if n.startswith("flash") else "hit_1" if n.startswith("hit") else "dust")),
                         {"type": "SpriteAnimator", "controller": "%s/%s_loop" % (CHECK, n)}]))
-    out.append(obj("Blood", (x0 + 2.5, y - 2.9, 400), [sprite(e + "blood_1"),
+    out.append(obj("Blood", (x0 + 1.4, y - 3.7, 400), [sprite(e + "blood_1"),
                                                      {"type": "SpriteAnimator", "controller": CHECK + "/blood_loop"}]))
     for i, c in enumerate(("casing", "casing_shell")):
-        out.append(obj("Casing%d" % i, (x0 + 0.2 + 0.3 * i, y - 3.5, 400), [sprite(e + c)]))
+        out.append(obj("Casing%d" % i, (x0 + 0.2 + 0.3 * i, y - 3.7, 400), [sprite(e + c)]))
+    for i, d in enumerate(("1", "8", "6", "minus", "2", "5")):
+        out.append(obj("Digit_" + d, (x0 + 2.4 + 0.42 * i, y - 3.7, 400), [sprite(e + "digit_" + d)]))
     for i, (t, size, top, bottom) in enumerate((("48", 46, "ffffff", "ffe26c"), ("186!", 68, "ffe26c", "ffa726"),
                                                 ("+25", 40, "b0ff9a", "62cc3f"))):
-        out.append(obj("Damage%d" % i, (x0 + 0.4 + 1.2 * i, y - 4.3, 399),
+        out.append(obj("Damage%d" % i, (x0 + 0.4 + 1.2 * i, y - 4.6, 399),
                        [{"type": "TextRenderer", "text": t, "fontSize": size, "useGradient": True,
                          "gradientTop": hexcol(top), "gradientBottom": hexcol(bottom)}]))
     return out
@@ -170,24 +172,25 @@ def units_in_arena():
             hero("HeroPistol", -2.0, -0.4, "@Anim/Battle/Hero/hero", 17, 0.3),
             zombie("WalkerRun", "Walker", 0.6, -2.6, "run", 0.9),
             zombie("WalkerBite", "Walker", -2.3, -2.2, "attack1", 0.6),
-            zombie("WalkerSwipe", "Walker", 4.0, -1.4, "attack2", 0.4),
+            zombie("WalkerSwipe", "Walker", 4.0, -1.4, "attack2", 0.4, "skin2"),
             zombie("WalkerHit", "Walker", 1.4, -4.2, "hit", 0.2),
             zombie("WalkerDie", "Walker", 3.6, -4.6, "die2", 0.0),
             zombie("WalkerFall", "Walker", 8.6, -1.6, "die", 0.0),
             zombie("SpitterSpit", "Spitter", 6.4, -0.6, "attack1", 0.8),
             zombie("SpitterIdle", "Spitter", 8.2, -3.2, "idle", 1.0),
             zombie("SpitterRun", "Spitter", 4.2, 2.0, "run", 0.7),
-            zombie("SpitterReload", "Spitter", 9.0, 0.4, "reload", 0.5),
+            zombie("SpitterReload", "Spitter", 9.0, 0.4, "reload", 0.5, "skin2"),
             zombie("SpitterBurst", "Spitter", 6.2, -4.4, "die2", 0.0)]
 
 
 def lineup():
     out = [obj("Backdrop", (0, 0, 950), [sprite("Art/Battle/Arena1/ground", size=(12, 8))], )]
     out[0]["position"][1] = 4
-    out += [hero("Hero18", -2.2, -1.0, CHECK + "/hero_run", 18), hero("Hero19", -2.4, 0.9, "@Anim/Battle/Hero/hero", 19),
+    out += [hero("Hero18", -2.2, -1.0, CHECK + "/hero_run", 18), hero("Hero19", -2.4, 0.9, CHECK + "/hero_aim", 19),
             zombie("Walker", "Walker", 0.4, -1.0, "run", 0.7), zombie("Spitter", "Spitter", 2.6, -1.0, "attack1", 0.5),
-            zombie("WalkerBite", "Walker", 0.6, 0.9, "attack1", 0.5),
-            zombie("SpitterIdle", "Spitter", 2.8, 0.9, "idle", 0.5)]
+            zombie("WalkerBite", "Walker", 0.6, 0.9, "attack1", 0.5, "skin2"),
+            zombie("SpitterIdle", "Spitter", 2.8, 0.9, "idle", 0.5, "skin2"),
+            hero("HeroTour", -3.3, -1.75, CHECK + "/hero_tour", 24, 0.6)]
     return out
 
 

@@ -70,12 +70,38 @@ def local_offset(pieces, name):
     return (round(x, 4), round(y, 4))
 
 
-def write_figure(folder, pieces, note, extra_defs=""):
+# Rank skins: the same outlines in another palette (base colours; rims and shades follow).
+RANK_SKINS = {
+    "Walker": {"skin2": {"#7b55b8": "#c0552f", "#6e4aa6": "#a4492c", "#48457e": "#3c3a52", "#4c4f86": "#44425c",
+                         "#8fcf5a": "#b7c95a", "#7eab5b": "#9aa85a", "#e8433a": "#f2415a"}},
+    "Spitter": {"skin2": {"#b483d8": "#62b5a4", "#9c6ec0": "#4f9a8a", "#4b3a5c": "#6b2e2e", "#c4f53a": "#ffb347",
+                          "#a4dc36": "#ff9f2e"}},
+}
+
+
+def recoloured(outlines, colours):
+    """Calls the outlines with every base colour swapped through `colours`."""
+    def swap(text):
+        for old, new in colours.items():
+            text = text.replace(old, new)
+        return text
+
+    saved = co.F, co.L, co.R
+    co.F = lambda d, base, **kw: saved[0](d, colours.get(base, base), **kw)
+    co.L = lambda d, width, base, **kw: saved[1](d, width, colours.get(base, base), **kw)
+    co.R = lambda svg: saved[2](swap(svg))
+    try:
+        return outlines()
+    finally:
+        co.F, co.L, co.R = saved
+
+
+def write_figure(folder, pieces, note, extra_defs="", colours=None):
     report = []
     for name, (outlines, pivot, _, _) in pieces.items():
         if outlines is None:
             continue
-        items = outlines()
+        items = recoloured(outlines, colours) if colours else outlines()
         if extra_defs and any("acid-glow" in it.svg for it in items):
             items[0].defs.append(extra_defs)
         report.append(write_piece("%s/%s/%s" % (ART, folder, name), items, pivot, UNIT_PPU,
@@ -103,6 +129,10 @@ def write_all():
     report += write_figure("Hero", HERO, "The hero")
     report += write_figure("Walker", WALKER, "The walker")
     report += write_figure("Spitter", SPITTER, "The spitter", ACID_GLOW)
+    for folder, pieces in (("Walker", WALKER), ("Spitter", SPITTER)):
+        for skin, colours in RANK_SKINS[folder].items():
+            report += write_figure("%s/%s" % (folder, skin), pieces, "The %s, rank skin %s" % (folder.lower(), skin),
+                                   ACID_GLOW, colours)
     report += write_guns()
     report += write_shadows()
     return report

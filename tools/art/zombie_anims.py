@@ -2,7 +2,7 @@
 
 Bone keys add to the setup pose (degrees counter-clockwise, rig units = art units, y up). Key events: "attack"
 (the hit or the spit leaves), "skill", "effect" and "step". Skins: "skin1" is the one the driver restores;
-"default" holds the same attachments so that a bare animator draws too.
+"default" holds the same attachments so that a bare animator draws too; "skin2" is the rank skin (another palette).
 """
 
 import units
@@ -23,9 +23,14 @@ def rig(folder, pieces, clips):
         base = pieces[parent][1] if parent else (0, 0)
         bones.append({"name": name, "parent": parent or "root", "x": pivot[0] - base[0], "y": base[1] - pivot[1]})
     slots = [{"name": n, "bone": n, "attachment": n} for n, p in pieces.items() if p[0] is not None]
-    skin = {s["name"]: {s["name"]: {"sprite": "Art/Battle/%s/%s" % (folder, s["name"])}} for s in slots}
+    def skin(sub=""):
+        return {s["name"]: {s["name"]: {"sprite": "Art/Battle/%s/%s%s" % (folder, sub, s["name"])}} for s in slots}
+
+    skins = {"default": skin(), "skin1": skin()}
+    for rank in units.RANK_SKINS[folder]:
+        skins[rank] = skin(rank + "/")
     return {"pixelsPerUnit": units.UNIT_PPU, "bones": bones, "slots": slots,
-            "skins": {"default": skin, "skin1": skin}, "events": EVENTS, "mix": {"default": 0.12},
+            "skins": skins, "events": EVENTS, "mix": {"default": 0.12},
             "clips": {name: "Anim/Battle/%s/%s" % (folder, name) for name in clips}}
 
 
@@ -96,8 +101,8 @@ def walker_clips():
             "torso": rot((0, 0, "smooth"), (0.3, 10, [0.6, 0, 0.9, 1]), (0.45, -14, "smooth"), (0.9, 0)),
             "head": rot((0, 0, "smooth"), (0.3, 8), (0.45, -10, "smooth"), (0.9, 0)),
             "jaw": rot((0, 0, "smooth"), (0.3, -28, "stepped"), (0.45, 0, "smooth"), (0.9, 0)),
-            "arm_front": rot((0, 0, "smooth"), (0.3, 75, [0.7, 0, 1, 1]), (0.45, -35, "smooth"), (0.9, 0)),
-            "arm_back": rot((0, 0, "smooth"), (0.3, 55), (0.45, -25, "smooth"), (0.9, 0)),
+            "arm_front": rot((0, 0, "smooth"), (0.3, -48, [0.7, 0, 1, 1]), (0.45, 32, "smooth"), (0.9, 0)),
+            "arm_back": rot((0, 0, "smooth"), (0.3, -40), (0.45, 26, "smooth"), (0.9, 0)),
             "leg_front": rot((0, 0), (0.45, 10, "smooth"), (0.9, 0))},
             "events": [[0.45, "attack"], [0.45, "effect"]]},
         "attack2": {"duration": 1.0, "bones": {
