@@ -152,8 +152,9 @@ def write_layers():
                           'fill="#b55e8a"/>')], (500, 160), "Near mesas", ppu=50, box=(0, 0, 1000, 160))
     w("town", [flat(town_svg())], (500, 0), "Town silhouettes", box=(0, -300, 1000, 0))
     band = "M0 20 Q300 6 700 22 Q1300 34 2000 16 L2000 80 L0 80Z"
-    w("band", [flat('<path d="%s" fill="#63326c"/>' % band)], (1000, 80), "Dark strip under the town", ppu=50,
-      box=(0, 0, 2000, 80))
+    # Drawn at half size: a 2000 px piece would not fit an atlas page on a high-density display.
+    w("band", [flat('<path d="%s" fill="#63326c"/>' % band)], (1000, 80), "Dark strip under the town", ppu=25,
+      box=(0, 0, 2000, 80), size=(1000, 40))
     ground = vgradient("ground", [(0, "#d98e62"), (200, "#bd7558"), (400, "#85494f")])
     w("ground", [flat('<rect x="0" y="0" width="16" height="400" fill="url(#ground)"/>', [ground])], (8, 0),
       "Ground, drawn stretched", box=(0, 0, 16, 400))
@@ -171,9 +172,9 @@ def write_layers():
     w("fence", fence_items(), (0, 0), "The fence along y = 3, ten units of it; feet at y 0", box=(-4, -96, 1004, 36))
     grass = "".join('<path d="M%d 0 L%d -%d L%d -10 L%d -%d L%d 0Z" fill="#351c40"/>'
                     % (x, x + 8, 40 + (x * 37) % 50, x + 18, x + 30, 30 + (x * 53) % 60, x + 44)
-                    for x in range(-20, 1000, 38))
-    w("foreground", [flat(grass + '<rect x="-20" y="-2" width="1040" height="80" fill="#351c40"/>')], (502, 0),
-      "Dark foreground grass along the bottom", box=(-20, -100, 1024, 78))
+                    for x in range(-8, 990, 38))
+    w("foreground", [flat(grass + '<rect x="0" y="-2" width="1000" height="80" fill="#351c40"/>')], (500, 0),
+      "Dark foreground grass along the bottom", box=(0, -100, 1000, 78))
     w("foreground_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#351c40"/>')], (8, 0),
       "Under the foreground grass, drawn stretched", box=(0, 0, 16, 16))
     return out

@@ -119,9 +119,9 @@ def background():
                        ("well", -0.25, 1.0), ("wagon", 7.5, 1.0)):
         out.append(obj("Obstacle_" + name, standing(x, y), [sprite(a + name)]))
     for i, x in enumerate((-15, -5, 5, 15)):
-        out.append(obj("Foreground%d" % i, (x, -5.75, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
+        out.append(obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
                        scale=(1.02, 1, 1)))
-    out.append(obj("ForegroundFill", (0, -6.5, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
+    out.append(obj("ForegroundFill", (0, -6.7, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
     return out
 
 
