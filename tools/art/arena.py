@@ -63,10 +63,11 @@ def write_props():
                      form("M-70 4 Q-40 -14 -6 2 Q-40 12 -70 4Z", "#9b5c4c", ink=5),
                      form("M10 6 Q40 -8 72 6 Q40 14 10 6Z", "#9b5c4c", ink=5)], (0, 0),
       "Obstacle 2, tombstones on x 2.0..3.5, y 0.0..0.5")
-    rock = "M-56 0 L-48 -40 L-14 -70 L30 -64 L56 -26 L52 2 Q0 12 -56 0Z"
+    rock = "M-56 0 L-52 -58 L-24 -108 L22 -112 L50 -70 L56 -22 L52 2 Q0 12 -56 0Z"
     w("rock", [shadow(70, 16, 0, -2), form(rock, "#a996b8", ink=9),
-               raw('<path d="M-40 -38 L-12 -64 L26 -58 L4 -40Z" fill="#cdbbd4"/>'),
-               raw('<path d="M10 -40 L20 -22 L12 -8 M-20 -30 L-28 -12" fill="none" stroke="%s" stroke-width="4"/>' % INK),
+               raw('<path d="M-44 -60 L-20 -102 L18 -104 L2 -62Z" fill="#cdbbd4"/>'),
+               raw('<path d="M14 -60 L26 -36 L16 -12 M-22 -40 L-30 -16 M30 -92 L40 -70" fill="none" stroke="%s" '
+                   'stroke-width="4"/>' % INK),
                group("translate(58 4)", [form("M-20 0 L-14 -18 L4 -22 L18 -8 L16 2Z", "#9584a8", ink=7)])], (0, 0),
       "Obstacle 3, a rock on x 5.0..6.0, y -3.5..-2.5")
     stones = "".join('<path d="M%d %d l24 0" fill="none" stroke="#5b4468" stroke-width="3"/>' % (x, y)
@@ -129,8 +130,12 @@ def write_layers():
     sky = vgradient("sky", [(0, "#2b1d5a"), (120, "#793682"), (220, "#e2606a"), (300, "#ffb062")])
     w("sky", [flat('<rect x="0" y="0" width="16" height="300" fill="url(#sky)"/>', [sky])], (8, 150),
       "Sky, drawn stretched", box=(0, 0, 16, 300))
-    stars = "".join('<path d="M%.0f %.0f l1.5 4 4 1.5 -4 1.5 -1.5 4 -1.5 -4 -4 -1.5 4 -1.5Z" fill="#e8c8f0"/>'
-                    % ((i * 397) % 1000, (i * 131) % 240) for i in range(46))
+    def twinkle(x, y, r):
+        return ('<path d="M{x} {a} L{b} {c} L{d} {y} L{b} {e} L{x} {f} L{g} {e} L{h} {y} L{g} {c}Z" fill="#e8c8f0"/>'
+                .format(x=x, y=y, a=y - r, b=x + r * 0.25, c=y - r * 0.25, d=x + r, e=y + r * 0.25, f=y + r,
+                        g=x - r * 0.25, h=x - r))
+
+    stars = "".join(twinkle((i * 397) % 1000, (i * 131) % 240, 3 + (i * 7) % 5) for i in range(70))
     w("stars", [flat(stars)], (0, 0), "Stars", box=(0, -6, 1000, 252))
     sun = ('<radialGradient id="sunglow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="260">'
            '<stop offset="0" stop-color="#ffe9a8" stop-opacity="0.75"/><stop offset="0.4" stop-color="#ffb062" '
@@ -170,11 +175,19 @@ def write_layers():
     w("patch", [flat('<ellipse cx="0" cy="0" rx="120" ry="40" fill="url(#patch)"/>', [patch])], (0, 0),
       "A darker patch of ground", box=(-120, -40, 120, 40))
     w("fence", fence_items(), (0, 0), "The fence along y = 3, ten units of it; feet at y 0", box=(-4, -96, 1004, 36))
-    grass = "".join('<path d="M%d 0 L%d -%d L%d -10 L%d -%d L%d 0Z" fill="#351c40"/>'
-                    % (x, x + 8, 40 + (x * 37) % 50, x + 18, x + 30, 30 + (x * 53) % 60, x + 44)
-                    for x in range(-8, 990, 38))
+    # Spikes in clumps: a slow wave lifts some stretches and flattens others.
+    def tall(x, k):
+        clump = max(0.0, math.sin(x / 95.0) + 0.35 * math.sin(x / 31.0 + 1.3))
+        return 14 + clump * (50 + (x * k) % 40)
+
+    grass = "".join('<path d="M%d 0 L%d -%.0f L%d -8 L%d -%.0f L%d 0Z" fill="#351c40"/>'
+                    % (x, x + 8, tall(x, 37), x + 18, x + 30, tall(x + 20, 53), x + 44)
+                    for x in range(-8, 990, 30))
     w("foreground", [flat(grass + '<rect x="0" y="-2" width="1000" height="80" fill="#351c40"/>')], (500, 0),
       "Dark foreground grass along the bottom", box=(0, -100, 1000, 78))
+    w("check_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#ffffff"/>')], (8, 8),
+      "Check scenes only: a plain square, tinted and stretched to show blocked cells and the field's edge",
+      box=(0, 0, 16, 16))
     w("foreground_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#351c40"/>')], (8, 0),
       "Under the foreground grass, drawn stretched", box=(0, 0, 16, 16))
     return out

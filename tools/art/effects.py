@@ -132,6 +132,10 @@ def write_sprites():
         w(name, [raw('<rect x="-37" y="-4" width="74" height="8" rx="4" fill="%s"/>' % c),
                  raw('<rect x="-34" y="-3" width="68" height="2.5" rx="1.2" fill="#ffffff" opacity="0.45"/>')],
           (0, 0), "Health bar fill", box=(-37, -4, 37, 4), border=(5, 0, 5, 0))
+    # The ring under the hero (a hold marker): teal, ink-edged, with a soft inner glow.
+    w("hero_ring", [raw('<ellipse cx="0" cy="0" rx="88" ry="27" fill="none" stroke="%s" stroke-width="11"/>' % INK),
+                    raw('<ellipse cx="0" cy="0" rx="88" ry="27" fill="#1fb5ad" fill-opacity="0.16" stroke="#5fe0d4" '
+                        'stroke-width="5"/>')], (0, 0), "Ring under the hero")
     # Joystick: ring about one world unit across the rim, knob with a star.
     ring = [raw('<circle cx="0" cy="0" r="104" fill="#fff1d0" opacity="0.14" stroke="%s" stroke-width="7"/>' % INK),
             raw('<circle cx="0" cy="0" r="100" fill="none" stroke="#fff1d0" stroke-width="5" opacity="0.7"/>'),

@@ -69,7 +69,8 @@ def hero(name, x, y, controller, gid, frac=0.8):
     rotate = obj("rotate", (0, 0, 0), [], [parts[p] for p, v in units.HERO.items() if v[2] is None])
     anim = obj("Anim", (0, 0, 0), [{"type": "SpriteAnimator", "controller": controller}],
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
-    return obj(name, standing(x, y), [], [shadow_child(), anim, hp_bar(frac, True)])
+    ring = obj("Ring", (0, 0, 0.6), [sprite("Art/Battle/Effects/hero_ring")])
+    return obj(name, standing(x, y), [], [ring, shadow_child(), anim, hp_bar(frac, True)])
 
 
 def zombie(name, folder, x, y, clip, frac, skin="skin1"):
@@ -115,13 +116,29 @@ def background():
         out.append(obj("Fence%d" % i, (x, 3.0, 503), [sprite(a + "fence")]))
     for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.0, -5.2, 0.9))):
         out.append(obj("Cactus%d" % i, standing(x, y), [sprite(a + "cactus")], scale=(s, s, 1)))
-    for name, x, y in (("barrels", -5.25, -2.0), ("tombstones", 2.75, 0.0), ("rock", 5.5, -3.5),
-                       ("well", -0.25, 1.0), ("wagon", 7.5, 1.0)):
-        out.append(obj("Obstacle_" + name, standing(x, y), [sprite(a + name)]))
+    for name, x0, x1, y0, _ in OBSTACLES:
+        out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
     for i, x in enumerate((-15, -5, 5, 15)):
         out.append(obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
                        scale=(1.02, 1, 1)))
-    out.append(obj("ForegroundFill", (0, -6.7, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
+    out.append(obj("ForegroundFill", (0, -6.55, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
+    return out
+
+
+OBSTACLES = [("barrels", -6.0, -4.5, -2.0, -1.0), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),
+             ("well", -1.0, 0.5, 1.0, 2.0), ("wagon", 6.5, 8.5, 1.0, 2.0)]
+
+
+def blocked_overlay():
+    """The blocked rectangles and the walkable field's edge (x -10..10, y -5..3), drawn on the ground."""
+    fill = "Art/Battle/Arena1/check_fill"
+    out = []
+    for name, x0, x1, y0, y1 in OBSTACLES:
+        out.append(obj("Blocked_" + name, ((x0 + x1) / 2, (y0 + y1) / 2, 879),
+                       [sprite(fill, size=(x1 - x0, y1 - y0), color={"r": 0.24, "g": 0.08, "b": 0.3, "a": 0.28})]))
+    edge = {"r": 1, "g": 0.95, "b": 0.8, "a": 0.35}
+    for i, (x, y, w, h) in enumerate(((0, -5, 20, 0.04), (0, 3, 20, 0.04), (-10, -1, 0.04, 8), (10, -1, 0.04, 8))):
+        out.append(obj("FieldEdge%d" % i, (x, y, 878), [sprite(fill, size=(w, h), color=edge)]))
     return out
 
 
@@ -144,6 +161,8 @@ def effects_row(x0, y):
         out.append(obj("Casing%d" % i, (x0 + 0.2 + 0.3 * i, y - 3.7, 400), [sprite(e + c)]))
     for i, d in enumerate(("1", "8", "6", "minus", "2", "5")):
         out.append(obj("Digit_" + d, (x0 + 2.4 + 0.42 * i, y - 3.7, 400), [sprite(e + "digit_" + d)]))
+    for i, f in enumerate(("blood_1", "blood_2", "blood_3", "hit_1", "hit_2", "hit_3")):
+        out.append(obj("Frame_" + f, (x0 + 0.3 + 0.95 * (i % 3), y - 5.4 - 0.95 * (i // 3), 400), [sprite(e + f)]))
     for i, (t, size, top, bottom) in enumerate((("48", 46, "ffffff", "ffe26c"), ("186!", 68, "ffe26c", "ffa726"),
                                                 ("+25", 40, "b0ff9a", "62cc3f"))):
         out.append(obj("Damage%d" % i, (x0 + 0.4 + 1.2 * i, y - 4.6, 399),
@@ -212,7 +231,7 @@ def write_all():
     hero_anims.write_json("resources/Anim/Battle/Check/bullet_fly.asset.json", {
         "defaultState": "fly", "states": [{"name": "fly", "clip": CHECK + "/bullet_fly_clip"}]})
     arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4))] + background() + units_in_arena() +
-             effects_row(-13.8, 2.2)}
+             effects_row(-13.8, 2.2) + blocked_overlay()}
     hero_anims.write_json("resources/Scenes/BattleArtCheck.scene.json", arena)
     close = {"objects": [camera(2.4, None, (0.2, 0.3))] + lineup()}
     hero_anims.write_json("resources/Scenes/BattleArtCloseup.scene.json", close)
