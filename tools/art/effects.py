@@ -269,3 +269,68 @@ def write_digits():
         out.append(write_piece("%s/digit_%s" % (ART, name), items, (24, 60), PPU, "Damage digit " + name,
                                box=(-6, -6, 54, 78)))
     return out
+
+
+# Status markers hung on a unit (1 poison, 2 freeze, 3 burn, 4 thunder, 5 stun, 6 regeneration): the marker object
+# holds the animator and a child "Img" with the sprite; each loops in state effectLoop, and thunder's loop calls
+# EventActive with 1 (darken the unit), then 0 (back to normal).
+def write_status():
+    out = []
+    w = lambda name, items, pivot, note: out.append(  # noqa: E731
+        write_piece("%s/%s" % (ART, name), items, pivot, PPU, note))
+    w("status_poison", [form(circle(0, 0, 16), "#8fe04a", ink=6),
+                        raw('<path d="M-8 -4 L-3 -4 M3 -4 L8 -4 M-7 6 Q0 1 7 6" fill="none" stroke="%s" '
+                            'stroke-width="3.5"/>' % INK),
+                        form(circle(18, -16, 7), "#c4f53a", ink=4, inset=2),
+                        form(circle(-16, -20, 5), "#c4f53a", ink=4, inset=2)], (0, 0), "Status 1: poison")
+    w("status_freeze", [raw('<path d="%s" fill="#bdf0ff" stroke="%s" stroke-width="5"/>' % (star(0, 0, 6, 24, 10), INK)),
+                        raw('<path d="%s" fill="#ffffff"/>' % star(0, 0, 6, 11, 5))], (0, 0), "Status 2: freeze")
+    w("status_burn", [form("M0 -30 Q18 -10 16 6 Q14 22 0 22 Q-14 22 -16 6 Q-18 -8 -6 -18 Q-4 -6 2 -4 Q6 -16 0 -30Z",
+                           "#ff8a3a", ink=6),
+                      form("M0 -6 Q8 4 7 10 Q6 18 0 18 Q-6 18 -7 10 Q-7 4 0 -6Z", "#ffd54a", ink=0.01, inset=2)],
+      (0, 20), "Status 3: burn")
+    w("status_thunder", [form("M6 -30 L-14 4 L-2 4 L-8 30 L14 -6 L2 -6 L10 -30Z", "#ffe26c", ink=6)], (0, 0),
+      "Status 4: thunder")
+    stars = [raw('<ellipse cx="0" cy="0" rx="34" ry="11" fill="none" stroke="#fff1d0" stroke-width="3" '
+                 'opacity="0.6"/>')]
+    for a in (0, 120, 240):
+        x, y = 34 * math.cos(math.radians(a)), 11 * math.sin(math.radians(a))
+        stars.append(raw('<path d="%s" fill="#ffc533" stroke="%s" stroke-width="3.5"/>' % (star(x, y, 5, 10, 4.5, -90),
+                                                                                             INK)))
+    w("status_stun", stars, (0, 0), "Status 5: stun")
+    w("status_regen", [form("M-6 -20 L6 -20 L6 -6 L20 -6 L20 6 L6 6 L6 20 L-6 20 L-6 6 L-20 6 L-20 -6 L-6 -6Z",
+                            "#62cc3f", ink=6)], (0, 0), "Status 6: regeneration")
+    # Three range rings: the hero's gun range, an enemy's attack range, a skill's area; scaled by the code.
+    for name, c in (("range_ally", "#5fe0d4"), ("range_enemy", "#f2415a"), ("range_skill", "#ffc533")):
+        w(name, [raw('<ellipse cx="0" cy="0" rx="96" ry="96" fill="%s" fill-opacity="0.12" stroke="%s" '
+                     'stroke-width="5" stroke-dasharray="14 10"/>' % (c, c)),
+                 raw('<ellipse cx="0" cy="0" rx="100" ry="100" fill="none" stroke="%s" stroke-width="3" '
+                     'opacity="0.6"/>' % INK)], (0, 0), "Range ring, one world unit across at scale 1 is 2 units")
+    return out
+
+
+def status_clips():
+    def loop(name, length, curves, events=()):
+        # Keyed on the child "Img", so that the marker itself stays where the unit put it.
+        c = {"length": length, "loop": True, "curves": [{"path": "Img", "property": p, "keys": k} for p, k in curves]}
+        if events:
+            c["events"] = [{"time": t, "operation": "EventActive", "argument": a} for t, a in events]
+        return name, c
+
+    return dict([
+        loop("status_poison", 0.9, [("position.y", [[0, 0], [0.45, 0.05], [0.9, 0]])]),
+        loop("status_freeze", 1.2, [("rotation", [[0, 0], [1.2, 60]])]),
+        loop("status_burn", 0.3, [("scale.y", [[0, 1], [0.15, 1.15], [0.3, 1]]),
+                                  ("scale.x", [[0, 1], [0.15, 0.9], [0.3, 1]])]),
+        loop("status_thunder", 0.6, [("color.a", [[0, 1], [0.15, 1], [0.16, 0.2], [0.6, 0.2]])],
+             [(0, "1"), (0.15, "0")]),
+        loop("status_stun", 0.8, [("scale.x", [[0, 1], [0.4, -1], [0.8, 1]])]),
+        loop("status_regen", 0.8, [("position.y", [[0, 0], [0.8, 0.12]]), ("color.a", [[0, 1], [0.5, 1], [0.8, 0]])]),
+    ])
+
+
+def write_status_clips():
+    for name, c in status_clips().items():
+        write_json("%s/%s_effectLoop.asset.json" % (ANIM, name), c)
+        write_json("%s/%s.asset.json" % (ANIM, name), {"defaultState": "effectLoop", "states": [
+            {"name": "effectLoop", "clip": "@Anim/Battle/Effects/%s_effectLoop" % name}]})

@@ -184,8 +184,29 @@ def camera(size, tour=None, at=(0, 0)):
     return obj("CameraRig", (at[0], at[1], 0), comps, [cam] + (joy if size > 4 else []))
 
 
+# Status markers over units' heads, and range rings on the ground under them, as a battle shows them.
+MARKS = {"WalkerRun": "poison", "SpitterIdle": "freeze", "WalkerSwipe": "burn", "WalkerHit": "thunder",
+         "SpitterSpit": "stun", "HeroPistol": "regen"}
+RANGES = {"HeroRun": ("ally", 2.6), "SpitterSpit": ("enemy", 2.0), "WalkerBite": ("skill", 1.2)}
+
+
+def with_marks(units_list):
+    e = "Art/Battle/Effects/"
+    for u in units_list:
+        if u["name"] in MARKS:
+            s = MARKS[u["name"]]
+            u["children"].append(obj("Status_" + s, (0, 1.28, -0.6), [
+                {"type": "SpriteAnimator", "controller": "@Anim/Battle/Effects/status_" + s}],
+                [obj("Img", (0, 0, 0), [sprite(e + "status_" + s)])]))
+        if u["name"] in RANGES:
+            r, size = RANGES[u["name"]]
+            u["children"].append(obj("Range_" + r, (0, 0, 1.0), [sprite(e + "range_" + r)],
+                                     scale=(size / 2, size / 2 * 0.36, 1)))
+    return units_list
+
+
 def units_in_arena():
-    return [hero("HeroTour", -7, -2, CHECK + "/hero_tour", 18),
+    return with_marks([hero("HeroTour", -7, -2, CHECK + "/hero_tour", 18),
             hero("HeroRun", -3.4, -3.6, CHECK + "/hero_run", 19, 0.55),
             hero("HeroIdle", -8.2, 0.6, "@Anim/Battle/Hero/hero", 24, 1.0),
             hero("HeroPistol", -2.0, -0.4, "@Anim/Battle/Hero/hero", 17, 0.3),
@@ -199,7 +220,7 @@ def units_in_arena():
             zombie("SpitterIdle", "Spitter", 8.2, -3.2, "idle", 1.0),
             zombie("SpitterRun", "Spitter", 4.2, 2.0, "run", 0.7),
             zombie("SpitterReload", "Spitter", 9.0, 0.4, "reload", 0.5, "skin2"),
-            zombie("SpitterBurst", "Spitter", 6.2, -4.4, "die2", 0.0)]
+            zombie("SpitterBurst", "Spitter", 6.2, -4.4, "die2", 0.0)])
 
 
 def lineup():
