@@ -97,7 +97,7 @@ def hero_clips():
         "idle": clip(1.2, True, idle),
         "run": clip(0.5, True, run),
         "die": clip(0.9, False, {("rotate", "rotation"): [(0, 0), (0.12, -6), (0.55, 86), (0.9, 86)],
-                                 ("mainHeight", "position.y"): [(0, 0), (0.2, 0.16), (0.55, 0.36), (0.9, 0.36)],
+                                 ("mainHeight", "position.y"): [(0, 0), (0.2, 0.14), (0.55, 0.27), (0.9, 0.27)],
                                  ("head", "rotation"): [(0, 0), (0.2, 14), (0.6, -18), (0.9, -14)],
                                  ("leg_front", "rotation"): [(0, 0), (0.4, 30), (0.9, 20)],
                                  ("arm_back", "rotation"): [(0, 0), (0.4, 120), (0.9, 100)],
