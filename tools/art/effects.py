@@ -217,7 +217,7 @@ def blood_clips():
 
 
 def write_clips():
-    for name, pair in effect_clips().items():
+    for name, pair in {**effect_clips(), **explosion_clips()}.items():
         for state, c in pair.items():
             write_json("%s/%s_%s.asset.json" % (ANIM, name, state), c)
         states = [{"name": s, "clip": "@%s/%s_%s" % (ANIM[len("resources/"):], name, s)} for s in pair]
@@ -334,3 +334,31 @@ def write_status_clips():
         write_json("%s/%s_effectLoop.asset.json" % (ANIM, name), c)
         write_json("%s/%s.asset.json" % (ANIM, name), {"defaultState": "effectLoop", "states": [
             {"name": "effectLoop", "clip": "@Anim/Battle/Effects/%s_effectLoop" % name}]})
+
+
+def write_extras():
+    """A gold coin that dying zombies drop, and a plain explosion in three frames."""
+    out = []
+    coin = [raw('<ellipse cx="0" cy="20" rx="18" ry="5" fill="#2a1238" opacity="0.3"/>'),
+            form(circle(0, 0, 17), "#ffc533", ink=6),
+            raw('<circle cx="0" cy="0" r="11" fill="none" stroke="#bc8c42" stroke-width="2.5"/>'),
+            raw('<path d="%s" fill="#fff1d0" stroke="#bc8c42" stroke-width="2"/>' % star(0, 0, 5, 8, 3.5, -90))]
+    out.append(write_piece("%s/coin" % ART, coin, (0, 20), PPU, "A gold coin on the ground"))
+    for i, (r, core) in enumerate(((40, "#fff1d0"), (62, "#ffc533"), (70, "#e2606a")), 1):
+        items = [defs_only(glow("ex%d" % i, "#ffb062", r * 1.4, a=0.9 - 0.25 * i)),
+                 raw('<circle cx="0" cy="0" r="%g" fill="url(#ex%d)"/>' % (r * 1.4, i))]
+        puffs = [(0, 0, r * 0.62)] + [(r * 0.55 * math.cos(math.radians(a)), r * 0.45 * math.sin(math.radians(a)),
+                                       r * (0.42 - 0.04 * i)) for a in range(0, 360, 60)]
+        base = "#ff8a3a" if i < 3 else "#7a5a6a"
+        items += [form(circle(x, y, rr), base, ink=7) for x, y, rr in puffs]
+        if i < 3:
+            items.append(raw('<path d="%s" fill="%s"/>' % (star(0, 0, 8, r * 0.55, r * 0.28, 10 * i), core)))
+        out.append(write_piece("%s/explosion_%d" % (ART, i), items, (0, 0), PPU, "Explosion, frame %d" % i,
+                               box=(-100, -100, 100, 100)))
+    return out
+
+
+def explosion_clips():
+    frames = [(0, "explosion_1"), (0.07, "explosion_2"), (0.16, "explosion_3")]
+    return {"explosion": one_and_loop("explosion", length=0.4, frames=frames,
+                                      scale=[(0, 0.5), (0.1, 1.1), (0.4, 1.2)], alpha=[(0, 1), (0.25, 1), (0.4, 0)])}

@@ -17,7 +17,7 @@ import zombie_anims  # noqa: E402
 
 
 def main():
-    report = units.write_all() + effects.write_sprites() + effects.write_digits() + effects.write_status() + arena.write_all()
+    report = units.write_all() + effects.write_sprites() + effects.write_digits() + effects.write_status() + effects.write_extras() + arena.write_all()
     effects.write_clips()
     effects.write_status_clips()
     hero_anims.write_all()

@@ -150,13 +150,16 @@ def effects_row(x0, y):
         out.append(obj("Fly_" + b, (x0, y - 0.3 * i, 400),
                        [{"type": "SpriteAnimator", "controller": CHECK + "/bullet_fly"}],
                        [obj("Bullet", (0, 0, 0), [sprite(e + b)])]))
-    loops = ["flash1", "flash2", "flash3", "hit2", "hit5", "dust"]
+    loops = ["flash1", "flash2", "flash3", "hit2", "hit5", "dust", "explosion"]
     for i, n in enumerate(loops):
-        out.append(obj("Loop_" + n, (x0 + 0.3 + 1.1 * (i % 3), y - 2.0 - 0.9 * (i // 3), 400),
-                       [sprite(e + (n if n.startswith("flash") else "hit_1" if n.startswith("hit") else "dust")),
+        at = (x0 + 0.3 + 1.1 * (i % 3), y - 2.0 - 0.9 * (i // 3)) if i < 6 else (1.6, -0.2)
+        out.append(obj("Loop_" + n, (at[0], at[1], 400),
+                       [sprite(e + {"hit2": "hit_1", "hit5": "hit_1", "explosion": "explosion_1"}.get(n, n)),
                         {"type": "SpriteAnimator", "controller": "%s/%s_loop" % (CHECK, n)}]))
     out.append(obj("Blood", (x0 + 1.4, y - 3.7, 400), [sprite(e + "blood_1"),
                                                      {"type": "SpriteAnimator", "controller": CHECK + "/blood_loop"}]))
+    for i, (cx, cy) in enumerate(((-2.9, -2.2), (-3.3, -2.5), (1.9, -3.3), (2.3, -3.05), (5.0, 0.6))):
+        out.append(obj("Coin%d" % i, standing(cx, cy), [sprite(e + "coin")]))
     for i, c in enumerate(("casing", "casing_shell")):
         out.append(obj("Casing%d" % i, (x0 + 0.2 + 0.3 * i, y - 3.7, 400), [sprite(e + c)]))
     for i, d in enumerate(("1", "8", "6", "minus", "2", "5")):
