@@ -108,6 +108,15 @@ def write_props():
               raw('<path d="M6 -174 L10 -166 L18 -166 L12 -160 L16 -152 L6 -157 L-4 -152 L0 -160 L-6 -166 L2 -166Z" '
                   'fill="#ff8fa8" stroke="%s" stroke-width="3"/>' % INK)]
     w("cactus", [shadow(40, 10)] + cactus, (0, 0), "Decoration: a cactus")
+    w("sign", [shadow(30, 8), limb("M0 0 L0 -120", 16, "#8a4a2e"),
+               form("M-44 -118 L30 -118 L48 -102 L30 -86 L-44 -86Z", "#a25a32", ink=8),
+               raw('<path d="M-34 -108 L18 -108 M-34 -96 L8 -96" fill="none" stroke="#6b3e46" stroke-width="4"/>'),
+               form("M-40 -78 L36 -74 L34 -50 L-38 -54Z", "#e8d3a8", ink=6),
+               raw('<path d="M-24 -66 L-4 -64 M6 -64 L22 -62" fill="none" stroke="#8a4a2e" stroke-width="4"/>')],
+      (0, 0), "Decoration: a signpost by the door")
+    w("bones", [form("M-22 -4 L18 -10 Q26 -14 28 -8 Q32 -4 26 -2 Q30 4 24 6 Q20 4 18 -2 L-20 4 Q-24 10 -30 6 "
+                     "Q-34 2 -28 -2 Q-32 -8 -26 -10 Q-22 -10 -22 -4Z", "#efe2c8", ink=5)], (0, 4),
+      "Decoration: a bone")
     w("skull", [form("M-19 -3 C-20 -26 20 -26 19 -3 Q19 7 11 9 L10 19 L-10 19 L-11 9 Q-19 7 -19 -3Z", "#efe2c8",
                      ink=6),
                 raw('<path d="M-14 -6 L-3 -2 Q-4 6 -10 4.5 Q-15 2 -14 -6Z M14 -6 L3 -2 Q4 6 10 4.5 Q15 2 14 -6Z" '

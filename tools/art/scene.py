@@ -109,13 +109,15 @@ def background():
     decals = [("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
               ("tuft", -9.2, 1.2), ("tuft", -3.4, -4.6), ("tuft", 4.3, 0.9), ("tuft", 9.3, -4.4), ("tuft", 0.9, 2.6),
               ("tuft", -6.4, 0.4), ("pebbles", -1.6, -3.1), ("pebbles", 8.9, 2.5), ("pebbles", -8.8, -0.7),
-              ("skull", 3.1, -4.8)]
+              ("skull", 3.1, -4.8), ("bones", -6.9, -4.4), ("bones", 6.7, -0.3), ("bones", -12.2, 2.4)]
     for i, (n, x, y) in enumerate(decals):
         out.append(obj("Decal%d" % i, (x, y, 880), [sprite(a + n)]))
     for i, x in enumerate((-20, -10, 0, 10)):
         out.append(obj("Fence%d" % i, (x, 3.0, 503), [sprite(a + "fence")]))
-    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.0, -5.2, 0.9))):
+    for i, (x, y, s) in enumerate(((-7.2, 3.55, 0.8), (4.6, 3.7, 0.65), (11.6, -1.2, 1.0), (-11.0, -5.2, 0.9),
+                                   (12.6, 2.6, 0.7), (-15.5, -3.0, 1.1))):
         out.append(obj("Cactus%d" % i, standing(x, y), [sprite(a + "cactus")], scale=(s, s, 1)))
+    out.append(obj("Signpost", standing(10.7, 0.9), [sprite(a + "sign")]))
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
     for i, x in enumerate((-15, -5, 5, 15)):
