@@ -2,7 +2,8 @@
 
 Curve values are the pieces' local values (rotation in degrees, positions in world units); a clip that leaves a
 moving part out would freeze it in the last clip's pose, so every clip (except the short hit flashes) keys each
-moving part, at rest when the clip does not move it. The hand is never keyed: the aim turns it.
+moving part, at rest when the clip does not move it. The hand is never keyed: the aim turns it. Nor are mainHeight and rotate above the body: the unit lifts and tilts
+those.
 """
 
 import json
@@ -14,10 +15,8 @@ import units
 ANIM = "resources/Anim/Battle"
 BODY = "mainHeight/rotate/body"
 PATHS = {
-    "mainHeight": "mainHeight",
-    "rotate": "mainHeight/rotate",
-    "leg_back": "mainHeight/rotate/leg_back",
-    "leg_front": "mainHeight/rotate/leg_front",
+    "leg_back": BODY + "/leg_back",
+    "leg_front": BODY + "/leg_front",
     "body": BODY,
     "scarf": BODY + "/scarf",
     "arm_back": BODY + "/arm_back",
@@ -30,7 +29,7 @@ TINTED = ["body", "head", "poncho", "leg_back", "leg_front", "arm_back", "scarf"
 def rest(part, prop):
     if prop.startswith("scale"):
         return 1.0
-    if prop == "rotation" or part in ("mainHeight", "rotate"):
+    if prop == "rotation":
         return 0.0
     x, y = units.local_offset(units.HERO, part)
     return x if prop == "position.x" else y
@@ -38,8 +37,7 @@ def rest(part, prop):
 
 def moving_props():
     props = [(p, "rotation") for p in PATHS]
-    props += [("mainHeight", "position.y"), ("body", "position.x"), ("body", "position.y"), ("rotate", "scale.x"),
-              ("rotate", "scale.y")]
+    props += [("body", "position.x"), ("body", "position.y"), ("body", "scale.x"), ("body", "scale.y")]
     return props
 
 
@@ -96,18 +94,20 @@ def hero_clips():
     clips = {
         "idle": clip(1.2, True, idle),
         "run": clip(0.5, True, run),
-        "die": clip(0.9, False, {("rotate", "rotation"): [(0, 0), (0.12, -6), (0.55, 86), (0.9, 86)],
-                                 ("mainHeight", "position.y"): [(0, 0), (0.2, 0.14), (0.55, 0.27), (0.9, 0.27)],
+        # Falls on his back about the hip; the body shifts forward so that he lies over his shadow.
+        "die": clip(0.9, False, {("body", "rotation"): [(0, 0), (0.12, -6), (0.55, 86), (0.9, 86)],
+                                 ("body", "position.y"): [(0, 0), (0.2, 0.1), (0.55, -0.04), (0.9, -0.04)],
+                                 ("body", "position.x"): [(0, 0), (0.55, 0.22), (0.9, 0.22)],
                                  ("head", "rotation"): [(0, 0), (0.2, 14), (0.6, -18), (0.9, -14)],
                                  ("leg_front", "rotation"): [(0, 0), (0.4, 30), (0.9, 20)],
                                  ("arm_back", "rotation"): [(0, 0), (0.4, 120), (0.9, 100)],
                                  ("scarf", "rotation"): [(0, 0), (0.5, -30), (0.9, -60)]},
                      [(0.55, "ActiveDropItemUnitDie")]),
-        "appear": clip(0.6, False, {("mainHeight", "position.y"): [(0, 1.4), (0.3, 0), (0.6, 0)],
-                                    ("rotate", "scale.y"): [(0, 1.1), (0.3, 1.1), (0.36, 0.82), (0.48, 1.06),
-                                                            (0.6, 1)],
-                                    ("rotate", "scale.x"): [(0, 0.92), (0.3, 0.92), (0.36, 1.12), (0.48, 0.97),
-                                                            (0.6, 1)],
+        "appear": clip(0.6, False, {("body", "position.y"): [(0, 1.4), (0.3, 0), (0.6, 0)],
+                                    ("body", "scale.y"): [(0, 1.1), (0.3, 1.1), (0.36, 0.82), (0.48, 1.06),
+                                                          (0.6, 1)],
+                                    ("body", "scale.x"): [(0, 0.92), (0.3, 0.92), (0.36, 1.12), (0.48, 0.97),
+                                                          (0.6, 1)],
                                     ("scarf", "rotation"): [(0, -40), (0.3, -30), (0.6, 0)]},
                        [(0.6, "EndAnimAppearActive")]),
         "hit": clip(0.3, False, {**flash(0.25), ("body", "rotation"): [(0, 0), (0.06, 9), (0.3, 0)],
@@ -116,13 +116,13 @@ def hero_clips():
         "attack1": clip(0.3, False, {("body", "position.x"): [(0, 0), (0.05, -0.025), (0.3, 0)],
                                      ("head", "rotation"): [(0, 0), (0.05, 4), (0.3, 0)]},
                         [(0.03, "ActiveAttack"), (0.3, "EndAnimAttackActive")]),
-        "charge": clip(0.6, False, {("body", "position.y"): [(0, 0), (0.2, -0.04), (0.6, -0.04)],
-                                    ("rotate", "scale.y"): [(0, 1), (0.2, 0.93), (0.6, 0.93)],
+        "charge": clip(0.6, False, {("body", "position.y"): [(0, 0), (0.2, -0.02), (0.6, -0.02)],
+                                    ("body", "scale.y"): [(0, 1), (0.2, 0.93), (0.6, 0.93)],
                                     ("body", "rotation"): [(0, 0), (0.2, -8), (0.6, -8)],
                                     ("scarf", "rotation"): [(0, 0), (0.3, 12), (0.6, -6)]},
                        [(0.6, "EndAnimChargeActive")]),
-        "disobey": clip(0.8, False, {("rotate", "rotation"): [(0, 0), (0.2, 24), (0.5, -12), (0.8, 0)],
-                                     ("mainHeight", "position.y"): [(0, 0.3), (0.3, 0.45), (0.55, 0), (0.8, 0)],
+        "disobey": clip(0.8, False, {("body", "rotation"): [(0, 0), (0.2, 24), (0.5, -12), (0.8, 0)],
+                                     ("body", "position.y"): [(0, 0.3), (0.3, 0.45), (0.55, 0), (0.8, 0)],
                                      ("arm_back", "rotation"): [(0, 0), (0.3, 150), (0.8, 0)],
                                      ("leg_front", "rotation"): [(0, 0), (0.3, 40), (0.6, 0)]}),
         "idle_onMount": clip(1.2, True, {("leg_front", "rotation"): [(0, 38), (1.2, 38)],
@@ -133,9 +133,9 @@ def hero_clips():
                                     ("arm_back", "rotation"): [(0, 0), (0.2, 130), (0.35, 40), (0.7, 0)],
                                     ("head", "rotation"): [(0, 0), (0.2, 8), (0.35, -6), (0.7, 0)]},
                        [(0.35, "ActiveSkill"), (0.7, "EndAnimSkillActive")]),
-        "skill2": clip(0.8, False, {("mainHeight", "position.y"): [(0, 0), (0.3, 0.45), (0.5, 0), (0.8, 0)],
-                                    ("rotate", "scale.y"): [(0, 0.9), (0.1, 1.05), (0.5, 0.88), (0.62, 1),
-                                                            (0.8, 1)],
+        "skill2": clip(0.8, False, {("body", "position.y"): [(0, 0), (0.3, 0.45), (0.5, 0), (0.8, 0)],
+                                    ("body", "scale.y"): [(0, 0.9), (0.1, 1.05), (0.5, 0.88), (0.62, 1),
+                                                          (0.8, 1)],
                                     ("leg_front", "rotation"): [(0, 0), (0.3, 30), (0.5, 0)],
                                     ("leg_back", "rotation"): [(0, 0), (0.3, -24), (0.5, 0)]},
                        [(0.5, "ActiveSkill"), (0.8, "EndAnimSkillActive")]),

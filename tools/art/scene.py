@@ -66,7 +66,7 @@ def hero(name, x, y, controller, gid, frac=0.8):
     for part, (_, _, parent, _) in units.HERO.items():
         if parent:
             parts[parent].setdefault("children", []).append(parts[part])
-    rotate = obj("rotate", (0, 0, 0), [], [parts[p] for p, v in units.HERO.items() if v[2] is None])
+    rotate = obj("rotate", (0, 0, 0), [], [parts["body"]])
     anim = obj("Anim", (0, 0, 0), [{"type": "SpriteAnimator", "controller": controller}],
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
     ring = obj("Ring", (0, 0, 0.6), [sprite("Art/Battle/Effects/hero_ring")])

@@ -9,11 +9,12 @@ UNIT_PPU = 220  # 340 art units to the hat: about 1.55 world units tall
 GUN_GRIP = (110, -134)  # where the hero's fist closes on a gun, in the hero's art units
 HERO_SHOULDER = (24, -142)
 
-# name: (outlines, pivot in art units, parent piece, depth behind the parent in world units)
+# name: (outlines, pivot in art units, parent piece, depth behind the parent in world units). The body carries
+# every other piece: above it, mainHeight and rotate belong to the unit's lift and tilt, which no clip keys.
 HERO = {
-    "leg_back": (co.hero_leg_back, (-14, -76), None, 0.05),
-    "leg_front": (co.hero_leg_front, (16, -76), None, 0.04),
     "body": (co.hero_torso, (0, -72), None, 0.0),
+    "leg_back": (co.hero_leg_back, (-14, -76), "body", 0.05),
+    "leg_front": (co.hero_leg_front, (16, -76), "body", 0.04),
     "scarf": (co.hero_scarf, (-30, -160), "body", 0.06),
     "hand": (co.hero_arm_front, HERO_SHOULDER, "body", 0.03),
     "fist": (lambda: [group("translate(16 2)", co.hero_fist())], (113, -123), "hand", -0.004),

@@ -111,8 +111,10 @@ TEST_F(BattleAnimDataTest, TheHeroHasEveryStateAndItsClipsCallTheDriverByName) {
         ASSERT_TRUE(state->clip) << name;
         EXPECT_EQ(Operations(*state), operations) << name;
     }
+    // The unit lifts mainHeight and tilts rotate, and the aim turns the hand: a clip keying them would fight it.
     for (const AnimatorState& state : hero->states) {
         for (const SpriteClipCurve& curve : state.clip->curves) {
+            EXPECT_EQ(curve.path.rfind("mainHeight/rotate/body", 0), 0u) << state.name << " keys " << curve.path;
             EXPECT_EQ(curve.path.find("/hand"), std::string::npos) << state.name << " keys the hand the aim turns";
         }
     }
