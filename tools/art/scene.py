@@ -1,4 +1,4 @@
-"""The check scenes: background 1 with its props, the hero with each gun, both zombies in several clips, and the
+"""The template of background 1 and the check scenes: background 1 with its props, the hero with each gun, both zombies in several clips, and the
 effects, under a camera that tours the arena; and a close-up line-up. Depth follows the battle: z = y + 500 for
 anything standing on the ground, far layers behind, the foreground and the joystick in front."""
 
@@ -6,6 +6,7 @@ import hero_anims
 import units
 
 CHECK = "@Anim/Battle/Check"
+BACKGROUND_Z = 950
 
 
 def obj(name, pos, components=(), children=(), scale=None):
@@ -109,7 +110,7 @@ def background():
     decals = [("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
               ("tuft", -9.2, 1.2), ("tuft", -3.4, -4.6), ("tuft", 4.3, 0.9), ("tuft", 9.3, -4.4), ("tuft", 0.9, 2.6),
               ("tuft", -6.4, 0.4), ("pebbles", -1.6, -3.1), ("pebbles", 8.9, 2.5), ("pebbles", -8.8, -0.7),
-              ("skull", 3.1, -4.8), ("bones", -6.9, -4.4), ("bones", 6.7, -0.3), ("bones", -12.2, 2.4)]
+              ("skull", 3.1, -4.8), ("bones", -6.9, -4.4), ("bones", 6.7, -0.3), ("bones", 11.8, -3.6)]
     for i, (n, x, y) in enumerate(decals):
         out.append(obj("Decal%d" % i, (x, y, 880), [sprite(a + n)]))
     for i, x in enumerate((-20, -10, 0, 10)):
@@ -256,7 +257,14 @@ def write_all():
                                                  "keys": [[0, 0], [0.6, 3.0]]}]})
     hero_anims.write_json("resources/Anim/Battle/Check/bullet_fly.asset.json", {
         "defaultState": "fly", "states": [{"name": "fly", "clip": CHECK + "/bullet_fly_clip"}]})
-    arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4))] + background() + units_in_arena() +
+    # The battle places the background template at z 950; its pieces keep their battle depth below that.
+    layers = background()
+    for o in layers:
+        o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
+    hero_anims.write_json("resources/Templates/Battle/Background1.template.json",
+                          {"name": "Background1", "position": [0, 0, 0], "components": [], "children": layers})
+    placed = {"name": "Background", "template": "Templates/Battle/Background1", "position": [0, 0, BACKGROUND_Z]}
+    arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4)), placed] + units_in_arena() +
              effects_row(-13.8, 2.2) + blocked_overlay()}
     hero_anims.write_json("resources/Scenes/BattleArtCheck.scene.json", arena)
     close = {"objects": [camera(2.4, None, (0.2, 0.3))] + lineup()}
