@@ -240,4 +240,35 @@ def fence_items():
 
 
 def write_all():
-    return write_layers() + write_props()
+    return write_layers() + write_props() + write_door()
+
+
+def write_door():
+    """The exit door that opens when a stage is won: saloon half-doors in a frame, with a glow on the ground
+    (a separate sprite, so that it can pulse)."""
+    out = []
+    light = ('<linearGradient id="doorlight" gradientUnits="userSpaceOnUse" x1="0" y1="-160" x2="0" y2="0">'
+             '<stop offset="0" stop-color="#fff1d0" stop-opacity="0"/><stop offset="1" stop-color="#ffe9a8" '
+             'stop-opacity="0.85"/></linearGradient>')
+    slats = "".join('<path d="M%d -122 L%d -58" fill="none" stroke="#6b3e46" stroke-width="3"/>' % (x, x)
+                    for x in (-40, -28, -16, 16, 28, 40))
+    items = [shadow(80, 16),
+             flat('<rect x="-52" y="-160" width="104" height="160" fill="url(#doorlight)"/>', [light]),
+             limb("M-60 0 L-60 -176", 18, "#8a4a2e"), limb("M60 0 L60 -176", 18, "#8a4a2e"),
+             form("M-76 -196 L76 -196 L76 -172 L-76 -172Z", "#a25a32", ink=9),
+             form("M-50 -128 L-6 -122 L-6 -56 L-50 -52Z", "#b86a3c", ink=7),
+             form("M6 -122 L50 -128 L50 -52 L6 -56Z", "#b86a3c", ink=7),
+             raw(slats),
+             form("M-30 -234 L30 -234 L30 -204 L-30 -204Z", "#e8d3a8", ink=6),
+             raw('<path d="M-16 -228 L-4 -219 L-16 -210 M2 -228 L14 -219 L2 -210" fill="none" stroke="#e8433a" '
+                 'stroke-width="5"/>'),
+             raw('<path d="M-20 -204 L-26 -196 M20 -204 L26 -196" fill="none" stroke="%s" stroke-width="4"/>' % INK)]
+    out.append(write_piece("%s/exit_door" % ART, items, (0, 0), PPU, "The exit door, feet at (0 0)"))
+    glow = ('<radialGradient id="exitglow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
+            'gradientTransform="scale(110 34)"><stop offset="0" stop-color="#ffe26c" stop-opacity="0.8"/>'
+            '<stop offset="0.6" stop-color="#ffc533" stop-opacity="0.35"/><stop offset="1" stop-color="#ffc533" '
+            'stop-opacity="0"/></radialGradient>')
+    out.append(write_piece("%s/exit_glow" % ART, [flat('<ellipse cx="0" cy="0" rx="110" ry="34" '
+                                                       'fill="url(#exitglow)"/>', [glow])], (0, 0), PPU,
+                           "The glow under the open exit door", box=(-110, -34, 110, 34)))
+    return out

@@ -329,6 +329,16 @@ def status_clips():
     ])
 
 
+def write_door_clips():
+    pulse = {"length": 1.2, "loop": True, "curves": [
+        {"path": "Glow", "property": "color.a", "keys": [[0, 0.6], [0.6, 1], [1.2, 0.6]]},
+        {"path": "Glow", "property": "scale.x", "keys": [[0, 0.92], [0.6, 1.08], [1.2, 0.92]]},
+        {"path": "Glow", "property": "scale.y", "keys": [[0, 0.92], [0.6, 1.08], [1.2, 0.92]]}]}
+    write_json("%s/exit_door_effectLoop.asset.json" % ANIM, pulse)
+    write_json("%s/exit_door.asset.json" % ANIM, {"defaultState": "effectLoop", "states": [
+        {"name": "effectLoop", "clip": "@Anim/Battle/Effects/exit_door_effectLoop"}]})
+
+
 def write_status_clips():
     for name, c in status_clips().items():
         write_json("%s/%s_effectLoop.asset.json" % (ANIM, name), c)

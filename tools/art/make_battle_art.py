@@ -20,6 +20,7 @@ def main():
     report = units.write_all() + effects.write_sprites() + effects.write_digits() + effects.write_status() + effects.write_extras() + arena.write_all()
     effects.write_clips()
     effects.write_status_clips()
+    effects.write_door_clips()
     hero_anims.write_all()
     zombie_anims.write_all()
     scene.write_all()

@@ -261,10 +261,15 @@ def write_all():
     layers = background()
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
+    door = obj("Door1", (0, 0, 0), [sprite("Art/Battle/Arena1/exit_door"),
+                                    {"type": "SpriteAnimator", "controller": "@Anim/Battle/Effects/exit_door"}],
+               [obj("Glow", (0, 0, 0.2), [sprite("Art/Battle/Arena1/exit_glow")])])
+    hero_anims.write_json("resources/Templates/Battle/Door1.template.json", door)
     hero_anims.write_json("resources/Templates/Battle/Background1.template.json",
                           {"name": "Background1", "position": [0, 0, 0], "components": [], "children": layers})
     placed = {"name": "Background", "template": "Templates/Battle/Background1", "position": [0, 0, BACKGROUND_Z]}
-    arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4)), placed] + units_in_arena() +
+    exit_door = {"name": "ExitDoor", "template": "Templates/Battle/Door1", "position": [9.0, -2.4, 497.6]}
+    arena = {"objects": [camera(5.4, "camera_tour", (-4.6, -1.4)), placed, exit_door] + units_in_arena() +
              effects_row(-13.8, 2.2) + blocked_overlay()}
     hero_anims.write_json("resources/Scenes/BattleArtCheck.scene.json", arena)
     close = {"objects": [camera(2.4, None, (0.2, 0.3))] + lineup()}
