@@ -347,13 +347,30 @@ def write_status_clips():
 
 
 def write_extras():
-    """A gold coin that dying zombies drop, and a plain explosion in three frames."""
+    """A gold coin that dying zombies drop, a bomb, the smash of a heavy blow, and an explosion in three frames."""
     out = []
     coin = [raw('<ellipse cx="0" cy="20" rx="18" ry="5" fill="#2a1238" opacity="0.3"/>'),
             form(circle(0, 0, 17), "#ffc533", ink=6),
             raw('<circle cx="0" cy="0" r="11" fill="none" stroke="#bc8c42" stroke-width="2.5"/>'),
             raw('<path d="%s" fill="#fff1d0" stroke="#bc8c42" stroke-width="2"/>' % star(0, 0, 5, 8, 3.5, -90))]
     out.append(write_piece("%s/coin" % ART, coin, (0, 20), PPU, "A gold coin on the ground"))
+    bomb = [form(circle(0, 0, 22), "#463063", ink=7),
+            raw('<ellipse cx="-7" cy="-9" rx="7" ry="4" fill="#8e8cb1" opacity="0.8"/>'),
+            form("M8 -24 L16 -24 L16 -16 L8 -16Z", "#9aa3b5", ink=5),
+            raw('<path d="M12 -24 Q16 -36 26 -34" fill="none" stroke="%s" stroke-width="6"/>'
+                '<path d="M12 -24 Q16 -36 26 -34" fill="none" stroke="#e8d3a8" stroke-width="3"/>' % INK),
+            raw('<path d="%s" fill="#ffc533" stroke="%s" stroke-width="2.5"/>' % (star(28, -36, 5, 8, 3.5), INK))]
+    out.append(write_piece("%s/bomb" % ART, bomb, (0, 0), PPU, "A bomb with a lit fuse"))
+    cracks = ("M0 0 L-34 -6 L-60 4 M0 0 L-22 12 L-40 26 M0 0 L20 14 L46 22 M0 0 L30 -8 L58 -4 M0 0 L6 -14 L-4 -26")
+    smash = [raw('<ellipse cx="0" cy="0" rx="74" ry="26" fill="#85494f" opacity="0.45"/>'),
+             raw('<path d="%s" fill="none" stroke="%s" stroke-width="6"/>' % (cracks, INK)),
+             raw('<ellipse cx="0" cy="0" rx="70" ry="24" fill="none" stroke="#fff1d0" stroke-width="4" '
+                 'opacity="0.8"/>')]
+    for a in range(0, 360, 72):
+        x, y = 66 * math.cos(math.radians(a + 20)), 22 * math.sin(math.radians(a + 20)) - 8
+        smash.append(form("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1fZ" % (x - 8, y + 2, x - 2, y - 10, x + 8, y - 4,
+                                                                          x + 4, y + 4), "#bd7558", ink=4, inset=2))
+    out.append(write_piece("%s/smash" % ART, smash, (0, 0), PPU, "The smash of a heavy blow on the ground"))
     for i, (r, core) in enumerate(((40, "#fff1d0"), (62, "#ffc533"), (70, "#e2606a")), 1):
         items = [defs_only(glow("ex%d" % i, "#ffb062", r * 1.4, a=0.9 - 0.25 * i)),
                  raw('<circle cx="0" cy="0" r="%g" fill="url(#ex%d)"/>' % (r * 1.4, i))]
@@ -369,6 +386,19 @@ def write_extras():
 
 
 def explosion_clips():
+    """The plain explosion and its kin (box, poison, nitro, vehicle) by size and tint; the smash of a heavy blow."""
     frames = [(0, "explosion_1"), (0.07, "explosion_2"), (0.16, "explosion_3")]
-    return {"explosion": one_and_loop("explosion", length=0.4, frames=frames,
-                                      scale=[(0, 0.5), (0.1, 1.1), (0.4, 1.2)], alpha=[(0, 1), (0.25, 1), (0.4, 0)])}
+    out = {}
+    for name, size, tint in (("explosion", 1.0, None), ("explosion_box", 0.8, (1.0, 0.85, 0.7)),
+                             ("explosion_poison", 1.0, (0.7, 1.0, 0.35)), ("explosion_nitro", 1.2, (0.7, 0.9, 1.0)),
+                             ("explosion_vehicle", 1.7, None)):
+        pair = one_and_loop(name, length=0.4, frames=frames, scale=[(0, 0.5 * size), (0.1, 1.1 * size),
+                                                                   (0.4, 1.2 * size)],
+                            alpha=[(0, 1), (0.25, 1), (0.4, 0)])
+        if tint:
+            for c in pair.values():
+                c["curves"] += [{"path": "", "property": "color." + ch, "keys": [[0, v]]} for ch, v in zip("rgb", tint)]
+        out[name] = pair
+    out["smash"] = one_and_loop("smash", length=0.5, frames=[(0, "smash")], scale=[(0, 0.6), (0.12, 1.05), (0.5, 1.1)],
+                                alpha=[(0, 1), (0.3, 1), (0.5, 0)])
+    return out

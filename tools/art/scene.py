@@ -161,6 +161,11 @@ def effects_row(x0, y):
                         {"type": "SpriteAnimator", "controller": "%s/%s_loop" % (CHECK, n)}]))
     out.append(obj("Blood", (x0 + 1.4, y - 3.7, 400), [sprite(e + "blood_1"),
                                                      {"type": "SpriteAnimator", "controller": CHECK + "/blood_loop"}]))
+    out.append(obj("Bomb", standing(-1.2, -3.1), [sprite(e + "bomb")]))
+    out.append(obj("Smash", (3.0, -2.9, 879), [sprite(e + "smash"),
+                                             {"type": "SpriteAnimator", "controller": CHECK + "/smash_loop"}]))
+    out.append(obj("Explosion_nitro", (7.6, -4.2, 400), [sprite(e + "explosion_1"), {
+        "type": "SpriteAnimator", "controller": CHECK + "/explosion_nitro_loop"}]))
     for i, (cx, cy) in enumerate(((-2.9, -2.2), (-3.3, -2.5), (1.9, -3.3), (2.3, -3.05), (5.0, 0.6))):
         out.append(obj("Coin%d" % i, standing(cx, cy), [sprite(e + "coin")]))
     for i, c in enumerate(("casing", "casing_shell")):

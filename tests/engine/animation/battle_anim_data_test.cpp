@@ -155,7 +155,8 @@ TEST_F(BattleAnimDataTest, EveryGunFiresOnItsTriggerAndSettlesBackToIdle) {
 }
 
 TEST_F(BattleAnimDataTest, EffectsEndWithTheEventsTheirPlayersCall) {
-    for (const char* name : {"hit1", "hit2", "hit3", "hit4", "hit5", "flash1", "flash2", "flash3", "dust"}) {
+    for (const char* name : {"hit1", "hit2", "hit3", "hit4", "hit5", "flash1", "flash2", "flash3", "dust", "explosion",
+                             "explosion_box", "explosion_poison", "explosion_nitro", "explosion_vehicle", "smash"}) {
         SCOPED_TRACE(name);
         Ref<SpriteAnimatorData> effect =
             Resources::Load<SpriteAnimatorData>(std::string("Anim/Battle/Effects/") + name);
