@@ -6,6 +6,7 @@ Units: 1 art unit = 1 reference pixel at 100 px a world unit (far layers at 50).
 import math
 
 from cel import form, limb, raw, group, shadow, write_piece, INK
+from hero_anims import write_json
 
 ART = "resources/Art/Battle/Arena1"
 PPU = 100
@@ -272,3 +273,13 @@ def write_door():
                                                        'fill="url(#exitglow)"/>', [glow])], (0, 0), PPU,
                            "The glow under the open exit door", box=(-110, -34, 110, 34)))
     return out
+
+
+def write_door_clips():
+    pulse = {"length": 1.2, "loop": True, "curves": [
+        {"path": "Glow", "property": "color.a", "keys": [[0, 0.6], [0.6, 1], [1.2, 0.6]]},
+        {"path": "Glow", "property": "scale.x", "keys": [[0, 0.92], [0.6, 1.08], [1.2, 0.92]]},
+        {"path": "Glow", "property": "scale.y", "keys": [[0, 0.92], [0.6, 1.08], [1.2, 0.92]]}]}
+    write_json("resources/Anim/Battle/Effects/exit_door_effectLoop.asset.json", pulse)
+    write_json("resources/Anim/Battle/Effects/exit_door.asset.json", {"defaultState": "effectLoop", "states": [
+        {"name": "effectLoop", "clip": "@Anim/Battle/Effects/exit_door_effectLoop"}]})

@@ -11,16 +11,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import arena  # noqa: E402
 import effects  # noqa: E402
 import hero_anims  # noqa: E402
+import markers  # noqa: E402
 import scene  # noqa: E402
 import units  # noqa: E402
 import zombie_anims  # noqa: E402
 
 
 def main():
-    report = units.write_all() + effects.write_sprites() + effects.write_digits() + effects.write_status() + effects.write_extras() + arena.write_all()
+    report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
     effects.write_clips()
-    effects.write_status_clips()
-    effects.write_door_clips()
+    markers.write_status_clips()
+    arena.write_door_clips()
     hero_anims.write_all()
     zombie_anims.write_all()
     scene.write_all()
