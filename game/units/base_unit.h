@@ -306,6 +306,8 @@ public:
     float tileMauCon = 0.0f;
     bool isHuongMinhSoVoiAttack = false;
     bool isHpZero = false;
+    // The death bookkeeping ran in this life (cleared by a revive): a dying unit that also vanishes counts once.
+    bool isHelpDieDone = false;
     int mEct = 0;
     AnimationCurve animCurve;
     float mTimeActive = 1.0f;
