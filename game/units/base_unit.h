@@ -56,8 +56,9 @@ struct DmgIntoUnitData;
 
 class BaseUnit : public Component {
 public:
+    // btnSkill joins the fields once a tap gesture component exists to point at.
     FIELDS(idUnit, idUnitData, isHelper, firstFacingRight, infoMyself, hpbar, shadownUnit, targetHold, iconTouchSkill,
-           btnSkill, posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
+           posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
            posEffectRegenHp, animCurve, mTimeActive)
 
     BaseUnit();
