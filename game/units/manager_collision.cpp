@@ -1,5 +1,6 @@
 #include "game/units/manager_collision.h"
 
+#include "engine/scene/scene_object.h"
 #include "game/battle/main_game_play.h"
 #include "game/units/info_my_self.h"
 
