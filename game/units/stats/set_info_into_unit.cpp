@@ -87,7 +87,13 @@ void SetInfoIntoUnit::SetInfoHero(InfoUnitData& infoData) {
         Log::Error("SetInfoIntoUnit: no player data for the hero");
         return;
     }
-    HeroStats s = data->HeroesGroup().GetCurHeroStats();
+    HeroStats s;
+    try {
+        s = data->HeroesGroup().GetCurHeroStats();
+    } catch (const std::logic_error& e) {
+        Log::Error(std::string("SetInfoIntoUnit: the hero keeps its asset's numbers: ") + e.what());
+        return;
+    }
     InfoUnit& b = infoData.basedata;
     b.hp = Trunc(s.maximumHPBase + s.MaximumHPBonus());
     int atk = Trunc(s.atkMultiplierFromWeapon * (WeaponBonus(s) + (s.AtkBonus() + s.atkBase)));
@@ -220,7 +226,12 @@ float SetInfoIntoUnit::GetTotalEquipCommonInWorld(int idWorld) {
 int SetInfoIntoUnit::GetGoldAfterBonus(int totalGold) {
     GameData* data = GameData::Instance();
     if (!data) return totalGold;
-    float b = data->HeroesGroup().GetCurHeroStats().coinDropInc / 100.0f;
+    float b = 0.0f;
+    try {
+        b = data->HeroesGroup().GetCurHeroStats().coinDropInc / 100.0f;
+    } catch (const std::logic_error& e) {
+        Log::Error(std::string("SetInfoIntoUnit: no hero for the gold bonus: ") + e.what());
+    }
     return b > 0.0f ? totalGold + Trunc(b * static_cast<float>(totalGold)) : totalGold;
 }
 
