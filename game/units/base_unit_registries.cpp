@@ -134,11 +134,11 @@ void BaseUnit::SetInfoUnitData() {
     }
     baseUnitData.SetActiveMovePathfinding(battle && battle->isMapPathfinding);
     if (baseUnitData.isActiveMovePathfinding) {
-        Vector2Int cell;
-        if (UnitGridLink::CellAt(baseUnitData.position, cell)) {
-            baseUnitData.SetGirdPosNow(cell);
-            UnitGridLink::AddUnitCount(cell, 1);
-        }
+        // Off the grid the unit stands in no cell, and no cell of a former life may be counted down later.
+        Vector2Int cell{-1, -1};
+        if (!UnitGridLink::CellAt(baseUnitData.position, cell)) cell = Vector2Int{-1, -1};
+        baseUnitData.SetGirdPosNow(cell);
+        UnitGridLink::AddUnitCount(cell, 1);
     }
     SetScaleSizeUnit(infoUnit.sizeBonus + 1.0f);
     baseUnitData.SetTypeGoaldUnit(GoalTypeOf(baseUnitData.indexTag, infoUnit.personality));
