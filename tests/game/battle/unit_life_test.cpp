@@ -85,6 +85,22 @@ TEST_F(UnitLifeTest, AnUnfilledRecordIsNoHitButARealOneShowsAndReacts) {
     EXPECT_TRUE(unit.isHuongMinhSoVoiAttack) << "the hit came from the left";
 }
 
+TEST_F(UnitLifeTest, AKnockBackDuringAnAttackReadsOnlyAttacksTheUnitHas) {
+    BaseUnit& unit = MakeUnit(100);
+    unit.infoUnit.basedata.arrInfoAttackUnit = std::make_shared<std::vector<InfoAttackUnit>>(1);
+    unit.actionState = TypeManager::UNIT_STATE_ATTACK;
+    for (int index : {-1, 1, 5}) {
+        unit.baseUnitData.indexAttackUse = index;
+        DmgIntoUnitData dmg = Hit(1);
+        dmg.distanceKnockBack = 1.0f;
+        dmg.timeKnockBack = 0.2f;
+        unit.unitHpData.hp -= 1;
+        unit.BeHitActive(unit.controlPlanAIData, dmg);
+    }
+    EXPECT_EQ(unit.unitHpData.hp, 97);
+    EXPECT_TRUE(unit.hpbar->IsShown());
+}
+
 TEST_F(UnitLifeTest, BasesIgnoreHitsOnceTheStageIsFinished) {
     BaseUnit& unit = MakeUnit(100);
     unit.idUnit = Config::ID_CB_BASE_ZOMBIE;
