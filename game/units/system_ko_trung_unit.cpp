@@ -14,18 +14,11 @@ namespace harrow {
 
 namespace {
 
-// Wider than the 0.2 overlap distance, so every overlapping pair lies in neighbouring cells even after rounding.
-constexpr double kCellsPerUnit = 4.0;
-constexpr double kCellLimit = 1 << 30;
-
-int CellOf(float v) {
-    const double c = std::floor(static_cast<double>(v) * kCellsPerUnit);
-    return static_cast<int>(std::clamp(c, -kCellLimit, kCellLimit));
-}
-
-std::uint64_t CellKey(int cx, int cy) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cy);
-}
+// Never finer than this, so every pair within the 0.2 overlap distance lies in neighbouring cells even after
+// rounding; about kCellsPerUnit cells a unit in a thin crowd, and never more than kMaxCellsPerSide cells a side.
+constexpr float kMinCellSize = 0.25f;
+constexpr float kCellsPerUnit = 4.0f;
+constexpr float kMaxCellsPerSide = 2048.0f;
 
 bool IsRider(const BaseUnitData& d) {
     return d.linkedMount && d.isOnMount;
@@ -80,40 +73,78 @@ void SystemKoTrungUnit::UpdateCheckKoTrung(const std::vector<UnitRef>& units, bo
 }
 
 void SystemKoTrungUnit::BuildGrid() {
-    cells.clear();
     oddUnits.clear();
-    cellOf.assign(passUnits.size(), 0);
+    cellOf.assign(passUnits.size(), -1);
+    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
+    int finite = 0;
     for (size_t p = 0; p < passUnits.size(); p++) {
         const BaseUnitData* d = passUnits[p].data;
         if (!d) continue;
-        if (!std::isfinite(d->position.x) || !std::isfinite(d->position.y)) {
+        const Vector3 q = d->position;
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
             oddUnits.push_back(static_cast<int>(p));
             continue;
         }
-        cellOf[p] = CellKey(CellOf(d->position.x), CellOf(d->position.y));
-        cells.emplace_back(cellOf[p], static_cast<int>(p));
+        minX = finite ? std::min(minX, q.x) : q.x;
+        maxX = finite ? std::max(maxX, q.x) : q.x;
+        minY = finite ? std::min(minY, q.y) : q.y;
+        maxY = finite ? std::max(maxY, q.y) : q.y;
+        finite++;
     }
-    std::sort(cells.begin(), cells.end());
+    const float ex = maxX - minX;
+    const float ey = maxY - minY;
+    cellSize = std::sqrt(std::max(ex * ey, kMinCellSize * kMinCellSize) /
+                         (kCellsPerUnit * static_cast<float>(std::max(finite, 1))));
+    cellSize = std::max({cellSize, kMinCellSize, ex / kMaxCellsPerSide, ey / kMaxCellsPerSide});
+    originX = minX;
+    originY = minY;
+    gridWidth = finite ? static_cast<int>(std::floor((static_cast<double>(maxX) - minX) / cellSize)) + 1 : 0;
+    gridHeight = finite ? static_cast<int>(std::floor((static_cast<double>(maxY) - minY) / cellSize)) + 1 : 0;
+    cellStart.assign(static_cast<size_t>(gridWidth) * static_cast<size_t>(gridHeight) + 1, 0);
+    for (size_t p = 0; p < passUnits.size(); p++) {
+        const BaseUnitData* d = passUnits[p].data;
+        if (!d || !std::isfinite(d->position.x) || !std::isfinite(d->position.y)) continue;
+        cellOf[p] = CellRow(d->position.y) * gridWidth + CellColumn(d->position.x);
+        cellStart[static_cast<size_t>(cellOf[p]) + 1]++;
+    }
+    for (size_t c = 1; c < cellStart.size(); c++) cellStart[c] += cellStart[c - 1];
+    // Counting sort: the units of a cell stay in list order.
+    cellEntries.assign(static_cast<size_t>(finite), 0);
+    cellFill.assign(cellStart.begin(), cellStart.end() - 1);
+    for (size_t p = 0; p < passUnits.size(); p++) {
+        if (cellOf[p] >= 0)
+            cellEntries[static_cast<size_t>(cellFill[static_cast<size_t>(cellOf[p])]++)] = static_cast<int>(p);
+    }
+}
+
+int SystemKoTrungUnit::CellColumn(float x) const {
+    const double c = std::floor((static_cast<double>(x) - originX) / cellSize);
+    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(gridWidth - 1)));
+}
+
+int SystemKoTrungUnit::CellRow(float y) const {
+    const double c = std::floor((static_cast<double>(y) - originY) / cellSize);
+    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(gridHeight - 1)));
 }
 
 void SystemKoTrungUnit::CollectPartners(int i) {
     partners.clear();
     const size_t pi = static_cast<size_t>(i);
-    const BaseUnitData& a = *passUnits[pi].data;
-    const bool odd = !std::isfinite(a.position.x) || !std::isfinite(a.position.y);
-    if (odd) {
+    if (cellOf[pi] < 0) {
         for (size_t j = pi + 1; j < passUnits.size(); j++) {
             if (passUnits[j].data) partners.push_back(static_cast<int>(j));
         }
         return;
     }
-    const int cx = CellOf(a.position.x);
-    const int cy = CellOf(a.position.y);
-    for (int dx = -1; dx <= 1; dx++) {
-        for (int dy = -1; dy <= 1; dy++) {
-            const std::uint64_t key = CellKey(cx + dx, cy + dy);
-            auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, i + 1));
-            for (; it != cells.end() && it->first == key; ++it) partners.push_back(it->second);
+    const int cx = cellOf[pi] % gridWidth;
+    const int cy = cellOf[pi] / gridWidth;
+    for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, gridHeight - 1); y++) {
+        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, gridWidth - 1); x++) {
+            const size_t c = static_cast<size_t>(y * gridWidth + x);
+            for (int e = cellStart[c]; e < cellStart[c + 1]; e++) {
+                const int j = cellEntries[static_cast<size_t>(e)];
+                if (j > i) partners.push_back(j);
+            }
         }
     }
     for (int j : oddUnits) {

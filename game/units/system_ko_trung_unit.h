@@ -1,7 +1,7 @@
 // Overlap removal: units of one army group that stand within 0.2 of each other in x and in y are gathered into
 // groups, and each group is spread apart in y by 0.02 steps (a nudge in x at the field's y edge). Only the
 // first group of a pass is consulted when a pair is found, so a unit may be spread more than once in a step;
-// that is how the battle has always behaved. Candidate pairs come from a grid of 0.25 cells, visited in the
+// that is how the battle has always behaved. Candidate pairs come from a grid of cells of at least 0.25, visited in the
 // same (i, j) order as a walk over all pairs. One per battle, made by the battle context. Main thread only.
 #pragma once
 
@@ -54,6 +54,8 @@ private:
     bool TakesPart(const UnitRef& unit, bool isGianUnitDone) const;
     void BuildGrid();
     void CollectPartners(int i);
+    int CellColumn(float x) const;
+    int CellRow(float y) const;
     const UnitRef* Find(int key) const;
     bool FirstGroupHolds(int key) const;
     void MarkFirstGroup(int key);
@@ -61,9 +63,16 @@ private:
 
     // Scratch of one pass, kept to avoid allocation per step.
     std::vector<UnitRef> passUnits;
-    std::vector<std::uint64_t> cellOf;
-    // (cell, index) sorted; unit indexes of one cell ascend.
-    std::vector<std::pair<std::uint64_t, int>> cells;
+    // Cell of each unit, -1 for none; cell c holds entries [cellStart[c], cellStart[c + 1]) of cellEntries.
+    std::vector<int> cellOf;
+    std::vector<int> cellStart;
+    std::vector<int> cellEntries;
+    std::vector<int> cellFill;
+    float cellSize = 0.25f;
+    float originX = 0.0f;
+    float originY = 0.0f;
+    int gridWidth = 0;
+    int gridHeight = 0;
     // Units whose position is not finite: compared with everyone, as a plain walk over all pairs would.
     std::vector<int> oddUnits;
     std::vector<int> partners;

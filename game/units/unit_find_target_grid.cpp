@@ -39,6 +39,7 @@ int CellIndex(float v, float origin, float cs, int cells) {
 void FillGrid(const std::vector<InfoUnitToFindTarget>& units, const std::vector<int>& bySort, GroupGrid& grid) {
     grid.oddEntries.clear();
     grid.cellEntries.clear();
+    grid.cellUnits.clear();
     grid.maxWidthHalf = grid.maxZHalf = 0.0f;
     float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
     int finite = 0;
@@ -86,10 +87,14 @@ void FillGrid(const std::vector<InfoUnitToFindTarget>& units, const std::vector<
     }
     for (size_t c = 1; c < grid.cellStart.size(); c++) grid.cellStart[c] += grid.cellStart[c - 1];
     grid.cellEntries.assign(static_cast<size_t>(finite), 0);
-    std::vector<int> fill(grid.cellStart.begin(), grid.cellStart.end() - 1);
+    grid.cellUnits.resize(static_cast<size_t>(finite));
+    grid.cellFill.assign(grid.cellStart.begin(), grid.cellStart.end() - 1);
     for (int pos = 0; pos < grid.sliceCount; pos++) {
         const InfoUnitToFindTarget* u = unitAt(pos);
-        if (u && IsFinite(u->position)) grid.cellEntries[static_cast<size_t>(fill[cellOf(*u)]++)] = pos;
+        if (!u || !IsFinite(u->position)) continue;
+        const size_t at = static_cast<size_t>(grid.cellFill[cellOf(*u)]++);
+        grid.cellEntries[at] = pos;
+        grid.cellUnits[at] = *u;
     }
 }
 

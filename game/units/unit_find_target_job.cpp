@@ -156,7 +156,12 @@ void Job::TryCandidate(const InfoUnitFindTargetData& looker, int typeHuong, int 
     if (at >= listInfoByRaceSort->size()) return;
     const int index = (*listInfoByRaceSort)[at];
     if (index < 0 || static_cast<size_t>(index) >= listInfoUnitFindTarget->size()) return;
-    const float score = Score(looker, typeHuong, (*listInfoUnitFindTarget)[static_cast<size_t>(index)]);
+    TryRecord(looker, typeHuong, (*listInfoUnitFindTarget)[static_cast<size_t>(index)], pos, bestScore, bestPos);
+}
+
+void Job::TryRecord(const InfoUnitFindTargetData& looker, int typeHuong, const InfoUnitToFindTarget& record, int pos,
+                    float& bestScore, int& bestPos) const {
+    const float score = Score(looker, typeHuong, record);
     // Strictly greater: NaN and -1 are never taken, and an equal score keeps the earlier candidate.
     if (score > bestScore || (bestPos >= 0 && score == bestScore && pos < bestPos)) {
         bestScore = score;
@@ -183,8 +188,8 @@ void Job::BestInGroupGrid(const InfoUnitFindTargetData& looker, int typeHuong, c
     auto scanCell = [&](int64_t cx, int64_t cy) {
         const size_t c = static_cast<size_t>(cy * grid.width + cx);
         for (int e = grid.cellStart[c]; e < grid.cellStart[c + 1]; e++) {
-            TryCandidate(looker, typeHuong, grid.sliceStart, grid.cellEntries[static_cast<size_t>(e)], bestScore,
-                         bestPos);
+            const size_t at = static_cast<size_t>(e);
+            TryRecord(looker, typeHuong, grid.cellUnits[at], grid.cellEntries[at], bestScore, bestPos);
         }
     };
     for (int64_t r = 0; r <= maxR; r++) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -72,6 +73,9 @@ struct InfoAreaInFindTargetData {
     int damAttack = 0;
 };
 
+static_assert(std::is_trivially_copyable_v<InfoUnitFindTargetData>);
+static_assert(std::is_trivially_copyable_v<InfoAreaInFindTargetData>);
+
 class UnitFindTargetSystem {
 public:
     // Candidates of one army group, bucketed by cell; built once per step for the job.
@@ -90,6 +94,9 @@ public:
         // Cell c holds entries [cellStart[c], cellStart[c + 1]) of cellEntries: slice positions, ascending.
         std::vector<int> cellStart;
         std::vector<int> cellEntries;
+        // The records of cellEntries, in the same order, so that a ring reads them side by side.
+        std::vector<InfoUnitToFindTarget> cellUnits;
+        std::vector<int> cellFill;
         // Slice positions whose place is not finite; always scored.
         std::vector<int> oddEntries;
     };
@@ -134,6 +141,8 @@ public:
                             float& bestScore, int& bestPos) const;
         void TryCandidate(const InfoUnitFindTargetData& looker, int typeHuong, int sliceStart, int pos,
                           float& bestScore, int& bestPos) const;
+        void TryRecord(const InfoUnitFindTargetData& looker, int typeHuong, const InfoUnitToFindTarget& record, int pos,
+                       float& bestScore, int& bestPos) const;
     };
 
     UnitFindTargetSystem() = default;
