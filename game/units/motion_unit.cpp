@@ -11,6 +11,7 @@
 #include "game/config/config.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/motion_links.h"
 
 namespace harrow {
 
@@ -66,7 +67,10 @@ void MotionUnit::ActiveMove() {
 }
 
 void MotionUnit::StopMove() {
-    if (BaseUnit* unit = baseUnit.TryGet()) unit->motitionData.SetActiveMoveTo(false);
+    BaseUnit* unit = baseUnit.TryGet();
+    if (!unit) return;
+    unit->motitionData.SetActiveMoveTo(false);
+    motion_links::StopPathFollowing(*unit);
 }
 
 void MotionUnit::ActiveStopToActiveAction() {
@@ -197,6 +201,7 @@ void MotionUnit::ExplosionDie(int key) {
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
     ControlPoolsGP* pools = battle ? battle->controlPoolsGP.TryGet() : nullptr;
     if (pools) pools->CreateExplosionVehicle(Vector3{x, y, at.z});
+    motion_links::ShakeCameraNormal();
     StopTimer(eCd);
     eCd = StartTimer(*this, Random::Range(kBurstMinSeconds, kBurstMaxSeconds), &MotionUnit::ExplosionDie);
 }

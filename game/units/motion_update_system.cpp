@@ -7,6 +7,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/config/config_gp.h"
 #include "game/units/base_unit.h"
+#include "game/units/motion_links.h"
 #include "game/units/motion_unit.h"
 
 namespace harrow {
@@ -19,10 +20,19 @@ constexpr float kSecondsBeforeIdleTurn = 0.5f;
 }  // namespace
 
 void MotionUpdateSystem::OnDestroy() {
-    ClearLists();
-    listBaseUnitData.shrink_to_fit();
-    listMotitionData.shrink_to_fit();
-    listAllForeActiveData.shrink_to_fit();
+    listBaseUnitData = {};
+    listMotitionData = {};
+    listTimeScale = {};
+    listRangeListForeActive = {};
+    listAllForeActiveData = {};
+    listAllForeActiveData_CountTime = {};
+    listAllForeActiveData_IsComplete = {};
+    listIndexListBaseUnitOnListFore = {};
+    listResulfPosAdd = {};
+    listTimeActiveDust_CountTime = {};
+    resultsActiveFlip = {};
+    resultsPosMove = {};
+    resultsDoneMove = {};
 }
 
 void MotionUpdateSystem::UpdateMotion(MotionUnit& motionUnit, float deltaTime) {
@@ -138,7 +148,10 @@ void MotionUpdateSystem::ApplyUnit(BaseUnit& unit, int index) {
     MotionUnit* motion = unit.motionUnit.TryGet();
     if (resultsActiveFlip[i] && motion) motion->TrFlip();
     MotitionData& record = unit.motitionData;
-    if (resultsDoneMove[i]) record.completePosTarget = true;
+    if (resultsDoneMove[i]) {
+        record.completePosTarget = true;
+        motion_links::NextPathNode(unit);
+    }
     record.countTimeMoveActiveDust = listTimeActiveDust_CountTime[i];
     if (record.timeMoveActiveDust <= record.countTimeMoveActiveDust) {
         record.countTimeMoveActiveDust = 0.0f;
