@@ -28,17 +28,16 @@ bool IsRider(const BaseUnitData& d) {
 
 void SystemKoTrungUnit::UpdateCheckKoTrung(const std::vector<int>& listCheck) {
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
-    std::vector<UnitRef> units;
-    units.reserve(listCheck.size());
+    resolvedUnits.clear();
     for (int key : listCheck) {
         BaseUnit* unit = battle ? battle->GetUnitDic(key) : nullptr;
         if (unit) {
-            units.push_back({&unit->baseUnitData, &unit->motitionData, &unit->triggerMethodBaseUnitData});
+            resolvedUnits.push_back({&unit->baseUnitData, &unit->motitionData, &unit->triggerMethodBaseUnitData});
         } else {
-            units.push_back({});
+            resolvedUnits.push_back({});
         }
     }
-    UpdateCheckKoTrung(units, battle ? battle->isGianUnitDone : true);
+    UpdateCheckKoTrung(resolvedUnits, battle ? battle->isGianUnitDone : true);
 }
 
 bool SystemKoTrungUnit::TakesPart(const UnitRef& unit, bool isGianUnitDone) const {

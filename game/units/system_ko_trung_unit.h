@@ -62,6 +62,7 @@ private:
     void AddToFirstGroup(int key);
 
     // Scratch of one pass, kept to avoid allocation per step.
+    std::vector<UnitRef> resolvedUnits;
     std::vector<UnitRef> passUnits;
     // Cell of each unit, -1 for none; cell c holds entries [cellStart[c], cellStart[c + 1]) of cellEntries.
     std::vector<int> cellOf;
