@@ -50,39 +50,35 @@ void CheckBeHitSystem::DetectVaCham(DmgIntoUnitData& dmg, DamageIntoUnit damInfo
     }
 }
 
-void CheckBeHitSystem::CheckHitCuaAlly(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                       UnitHpData& hpData, InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {1, 3, 4, 5, 6})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
+bool CheckBeHitSystem::IsHitAccepted(int typeVatThe, int idGroup, int typeHit) {
+    using TM = TypeManager;
+    if (typeVatThe == TM::VATTHE_UNIT) {
+        if (idGroup == TM::TAG_INDEX_ALLY) return OneOf(typeHit, {1, 3, 4, 5, 6});
+        if (idGroup == TM::TAG_INDEX_ENEMY) return OneOf(typeHit, {2, 3, 4, 5, 6});
+        if (idGroup == TM::TAG_INDEX_ZOMBIE) return OneOf(typeHit, {1, 2, 4, 5, 6});
+    } else if (typeVatThe == TM::VATTHE_BARRIER_MISSION) {
+        if (idGroup == TM::TAG_INDEX_ALLY) return OneOf(typeHit, {1, 3, 4});
+        if (idGroup == TM::TAG_INDEX_ENEMY) return OneOf(typeHit, {2, 3, 4});
+        if (idGroup == TM::TAG_INDEX_ZOMBIE) return OneOf(typeHit, {1, 2, 4});
+    }
+    return false;
 }
 
-void CheckBeHitSystem::CheckHitCuaEnemy(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                        UnitHpData& hpData, InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {2, 3, 4, 5, 6})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
-}
+#define HARROW_HIT_TEST(Name, kind, group)                                                                             \
+    void CheckBeHitSystem::Name(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me, UnitHpData& hpData,     \
+                                InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData) {                                \
+        if (IsHitAccepted(kind, group, damInfo.typeHit)) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData); \
+    }
 
-void CheckBeHitSystem::CheckHitCuaZombie(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                         UnitHpData& hpData, InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {1, 2, 4, 5, 6})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
-}
+HARROW_HIT_TEST(CheckHitCuaAlly, 1, 1)
+HARROW_HIT_TEST(CheckHitCuaEnemy, 1, 2)
+HARROW_HIT_TEST(CheckHitCuaZombie, 1, 3)
+HARROW_HIT_TEST(CheckHitCuaBarrierAlly, 2, 1)
+HARROW_HIT_TEST(CheckHitCuaBarrierEnemy, 2, 2)
+HARROW_HIT_TEST(CheckHitCuaBarrierZombie, 2, 3)
+#undef HARROW_HIT_TEST
 
-void CheckBeHitSystem::CheckHitCuaBarrierAlly(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                              UnitHpData& hpData, InfoUnitData& infoUnit,
-                                              BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {1, 3, 4})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
-}
-
-void CheckBeHitSystem::CheckHitCuaBarrierEnemy(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                               UnitHpData& hpData, InfoUnitData& infoUnit,
-                                               BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {2, 3, 4})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
-}
-
-void CheckBeHitSystem::CheckHitCuaBarrierZombie(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
-                                                UnitHpData& hpData, InfoUnitData& infoUnit,
-                                                BaseUnitData& myBaseUnitData) {
-    if (OneOf(damInfo.typeHit, {1, 2, 4})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);
-}
-
+// No receiver kind dispatches here.
 void CheckBeHitSystem::CheckHitCuaArea(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me,
                                        UnitHpData& hpData, InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData) {
     if (OneOf(damInfo.typeHit, {1, 2, 3, 4, 5})) CheckHit(dmg, damInfo, me, hpData, infoUnit, myBaseUnitData);

@@ -43,6 +43,8 @@ public:
                          InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData);
     void CheckHit(DmgIntoUnitData& dmg, DamageIntoUnit& damInfo, InfoMySelf& me, UnitHpData& hpData,
                   InfoUnitData& infoUnit, BaseUnitData& myBaseUnitData);
+    // The acceptance table: whether a receiver of that object type and group takes a packet of that hit type.
+    static bool IsHitAccepted(int typeVatThe, int idGroup, int typeHit);
     // True when the unit's own state or a be-hit skill makes it immune to this hit.
     bool CheckSkillBeHit(BaseUnitData& myBaseUnitData, int typeAttack, int raceAttack);
 };

@@ -28,13 +28,25 @@ constexpr float kRadToDeg = 57.29578f;
 void Animation2dUnit::AwakeActive() {
     AnimationUnitBase::AwakeActive();
     animator = GetComponent<SpriteAnimator>();
-    Transform* parent = GetTransform().Parent();
-    baseUnit = parent ? parent->Owner().GetComponentInParent<BaseUnit>() : nullptr;
     trBodyRender = GetTransform().Find("mainHeight/rotate/body");
     imgSprite = trBodyRender ? trBodyRender->Owner().GetComponent<SpriteRenderer>() : nullptr;
     CountEventAttack = 0;
-    if (baseUnit) idUnit = baseUnit->idUnit;
     SetupInfo();
+}
+
+void Animation2dUnit::StartActive() {
+    AnimationUnitBase::StartActive();
+    Unit();
+}
+
+// The unit above the driver, found on first need.
+BaseUnit* Animation2dUnit::Unit() {
+    if (!baseUnit) {
+        Transform* parent = GetTransform().Parent();
+        baseUnit = parent ? parent->Owner().GetComponentInParent<BaseUnit>() : nullptr;
+        if (baseUnit) idUnit = baseUnit->idUnit;
+    }
+    return baseUnit.TryGet();
 }
 
 void Animation2dUnit::SetupInfo() {
@@ -48,7 +60,8 @@ void Animation2dUnit::UpdateSpineUnit(float deltaTime) {
 }
 
 void Animation2dUnit::IdleActive() {
-    bool riding = baseUnit && baseUnit->baseUnitData.linkedMount && baseUnit->baseUnitData.isOnMount;
+    BaseUnit* unit = Unit();
+    bool riding = unit && unit->baseUnitData.linkedMount && unit->baseUnitData.isOnMount;
     PlayState(riding ? idle_onMount : idle);
 }
 
@@ -160,7 +173,8 @@ void AnimUnitH1::UseGun(int id) {
     animation2DGun = nullptr;
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
     GunObject* gun = battle && battle->controlPoolsGP ? battle->controlPoolsGP->SpawmGun(id) : nullptr;
-    OtherHelpUnit* attack = baseUnit ? baseUnit->otherHelp.TryGet() : nullptr;
+    BaseUnit* unit = Unit();
+    OtherHelpUnit* attack = unit ? unit->otherHelp.TryGet() : nullptr;
     if (!gun) {
         // No gun: the attack part fires from its own points again, never from a gun back in its pool.
         Log::Message("chua co gun : " + std::to_string(id));
@@ -189,7 +203,8 @@ void AnimUnitH1::UseGun(int id) {
 }
 
 void AnimUnitH1::RestoreFirePoints() {
-    OtherHelpUnit* attack = baseUnit ? baseUnit->otherHelp.TryGet() : nullptr;
+    BaseUnit* unit = Unit();
+    OtherHelpUnit* attack = unit ? unit->otherHelp.TryGet() : nullptr;
     if (!attack || !hasOwnPoints) return;
     attack->posBullet = ownPosBullet;
     attack->posBulletMuzzle = ownPosBulletMuzzle;

@@ -23,6 +23,7 @@ public:
 
     void AwakeActive() override;
     void SetupInfo() override;
+    void StartActive() override;
     void UpdateMe(float deltaTime) override { UpdateSpineUnit(deltaTime); }
     virtual void UpdateSpineUnit(float deltaTime);
     void IdleActive() override;
@@ -68,6 +69,7 @@ public:
 
 protected:
     void PlayState(const std::string& state);
+    BaseUnit* Unit();
 };
 
 class AnimUnitH1 : public Animation2dUnit {

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
@@ -15,10 +16,11 @@ namespace harrow {
 
 namespace {
 
+// The screen's width over its height; the camera's own view when no screen size is known.
 float ScreenAspect(const Camera* cam) {
-    if (cam) return cam->Aspect();
     int h = Input::ScreenHeight();
-    return h > 0 ? static_cast<float>(Input::ScreenWidth()) / static_cast<float>(h) : 16.0f / 9.0f;
+    if (h > 0 && Input::ScreenWidth() > 0) return static_cast<float>(Input::ScreenWidth()) / static_cast<float>(h);
+    return cam ? cam->Aspect() : 16.0f / 9.0f;
 }
 
 }  // namespace

@@ -22,11 +22,9 @@ void SpineUnit::AwakeActive() {
     skeletonAnimation = GetComponent<SkeletonAnimator>();
     // Only the battle step advances a battle skeleton.
     if (skeletonAnimation) skeletonAnimation->autoAdvance = false;
-    Transform* parent = GetTransform().Parent();
-    BaseUnit* unit = parent ? parent->Owner().GetComponentInParent<BaseUnit>() : nullptr;
-    if (unit) idUnit = unit->idUnit;
     CountEventAttack = 0;
     SetupInfo();
+    BindRig();
 }
 
 void SpineUnit::SetupInfo() {
@@ -36,10 +34,20 @@ void SpineUnit::SetupInfo() {
 
 void SpineUnit::StartActive() {
     AnimationUnitBase::StartActive();
+    Transform* parent = GetTransform().Parent();
+    BaseUnit* unit = parent ? parent->Owner().GetComponentInParent<BaseUnit>() : nullptr;
+    if (unit) idUnit = unit->idUnit;
+    BindRig();
+}
+
+// At creation and again at start, in case the rig was bound in between; the key-event handler stays single.
+void SpineUnit::BindRig() {
     eventDataSkill = FindEvent(eventNameSkill);
     eventDataAttack = FindEvent(eventNameAttack);
-    if (skeletonAnimation) skeletonAnimation->EventFired.Add(this, &SpineUnit::HandleAnimationStateEvent);
     idelAnimation = FindClip(idle);
+    if (!skeletonAnimation) return;
+    skeletonAnimation->EventFired.Remove(this, &SpineUnit::HandleAnimationStateEvent);
+    skeletonAnimation->EventFired.Add(this, &SpineUnit::HandleAnimationStateEvent);
 }
 
 void SpineUnit::UpdateMe(float deltaTime) {

@@ -86,6 +86,7 @@ public:
     Color freezeColornew{0.02027467f, 0.6587631f, 0.9191176f, 1.0f};
 
 protected:
+    void BindRig();
     std::shared_ptr<TrackEntry> Play(const std::string& name, bool loop);
     const EventData* FindEvent(const std::string& name) const;
     const SkeletonClip* FindClip(const std::string& name) const;
