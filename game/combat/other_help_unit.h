@@ -59,6 +59,8 @@ public:
                           const InfoAttackUnit& infoAttackUnit);
     // Souls never; the own group only for attack type 7.
     bool CheckVatTheUnitTarget(const InfoMySelf& infoColl, const InfoAttackUnit& infoAttackUnit) const;
+    // Takes down the telegraph of the attack at that position.
+    void HideHelpAttack(int idAttack);
     // Handler of the hub's DropRdItemUnitDie: one random debris piece.
     void ActiveDropItemDie();
     void ResetPool();

@@ -13,6 +13,7 @@
 #include "game/combat/bullet_controller.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/combat/gun_object.h"
+#include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
@@ -48,6 +49,9 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<Animation2dGun>("Animation2dGun");
     RegisterComponent<EffectOnUnit>("EffectOnUnit");
     RegisterComponent<EffectPWBuff>("EffectPWBuff");
+    RegisterComponent<LineDirecAtk>("LineDirecAtk");
+    RegisterComponent<RangeAtkCB>("RangeAtkCB");
+    RegisterComponent<ShowRangeAttack>("ShowRangeAttack");
     RegisterComponent<SpineUnit>("SpineUnit");
     RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
     RegisterComponent<Animation2dUnit>("Animation2dUnit");
