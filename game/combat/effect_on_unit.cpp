@@ -12,7 +12,15 @@
 namespace harrow {
 
 void EffectOnUnit::Start() {
-    if (MainGamePlay::Instance) MainGamePlay::Instance->listEffectOnUnit.emplace_back(this);
+    if (!MainGamePlay::Instance) return;
+    MainGamePlay::Instance->listEffectOnUnit.emplace_back(this);
+    isListed = true;
+}
+
+void EffectOnUnit::OnDestroy() {
+    if (!isListed || !MainGamePlay::Instance) return;
+    auto& list = MainGamePlay::Instance->listEffectOnUnit;
+    std::erase_if(list, [this](const Ref<EffectOnUnit>& r) { return !r || r.RawObject() == this; });
 }
 
 void EffectOnUnit::SetInfo(float time, int pTypeEffect, std::function<void(int)> pCbDone,

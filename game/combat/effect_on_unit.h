@@ -40,8 +40,12 @@ public:
     Ref<ParticleEmitter> particle;
 
 protected:
-    // The first enable joins the battle's marker list.
+    // The first enable joins the battle's marker list; destruction leaves it.
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool isListed = false;
 };
 
 class EffectPWBuff : public Component {

@@ -85,7 +85,9 @@ void RangeAtkCB::Hide(int keyDic) {
     }
 }
 
-void ShowRangeAttack::OnCreate() { imgRange = GetComponent<SpriteRenderer>(); }
+void ShowRangeAttack::OnCreate() {
+    imgRange = GetComponent<SpriteRenderer>();
+}
 
 void ShowRangeAttack::SetInfo(float xRange, float yRange) {
     if (imgRange) imgRange->size = Vector2{xRange, yRange};

@@ -246,4 +246,15 @@ void OtherHelpUnit::ActiveDropItemDie() {
                                              d.facingRight);
 }
 
+void OtherHelpUnit::ActiveDieExolotion() {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle || !baseUnit || !battle->controlPoolsGP) return;
+    const InfoItemDieData* record = battle->GetInfoItemDieExplosionData(baseUnit->baseUnitData.idUnit);
+    if (!record) return;
+    Vector3 start = posDropItemDie ? posDropItemDie->Position() : GetTransform().Position();
+    const BaseUnitData& d = baseUnit->baseUnitData;
+    battle->controlPoolsGP->spawnDropAllPartDie(*record, d.directionVangItemDie, start, d.position.x, d.position.y,
+                                                d.facingRight);
+}
+
 }  // namespace harrow

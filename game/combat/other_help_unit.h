@@ -63,6 +63,8 @@ public:
     void HideHelpAttack(int idAttack);
     // Handler of the hub's DropRdItemUnitDie: one random debris piece.
     void ActiveDropItemDie();
+    // A unit blown apart throws every piece of its explosion debris.
+    void ActiveDieExolotion();
     void ResetPool();
 
     // ---- guns, magazines, reloading ----

@@ -29,12 +29,14 @@ void AnimSpinePlay::OnCreate() {
 }
 
 void AnimSpinePlay::Start() {
-    if (MainGamePlay::Instance) MainGamePlay::Instance->listAnimSpinePlay.emplace_back(this);
+    if (!MainGamePlay::Instance) return;
+    MainGamePlay::Instance->listAnimSpinePlay.emplace_back(this);
+    isListed = true;
 }
 
 void AnimSpinePlay::OnDestroy() {
     // Destruction happens at the end of a frame, outside the battle step that walks the list.
-    if (MainGamePlay::Instance) Forget(MainGamePlay::Instance->listAnimSpinePlay, this);
+    if (isListed && MainGamePlay::Instance) Forget(MainGamePlay::Instance->listAnimSpinePlay, this);
 }
 
 void AnimSpinePlay::OnEnable() {
@@ -158,11 +160,13 @@ void AnimSpineEffectPlay::OnCreate() {
 }
 
 void AnimSpineEffectPlay::Start() {
-    if (MainGamePlay::Instance) MainGamePlay::Instance->listAnimSpineEffectPlay.emplace_back(this);
+    if (!MainGamePlay::Instance) return;
+    MainGamePlay::Instance->listAnimSpineEffectPlay.emplace_back(this);
+    isListed = true;
 }
 
 void AnimSpineEffectPlay::OnDestroy() {
-    if (MainGamePlay::Instance) Forget(MainGamePlay::Instance->listAnimSpineEffectPlay, this);
+    if (isListed && MainGamePlay::Instance) Forget(MainGamePlay::Instance->listAnimSpineEffectPlay, this);
 }
 
 void AnimSpineEffectPlay::UpdateMe(float deltaTime) {

@@ -71,6 +71,7 @@ private:
     void UpdateFaceOut(float deltaTime);
     void SetAlpha(float alpha);
     int invokeHide = 0;
+    bool isListed = false;
 };
 
 class AnimSpineEffectPlay : public Component {
@@ -94,6 +95,9 @@ protected:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool isListed = false;
 };
 
 }  // namespace harrow

@@ -23,7 +23,16 @@ void AnimationUnitBase::AwakeActive() {
 }
 
 void AnimationUnitBase::StartActive() {
-    if (MainGamePlay::Instance) MainGamePlay::Instance->listSpineUnit.emplace_back(this);
+    if (!MainGamePlay::Instance) return;
+    MainGamePlay::Instance->listSpineUnit.emplace_back(this);
+    isListed = true;
+}
+
+void AnimationUnitBase::OnDestroy() {
+    StopResetTimer();
+    if (!isListed || !MainGamePlay::Instance) return;
+    auto& list = MainGamePlay::Instance->listSpineUnit;
+    std::erase_if(list, [this](const Ref<AnimationUnitBase>& r) { return !r || r.RawObject() == this; });
 }
 
 void AnimationUnitBase::SetupInfo() {

@@ -86,11 +86,16 @@ public:
 protected:
     void OnCreate() override { AwakeActive(); }
     void Start() override { StartActive(); }
+    // Leaves the battle's driver list; destruction happens outside the battle step.
+    void OnDestroy() override;
 
     // The tint of an effect type: 1 poison, 2 freeze, 3 burn fire; others none.
     void ApplyTint(int typeEffect);
     void StopResetTimer();
     void ArmResetTimer(float seconds);
+
+    // Joined the battle's driver list at start.
+    bool isListed = false;
 };
 
 }  // namespace harrow
