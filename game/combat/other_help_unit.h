@@ -89,6 +89,9 @@ public:
     void ActiveExplosionDmgEnemy(const InfoAttackUnit& infoAttackUnit);
     void ActiveBulletDirectionTargetUseGun(int idGun, const InfoAttackUnit& infoAttackUnit, float accuracy,
                                            int amountFire, float speedBullet, float distanceBulletFire);
+    // Where the bullets of a volley start: odd counts put one on the aim line, the others go in pairs, left
+    // first, at growing distances; only x and y are offset.
+    static std::vector<Vector3> VolleyPlaces(Vector3 muzzle, Vector2 look, int amountFire, float distanceBulletFire);
     // One burst volley; also the burst timer's completion.
     void CompleteBrustCountTime(int key);
     void ActiveFireBulletBrust(const InfoAttackUnit& infoAttackUnit);
@@ -144,6 +147,8 @@ private:
     std::vector<BoxCollider*> CastMeleeBox(const InfoAttackUnit& infoAttackUnit) const;
     void QueueOn(BoxCollider& collider, const DamageIntoUnit& packet) const;
     Vector2 FacingDirection() const;
+    // The look direction; the facing for a unit that has none.
+    Vector2 LookDirection() const;
     void ChargeMagazine(int idGun, int cost);
     void FireVolley(int idGun, const InfoAttackUnit& record);
 

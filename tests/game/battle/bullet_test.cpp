@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "game/combat/bullet_controller.h"
 #include "game/combat/bullet_move_system.h"
+#include "game/combat/other_help_unit.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace harrow {
@@ -176,6 +177,28 @@ TEST(BulletAllyTest, AnAlliancePairCountsOnlyInItsOwnOrder) {
     std::vector<Vector2Int> pairs = {{1, 4}};
     EXPECT_TRUE(BulletMoveSystem::MoveBulletJob::CheckAllyGroup(1, 4, pairs));
     EXPECT_FALSE(BulletMoveSystem::MoveBulletJob::CheckAllyGroup(4, 1, pairs));
+}
+
+}  // namespace
+}  // namespace harrow
+
+namespace harrow {
+namespace {
+
+TEST(VolleyTest, BulletsArePlacedInPairsAroundTheAimLine) {
+    struct Case {
+        int amount;
+        std::vector<float> offsets;  // along the left side (-y for an aim along +x); right is negative
+    };
+    for (const Case& c : {Case{3, {0.0f, 0.2f, -0.2f}}, Case{2, {0.1f, -0.1f}}, Case{4, {0.1f, -0.1f, 0.3f, -0.3f}}}) {
+        std::vector<Vector3> places = OtherHelpUnit::VolleyPlaces({1, 1, 501}, {1, 0}, c.amount, 0.2f);
+        ASSERT_EQ(places.size(), c.offsets.size()) << c.amount;
+        for (size_t i = 0; i < places.size(); i++) {
+            EXPECT_NEAR(places[i].y - 1.0f, c.offsets[i], 1e-6f) << c.amount << " " << i;
+            EXPECT_EQ(places[i].x, 1.0f);
+            EXPECT_EQ(places[i].z, 501.0f);
+        }
+    }
 }
 
 }  // namespace
