@@ -118,7 +118,7 @@ public:
     std::shared_ptr<ControlHeightUnit> controlHeightUnit;
     std::shared_ptr<ControlAngleUnit> controlAngleUnit;
     // Gun id to the unit's copy of the gun; the copy's indexBullet is the live magazine.
-    std::unique_ptr<std::map<int, InfoGun>> dicInfoGun;
+    std::map<int, InfoGun> dicInfoGun;
     Vector3 firstPosTargetOfSkill;
     // Keys already damaged by the current attack animation.
     std::vector<int> listKeyTargetActiveOnHit;

@@ -26,26 +26,23 @@ auto Guarded(OtherHelpUnit* self, F f) {
 }  // namespace
 
 InfoGun* OtherHelpUnit::FindGun(int idGun) {
-    if (!dicInfoGun) return nullptr;
-    auto it = dicInfoGun->find(idGun);
-    return it == dicInfoGun->end() ? nullptr : &it->second;
+    auto it = dicInfoGun.find(idGun);
+    return it == dicInfoGun.end() ? nullptr : &it->second;
 }
 
 void OtherHelpUnit::SetupGunForUnit() {
-    if (dicInfoGun) dicInfoGun->clear();
+    dicInfoGun.clear();
     if (!baseUnit) return;
     const auto& guns = baseUnit->infoUnit.basedata.guns;
     if (!guns || guns->empty()) return;
-    if (!dicInfoGun) dicInfoGun = std::make_unique<std::map<int, InfoGun>>();
     // The first record of an id wins.
-    for (const InfoGun& gun : *guns) dicInfoGun->emplace(gun.id, gun);
+    for (const InfoGun& gun : *guns) dicInfoGun.emplace(gun.id, gun);
 }
 
 void OtherHelpUnit::AddGun(int idGun) {
-    if (!dicInfoGun) dicInfoGun = std::make_unique<std::map<int, InfoGun>>();
-    if (dicInfoGun->count(idGun)) return;
+    if (dicInfoGun.count(idGun)) return;
     InfoGun gun = MainGamePlay::Instance ? MainGamePlay::Instance->allInfoGuns.GetInfo(idGun) : InfoGun::defaultNew();
-    dicInfoGun->emplace(idGun, gun);
+    dicInfoGun.emplace(idGun, gun);
 }
 
 void OtherHelpUnit::AddIndexBulletIntoGun(int idGun, int indexBullet) {
