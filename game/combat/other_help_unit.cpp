@@ -16,11 +16,8 @@
 #include "game/presentation/camera_shake.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
-#if __has_include("game/units/control_height_unit.h")
 #include "game/units/control_height_unit.h"
-#define HARROW_HAS_HEIGHT_CONTROLS 1
-#endif
+#include "game/units/info_my_self.h"
 
 namespace harrow {
 
@@ -32,13 +29,11 @@ void OtherHelpUnit::OnCreate() {
     baseUnit = GetComponent<BaseUnit>();
     if (attackColl) attackColl->Owner().SetActive(false);
     if (actionUnit) actionUnit->ActiveDmgUnitSkill.Add(this, &OtherHelpUnit::ActiveDmgUnitSkill);
-#ifdef HARROW_HAS_HEIGHT_CONTROLS
     Ref<Transform> shadow = baseUnit ? baseUnit->shadownUnit : Ref<Transform>();
     controlHeightUnit = std::make_shared<ControlHeightUnit>();
     controlHeightUnit->Init(baseUnit, trHeightUnit, shadow);
     controlAngleUnit = std::make_shared<ControlAngleUnit>();
     controlAngleUnit->Init(baseUnit, trRotateUnit, shadow);
-#endif
 }
 
 void OtherHelpUnit::Start() {
@@ -53,10 +48,8 @@ void OtherHelpUnit::ResetPool() {
     eCtBrustBullet = 0;
     if (attackColl) attackColl->Owner().SetActive(false);
     if (bodyColl) bodyColl->SetEnabled(true);
-#ifdef HARROW_HAS_HEIGHT_CONTROLS
     if (controlHeightUnit) controlHeightUnit->ResetPool();
     if (controlAngleUnit) controlAngleUnit->ResetPool();
-#endif
     if (ecdReload > 0 && timers) timers->Stop(ecdReload);
     ecdReload = 0;
 }
