@@ -17,87 +17,72 @@ using PathNode = Pathfinding::PathNode;
 
 constexpr Vector2Int kNeighbourOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 
-// The open list of the search, in the order a plain list would keep (appends at the end, removal by moving the
-// last entry into the hole), with membership and position flags per node and a binary heap over
-// (fCost, position in the list), so that the first entry with the smallest fCost comes out in O(log n).
+// The open list of the search, in the order a plain list keeps it (appends at the end, removal by moving the
+// last entry into the hole), with its entries also sorted into buckets by fCost, each bucket in list order, so
+// that "the first entry with the smallest fCost" is the front of the lowest bucket.
+//
+// Why a small ring of buckets suffices: the estimate changes by at most 10 between neighbouring cells, the cost
+// of a move, so fCost never drops along a move and rises by at most 20. Taken nodes therefore come out in
+// non-decreasing fCost, and every open node lies within 20 of the lowest.
 class OpenList {
 public:
-    OpenList(const std::vector<PathNode>& nodes)
-        : nodes_(nodes), listPos_(nodes.size(), -1), heapPos_(nodes.size(), -1) {}
+    explicit OpenList(size_t nodeCount) : listPos_(nodeCount, -1), fCost_(nodeCount, 0) {}
 
     bool Empty() const { return list_.empty(); }
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
-    int32_t Lowest() const { return heap_[0]; }
-    void Append(int32_t node) {
+    int32_t Lowest() {
+        while (Bucket(fMin_).empty()) ++fMin_;
+        return Bucket(fMin_).front();
+    }
+    void Append(int32_t node, int32_t fCost) {
         listPos_[node] = static_cast<int32_t>(list_.size());
+        fCost_[node] = fCost;
         list_.push_back(node);
-        heapPos_[node] = static_cast<int32_t>(heap_.size());
-        heap_.push_back(node);
-        SiftUp(heapPos_[node]);
+        // The newest entry is last in list order, so it goes to the back of its bucket.
+        Bucket(fCost).push_back(node);
+        if (list_.size() == 1 || fCost < fMin_) fMin_ = fCost;
     }
     // The node's fCost dropped; its place in the list stays.
-    void Decreased(int32_t node) { SiftUp(heapPos_[node]); }
-    void Remove(int32_t node) {
-        RemoveFromHeap(node);
-        int32_t hole = listPos_[node];
-        int32_t last = list_.back();
+    void Decreased(int32_t node, int32_t fCost) {
+        std::vector<int32_t>& from = Bucket(fCost_[node]);
+        from.erase(Find(from, listPos_[node]));
+        fCost_[node] = fCost;
+        std::vector<int32_t>& to = Bucket(fCost);
+        to.insert(Find(to, listPos_[node]), node);
+        if (fCost < fMin_) fMin_ = fCost;
+    }
+    // Removes the node Lowest() returned.
+    void RemoveLowest() {
+        std::vector<int32_t>& lowest = Bucket(fMin_);
+        const int32_t node = lowest.front();
+        lowest.erase(lowest.begin());
+        const int32_t hole = listPos_[node];
+        listPos_[node] = -1;
+        const int32_t last = list_.back();
         list_[hole] = last;
         list_.pop_back();
-        listPos_[node] = -1;
-        if (last != node) {
-            listPos_[last] = hole;
-            SiftUp(heapPos_[last]);
-        }
+        if (last == node) return;
+        // The last entry moves into the hole: from the back of its bucket to its new place in list order.
+        std::vector<int32_t>& bucket = Bucket(fCost_[last]);
+        bucket.pop_back();
+        listPos_[last] = hole;
+        bucket.insert(Find(bucket, hole), last);
     }
 
 private:
-    bool Less(int32_t a, int32_t b) const {
-        int32_t fa = nodes_[a].fCost;
-        int32_t fb = nodes_[b].fCost;
-        return fa < fb || (fa == fb && listPos_[a] < listPos_[b]);
-    }
-    void Place(size_t slot, int32_t node) {
-        heap_[slot] = node;
-        heapPos_[node] = static_cast<int32_t>(slot);
-    }
-    void SiftUp(size_t slot) {
-        int32_t node = heap_[slot];
-        while (slot > 0) {
-            size_t parent = (slot - 1) / 2;
-            if (!Less(node, heap_[parent])) break;
-            Place(slot, heap_[parent]);
-            slot = parent;
-        }
-        Place(slot, node);
-    }
-    void SiftDown(size_t slot) {
-        int32_t node = heap_[slot];
-        for (;;) {
-            size_t child = slot * 2 + 1;
-            if (child >= heap_.size()) break;
-            if (child + 1 < heap_.size() && Less(heap_[child + 1], heap_[child])) ++child;
-            if (!Less(heap_[child], node)) break;
-            Place(slot, heap_[child]);
-            slot = child;
-        }
-        Place(slot, node);
-    }
-    void RemoveFromHeap(int32_t node) {
-        size_t slot = static_cast<size_t>(heapPos_[node]);
-        int32_t moved = heap_.back();
-        heap_.pop_back();
-        heapPos_[node] = -1;
-        if (moved == node) return;
-        Place(slot, moved);
-        SiftDown(slot);
-        SiftUp(static_cast<size_t>(heapPos_[moved]));
+    static constexpr int32_t kRing = 64;
+
+    std::vector<int32_t>& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
+    std::vector<int32_t>::iterator Find(std::vector<int32_t>& bucket, int32_t listPos) {
+        return std::lower_bound(bucket.begin(), bucket.end(), listPos,
+                                [this](int32_t entry, int32_t pos) { return listPos_[entry] < pos; });
     }
 
-    const std::vector<PathNode>& nodes_;
     std::vector<int32_t> list_;
     std::vector<int32_t> listPos_;
-    std::vector<int32_t> heap_;
-    std::vector<int32_t> heapPos_;
+    std::vector<int32_t> fCost_;
+    std::vector<int32_t> buckets_[kRing];
+    int32_t fMin_ = 0;
 };
 
 }  // namespace
@@ -142,29 +127,30 @@ void Pathfinding::FindPathJob::Execute() {
     start.gCost = 0;
     start.CalculateFCost();
     start.countJump = 1;
-    OpenList open(nodes);
-    std::vector<bool> closed(nodes.size(), false);
-    open.Append(start.index);
+    OpenList open(nodes.size());
+    std::vector<uint8_t> closed(nodes.size(), 0);
+    open.Append(start.index, start.fCost);
     while (!open.Empty()) {
         const int32_t c = open.Lowest();
         if (c == goal) break;
-        open.Remove(c);
-        closed[c] = true;
+        open.RemoveLowest();
+        closed[c] = 1;
         for (Vector2Int offset : kNeighbourOffsets) {
             Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
             if (!IsPositionInsideGrid(cell, gridSize)) continue;
             const int32_t n = CalculateIndex(cell.x, cell.y, gridSize.x);
             if (closed[n] || !CheckCanMove(typeUnitMove, nodes[n].typeNode)) continue;
-            const int32_t tentative = nodes[c].gCost + CalculateDistanceCost(Vector2Int{nodes[c].x, nodes[c].y}, cell);
+            // CalculateDistanceCost of two cells side by side: always one straight move.
+            const int32_t tentative = nodes[c].gCost + MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
             nodes[n].gCost = tentative;
             nodes[n].CalculateFCost();
             nodes[n].cameFromNodeIndex = c;
             nodes[n].countJump = nodes[c].countJump + 1;
             if (open.Contains(n)) {
-                open.Decreased(n);
+                open.Decreased(n, nodes[n].fCost);
             } else {
-                open.Append(n);
+                open.Append(n, nodes[n].fCost);
             }
         }
     }
@@ -236,15 +222,22 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
 void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
                                       const Grid<GridNode>& grid) {
     const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
-    const std::vector<PathNode> base = GetPathNodeArray(grid);
+    std::vector<PathNode> base = GetPathNodeArray(grid);
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathNode>> arrays(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
+    // Each request searches its own copy; the last one takes the base array itself.
+    for (int i = 0; i < count; ++i) {
+        if (i == count - 1) {
+            arrays[i] = std::move(base);
+        } else {
+            arrays[i] = base;
+        }
+    }
     ParallelFor(count, 1, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             if (!requests[i]) continue;
-            arrays[i] = base;
             const PathfindingParams& params = requests[i]->pathfindingParams;
             FindPathJob{size, &arrays[i], params.startPosition, params.endPosition, requests[i]->typeUnitMove}
                 .Execute();

@@ -120,11 +120,13 @@ TEST(UnitAiPathfinding, WaterStopsOnlyGroundMoversAndFireStopsNobody) {
 
 TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 60; ++trial) {
+    for (int trial = 0; trial < 120; ++trial) {
+        // Dense fields first, then open ones, where many routes tie.
+        const unsigned spread = trial < 60 ? 10 : 40;
         auto grid = MakeGrid(24, 14);
         for (int x = 0; x < 24; ++x) {
             for (int y = 0; y < 14; ++y) {
-                int roll = static_cast<int>(rng() % 10);
+                int roll = static_cast<int>(rng() % spread);
                 int type = roll < 2 ? TM::NODE_FINDPATH_WALL : roll < 3 ? TM::NODE_FINDPATH_WATER : roll < 4 ? 3 : 1;
                 grid->GetGridObject(x, y)->SetInfo(type);
             }
