@@ -56,10 +56,10 @@ public:
     // Moves the built rows into the job lists and makes the search requests of the search kinds.
     void GetDataFindTargetCondition();
     // The target search of the step: every brain's own search, then the condition searches.
-    void FindTargetJob(std::vector<Vector2Int>& listInfoUnitFindTargetAlly,
-                       std::vector<InfoUnitToFindTarget>& listInfoUnitFindTarget, std::vector<int>& listRaceCount,
-                       std::vector<int>& listCountInRace, std::vector<int>& listInfoByRaceSort,
-                       std::vector<Ref<BrainUnit>>& listBrainUnit, const std::vector<int>& listBaseAlly);
+    void FindTargetJob(std::vector<Vector2Int>& listAllAlly, std::vector<InfoUnitToFindTarget>& listInfoUnitFindTarget,
+                       std::vector<int>& listRaceCount, std::vector<int>& listCountInRace,
+                       std::vector<int>& listInfoByRaceSort, std::vector<Ref<BrainUnit>>& listBrainUnit,
+                       const std::vector<int>& listBaseAlly);
 
     int lengthOldArrFind = 0;
     std::vector<int> listTypeTriggerNow;
