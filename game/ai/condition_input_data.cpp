@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/ai/ai_lookup.h"
+#include "game/ai/battle_links.h"
 #include "game/ai/condition_check_system.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/ai/plant_action_data.h"
@@ -74,8 +75,7 @@ ConditionInputData::ConditionInputData(BaseUnit& unit, const ActiveDKAction& act
     isJustAtiveAttackInAnim = stats.isJustAtiveAttackInAnim;
     activeDKActionIdleActive = activeDKAction.idleActive;
     activeDKActionEndSkillActive = data.endSkillActive;
-    // Skill-use counts come from the skill controller, which units do not carry yet: every count reads 0.
-    skillCountUseSkill = 0;
+    skillCountUseSkill = condition.indexSkill >= 1 ? SkillUseCount(unit, condition.indexSkill) : 0;
     typeKHActive = plan.basedata.typeKH;
     myPosition = data.positionOld;
     keyDicMain = data.keyDicMain;

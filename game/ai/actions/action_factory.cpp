@@ -18,6 +18,10 @@ std::unique_ptr<ActionBase> MakeActionForCode(int typeAction) {
             return std::make_unique<ActionDungNhin>();
         case TM::ACTION_MOVE_MAX_RANGE:
             return std::make_unique<ActionMoveMaxRange>();
+        case TM::ACTION_HS:
+            return std::make_unique<ActionHS>();
+        case TM::ACTION_ACTIVE_SKILL:
+            return std::make_unique<ActionActiveSkill>();
         case TM::ACTION_DIE:
             return std::make_unique<ActionDie>();
         case TM::ACTION_WAIT_TARGET:

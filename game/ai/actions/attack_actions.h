@@ -57,6 +57,39 @@ private:
     void UpdateCharge(BaseUnit& unit, ActionAI& actionAI, bool following, float deltaTime);
 };
 
+// Code 12: the unit's current skill, after an optional charge with its telegraph.
+class ActionActiveSkill : public ActionBase {
+public:
+    void StartAction(BaseUnitData& baseUnitData, ActionAI& actionAI) override;
+    void UpdateAction(BaseUnitData& baseUnitData, ActionAI& actionAI, float deltaTime) override;
+    void EndAction(BaseUnitData& baseUnitData, ActionAI& actionAI) override;
+    void CuongCheEndAction(BaseUnitData& baseUnitData, ActionAI& actionAI) override;
+
+    void ResetValue() { isCharge = isDelayActiveHelp = false; }
+    void ActiveCharge(float time) {
+        timeCharge = time;
+        isCharge = true;
+    }
+    void ActiveDelayHelp(float time) {
+        timeDelayActiveHelp = time;
+        isDelayActiveHelp = true;
+    }
+
+    Ref<BaseUnit> baseUnit;
+    Ref<BaseUnit> baseUnitTarget;
+    InfoAttackUnit infoAtk;
+    bool isCharge = false;
+    float timeCharge = 0.0f;
+    bool isDelayActiveHelp = false;
+    float timeDelayActiveHelp = 0.0f;
+    Vector3 posTarget;
+
+private:
+    // Raises the unit's current skill; the arguments of the designed operation are not needed.
+    void SetSkillActive(BaseUnit& unit);
+    void ActiveHelpActiveDelay(BaseUnit& unit);
+};
+
 // Code 30: raises the charge; ends by its end conditions.
 class ActionCharge : public ActionBase {
 public:

@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "game/ai/action_ai.h"
 #include "game/ai/actions/action_helpers.h"
+#include "game/ai/battle_links.h"
+#include "game/combat/info_skill_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/motion_unit.h"
 
@@ -36,6 +38,41 @@ void ActionDie::UpdateAction(BaseUnitData& baseUnitData, ActionAI& actionAI, flo
 void ActionDie::EndAction(BaseUnitData& baseUnitData, ActionAI& actionAI) {
     ActionBase::EndAction(baseUnitData, actionAI);
     if (BaseUnit* unit = UnitOf(baseUnitData)) unit->DeleteUnit(-1);
+}
+
+void ActionHS::StartAction(BaseUnitData& baseUnitData, ActionAI& actionAI) {
+    countStage = 0;
+    timeDie = Random::Range(actionAI.infoActionAI.minIndex, actionAI.infoActionAI.maxIndex);
+    BaseUnit* unit = UnitOf(baseUnitData);
+    InfoSkillUnitData* skill = unit ? CurrentSkill(*unit) : nullptr;
+    timeHS = skill ? skill->basedata.timeActive : 0.0f;
+    if (MotionUnit* motion = MotionOf(unit)) motion->FaceDieActive(timeDie);
+}
+
+void ActionHS::UpdateAction(BaseUnitData& baseUnitData, ActionAI& actionAI, float deltaTime) {
+    if (!TimedEnd::Tick(actionAI, timeDie, true, deltaTime)) return;
+    if (countStage != 0) {
+        EndAction(baseUnitData, actionAI);
+        return;
+    }
+    timeDie = timeHS;
+    BaseUnit* unit = UnitOf(baseUnitData);
+    InfoSkillUnitData* skill = unit ? CurrentSkill(*unit) : nullptr;
+    MotionUnit* motion = MotionOf(unit);
+    if (skill && motion) motion->SkillAction(*skill);
+    countStage = 1;
+}
+
+void ActionHS::EndAction(BaseUnitData& baseUnitData, ActionAI& actionAI) {
+    if (BaseUnit* unit = UnitOf(baseUnitData)) unit->HsUnit();
+    ActionBase::EndAction(baseUnitData, actionAI);
+}
+
+void ActionRegenHp::StartAction(BaseUnitData& baseUnitData, ActionAI& /*actionAI*/) {
+    BaseUnit* unit = UnitOf(baseUnitData);
+    InfoSkillUnitData* skill = unit ? CurrentSkill(*unit) : nullptr;
+    MotionUnit* motion = MotionOf(unit);
+    if (skill && motion) motion->SkillAction(*skill);
 }
 
 void ActionNhanNha::StartAction(BaseUnitData& /*baseUnitData*/, ActionAI& actionAI) {
