@@ -21,6 +21,8 @@ void BrainUnit::OnCreate() {
 }
 
 void BrainUnit::SetupInfo() {
+    // The unit may set the brain up from its own creation, before the brain's creation callback has run.
+    if (!baseUnit) OnCreate();
     ControlPlanAI* controller = GetComponent<ControlPlanAI>();
     controlPlanAI = Ref<ControlPlanAI>(controller);
     if (!controller) return;
