@@ -32,29 +32,29 @@ public:
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
     int32_t Lowest() {
         while (Bucket(fMin_).empty()) ++fMin_;
-        return Bucket(fMin_).front();
+        return Bucket(fMin_).front().node;
     }
     void Append(int32_t node, int32_t fCost) {
         listPos_[node] = static_cast<int32_t>(list_.size());
         fCost_[node] = fCost;
         list_.push_back(node);
         // The newest entry is last in list order, so it goes to the back of its bucket.
-        Bucket(fCost).push_back(node);
+        Bucket(fCost).push_back(Entry{listPos_[node], node});
         if (list_.size() == 1 || fCost < fMin_) fMin_ = fCost;
     }
     // The node's fCost dropped; its place in the list stays.
     void Decreased(int32_t node, int32_t fCost) {
-        std::vector<int32_t>& from = Bucket(fCost_[node]);
+        std::vector<Entry>& from = Bucket(fCost_[node]);
         from.erase(Find(from, listPos_[node]));
         fCost_[node] = fCost;
-        std::vector<int32_t>& to = Bucket(fCost);
-        to.insert(Find(to, listPos_[node]), node);
+        std::vector<Entry>& to = Bucket(fCost);
+        to.insert(Find(to, listPos_[node]), Entry{listPos_[node], node});
         if (fCost < fMin_) fMin_ = fCost;
     }
     // Removes the node Lowest() returned.
     void RemoveLowest() {
-        std::vector<int32_t>& lowest = Bucket(fMin_);
-        const int32_t node = lowest.front();
+        std::vector<Entry>& lowest = Bucket(fMin_);
+        const int32_t node = lowest.front().node;
         lowest.erase(lowest.begin());
         const int32_t hole = listPos_[node];
         listPos_[node] = -1;
@@ -63,25 +63,38 @@ public:
         list_.pop_back();
         if (last == node) return;
         // The last entry moves into the hole: from the back of its bucket to its new place in list order.
-        std::vector<int32_t>& bucket = Bucket(fCost_[last]);
+        std::vector<Entry>& bucket = Bucket(fCost_[last]);
         bucket.pop_back();
         listPos_[last] = hole;
-        bucket.insert(Find(bucket, hole), last);
+        bucket.insert(Find(bucket, hole), Entry{hole, last});
     }
 
 private:
+    struct Entry {
+        int32_t listPos;
+        int32_t node;
+    };
     static constexpr int32_t kRing = 64;
 
-    std::vector<int32_t>& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
-    std::vector<int32_t>::iterator Find(std::vector<int32_t>& bucket, int32_t listPos) {
-        return std::lower_bound(bucket.begin(), bucket.end(), listPos,
-                                [this](int32_t entry, int32_t pos) { return listPos_[entry] < pos; });
+    std::vector<Entry>& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
+    // The first entry at or after listPos; a search without branches on the data, whose order is random.
+    static std::vector<Entry>::iterator Find(std::vector<Entry>& bucket, int32_t listPos) {
+        if (bucket.empty()) return bucket.begin();
+        const Entry* base = bucket.data();
+        size_t len = bucket.size();
+        while (len > 1) {
+            size_t half = len / 2;
+            base = base[half].listPos < listPos ? base + half : base;
+            len -= half;
+        }
+        base += base->listPos < listPos ? 1 : 0;
+        return bucket.begin() + (base - bucket.data());
     }
 
     std::vector<int32_t> list_;
     std::vector<int32_t> listPos_;
     std::vector<int32_t> fCost_;
-    std::vector<int32_t> buckets_[kRing];
+    std::vector<Entry> buckets_[kRing];
     int32_t fMin_ = 0;
 };
 
@@ -115,8 +128,8 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 
 void Pathfinding::FindPathJob::Execute() {
     std::vector<PathNode>& nodes = *pathNodeArray;
+    // The estimate of a node is written when the search first reaches it: nothing reads it before.
     for (PathNode& node : nodes) {
-        node.hCost = CalculateDistanceCost(Vector2Int{node.x, node.y}, endPosition);
         node.cameFromNodeIndex = -1;
         node.countJump = 0;
     }
@@ -124,6 +137,7 @@ void Pathfinding::FindPathJob::Execute() {
     if (!IsPositionInsideGrid(startPosition, gridSize) || !IsPositionInsideGrid(endPosition, gridSize)) return;
     const int32_t goal = CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
     PathNode& start = nodes[CalculateIndex(startPosition.x, startPosition.y, gridSize.x)];
+    start.hCost = CalculateDistanceCost(Vector2Int{start.x, start.y}, endPosition);
     start.gCost = 0;
     start.CalculateFCost();
     start.countJump = 1;
@@ -143,6 +157,8 @@ void Pathfinding::FindPathJob::Execute() {
             // CalculateDistanceCost of two cells side by side: always one straight move.
             const int32_t tentative = nodes[c].gCost + MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
+            if (nodes[n].gCost == std::numeric_limits<int32_t>::max())
+                nodes[n].hCost = CalculateDistanceCost(cell, endPosition);
             nodes[n].gCost = tentative;
             nodes[n].CalculateFCost();
             nodes[n].cameFromNodeIndex = c;
@@ -191,7 +207,8 @@ std::vector<Pathfinding::PathNode> Pathfinding::GetPathNodeArray(const Grid<Grid
     std::vector<PathNode> nodes(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            const GridNode* cell = grid.GetGridObject(x, y);
+            const GridNode* cell =
+                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)].get();
             PathNode& node = nodes[CalculateIndex(x, y, w)];
             node.x = x;
             node.y = y;
