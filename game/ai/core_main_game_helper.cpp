@@ -180,7 +180,7 @@ void CoreMainGameHelper::GetDataFindTargetCondition() {
                 break;
             case TM::DKACTION_UNIT_OUT_RANGE_ATTACK_XY:
                 box(row.maxRangeAttackX, row.minRangeAttackY,
-                    row.zVatTheHalfTarget == 0.0f ? row.maxRangeAttackY : row.zVatTheHalfTarget);
+                    row.maxRangeAttackY == 0.0f ? row.zVatTheHalfTarget : row.maxRangeAttackY);
                 break;
             case TM::DKACTION_UNIT_IN_RANGE_ATTACK_XY_IDATTACK:
             case TM::DKACTION_UNIT_OUT_RANGE_ATTACK_XY_IDATTACK:
@@ -198,7 +198,7 @@ void CoreMainGameHelper::GetDataFindTargetCondition() {
                     box(999.0f, 0.0f, 999.0f);
                 } else if (row.typeGoalUnit == 4) {
                     box(row.maxRangeAttackXCheck, row.minRangeAttackYCheck,
-                        row.zVatTheHalfTarget == 0.0f ? row.maxRangeAttackYCheck : row.zVatTheHalfTarget);
+                        row.maxRangeAttackYCheck == 0.0f ? row.zVatTheHalfTarget : row.maxRangeAttackYCheck);
                 } else {
                     box(0.0f, 0.0f, 0.0f);
                 }

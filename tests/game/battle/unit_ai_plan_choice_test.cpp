@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/ai/core_main_game_helper.h"
 #include "game/ai/plan_ai_system.h"
 #include "game/config/type_manager.h"
 
@@ -164,6 +165,77 @@ TEST(UnitAiPlanChoice, PrioritiesFollowTheTable) {
     EXPECT_EQ(Job::GetValueTypeTrigger(TypeManager::KEHOACH_CRIT_ATTACK), 260);
     EXPECT_EQ(Job::GetValueTypeTrigger(12), 99999);
     EXPECT_EQ(Job::GetValueTypeTrigger(TypeManager::KEHOACH_ACTIVE_RIDE_ON_MOUNT), 99999);
+}
+
+}  // namespace
+}  // namespace harrow
+
+namespace harrow {
+namespace {
+
+// The planning batch turns the search kinds into search requests with their boxes, and draws a seed only for
+// the percent rows. Rows of key 0 name no unit, so the batch reads nothing of the battle here.
+TEST(UnitAiPlanChoice, SearchConditionsBecomeRequestsWithTheirBoxes) {
+    struct Case {
+        int kind;
+        int goalType;
+        float maxX, minY, maxY;
+    };
+    const Case cases[] = {
+        {TypeManager::DKACTION_SWITCH_TARGET_IN, 1, 1.5f, 0.0f, 1.5f},
+        {TypeManager::DKACTION_SWITCH_TARGET_IN_X, 1, 1.5f, 0.0f, 999.0f},
+        {TypeManager::DKACTION_SWITCH_TARGET_IN_RANGE_ATTACK_X, 1, 4.0f, 0.0f, 999.0f},
+        {TypeManager::DKACTION_UNIT_IN_RANGE_ATTACK_XY, 1, 4.0f, -0.3f, 0.3f},
+        {TypeManager::DKACTION_UNIT_OUT_RANGE_ATTACK_XY, 1, 4.0f, -0.3f, 0.3f},
+        {TypeManager::DKACTION_UNIT_IN_RANGE_ATTACK_XY_IDATTACK, 1, 6.0f, -1.0f, 1.0f},
+        {TypeManager::DKACTION_SWITCH_TARGET_IN_RANGE_XY, 1, 2.0f, 0.0f, 3.0f},
+        {TypeManager::DKACTION_NOT_ENEMY_IN_KC_AUTO_XY, 1, 5.0f, 0.0f, 2.5f},
+        {TypeManager::DKACTION_SWITCH_TARGET_END_KH_BY_GOAL_UNIT, 3, 999.0f, 0.0f, 999.0f},
+        {TypeManager::DKACTION_SWITCH_TARGET_END_KH_BY_GOAL_UNIT, 4, 6.0f, -1.0f, 1.0f},
+        {TypeManager::DKACTION_SWITCH_TARGET_END_KH_BY_GOAL_UNIT, 1, 0.0f, 0.0f, 0.0f},
+    };
+    CoreMainGameHelper batch;
+    for (const Case& c : cases) {
+        ConditionInputData row;
+        row.keyDicMain = 0;
+        row.maxRangeAttackX = 4.0f;
+        row.minRangeAttackY = -0.3f;
+        row.maxRangeAttackY = 0.3f;
+        row.maxRangeAttackXCheck = 6.0f;
+        row.minRangeAttackYCheck = -1.0f;
+        row.maxRangeAttackYCheck = 1.0f;
+        row.zVatTheHalfTarget = 0.2f;
+        row.kcAutoFindX = 5.0f;
+        row.kcAutoFindY = 2.5f;
+        row.typeGoalUnit = c.goalType;
+        ConditionAction condition;
+        condition.typeDk = c.kind;
+        condition.kcAction = 1.5f;
+        condition.kcMin = 2.0f;
+        condition.kcMax = 3.0f;
+        batch.listConditionInputCheck.push_back(row);
+        batch.listConditionCheck.push_back(condition);
+    }
+    ConditionInputData plain;
+    ConditionAction percent;
+    percent.typeDk = TypeManager::DKACTION_XAC_SUAT;
+    batch.listConditionInputCheck.push_back(plain);
+    batch.listConditionCheck.push_back(percent);
+    batch.GetDataFindTargetCondition();
+
+    ASSERT_EQ(batch.listFindTargetDataCondition.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const FindTargetData& request = batch.listFindTargetDataCondition[i];
+        EXPECT_EQ(request.indexArrCoditionNow, static_cast<int>(i));
+        EXPECT_EQ(request.typeFind, 2);
+        EXPECT_FLOAT_EQ(request.maxXFind, cases[i].maxX) << i;
+        EXPECT_FLOAT_EQ(request.minYFind, cases[i].minY) << i;
+        EXPECT_FLOAT_EQ(request.maxYFind, cases[i].maxY) << i;
+        EXPECT_EQ(batch.arrRdStruct[i], 0);
+    }
+    EXPECT_EQ(batch.arrConditionInputData.size(), std::size(cases) + 1);
+    EXPECT_EQ(batch.arrPlanAIGetData.size(), std::size(cases) + 1);
+    EXPECT_EQ(batch.resulfChecks.size(), std::size(cases) + 1);
 }
 
 }  // namespace
