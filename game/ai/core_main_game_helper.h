@@ -96,7 +96,6 @@ private:
     struct RowOwner {
         BaseUnit* unit = nullptr;
         ControlPlanAI* controller = nullptr;
-        const PlantActionData* plan = nullptr;
         int ownerIdAttack = 0;
         bool isNeedTarget = false;
         float countTime = 0.0f;

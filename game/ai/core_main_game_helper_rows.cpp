@@ -32,10 +32,11 @@ void CoreMainGameHelper::AddRow(const RowOwner& o, const ConditionAction& condit
     BaseUnit& unit = *o.unit;
     int attackIndex = condition.idAttack >= 1 ? condition.idAttack - 1 : OwnerAttackIndex(unit, o.ownerIdAttack);
     MotionUnit* motion = unit.motionUnit.TryGet();
-    listConditionInputCheck.emplace_back(
-        unit, *o.controller->activeDKAction, condition, *o.plan, unit.baseUnitData.indexSkillUse + 1, o.isNeedTarget,
-        attackIndex, unit.baseUnitData.keyDicMainTarget, o.countTime, o.checkEnd, -2, motion && motion->isActiveStun,
-        o.typePlanGet, o.tileGetPlanNow, o.typeKH, o.typeAction, o.typeCheck, o.candidate, indexList, indexDk);
+    listConditionInputCheck.emplace_back(unit, *o.controller->activeDKAction, condition, o.controller->khActive,
+                                         unit.baseUnitData.indexSkillUse + 1, o.isNeedTarget, attackIndex,
+                                         unit.baseUnitData.keyDicMainTarget, o.countTime, o.checkEnd, -2,
+                                         motion && motion->isActiveStun, o.typePlanGet, o.tileGetPlanNow, o.typeKH,
+                                         o.typeAction, o.typeCheck, o.candidate, indexList, indexDk);
     listConditionCheck.push_back(condition);
 }
 
@@ -71,7 +72,6 @@ void CoreMainGameHelper::CheckGetPlanTrigger(BaseUnit& unit, ControlPlanAI& cont
         if (base.typeKH == 0 || (unit.baseUnitData.keyDicMainTarget == -1 && base.isNeedTarget)) continue;
         RowOwner o{&unit,
                    &controller,
-                   &plan,
                    base.idAttack,
                    base.isNeedTarget,
                    plan.countTimeActiveKH,
@@ -95,7 +95,6 @@ void CoreMainGameHelper::SetupConditionInputGetPlanAttackTarget(BaseUnit& unit, 
         if (plan.tileGetKHNow <= 0) continue;
         RowOwner o{&unit,
                    &controller,
-                   &plan,
                    base.idAttack,
                    base.isNeedTarget,
                    plan.countTimeActiveKH,
@@ -118,7 +117,6 @@ void CoreMainGameHelper::SetupConditionInputGetNextAction(BaseUnit& unit, Contro
         const InfoActionAI& action = (*actions)[a];
         RowOwner o{&unit,
                    &controller,
-                   &k,
                    action.idAttack,
                    false,
                    0.0f,
@@ -139,7 +137,6 @@ void CoreMainGameHelper::SetupCondtionInputCheckEndAction(BaseUnit& unit, Contro
     action.countTimeActive += deltaTime;
     RowOwner o{&unit,
                &controller,
-               &k,
                action.infoActionAI.idAttack,
                false,
                action.countTimeActive,
@@ -160,7 +157,6 @@ void CoreMainGameHelper::SetupCondtionInputCheckEndPlan(BaseUnit& unit, ControlP
     int actionCode = k.actionActive ? k.actionActive->typeAction : -1;
     RowOwner o{&unit,
                &controller,
-               &k,
                k.basedata.idAttack,
                k.basedata.isNeedTarget,
                k.countTimeActiveKH,
