@@ -174,7 +174,7 @@ void Job::Execute(int index) {
     Candidates trigger;
     for (int32_t r : rows) {
         const PlanAIGetData& row = (*arrPlanAIGetData)[r];
-        if (row.typeCheckConditionCheck != kind) continue;
+        if (row.typeCheckConditionCheck != kind || row.keyMainUnit != key) continue;
         bool passed = (*resulfChecks)[r];
         if (kind == TYPE_CONDITION_CHECK_GET_PLAN && row.typePlanGet == TYPE_PLAN_GET_TRIGGER) {
             trigger.Take(row, row.typeKH, passed);
@@ -187,7 +187,9 @@ void Job::Execute(int index) {
 
     std::vector<const PlanAIGetDataKoCondition*> free;
     if (auto it = koConditionByKey->find(key); it != koConditionByKey->end()) {
-        for (int32_t i : it->second) free.push_back(&(*arrPlanAIKoCondition)[i]);
+        for (int32_t i : it->second) {
+            if ((*arrPlanAIKoCondition)[i].keyMainUnit == key) free.push_back(&(*arrPlanAIKoCondition)[i]);
+        }
     }
 
     int result = -1;

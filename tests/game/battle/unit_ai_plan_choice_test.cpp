@@ -2,6 +2,8 @@
 // weighted draw, the next action and the two end checks - for several units whose rows interleave.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "game/ai/core_main_game_helper.h"
@@ -236,6 +238,63 @@ TEST(UnitAiPlanChoice, SearchConditionsBecomeRequestsWithTheirBoxes) {
     EXPECT_EQ(batch.arrConditionInputData.size(), std::size(cases) + 1);
     EXPECT_EQ(batch.arrPlanAIGetData.size(), std::size(cases) + 1);
     EXPECT_EQ(batch.resulfChecks.size(), std::size(cases) + 1);
+}
+
+}  // namespace
+}  // namespace harrow
+
+namespace harrow {
+namespace {
+
+// Every unit row reads its own rows out of the step's rows; the choice must be the one a scan over all rows
+// gives, for random steps of several units whose rows interleave.
+TEST(UnitAiPlanChoice, BucketsByUnitChooseAsAScanOfAllRows) {
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<PlanAIGetData> rows;
+        std::vector<BlittableBool> results;
+        std::vector<PlanAIGetDataKoCondition> free;
+        for (int r = 0; r < 60; ++r) {
+            int key = 1 + static_cast<int>(rng() % 5);
+            int kind = 1 + static_cast<int>(rng() % 4);
+            int planKind = kind == 1 ? 1 + static_cast<int>(rng() % 2) : 0;
+            int candidate = static_cast<int>(rng() % 4);
+            rows.push_back(PlanAIGetData{key, 1 + static_cast<int>(rng() % 5), kind, planKind, candidate,
+                                         static_cast<int>(rng() % 3), 0, 8 + static_cast<int>(rng() % 30)});
+            results.push_back(rng() % 3 != 0);
+        }
+        for (int f = 0; f < 6; ++f) {
+            int key = 1 + static_cast<int>(rng() % 5);
+            free.push_back(PlanAIGetDataKoCondition{key, 1 + static_cast<int>(rng() % 5), 1,
+                                                    1 + static_cast<int>(rng() % 2), static_cast<int>(rng() % 4),
+                                                    8 + static_cast<int>(rng() % 30)});
+        }
+        std::vector<int32_t> keys, kinds, seeds;
+        for (int u = 0; u < 8; ++u) {
+            keys.push_back(1 + static_cast<int>(rng() % 5));
+            kinds.push_back(1 + static_cast<int>(rng() % 4));
+            seeds.push_back(static_cast<int32_t>(rng()));
+        }
+        std::vector<int32_t> bucketed(keys.size(), -1);
+        std::vector<BlittableBool> bucketedTrigger(keys.size(), false);
+        PlanAISystem().CheckPlanAIGet(seeds, rows, results, free, bucketedTrigger, keys, kinds, bucketed);
+
+        // The scan: every key sees every row and candidate, and keeps those that are its own.
+        std::unordered_map<int32_t, std::vector<int32_t>> allRows, allFree;
+        for (int32_t key = 1; key <= 5; ++key) {
+            for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) allRows[key].push_back(r);
+            for (int32_t f = 0; f < static_cast<int32_t>(free.size()); ++f) allFree[key].push_back(f);
+        }
+        std::vector<int32_t> scanned(keys.size(), -1);
+        std::vector<BlittableBool> scannedTrigger(keys.size(), false);
+        PlanAISystem::JobCheckGetPlanAI job{&seeds, &rows,  &results, &free,    &scannedTrigger,
+                                            &keys,  &kinds, &scanned, &allRows, &allFree};
+        for (int i = 0; i < static_cast<int>(keys.size()); ++i) job.Execute(i);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            ASSERT_EQ(bucketed[i], scanned[i]) << "trial " << trial << " row " << i;
+            ASSERT_EQ(static_cast<bool>(bucketedTrigger[i]), static_cast<bool>(scannedTrigger[i]));
+        }
+    }
 }
 
 }  // namespace
