@@ -6,12 +6,6 @@
 #include "game/combat/other_help_unit.h"
 #include "game/units/base_unit.h"
 
-// The skill controller comes with the skill package; until it is built no unit carries one.
-#if __has_include("game/combat/control_skill_unit.h")
-#include "game/combat/control_skill_unit.h"
-#define HARROW_HAS_SKILL_CONTROLLER 1
-#endif
-
 namespace harrow {
 
 void HideAttackCollider(BaseUnit& unit) {
@@ -38,37 +32,12 @@ bool ReloadFirstGun(BaseUnit& unit) {
     return true;
 }
 
-#ifdef HARROW_HAS_SKILL_CONTROLLER
-
-namespace {
-
-InfoSkillUnitData* SkillAt(BaseUnit& unit, int index) {
-    ControlSkillUnit* skills = unit.controlSkillUnit.TryGet();
-    if (!skills || index < 0) return nullptr;
-    auto& list = skills->allSkillUnitData.arrInfoSkillUnitData;
-    return index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
-
-}  // namespace
-
-InfoSkillUnitData* CurrentSkill(BaseUnit& unit) {
-    return SkillAt(unit, unit.baseUnitData.indexSkillUse);
-}
-
-int SkillUseCount(BaseUnit& unit, int indexSkill) {
-    InfoSkillUnitData* skill = SkillAt(unit, indexSkill - 1);
-    return skill ? skill->countUseSkill : 0;
-}
-
-#else
-
+// No unit carries a skill controller yet, so there is no skill to use or count.
 InfoSkillUnitData* CurrentSkill(BaseUnit& /*unit*/) {
     return nullptr;
 }
 int SkillUseCount(BaseUnit& /*unit*/, int /*indexSkill*/) {
     return 0;
 }
-
-#endif
 
 }  // namespace harrow

@@ -106,9 +106,9 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
     }
     // Ground surfaces come with their own package; until then there are no fire-area rows.
     pInfoAreaInFindTargetData.clear();
-    unitFindTargetSystem->UpdateFindTarget2(listAllAlly, pArrInfoUnitFindTargetData, pInfoAreaInFindTargetData,
-                                            Config::typeModeInGame, Config::stageGamePlay, listInfoUnitFindTarget,
-                                            listRaceCount, listCountInRace, listInfoByRaceSort, resulfTargets);
+    unitFindTargetSystem->UpdateFindTarget2(listInfoUnitFindTarget, listRaceCount, listCountInRace, listInfoByRaceSort,
+                                            listAllAlly, pArrInfoUnitFindTargetData, pInfoAreaInFindTargetData,
+                                            Config::typeModeInGame, Config::stageGamePlay, resulfTargets);
     ApplyBrainSearchResults(listBrainUnit, listBaseAlly);
     arrSaveResulfIdFindTarget = resulfTargets;
     lengthOldArrFind = static_cast<int>(listBrainUnit.size());
