@@ -95,6 +95,10 @@ void BattleMainGame::Init() {
 }
 
 void BattleMainGame::OnDisable() {
+    // The joystick's events outlive the scene: units of this battle must not be called from the next one.
+    Joystick::OnSwipeStarted.Clear();
+    Joystick::OnSwipeDirection.Clear();
+    Joystick::OnSwipeEnded.Clear();
     if (countTimeFinishSystem) countTimeFinishSystem->Destroy();
     resultDirectionMove.clear();
     resultOffsetMove.clear();

@@ -38,7 +38,9 @@ void Mix(uint64_t& h, T value) {
     Mix(h, &value, sizeof value);
 }
 
-BaseUnit* Hero(MainGamePlay& battle) { return battle.GetUnitDic(battle.keyUnitControl); }
+BaseUnit* Hero(MainGamePlay& battle) {
+    return battle.GetUnitDic(battle.keyUnitControl);
+}
 
 bool HeroLost(MainGamePlay& battle) {
     BaseUnit* hero = Hero(battle);
@@ -96,7 +98,8 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame) {
             break;
         }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
-        Vector2 wish = hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? Wish(*battle, *hero) : Vector2{};
+        Vector2 wish =
+            hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? Wish(*battle, *hero) : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {
             InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));
