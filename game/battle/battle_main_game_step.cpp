@@ -4,6 +4,7 @@
 
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
+#include "game/battle/battle_setup.h"
 #include "game/battle/battle_systems.h"
 #include "game/battle/doors/info_door_data.h"
 #include "game/battle/main_game_play.h"
@@ -386,6 +387,9 @@ void BattleMainGame::UpdateCheckLinkMount() {
         if (m >= listUnitMount.size()) continue;
         BaseUnit* mount = GetUnitDic(listUnitMount[m]);
         if (!mount || mount->baseUnitData.linkedMount) continue;
+        // A mount carried over from the last stage is already the player's: its link waits for the next frame.
+        const std::vector<int>& pending = BattleSetup::PendingMountLinks();
+        if (std::find(pending.begin(), pending.end(), listUnitMount[m]) != pending.end()) continue;
         const InfoMySelf* box = mount->infoMyself.TryGet();
         float halfWidth = box ? box->basedata.widthHalf : 0.0f;
         float halfHeight = box ? box->basedata.heightHalf : 0.0f;

@@ -89,7 +89,9 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame) {
     std::string result = "timeout";
     for (float t = 0.0f; t < seconds; t += kFrame) {
         MainGamePlay* battle = MainGamePlay::Instance.TryGet();
-        if (battle && battle->isShowPosrtNext) {
+        bool cleared = battle && (battle->isShowPosrtNext ||
+                                  (battle->isEndWorld && Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH));
+        if (cleared) {
             result = "won";
             break;
         }
