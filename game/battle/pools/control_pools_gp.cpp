@@ -23,6 +23,22 @@ void AdoptBuiltIns(PoolsContainer<T>& container, std::vector<ControlPoolsGP::Bui
     }
 }
 
+// A single pool of a template set on the scene; none when the template is not set.
+template <class T>
+void MakePool(std::unique_ptr<CustomPool<T>>& pool, const Ref<T>& prefab, int count, Transform* parent) {
+    if (T* t = prefab.TryGet()) pool = std::make_unique<CustomPool<T>>(*t, count, parent, std::string(), true);
+}
+
+template <class T>
+void ReleaseInto(const std::unique_ptr<CustomPool<T>>& pool, T& item) {
+    if (pool) pool->Release(item);
+}
+
+template <class T>
+void ReleaseInto(const std::unique_ptr<PoolsContainer<T>>& container, T& item) {
+    if (container) container->Release(item);
+}
+
 int InitialUnitCount(int count) {
     if (count < 4) return 1;
     if (count < 30) return count / 3;
@@ -46,18 +62,28 @@ void ControlPoolsGP::SetFirstInfo() {
     AdoptBuiltIns(*mBulletControllerPools, mBuiltInBulletController);
     mGunObjectPools = std::make_unique<PoolsContainer<GunObject>>("PoolsGunObject", 1, parent);
     AdoptBuiltIns(*mGunObjectPools, mBuiltInGunObject);
-    // Surfaces, bombs, status effects, power-up icons and skill animations come with their kinds; their
-    // containers exist so that later pools find their holders.
     mBaseAreaPools = std::make_unique<PoolsContainer<BaseArea>>("PoolsBaseArea", 1, parent);
+    AdoptBuiltIns(*mBaseAreaPools, mBuiltInBaseArea);
     mSkillBoomItemPools = std::make_unique<PoolsContainer<SkillBoomItem>>("PoolsSkillBoomItem", 1, parent);
+    AdoptBuiltIns(*mSkillBoomItemPools, mBuiltInSkillBoomItem);
     mEffectOnUnitPools = std::make_unique<PoolsContainer<EffectOnUnit>>("PoolsEffectOnUnit", 2, parent);
+    AdoptBuiltIns(*mEffectOnUnitPools, mBuiltInEffectOnUnit);
     mEffectPWBuffPools = std::make_unique<PoolsContainer<EffectPWBuff>>("PoolsEffectPWBuff", 2, parent);
+    AdoptBuiltIns(*mEffectPWBuffPools, mBuiltInEffectPWBuff);
     mAnimUnitSkillBasicObjectPools =
         std::make_unique<PoolsContainer<AnimUnitSkillBasic>>("PoolsAnimUnitSkillBasicObject", 1, parent);
+    AdoptBuiltIns(*mAnimUnitSkillBasicObjectPools, mBuiltInAnimUnitSkillBasicObject);
     mAnimSpineEffectPlayPools =
         std::make_unique<PoolsContainer<AnimSpineEffectPlay>>("PoolsAnimSpineEffectPlay", 2, parent);
-    if (TextLostHp* text = mTxtLostHPTemplate.TryGet())
-        txtLostHPPool = std::make_unique<CustomPool<TextLostHp>>(*text, 1, parent, std::string(), true);
+    AdoptBuiltIns(*mAnimSpineEffectPlayPools, mBuiltInAnimSpineEffectPlayObject);
+    MakePool(mLineDirecAtkPool, mLineDirecAtk, 1, parent);
+    MakePool(mRangeAtkCBPool, mRangeAtkCB, 1, parent);
+    MakePool(txtHelpPool, mTxtHelpTemplate, 2, parent);
+    MakePool(txtLostHPPool, mTxtLostHPTemplate, 1, parent);
+    MakePool(poolShowRangeAttack, mShowRangeAttack, 1, parent);
+    MakePool(poolBulletShell, mBulletShell, 10, parent);
+    MakePool(poolDropItemDie, mDropItemDie, 10, parent);
+    MakePool(objectPoolSpeechBubble, mSpeechBubble, 3, parent);
 }
 
 void ControlPoolsGP::SetupPools(const std::vector<std::pair<int, int>>& dicCount) {
@@ -120,28 +146,62 @@ void ControlPoolsGP::Release(BaseUnit& pObj) {
     if (CustomPool<BaseUnit>* pool = GetObjectPool(pObj.idUnit)) pool->Release(pObj);
 }
 
+void ControlPoolsGP::Release(TextHelpUnit& pObj) {
+    ReleaseInto(txtHelpPool, pObj);
+}
 void ControlPoolsGP::Release(TextLostHp& pObj) {
-    if (txtLostHPPool) txtLostHPPool->Release(pObj);
+    ReleaseInto(txtLostHPPool, pObj);
 }
-
+void ControlPoolsGP::Release(LineDirecAtk& pObj) {
+    ReleaseInto(mLineDirecAtkPool, pObj);
+}
+void ControlPoolsGP::Release(RangeAtkCB& pObj) {
+    ReleaseInto(mRangeAtkCBPool, pObj);
+}
+void ControlPoolsGP::Release(ShowRangeAttack& pObj) {
+    ReleaseInto(poolShowRangeAttack, pObj);
+}
+void ControlPoolsGP::Release(BulletShell& pObj) {
+    ReleaseInto(poolBulletShell, pObj);
+}
+void ControlPoolsGP::Release(DropItemDie& pObj) {
+    ReleaseInto(poolDropItemDie, pObj);
+}
 void ControlPoolsGP::Release(AnimPlay& pObj) {
-    if (mAnimPlayPools) mAnimPlayPools->Release(pObj);
+    ReleaseInto(mAnimPlayPools, pObj);
 }
-
 void ControlPoolsGP::Release(EffectAnimPlay& pObj) {
-    if (mEffectAnimPlayPools) mEffectAnimPlayPools->Release(pObj);
+    ReleaseInto(mEffectAnimPlayPools, pObj);
 }
-
 void ControlPoolsGP::Release(BulletController& pObj) {
-    if (mBulletControllerPools) mBulletControllerPools->Release(pObj);
+    ReleaseInto(mBulletControllerPools, pObj);
 }
-
 void ControlPoolsGP::Release(GunObject& pObj) {
-    if (mGunObjectPools) mGunObjectPools->Release(pObj);
+    ReleaseInto(mGunObjectPools, pObj);
 }
-
 void ControlPoolsGP::Release(Transform& pObj) {
-    if (mTransformPools) mTransformPools->Release(pObj);
+    ReleaseInto(mTransformPools, pObj);
+}
+void ControlPoolsGP::Release(BaseArea& pObj) {
+    ReleaseInto(mBaseAreaPools, pObj);
+}
+void ControlPoolsGP::Release(SpeechUnit& pObj) {
+    ReleaseInto(objectPoolSpeechBubble, pObj);
+}
+void ControlPoolsGP::Release(SkillBoomItem& pObj) {
+    ReleaseInto(mSkillBoomItemPools, pObj);
+}
+void ControlPoolsGP::Release(EffectOnUnit& pObj) {
+    ReleaseInto(mEffectOnUnitPools, pObj);
+}
+void ControlPoolsGP::Release(EffectPWBuff& pObj) {
+    ReleaseInto(mEffectPWBuffPools, pObj);
+}
+void ControlPoolsGP::Release(AnimUnitSkillBasic& pObj) {
+    ReleaseInto(mAnimUnitSkillBasicObjectPools, pObj);
+}
+void ControlPoolsGP::Release(AnimSpineEffectPlay& pObj) {
+    ReleaseInto(mAnimSpineEffectPlayPools, pObj);
 }
 
 void ControlPoolsGP::Release(ItemBoomSkill&) {}

@@ -1,5 +1,7 @@
 // The effect spawner: floating texts, bullets and guns, muzzle flashes and hits, blood, explosions and dust.
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
@@ -26,6 +28,13 @@ template <class T>
 T* Take(PoolsContainer<T>* container, const Ref<T>& prefab, Vector3 position) {
     if (!container || !prefab) return nullptr;
     return &container->Spawn(*prefab, position);
+}
+
+// Markers are handed back to their caller, so a missing template cannot answer none: it is an error of the scene.
+template <class T>
+CustomPool<T>& Required(const std::unique_ptr<CustomPool<T>>& pool, const char* what) {
+    if (!pool) throw std::runtime_error(std::string("ControlPoolsGP: no template set for ") + what);
+    return *pool;
 }
 
 Transform* TakePlain(ControlPoolsGP& pools, const Ref<Transform>& prefab, Vector3 position) {
@@ -166,6 +175,31 @@ void ControlPoolsGP::CreateBulletHitGroundMask(Vector3 pos) {
 }
 void ControlPoolsGP::ActiveEffectSkillU37(Vector3 pos) {
     if (mTransformPools && mEffectU37) mTransformPools->Spawn(*mEffectU37, {pos.x + 2.0f, pos.y, pos.y + 0.05f});
+}
+
+LineDirecAtk& ControlPoolsGP::ShowLineDirecAtk(Vector3 pos, Vector2 pDirectionAtk, Transform& parent, bool isRight) {
+    LineDirecAtk& line =
+        Required(mLineDirecAtkPool, "mLineDirecAtk").Spawn({pos.x, pos.y, (pos.z + 700.0f) - 500.0f}, true);
+    Transform& t = line.GetTransform();
+    t.SetParent(&parent, true);
+    RotateZ(t, std::atan2(pDirectionAtk.y, pDirectionAtk.x) * kRadiansToDegrees - (isRight ? 180.0f : 0.0f));
+    t.SetLocalScale({1.0f, 1.0f, 1.0f});
+    return line;
+}
+
+RangeAtkCB& ControlPoolsGP::ShowRangeAtkCB(Vector3 pos, Vector2 /*pDirectionAtk*/, Transform& parent,
+                                           bool /*isRight*/) {
+    RangeAtkCB& box = Required(mRangeAtkCBPool, "mRangeAtkCB").Spawn({pos.x, pos.y, (pos.z + 700.0f) - 500.0f}, true);
+    box.GetTransform().SetParent(&parent, true);
+    box.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    return box;
+}
+
+EffectPWBuff& ControlPoolsGP::ActiveEffectPWUnit(Transform& parent) {
+    EffectPWBuff& icon = mEffectPWBuffPools->Spawn(*mEffectPWUnit, Vector3{});
+    icon.GetTransform().SetRotation(Quaternion::Identity());
+    icon.GetTransform().SetParent(&parent, true);
+    return icon;
 }
 
 // Hooks without effect in this game: their callers rely only on the call returning.
