@@ -8,6 +8,7 @@
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_systems.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/pools/later_pooled_kinds.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/config/type_manager.h"
@@ -137,7 +138,8 @@ InfoMySelf* BattleMainGame::GetInfoVatThe(int itemKey) const {
     return found == dicInfoUnit.end() ? nullptr : found->second.TryGet();
 }
 
-// AddArea and RemoveArea come with the ground surfaces that call them.
+void BattleMainGame::AddArea(BaseArea& area) { listSurface.push_back(Ref<BaseArea>(&area)); }
+void BattleMainGame::RemoveArea(BaseArea& area) { RemoveIfPresent(listSurface, Ref<BaseArea>(&area)); }
 
 const std::vector<int>& BattleMainGame::GetListBase(int idGroup) const {
     return controlGroupArmy ? controlGroupArmy->GetListBase(idGroup) : kNoKeys;
