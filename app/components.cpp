@@ -10,7 +10,7 @@
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
-#include "game/battle/battle_core_types.h"
+#include "game/battle/setup/battle_core_types.h"
 #include "game/config/config_assets.h"
 #include "services/service_components.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/army/control_group_army.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/pools/later_pooled_kinds.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/config/type_manager.h"
@@ -138,8 +138,12 @@ InfoMySelf* BattleMainGame::GetInfoVatThe(int itemKey) const {
     return found == dicInfoUnit.end() ? nullptr : found->second.TryGet();
 }
 
-void BattleMainGame::AddArea(BaseArea& area) { listSurface.push_back(Ref<BaseArea>(&area)); }
-void BattleMainGame::RemoveArea(BaseArea& area) { RemoveIfPresent(listSurface, Ref<BaseArea>(&area)); }
+void BattleMainGame::AddArea(BaseArea& area) {
+    listSurface.push_back(Ref<BaseArea>(&area));
+}
+void BattleMainGame::RemoveArea(BaseArea& area) {
+    RemoveIfPresent(listSurface, Ref<BaseArea>(&area));
+}
 
 const std::vector<int>& BattleMainGame::GetListBase(int idGroup) const {
     return controlGroupArmy ? controlGroupArmy->GetListBase(idGroup) : kNoKeys;

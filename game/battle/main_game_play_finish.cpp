@@ -6,10 +6,10 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
-#include "game/battle/battle_setup.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
+#include "game/battle/setup/battle_setup.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"

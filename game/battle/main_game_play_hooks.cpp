@@ -4,10 +4,10 @@
 
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
-#include "game/battle/battle_setup.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/setup/battle_setup.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"

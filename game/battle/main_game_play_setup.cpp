@@ -3,11 +3,11 @@
 
 #include "engine/core/log.h"
 #include "game/battle/army/control_group_army.h"
-#include "game/battle/battle_setup.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/doors/info_door_data.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/setup/battle_setup.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/battle/battle_setup.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/setup/battle_setup.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"

@@ -5,9 +5,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 
 namespace harrow {

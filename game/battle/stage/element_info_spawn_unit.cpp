@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/battle/battle_setup.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/setup/battle_setup.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"

@@ -1,13 +1,13 @@
-#include "game/battle/battle_core_types.h"
+#include "game/battle/setup/battle_core_types.h"
 
 #include "engine/assets/data_asset.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
-#include "game/battle/battle_systems.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/pools/pooled_effects.h"
+#include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/presentation/target_pos_drag.h"
 
