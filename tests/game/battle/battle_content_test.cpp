@@ -5,8 +5,15 @@
 #include <numeric>
 #include <string>
 
+#include "engine/animation/animation_components.h"
+#include "engine/assets/object_file.h"
 #include "engine/assets/resources.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
 #include "framework/core/json_helper.h"
+#include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/config/config.h"
 #include "game/config/info_stage.h"
@@ -159,6 +166,27 @@ TEST_F(BattleContent, TheMeleeAndRangedZombiesHaveTheirEnemyRows) {
     EXPECT_EQ((*enemies)[1].id, 2);
     EXPECT_EQ((*enemies)[1].combatType, 2);
     EXPECT_GT((*enemies)[1].atkRanges.front(), 1.0f);
+}
+
+TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {
+    Loop::Reset();
+    auto device = RenderDevice::OpenHeadless(16, 16);
+    Graphics::Install(*device, false);
+    RegisterSceneComponents();
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
+    InstallObjectFiles();
+    GPAssetsCollection* assets = GPAssetsCollection::instance();
+    ASSERT_TRUE(assets);
+    EXPECT_TRUE(assets->GetTemplateBG(1));
+    EXPECT_EQ(assets->GetTemplateBG(7), assets->GetTemplateBG(1)) << "an id past the list takes the first";
+    EXPECT_FALSE(assets->GetTemplateBG(0));
+    EXPECT_TRUE(assets->GetTemplateDoor(1));
+    for (const char* effect :
+         {"Templates/Battle/MapEffect1", "Templates/Battle/MapEffect2", "Templates/Battle/MapEffect3"})
+        EXPECT_TRUE(Resources::Load<SceneObject>(effect)) << effect;
+    Graphics::Uninstall();
+    Loop::Reset();
 }
 
 }  // namespace
