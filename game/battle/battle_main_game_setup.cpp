@@ -103,7 +103,7 @@ void BattleMainGame::OnDisable() {
     resultDirectionMove.clear();
     resultOffsetMove.clear();
     if (coreMainGameHelper) coreMainGameHelper->Destroy();
-    if (bulletMoveSystem) bulletMoveSystem->OnDisable();
+    if (bulletMoveSystem) bulletMoveSystem->Dispose();
     if (checkMoveCollSystem) checkMoveCollSystem->OnDisable();
     if (motionUpdateSystem) motionUpdateSystem->OnDestroy();
     if (controlGroupArmy) controlGroupArmy->OnDestroy();

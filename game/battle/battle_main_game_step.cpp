@@ -6,6 +6,7 @@
 #include "game/battle/battle_main_game.h"
 #include "game/battle/doors/info_door_data.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/pools/pooled_effects.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
@@ -77,12 +78,13 @@ void StepBullets(BattleMainGame& b, float dt) {
     }
 }
 
-void StepDamage(BattleMainGame& b) {
+void StepDamage(BattleMainGame& b, float dt) {
     std::vector<DmgIntoUnitData> hits;
     b.length = Count(b.listBrainUnit);
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u || IsDead(*u)) continue;
+        if (u->systemDPS) u->systemDPS->UpdateSystem(dt);
         ManagerCollision* queue = b.listBrainUnit[static_cast<size_t>(i)]->managerCollision.TryGet();
         InfoMySelf* body = u->infoMyself.TryGet();
         if (queue && body && b.checkBeHitSystem) {
@@ -296,7 +298,12 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas, status effects and speech bubbles run their own steps once they exist.
+    // Areas and speech bubbles run their own steps once they exist.
+    b.length = static_cast<int>(b.listEffectOnUnit.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
+        EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
+        if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listManagerCollision.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listManagerCollision.size()); ++i) {
         ManagerCollision* manager = b.listManagerCollision[static_cast<size_t>(i)].TryGet();
@@ -315,7 +322,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     StepSnapshot(*this);
     StepBullets(*this, pDeltaTime);
     if (isMapPathfinding) infoPathfindingUnits.clear();
-    StepDamage(*this);
+    StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
     listIndexRaceUnit.clear();

@@ -98,6 +98,17 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     for (const DataUnitFindNear& unit : listBaseUnitDataInBattle) {
         if (!unit.isDie) listEnemyOutScene.push_back(unit.position);
     }
+    count = static_cast<int>(listAnimSpinePlay.size());
+    for (int i = 0; i < count && i < static_cast<int>(listAnimSpinePlay.size()); ++i) {
+        AnimSpinePlay* effect = listAnimSpinePlay[static_cast<size_t>(i)].TryGet();
+        if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
+    }
+    count = static_cast<int>(listAnimSpineEffectPlay.size());
+    for (int i = 0; i < count && i < static_cast<int>(listAnimSpineEffectPlay.size()); ++i) {
+        AnimSpineEffectPlay* effect = listAnimSpineEffectPlay[static_cast<size_t>(i)].TryGet();
+        if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
+    }
+    // Debris pieces, skill bombs and dropped parts advance here once they exist.
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {
         UpdateZ* depth = listUpdateZ[static_cast<size_t>(i)].TryGet();

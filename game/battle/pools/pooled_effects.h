@@ -3,9 +3,9 @@
 
 #include "game/battle/pools/later_pooled_kinds.h"
 #include "game/combat/bullet_controller.h"
-#include "game/presentation/anim_play.h"
-#include "game/presentation/anim_spine_effect_play.h"
+#include "game/combat/effect_on_unit.h"
+#include "game/combat/gun_object.h"
+#include "game/combat/line_direc_atk.h"
+#include "game/presentation/anim_spine_play.h"
 #include "game/presentation/effect_anim_play.h"
-#include "game/presentation/gun_object.h"
 #include "game/presentation/text_lost_hp.h"
-#include "game/units/effect_pw_buff.h"

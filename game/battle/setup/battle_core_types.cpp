@@ -9,7 +9,6 @@
 #include "game/battle/pools/pooled_effects.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
-#include "game/presentation/target_pos_drag.h"
 
 namespace harrow {
 

@@ -12,36 +12,9 @@
 #include "game/config/config_method.h"
 #include "game/config/info_stage.h"
 #include "game/config/record_file.h"
-#include "game/meta/game_data.h"
-#include "game/meta/heroes_group.h"
-#include "game/meta/maps_group.h"
+#include "game/units/stats/set_info_into_unit.h"
 
 namespace harrow {
-namespace {
-
-struct WorldTotals {
-    int gold = 0;
-    float parts = 0.0f;
-    float equipment = 0.0f;
-};
-
-// The meta-game's totals of the world, gold raised by the hero's coin bonus.
-WorldTotals TotalsOfWorld(int idWorld) {
-    WorldTotals totals;
-    GameData* data = GameData::Instance();
-    if (!data) return totals;
-    if (auto map = data->MapsGroup().GetMap(idWorld)) {
-        totals.gold = map->TotalGold();
-        totals.parts = map->TotalPats();
-        totals.equipment = map->TotalEquipment();
-    }
-    float bonus = data->HeroesGroup().GetCurHeroStats().coinDropInc / 100.0f;
-    if (bonus > 0.0f) totals.gold = totals.gold + Mathf::TruncateToInt(bonus * static_cast<float>(totals.gold));
-    return totals;
-}
-
-}  // namespace
-
 void DataPlayerInWorldSave::SetStart(int pIdWorld, std::shared_ptr<std::vector<int>> pListIdStageCreate,
                                      int pIndexStageInWorld, int pIndexBonusEnemy) {
     idWorld = pIdWorld;
@@ -75,13 +48,15 @@ void WorldControlStage::CreateNewMapWorld(int idWorld) {
     indexBonusEnemy = 0;
     dataPlayerInWorldSave.SetStart(idWorld, listIdStageCreate, indexStageInWorld, indexBonusEnemy);
     InitAbilitySkillWorldCurrent(idWorld);
-    WorldTotals totals = TotalsOfWorld(idWorld);
+    int totalGold = SetInfoIntoUnit::GetGoldAfterBonus(SetInfoIntoUnit::GetTotalGoldInWorld(idWorld));
     float f = Random::Range(0.9f, 1.1f);
+    float totalParts = SetInfoIntoUnit::GetTotalPartInWorld(idWorld);
     int p = Random::Range(-2, 2);
-    std::vector<int> gold = CalculatorGoldInStage(Mathf::TruncateToInt(f * static_cast<float>(totals.gold)));
-    std::vector<int> parts =
-        CalculatorItemInStage(static_cast<float>(std::max(0, Mathf::TruncateToInt(totals.parts + p))));
-    std::vector<int> equipment = CalculatorItemInStage(totals.equipment);
+    float totalEquipment = SetInfoIntoUnit::GetTotalEquipCommonInWorld(idWorld);
+    std::vector<int> gold = CalculatorGoldInStage(Mathf::TruncateToInt(f * static_cast<float>(totalGold)));
+    std::vector<int> parts = CalculatorItemInStage(
+        static_cast<float>(std::max(0, Mathf::TruncateToInt(totalParts + static_cast<float>(p)))));
+    std::vector<int> equipment = CalculatorItemInStage(totalEquipment);
     dataPlayerInWorldSave.SetupListGoldInWorldMap(std::move(gold), std::move(parts), std::move(equipment));
 }
 
