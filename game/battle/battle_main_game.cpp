@@ -164,6 +164,16 @@ void BattleMainGame::GetListFindTargetUnit(std::vector<int>& list, int idGroupCh
     if (controlGroupArmy) controlGroupArmy->GetListFindTargetUnit(list, idGroupCheck, rangFindTargetFly);
 }
 
+// ---- debris tables ----
+
+// The debris tables arrive with death debris and are not loaded yet: no unit has a record.
+const InfoItemDieData* BattleMainGame::GetInfoItemDieData(int) const {
+    return nullptr;
+}
+const InfoItemDieData* BattleMainGame::GetInfoItemDieExplosionData(int) const {
+    return nullptr;
+}
+
 // ---- spawn points ----
 
 Vector3 BattleMainGame::GetPosSpawnUnit(int idPos) const {

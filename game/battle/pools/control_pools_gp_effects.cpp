@@ -202,6 +202,28 @@ EffectPWBuff& ControlPoolsGP::ActiveEffectPWUnit(Transform& parent) {
     return icon;
 }
 
+// The casing flies to the side opposite its facing. Draws in this order: distance, arc, depth jitter, spin.
+BulletShell& ControlPoolsGP::spawnBulletShell(Vector3 posStart, float xGround, float yGround, bool isRight) {
+    float r = Random::Range(0.1f, 1.0f);
+    float h = Random::Range(0.2f, 0.4f);
+    float dy = Random::Range(-0.4f, 0.4f);
+    int spin = Random::Range(40, 360);
+    BulletShell& shell = Required(poolBulletShell, "mBulletShell").Spawn(Vector3{}, false);
+    shell.SetInfo(posStart, isRight ? xGround - r : xGround + r, yGround + dy, h, 0.6f, isRight,
+                  static_cast<float>(isRight ? spin : -spin), xGround, yGround);
+    return shell;
+}
+
+// Help shouts arrive with the help texts; until then a shout shows nothing.
+void ControlPoolsGP::ShowTxtHelp(bool, Vector3) {}
+
+// Death debris arrives with its tables, which the battle does not load yet, so no unit has a record and these
+// are never reached with one.
+DropItemDie& ControlPoolsGP::spawnDropItemDie(const InfoItemDieData&, Vector2, Vector3 posStart, float, float, bool) {
+    return Required(poolDropItemDie, "mDropItemDie").Spawn(posStart, true);
+}
+void ControlPoolsGP::spawnDropAllPartDie(const InfoItemDieData&, Vector2, Vector3, float, float, bool) {}
+
 // Hooks without effect in this game: their callers rely only on the call returning.
 void ControlPoolsGP::DropGold(Vector3) {}
 void ControlPoolsGP::DropFood(Vector3) {}

@@ -1,6 +1,7 @@
 // The pooled kinds of the other battle packages that the battle pools take out and give back.
 #pragma once
 
+#include "game/battle/pools/bullet_shell.h"
 #include "game/battle/pools/later_pooled_kinds.h"
 #include "game/combat/bullet_controller.h"
 #include "game/combat/effect_on_unit.h"

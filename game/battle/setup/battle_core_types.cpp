@@ -16,6 +16,7 @@ void RegisterBattleCoreTypes() {
     RegisterComponent<MainGamePlay>("MainGamePlay");
     RegisterComponent<ControlStage>("ControlStage");
     RegisterComponent<ControlPoolsGP>("ControlPoolsGP");
+    RegisterComponent<BulletShell>("BulletShell");
     if (!Resources::HasLoader(typeid(GPAssetsCollection))) RegisterDataAsset<GPAssetsCollection>();
 }
 

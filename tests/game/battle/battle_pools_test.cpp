@@ -26,6 +26,7 @@ protected:
             *field = &CreateObject("Effect", &Scenes::Templates()).GetTransform();
         }
         pools->mLineDirecAtk = &CreateObject("Line", &Scenes::Templates()).AddComponent<LineDirecAtk>();
+        pools->mBulletShell = &CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
         pools->SetFirstInfo();
     }
     void TearDown() override {
@@ -71,6 +72,18 @@ TEST_F(BattlePools, TheDirectionLineTurnsWithItsDirectionAndStandsBehindTheUnit)
     EXPECT_FLOAT_EQ(line.GetTransform().Position().z, 702.0f);
     EXPECT_EQ(line.GetTransform().Parent(), &unit);
     EXPECT_NEAR(line.GetTransform().EulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsAndGoesBack) {
+    BulletShell& shell = pools->spawnBulletShell({0.0f, 1.0f, 501.0f}, 0.0f, 0.0f, true);
+    for (int i = 0; i < 40; ++i) Loop::RunFrame(1.0f / 60.0f);
+    Vector3 landed = shell.GetTransform().Position();
+    EXPECT_LE(landed.x, -0.1f);
+    EXPECT_GE(landed.x, -1.0f);
+    EXPECT_GT(shell.GetTransform().EulerAngles().z, 0.0f);
+    EXPECT_NEAR(landed.z, landed.y + 500.0f, 0.41f) << "its depth follows the ground line";
+    for (int i = 0; i < 70; ++i) Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(shell.Owner().ActiveSelf()) << "after its wait on the ground it is put away";
 }
 
 TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShareAName) {
