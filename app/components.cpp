@@ -10,6 +10,7 @@
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
+#include "game/battle/setup/battle_core_types.h"
 #include "game/config/config_assets.h"
 #include "services/service_components.h"
 
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
     RegisterServiceComponents();
+    RegisterBattleCoreTypes();
 }
 
 }  // namespace harrow
