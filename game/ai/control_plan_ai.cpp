@@ -4,6 +4,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "game/ai/actions/action_factory.h"
 #include "game/ai/brain_unit.h"
 #include "game/config/type_manager.h"

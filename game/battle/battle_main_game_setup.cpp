@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/control_pools_gp.h"

@@ -2,6 +2,7 @@
 #include "game/units/motion_unit.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"

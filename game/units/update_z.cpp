@@ -2,6 +2,7 @@
 #include "game/units/update_z.h"
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/config.h"

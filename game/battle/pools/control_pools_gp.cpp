@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
 #include "game/battle/setup/battle_systems.h"

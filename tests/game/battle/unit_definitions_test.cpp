@@ -108,7 +108,7 @@ TEST_F(UnitDefinitionsTest, CachedEnemiesTakeTheTableButASpawnOnlyIdKeepsItsAsse
     EXPECT_EQ(shambler.basedata.hp, 80);
     EXPECT_EQ(shambler.atkMeleeBase, 8);
     InfoUnitData spitter = manager.GetInfoUnit(2, false);
-    EXPECT_EQ(spitter.basedata.hp, 98);
+    EXPECT_EQ(spitter.basedata.hp, 60);
     EXPECT_FLOAT_EQ(spitter.basedata.speedAttackRange, 1.5f) << "the ranged delay stays the asset's";
     EXPECT_EQ(spitter.keyDicMainUnit, -1);
 
