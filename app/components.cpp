@@ -10,8 +10,11 @@
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
+#include "game/ai/ai_types.h"
 #include "game/battle/setup/battle_core_types.h"
 #include "game/config/config_assets.h"
+#include "game/presentation/presentation_components.h"
+#include "game/units/unit_types.h"
 #include "services/service_components.h"
 
 namespace harrow {
@@ -30,6 +33,9 @@ void RegisterAllTypes() {
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
     RegisterServiceComponents();
+    RegisterUnitTypes();
+    RegisterAiTypes();
+    RegisterCombatPresentationComponents();
     RegisterBattleCoreTypes();
 }
 

@@ -11,8 +11,10 @@
 #include "game/units/info_my_self.h"
 #include "game/units/info_unit.h"
 #include "game/units/manager_collision.h"
+#include "game/units/motion_unit.h"
 #include "game/units/spawn/unit_factory.h"
 #include "game/units/stats/manager_info_unit.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
@@ -25,6 +27,8 @@ void RegisterUnitTypes() {
     RegisterComponent<HpBarUnit>("HpBarUnit");
     RegisterComponent<UnitFactory>("UnitFactory");
     RegisterComponent<ManagerInfoUnit>("ManagerInfoUnit");
+    RegisterComponent<MotionUnit>("MotionUnit");
+    RegisterComponent<UpdateZ>("UpdateZ");
 }
 
 }  // namespace harrow
