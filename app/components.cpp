@@ -12,6 +12,7 @@
 #include "framework/ui/framework_ui_components.h"
 #include "game/config/config_assets.h"
 #include "services/service_components.h"
+#include "tools/editor/editor_components.h"
 
 namespace harrow {
 
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
     RegisterServiceComponents();
+    RegisterEditorComponents();
 }
 
 }  // namespace harrow

@@ -1,0 +1,19 @@
+// What the editors show of the battle's art: the background templates by id ("Templates/Battle/Background1",
+// ...) and the plain square the markers and grid cells are drawn with. Free functions over the resources.
+#pragma once
+
+#include <string>
+
+namespace harrow {
+
+class Sprite;
+class SceneObject;
+
+// Backgrounds 1 to n exist without a gap.
+int BackgroundCount();
+std::string BackgroundTemplatePath(int idBg);
+// Null when the template is missing.
+SceneObject* BackgroundTemplate(int idBg);
+Sprite* PlainSquare();
+
+}  // namespace harrow

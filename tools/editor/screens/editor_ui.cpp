@@ -1,0 +1,157 @@
+#include "tools/editor/screens/editor_ui.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+
+namespace harrow {
+namespace {
+
+SceneObject& Make(const char* templatePath, Transform& parent) {
+    Ref<SceneObject> source = Resources::Load<SceneObject>(templatePath);
+    if (!source) return CreateObjectWith(templatePath, std::make_unique<Rectangle>(), &parent, nullptr);
+    return Instantiate(*source, &parent);
+}
+
+void Place(Rectangle& rect, Box box) {
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f}, false);
+    rect.SetSizeDelta({box.w, box.h});
+    rect.SetAnchoredPosition({box.x, -box.y});
+}
+
+Rectangle& RectOf(SceneObject& object) { return dynamic_cast<Rectangle&>(object.GetTransform()); }
+
+// Small type, and labels that use nearly the whole control.
+void Dense(SceneObject& object) {
+    for (Text* text : object.GetComponentsInChildren<Text>(true)) {
+        text->SetFontSize(EditorUi::kFont);
+        auto* rect = dynamic_cast<Rectangle*>(&text->GetTransform());
+        if (rect && rect->AnchorMax().x == 1.0f && object.GetComponent<Button>()) {
+            rect->SetSizeDelta({-12.0f, -6.0f});
+            rect->SetAnchoredPosition({0.0f, 2.0f});
+        }
+    }
+}
+
+}  // namespace
+
+Rectangle& EditorUi::Popup(Transform& parent, const std::string& name, Box box, const std::string& title) const {
+    SceneObject& object = Make("Ui/Panel", parent);
+    object.SetName(name);
+    Rectangle& rect = RectOf(object);
+    Place(rect, box);
+    if (!title.empty()) Label(rect, title, {20, 12, box.w - 40, 36});
+    object.SetActive(false);
+    return rect;
+}
+
+Rectangle& EditorUi::Group(Transform& parent, const std::string& name, Box box) const {
+    SceneObject& object = CreateObjectWith(name, std::make_unique<Rectangle>(), &parent, nullptr);
+    Rectangle& rect = RectOf(object);
+    Place(rect, box);
+    return rect;
+}
+
+Rectangle& EditorUi::Well(Transform& parent, Box box) const {
+    SceneObject& object = Make("Ui/Well", parent);
+    Rectangle& rect = RectOf(object);
+    Place(rect, box);
+    return rect;
+}
+
+Button& EditorUi::MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
+                             const char* look) const {
+    SceneObject& object = Make(look, parent);
+    object.SetName(label);
+    Dense(object);
+    Place(RectOf(object), box);
+    Button* button = object.GetComponent<Button>();
+    SetLabel(*button, label);
+    button->clicked.Add(owner_, [fn = std::move(onClick)] {
+        if (fn) fn();
+    });
+    return *button;
+}
+
+Text& EditorUi::Label(Transform& parent, const std::string& text, Box box, bool left) const {
+    SceneObject& object = Make("Ui/Body", parent);
+    Place(RectOf(object), box);
+    Text* label = object.GetComponent<Text>();
+    label->SetFontSize(kFont);
+    label->alignment = left ? TextAlignment::MiddleLeft : TextAlignment::MiddleCenter;
+    label->SetText(text);
+    return *label;
+}
+
+TextInput& EditorUi::Input(Transform& parent, Box box, const std::string& text,
+                           std::function<void(const std::string&)> onChange) const {
+    SceneObject& object = Make("Ui/TextInput", parent);
+    Dense(object);
+    Place(RectOf(object), box);
+    TextInput* input = object.GetComponent<TextInput>();
+    input->SetText(text);
+    input->valueChanged.Add(owner_, [fn = std::move(onChange)](const std::string& value) {
+        if (fn) fn(value);
+    });
+    return *input;
+}
+
+Dropdown& EditorUi::Choice(Transform& parent, Box box, std::vector<std::string> options, int value,
+                           std::function<void(int)> onChange) const {
+    SceneObject& object = Make("Ui/Dropdown", parent);
+    Dense(object);
+    Place(RectOf(object), box);
+    Dropdown* dropdown = object.GetComponent<Dropdown>();
+    dropdown->SetOptions(std::move(options));
+    dropdown->SetValueWithoutNotify(value);
+    dropdown->valueChanged.Add(owner_, [fn = std::move(onChange)](int index) {
+        if (fn) fn(index);
+    });
+    return *dropdown;
+}
+
+Toggle& EditorUi::Check(Transform& parent, const std::string& label, Box box, bool on,
+                        std::function<void(bool)> onChange) const {
+    SceneObject& object = Make("Ui/Checkbox", parent);
+    object.SetName(label);
+    Dense(object);
+    Place(RectOf(object), box);
+    for (Text* text : object.GetComponentsInChildren<Text>(true)) text->SetText(label);
+    Toggle* toggle = object.GetComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(on);
+    toggle->valueChanged.Add(owner_, [fn = std::move(onChange)](bool value) {
+        if (fn) fn(value);
+    });
+    return *toggle;
+}
+
+void EditorUi::SetLabel(Button& button, const std::string& text) {
+    for (Text* label : button.Owner().GetComponentsInChildren<Text>(true)) label->SetText(text);
+}
+
+void EditorUi::Tint(Rectangle& rect, Color color) {
+    if (Image* image = rect.Owner().GetComponent<Image>()) image->color = color;
+}
+
+void EditorUi::ClearChildren(Transform& parent) {
+    const std::vector<Transform*> children = parent.Children();
+    for (Transform* child : children) {
+        child->Owner().SetActive(false);
+        Destroy(child->Owner());
+    }
+}
+
+void Show(Transform& t, bool shown) { t.Owner().SetActive(shown); }
+
+bool Shown(const Transform& t) { return t.Owner().ActiveSelf(); }
+
+}  // namespace harrow
