@@ -161,7 +161,7 @@ TEST(FieldParsing, NonsenseKeepsTheValueAndNamesTheField) {
         bool ok;
         int want;
     };
-    const Case cases[] = {{"12", true, 12}, {" -4 ", true, -4}, {"", true, 0},   {"12x", false, 7},
+    const Case cases[] = {{"12", true, 12},  {" -4 ", true, -4},        {"", true, 0},    {"12x", false, 7},
                           {"1.5", false, 7}, {"99999999999", false, 7}, {"abc", false, 7}};
     for (const Case& c : cases) {
         int value = 7;

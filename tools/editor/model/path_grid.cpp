@@ -6,7 +6,9 @@ namespace harrow {
 namespace {
 
 // Cut toward zero, as the grid always was.
-int HalfUnits(float v) { return static_cast<int>(v * 2.0f); }
+int HalfUnits(float v) {
+    return static_cast<int>(v * 2.0f);
+}
 
 // Grids beyond this many cells a side are a slip of the markers, not a battlefield.
 constexpr int kMaxSide = 4000;
@@ -50,7 +52,9 @@ bool EditorPathGrid::SetType(int x, int y, int type) {
     return true;
 }
 
-void EditorPathGrid::Clear() { types_.assign(types_.size(), kGround); }
+void EditorPathGrid::Clear() {
+    types_.assign(types_.size(), kGround);
+}
 
 bool EditorPathGrid::CellAt(Vector2 world, int& x, int& y) const {
     const float fx = std::floor((world.x - origin_.x) / kCellSize);

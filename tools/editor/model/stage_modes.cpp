@@ -43,27 +43,38 @@ std::vector<std::string> StageModeNames() {
 
 std::string DoorLabel(int type, const std::vector<int>& stages) {
     switch (type) {
-        case 1: return "PLAYER_SPAWN";
+        case 1:
+            return "PLAYER_SPAWN";
         case 2: {
             std::string text = "TO: ";
             for (size_t i = 0; i < stages.size(); ++i) text += (i ? ", " : "") + IntText(stages[i]);
             return text;
         }
-        case 3: return "COMPLETE_STAGE";
-        case 4: return "OPEN_ARMORY";
-        case 5: return "OPEN_SHOP";
-        default: return {};
+        case 3:
+            return "COMPLETE_STAGE";
+        case 4:
+            return "OPEN_ARMORY";
+        case 5:
+            return "OPEN_SHOP";
+        default:
+            return {};
     }
 }
 
 std::string DoorTitle(int type) {
     switch (type) {
-        case 1: return "Player start";
-        case 2: return "Move to stage";
-        case 3: return "COMPLETE_STAGE";
-        case 4: return "OPEN_ARMORY";
-        case 5: return "OPEN_SHOP";
-        default: return {};
+        case 1:
+            return "Player start";
+        case 2:
+            return "Move to stage";
+        case 3:
+            return "COMPLETE_STAGE";
+        case 4:
+            return "OPEN_ARMORY";
+        case 5:
+            return "OPEN_SHOP";
+        default:
+            return {};
     }
 }
 

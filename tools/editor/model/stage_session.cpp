@@ -19,7 +19,9 @@ struct DefaultSpawnPoints {
 constexpr int kStartTag = 2;
 constexpr int kBaseUnit = 1002;
 
-std::shared_ptr<InfoPosSpawn> CopyPoint(const InfoPosSpawn& point) { return std::make_shared<InfoPosSpawn>(point); }
+std::shared_ptr<InfoPosSpawn> CopyPoint(const InfoPosSpawn& point) {
+    return std::make_shared<InfoPosSpawn>(point);
+}
 
 std::shared_ptr<InfoEnemyWave> NewStartEntry(int id, Vector3 pos) {
     auto entry = std::make_shared<InfoEnemyWave>();
@@ -157,7 +159,9 @@ std::shared_ptr<InfoDoor> StageSession::AddDoor(int type) {
     return door;
 }
 
-bool StageSession::HasSpawnPoint(int id) const { return stage_ && stage_->GetIndexPosSpawn(id) >= 0; }
+bool StageSession::HasSpawnPoint(int id) const {
+    return stage_ && stage_->GetIndexPosSpawn(id) >= 0;
+}
 
 std::shared_ptr<InfoPosSpawn> StageSession::RemoveSpawnPoint(int id) {
     if (!stage_) return nullptr;

@@ -66,9 +66,13 @@ void RenumberWaves(WaveList& waves) {
     }
 }
 
-bool MoveWave(WaveList& waves, const InfoWave& wave, int step) { return Swap(waves, wave, step); }
+bool MoveWave(WaveList& waves, const InfoWave& wave, int step) {
+    return Swap(waves, wave, step);
+}
 
-bool RemoveWave(WaveList& waves, const InfoWave& wave) { return Remove(waves, wave); }
+bool RemoveWave(WaveList& waves, const InfoWave& wave) {
+    return Remove(waves, wave);
+}
 
 std::shared_ptr<InfoEnemyWave> AddWaveEntry(InfoWave& wave) {
     auto entry = std::make_shared<InfoEnemyWave>();

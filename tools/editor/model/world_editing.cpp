@@ -114,7 +114,9 @@ bool MoveGroup(InfoWorldStage& world, const InfoGroupStage& group, int step) {
     return Swap(world.listInfoGroup, group, step);
 }
 
-bool RemoveGroup(InfoWorldStage& world, const InfoGroupStage& group) { return Remove(world.listInfoGroup, group); }
+bool RemoveGroup(InfoWorldStage& world, const InfoGroupStage& group) {
+    return Remove(world.listInfoGroup, group);
+}
 
 bool GroupIdIsFree(const InfoWorldStage& world, const InfoGroupStage& group, int id) {
     return std::none_of(world.listInfoGroup.begin(), world.listInfoGroup.end(),

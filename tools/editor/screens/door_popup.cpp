@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
-#include "tools/editor/model/field_parsing.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "tools/editor/files/editor_files.h"
+#include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/screens/stage_editor_screen.h"
 
@@ -72,10 +72,14 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
             door->listRdMoveStage[i] = value;
             ShowDoor(door);
         });
-        ui_.MakeButton(popup, "Del", {230, y + 2, 86, 40}, [this, door, i] {
-            if (i < door->listRdMoveStage.size()) door->listRdMoveStage.erase(door->listRdMoveStage.begin() + static_cast<long>(i));
-            ShowDoor(door);
-        }, "Ui/ButtonRed");
+        ui_.MakeButton(
+            popup, "Del", {230, y + 2, 86, 40},
+            [this, door, i] {
+                if (i < door->listRdMoveStage.size())
+                    door->listRdMoveStage.erase(door->listRdMoveStage.begin() + static_cast<long>(i));
+                ShowDoor(door);
+            },
+            "Ui/ButtonRed");
         y += 48.0f;
     }
     ui_.MakeButton(popup, "+Stage", {20, y, 140, 40}, [this, door] {
@@ -103,11 +107,14 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
         });
         y += 52.0f;
     }
-    ui_.MakeButton(popup, "Delete", {20, y, 160, 44}, [this, door] {
-        if (const auto& stage = session_.Stage()) RemoveSame(stage->listDoor, *door);
-        RemoveMarkerOf(door.get());
-        Close(*doorPopup_);
-    }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        popup, "Delete", {20, y, 160, 44},
+        [this, door] {
+            if (const auto& stage = session_.Stage()) RemoveSame(stage->listDoor, *door);
+            RemoveMarkerOf(door.get());
+            Close(*doorPopup_);
+        },
+        "Ui/ButtonRed");
     ui_.MakeButton(popup, "Close", {200, y, 160, 44}, [this, door] {
         Close(*doorPopup_);
         RedrawMarkersOf(door.get());

@@ -12,7 +12,9 @@ constexpr int kMaxBackgrounds = 64;
 
 }  // namespace
 
-std::string BackgroundTemplatePath(int idBg) { return "Templates/Battle/Background" + IntText(idBg); }
+std::string BackgroundTemplatePath(int idBg) {
+    return "Templates/Battle/Background" + IntText(idBg);
+}
 
 int BackgroundCount() {
     int count = 0;
@@ -25,6 +27,8 @@ SceneObject* BackgroundTemplate(int idBg) {
     return Resources::Load<SceneObject>(BackgroundTemplatePath(idBg)).TryGet();
 }
 
-Sprite* PlainSquare() { return Resources::Load<Sprite>("Art/Battle/Arena1/check_fill").TryGet(); }
+Sprite* PlainSquare() {
+    return Resources::Load<Sprite>("Art/Battle/Arena1/check_fill").TryGet();
+}
 
 }  // namespace harrow

@@ -9,6 +9,9 @@ namespace harrow {
 class Sprite;
 class SceneObject;
 
+// Where a background stands, as in the battle: behind every marker.
+constexpr float kBackgroundZ = 950.0f;
+
 // Backgrounds 1 to n exist without a gap.
 int BackgroundCount();
 std::string BackgroundTemplatePath(int idBg);

@@ -1,5 +1,7 @@
 #include "tools/editor/screens/editor_ui.h"
 
+#include <memory>
+
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
-#include "engine/ui/toggle.h"
 
 namespace harrow {
 namespace {
@@ -28,7 +29,9 @@ void Place(Rectangle& rect, Box box) {
     rect.SetAnchoredPosition({box.x, -box.y});
 }
 
-Rectangle& RectOf(SceneObject& object) { return dynamic_cast<Rectangle&>(object.GetTransform()); }
+Rectangle& RectOf(SceneObject& object) {
+    return dynamic_cast<Rectangle&>(object.GetTransform());
+}
 
 // Small type, and labels that use nearly the whole control.
 void Dense(SceneObject& object) {
@@ -49,7 +52,7 @@ Rectangle& EditorUi::Popup(Transform& parent, const std::string& name, Box box, 
     object.SetName(name);
     Rectangle& rect = RectOf(object);
     Place(rect, box);
-    if (!title.empty()) Label(rect, title, {20, 12, box.w - 40, 36});
+    Label(rect, title, {20, 12, box.w - 40, 36}).Owner().SetName("Title");
     object.SetActive(false);
     return rect;
 }
@@ -111,6 +114,18 @@ Dropdown& EditorUi::Choice(Transform& parent, Box box, std::vector<std::string> 
     Dense(object);
     Place(RectOf(object), box);
     Dropdown* dropdown = object.GetComponent<Dropdown>();
+    // A narrow caption left of a small arrow, so short boxes still read.
+    if (Text* caption = dropdown->captionText.TryGet()) {
+        auto& rect = dynamic_cast<Rectangle&>(caption->GetTransform());
+        rect.SetSizeDelta({-44.0f, -6.0f});
+        rect.SetAnchoredPosition({-16.0f, 2.0f});
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        if (child->Owner().Name() != "Arrow") continue;
+        auto& rect = dynamic_cast<Rectangle&>(*child);
+        rect.SetSizeDelta({20.0f, 14.0f});
+        rect.SetAnchoredPosition({-18.0f, 2.0f});
+    }
     dropdown->SetOptions(std::move(options));
     dropdown->SetValueWithoutNotify(value);
     dropdown->valueChanged.Add(owner_, [fn = std::move(onChange)](int index) {
@@ -119,19 +134,20 @@ Dropdown& EditorUi::Choice(Transform& parent, Box box, std::vector<std::string> 
     return *dropdown;
 }
 
-Toggle& EditorUi::Check(Transform& parent, const std::string& label, Box box, bool on,
+Button& EditorUi::Check(Transform& parent, const std::string& label, Box box, bool on,
                         std::function<void(bool)> onChange) const {
-    SceneObject& object = Make("Ui/Checkbox", parent);
-    object.SetName(label);
-    Dense(object);
-    Place(RectOf(object), box);
-    for (Text* text : object.GetComponentsInChildren<Text>(true)) text->SetText(label);
-    Toggle* toggle = object.GetComponent<Toggle>();
-    toggle->SetIsOnWithoutNotify(on);
-    toggle->valueChanged.Add(owner_, [fn = std::move(onChange)](bool value) {
-        if (fn) fn(value);
+    // A button that names its state reads better in a dense row than a box with a label beside it.
+    auto state = std::make_shared<bool>(on);
+    auto text = [label](bool value) { return label + (value ? ": yes" : ": no"); };
+    Button& button = MakeButton(parent, text(on), box, {});
+    button.Owner().SetName(label);
+    Ref<Button> self(&button);
+    button.clicked.Add(owner_, [state, text, self, fn = std::move(onChange)] {
+        *state = !*state;
+        if (self) SetLabel(*self, text(*state));
+        if (fn) fn(*state);
     });
-    return *toggle;
+    return button;
 }
 
 void EditorUi::SetLabel(Button& button, const std::string& text) {
@@ -150,8 +166,20 @@ void EditorUi::ClearChildren(Transform& parent) {
     }
 }
 
-void Show(Transform& t, bool shown) { t.Owner().SetActive(shown); }
+void EditorUi::SetTitle(Rectangle& popup, const std::string& text) {
+    for (Transform* child : popup.Children()) {
+        if (child->Owner().Name() != "Title") continue;
+        if (Text* label = child->Owner().GetComponent<Text>()) label->SetText(text);
+        return;
+    }
+}
 
-bool Shown(const Transform& t) { return t.Owner().ActiveSelf(); }
+void Show(Transform& t, bool shown) {
+    t.Owner().SetActive(shown);
+}
+
+bool Shown(const Transform& t) {
+    return t.Owner().ActiveSelf();
+}
 
 }  // namespace harrow

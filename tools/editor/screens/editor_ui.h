@@ -18,7 +18,6 @@ class Dropdown;
 class Rectangle;
 class Text;
 class TextInput;
-class Toggle;
 class Transform;
 
 // x, y from the parent's top left, in reference pixels.
@@ -46,9 +45,11 @@ public:
                      std::function<void(const std::string&)> onChange) const;
     Dropdown& Choice(Transform& parent, Box box, std::vector<std::string> options, int value,
                      std::function<void(int)> onChange) const;
-    Toggle& Check(Transform& parent, const std::string& label, Box box, bool on, std::function<void(bool)> onChange) const;
+    Button& Check(Transform& parent, const std::string& label, Box box, bool on,
+                  std::function<void(bool)> onChange) const;
 
     static void SetLabel(Button& button, const std::string& text);
+    static void SetTitle(Rectangle& popup, const std::string& text);
     static void Tint(Rectangle& rect, Color color);
     // Destroys every child at the frame's end; their handlers stop at once.
     static void ClearChildren(Transform& parent);

@@ -28,30 +28,38 @@ struct FloatStat {
     float InfoEnemyWave::*field;
 };
 
-const IntStat kIntStats[] = {{"Amount", &InfoEnemyWave::amount}, {"Rank", &InfoEnemyWave::rank},
-                             {"Level", &InfoEnemyWave::level},   {"+Atk", &InfoEnemyWave::atkAdd},
-                             {"+HP", &InfoEnemyWave::hpAdd},     {"+Luck", &InfoEnemyWave::luckAdd},
+const IntStat kIntStats[] = {{"Amount", &InfoEnemyWave::amount},      {"Rank", &InfoEnemyWave::rank},
+                             {"Level", &InfoEnemyWave::level},        {"+Atk", &InfoEnemyWave::atkAdd},
+                             {"+HP", &InfoEnemyWave::hpAdd},          {"+Luck", &InfoEnemyWave::luckAdd},
                              {"+Knock", &InfoEnemyWave::knockbackAdd}};
-const FloatStat kFloatStats[] = {{"+Speed", &InfoEnemyWave::speedAdd}, {"+AtkSpd", &InfoEnemyWave::atkSpeedAdd},
-                                 {"+Size", &InfoEnemyWave::sizeAdd},   {"+HPSize", &InfoEnemyWave::hpSizeAdd},
+const FloatStat kFloatStats[] = {{"+Speed", &InfoEnemyWave::speedAdd},
+                                 {"+AtkSpd", &InfoEnemyWave::atkSpeedAdd},
+                                 {"+Size", &InfoEnemyWave::sizeAdd},
+                                 {"+HPSize", &InfoEnemyWave::hpSizeAdd},
                                  {"+AtkSize", &InfoEnemyWave::atkSizeAdd}};
 
 }  // namespace
 
 void StageEditorScreen::IntField(Transform& parent, Box box, const std::string& name, int& field) {
     int* target = &field;
-    ui_.Input(parent, box, IntText(field), [this, name, target](const std::string& text) {
-        std::string message;
-        if (!ReadIntField(name, text, *target, message)) Say(message);
-    }).Owner().SetName(name);
+    ui_.Input(parent, box, IntText(field),
+              [this, name, target](const std::string& text) {
+                  std::string message;
+                  if (!ReadIntField(name, text, *target, message)) Say(message);
+              })
+        .Owner()
+        .SetName(name);
 }
 
 void StageEditorScreen::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
     float* target = &field;
-    ui_.Input(parent, box, FloatText(field), [this, name, target](const std::string& text) {
-        std::string message;
-        if (!ReadFloatField(name, text, *target, message)) Say(message);
-    }).Owner().SetName(name);
+    ui_.Input(parent, box, FloatText(field),
+              [this, name, target](const std::string& text) {
+                  std::string message;
+                  if (!ReadFloatField(name, text, *target, message)) Say(message);
+              })
+        .Owner()
+        .SetName(name);
 }
 
 float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
@@ -106,11 +114,14 @@ float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::s
         again();
     });
     std::vector<std::shared_ptr<InfoEnemyWave>>* owner = &list;
-    ui_.MakeButton(form, "Delete", {1150, 6, 100, 40}, [this, entry, owner, use, again] {
-        if (RemoveEntry(*owner, *entry) && use == kStartUse) RemoveMarkerOf(entry.get());
-        if (use == kStartUse) return Close(*startUnit_);
-        again();
-    }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        form, "Delete", {1150, 6, 100, 40},
+        [this, entry, owner, use, again] {
+            if (RemoveEntry(*owner, *entry) && use == kStartUse) RemoveMarkerOf(entry.get());
+            if (use == kStartUse) return Close(*startUnit_);
+            again();
+        },
+        "Ui/ButtonRed");
 
     float cx = 8.0f;
     for (const IntStat& s : kIntStats) {
@@ -147,7 +158,8 @@ float StageEditorScreen::ConditionRow(Transform& parent, float y, const std::sha
         ui_.Choice(row, {0, 2, 160, 40}, {"CLEAR_MAP"}, 0, [condition](int) { condition->type = 4; });
     } else {
         const int shown = condition->type >= 1 && condition->type <= 3 ? condition->type - 1 : 0;
-        ui_.Choice(row, {0, 2, 160, 40}, kUnitConditions, shown, [condition](int index) { condition->type = index + 1; });
+        ui_.Choice(row, {0, 2, 160, 40}, kUnitConditions, shown,
+                   [condition](int index) { condition->type = index + 1; });
     }
     ui_.Label(row, "Value", {170, 0, 70, 44});
     FloatField(row, {240, 2, 90, 40}, "Condition value", condition->value);

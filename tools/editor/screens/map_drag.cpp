@@ -64,7 +64,8 @@ void MapDrag::Read(Camera& camera, Transform& rig, const std::vector<DragHandle>
             if (touching_ && dragged_ >= 0 && !moved_ && onProperties) onProperties(dragged_);
             End();
             break;
-        case TouchPhase::Stationary: break;
+        case TouchPhase::Stationary:
+            break;
     }
 }
 

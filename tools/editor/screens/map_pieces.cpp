@@ -45,11 +45,16 @@ void SetWorldLabel(SceneObject& label, const std::string& text) {
 
 Color NodeColor(int type) {
     switch (type) {
-        case 1: return Color{1.0f, 1.0f, 1.0f, 1.0f};
-        case 2: return Color{0.0f, 0.0f, 0.0f, 1.0f};
-        case 3: return Color{1.0f, 0.0f, 0.0f, 1.0f};
-        case 4: return Color{0.0f, 0.0f, 1.0f, 1.0f};
-        default: return Color{0.5f, 0.5f, 0.5f, 1.0f};
+        case 1:
+            return Color{1.0f, 1.0f, 1.0f, 1.0f};
+        case 2:
+            return Color{0.0f, 0.0f, 0.0f, 1.0f};
+        case 3:
+            return Color{1.0f, 0.0f, 0.0f, 1.0f};
+        case 4:
+            return Color{0.0f, 0.0f, 1.0f, 1.0f};
+        default:
+            return Color{0.5f, 0.5f, 0.5f, 1.0f};
     }
 }
 

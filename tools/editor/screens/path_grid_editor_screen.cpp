@@ -67,24 +67,30 @@ void PathGridEditorScreen::BuildBar() {
         EditorUi::ClearChildren(*chooser_);
         ui_.Label(*chooser_, "Background", {20, 12, 400, 36});
         for (int id = 1; id <= BackgroundCount(); ++id) {
-            ui_.MakeButton(*chooser_, "Bg" + IntText(id), {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44}, [this, id] {
-                Show(*chooser_, false);
-                LoadBackground(id);
-            });
+            ui_.MakeButton(
+                *chooser_, "Bg" + IntText(id),
+                {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
+                [this, id] {
+                    Show(*chooser_, false);
+                    LoadBackground(id);
+                });
         }
         ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
         Show(*chooser_, true);
     });
-    markersButton_ = &add("hide block find", [this] { ToggleMarkers(); }, 200.0f);
-    typeButton_ = &add("Wall", [this] { Show(*picker_, !Shown(*picker_)); }, 150.0f);
+    markersButton_ = &add(
+        "hide block find", [this] { ToggleMarkers(); }, 200.0f);
+    typeButton_ = &add(
+        "Wall", [this] { Show(*picker_, !Shown(*picker_)); }, 150.0f);
     Show(*tools_, false);
 
     picker_ = &ui_.Popup(*canvas_, "Picker", {8, 64, 580, 130}, "Node type");
     for (int type = 1; type <= 4; ++type) {
-        Button& cell = ui_.MakeButton(*picker_, kTypeNames[type - 1], {20 + static_cast<float>(type - 1) * 136, 60, 130, 48}, [this, type] {
-            PickType(type);
-            Show(*picker_, false);
-        });
+        Button& cell = ui_.MakeButton(*picker_, kTypeNames[type - 1],
+                                      {20 + static_cast<float>(type - 1) * 136, 60, 130, 48}, [this, type] {
+                                          PickType(type);
+                                          Show(*picker_, false);
+                                      });
         EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
     }
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 320}, "");
@@ -114,7 +120,9 @@ void PathGridEditorScreen::FixedStep() {
 void PathGridEditorScreen::LoadBackground(int idBg) {
     if (idBg != idBg_) {
         EditorUi::ClearChildren(*background_);
-        if (SceneObject* source = BackgroundTemplate(idBg)) Instantiate(*source, background_.TryGet());
+        if (SceneObject* source = BackgroundTemplate(idBg)) {
+            Instantiate(*source, background_.TryGet()).GetTransform().SetLocalPosition({0.0f, 0.0f, kBackgroundZ});
+        }
     }
     idBg_ = idBg;
     title_->SetText("Bg " + IntText(idBg));

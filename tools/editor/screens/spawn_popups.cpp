@@ -20,7 +20,8 @@ constexpr int kRandomPoint = 2;
 void StageEditorScreen::BuildSpawnPopups() {
     spawnList_ = &ui_.Popup(*canvas_, "SpawnList", {8, 64, 420, 700}, "Spawn points");
     spawnRows_ = &ui_.Group(*spawnList_, "Rows", {20, 56, 380, 570});
-    ui_.MakeButton(*spawnList_, "New point", {20, 640, 180, 44}, [this] { Open(*createSpawn_); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *spawnList_, "New point", {20, 640, 180, 44}, [this] { Open(*createSpawn_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*spawnList_, "Close", {220, 640, 180, 44}, [this] { Close(*spawnList_); });
 
     createSpawn_ = &ui_.Popup(*canvas_, "CreateSpawn", {436, 64, 440, 250}, "New spawn point");
@@ -28,20 +29,24 @@ void StageEditorScreen::BuildSpawnPopups() {
     ui_.Input(*createSpawn_, {110, 60, 310, 44}, "", {}).Owner().SetName("PointId");
     ui_.Label(*createSpawn_, "Kind", {20, 114, 80, 44});
     ui_.Choice(*createSpawn_, {110, 114, 310, 44}, kKinds, 0, {});
-    ui_.MakeButton(*createSpawn_, "OK", {20, 180, 190, 48}, [this] {
-        auto* input = createSpawn_->Owner().GetComponentInChildren<TextInput>(true);
-        auto* kind = createSpawn_->Owner().GetComponentInChildren<Dropdown>(true);
-        int id = 0;
-        std::string message;
-        if (!input || !kind || input->GetText().empty()) return;
-        if (!ReadIntField("Spawn point id", input->GetText(), id, message)) return Say(message);
-        if (id <= 0 || session_.HasSpawnPoint(id)) return Say("Spawn point " + IntText(id) + " is taken or below 1");
-        auto point = session_.AddSpawnPoint(id, kind->Value() + 1);
-        if (!point) return Say("Open a stage first");
-        AddMarker(MarkerKind::Spawn, point, nullptr, nullptr);
-        Close(*createSpawn_);
-        ShowSpawnList();
-    }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *createSpawn_, "OK", {20, 180, 190, 48},
+        [this] {
+            auto* input = createSpawn_->Owner().GetComponentInChildren<TextInput>(true);
+            auto* kind = createSpawn_->Owner().GetComponentInChildren<Dropdown>(true);
+            int id = 0;
+            std::string message;
+            if (!input || !kind || input->GetText().empty()) return;
+            if (!ReadIntField("Spawn point id", input->GetText(), id, message)) return Say(message);
+            if (id <= 0 || session_.HasSpawnPoint(id))
+                return Say("Spawn point " + IntText(id) + " is taken or below 1");
+            auto point = session_.AddSpawnPoint(id, kind->Value() + 1);
+            if (!point) return Say("Open a stage first");
+            AddMarker(MarkerKind::Spawn, point, nullptr, nullptr);
+            Close(*createSpawn_);
+            ShowSpawnList();
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(*createSpawn_, "Cancel", {230, 180, 190, 48}, [this] { Close(*createSpawn_); });
 
     spawnPopup_ = &ui_.Popup(*canvas_, "SpawnPopup", {436, 64, 440, 200}, "");
@@ -70,11 +75,14 @@ void StageEditorScreen::ShowSpawnList() {
                 Close(*spawnPopup_);
                 Close(*spawnList_);
             });
-            ui_.MakeButton(popup, "Delete", {157, 70, 125, 48}, [this, id] {
-                if (auto removed = session_.RemoveSpawnPoint(id)) RemoveMarkerOf(removed.get());
-                Close(*spawnPopup_);
-                ShowSpawnList();
-            }, "Ui/ButtonRed");
+            ui_.MakeButton(
+                popup, "Delete", {157, 70, 125, 48},
+                [this, id] {
+                    if (auto removed = session_.RemoveSpawnPoint(id)) RemoveMarkerOf(removed.get());
+                    Close(*spawnPopup_);
+                    ShowSpawnList();
+                },
+                "Ui/ButtonRed");
             ui_.MakeButton(popup, "Close", {294, 70, 125, 48}, [this] { Close(*spawnPopup_); });
             Open(popup);
         });
@@ -96,21 +104,24 @@ void StageEditorScreen::ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>&
     TextInput& x = ui_.Input(popup, {110, 116, 150, 44}, FloatText(point->sizeRd.x), {});
     TextInput& y = ui_.Input(popup, {270, 116, 150, 44}, FloatText(point->sizeRd.y), {});
     Ref<TextInput> xs(&x), ys(&y);
-    ui_.MakeButton(popup, "OK", {20, 240, 190, 48}, [this, point, kind, xs, ys] {
-        Vector2 size;
-        std::string message;
-        if (*kind == kRandomPoint) {
-            if (!xs || !ys || !ReadFloatField("Size x", xs->GetText(), size.x, message) ||
-                !ReadFloatField("Size y", ys->GetText(), size.y, message)) {
-                return Say(message);
+    ui_.MakeButton(
+        popup, "OK", {20, 240, 190, 48},
+        [this, point, kind, xs, ys] {
+            Vector2 size;
+            std::string message;
+            if (*kind == kRandomPoint) {
+                if (!xs || !ys || !ReadFloatField("Size x", xs->GetText(), size.x, message) ||
+                    !ReadFloatField("Size y", ys->GetText(), size.y, message)) {
+                    return Say(message);
+                }
             }
-        }
-        point->type = *kind;
-        point->sizeRd = size;
-        CopyMarkerPositions();
-        RedrawMarkersOf(point.get());
-        Close(*spawnProps_);
-    }, "Ui/ButtonGreen");
+            point->type = *kind;
+            point->sizeRd = size;
+            CopyMarkerPositions();
+            RedrawMarkersOf(point.get());
+            Close(*spawnProps_);
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(popup, "Cancel", {230, 240, 190, 48}, [this] { Close(*spawnProps_); });
     Open(popup);
 }

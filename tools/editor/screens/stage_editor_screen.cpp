@@ -69,7 +69,8 @@ void StageEditorScreen::BuildBar() {
             CentreOn(0.0f, 0.0f);
         });
     });
-    add("Save", [this] { SaveStage(false); }, "Ui/ButtonGreen");
+    add(
+        "Save", [this] { SaveStage(false); }, "Ui/ButtonGreen");
     add("Add unit", [this] {
         ChooseUnit(false, [this](int id) {
             AddMarker(MarkerKind::Unit, nullptr, session_.AddStartUnit(id), nullptr);
@@ -84,7 +85,8 @@ void StageEditorScreen::BuildBar() {
     });
     base.Owner().SetActive(!ConfigGP::listId1002.empty());
     if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
-    add("Save & try", [this] { SaveStage(true); }, "Ui/ButtonOrange");
+    add(
+        "Save & try", [this] { SaveStage(true); }, "Ui/ButtonOrange");
     Ref<Button> unitsRef(&add("Hide Unit S", {}));
     unitsRef->clicked.Add(this, [this, unitsRef] {
         if (unitsRef) ToggleMarkers(MarkerKind::Unit, *unitsRef);
@@ -94,7 +96,8 @@ void StageEditorScreen::BuildBar() {
     spawns.clicked.Add(this, [this, spawnsRef] {
         if (spawnsRef) ToggleMarkers(MarkerKind::Spawn, *spawnsRef);
     });
-    back_ = &ui_.MakeButton(bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
+    back_ = &ui_.MakeButton(
+        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
 }
 

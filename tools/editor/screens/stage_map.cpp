@@ -42,7 +42,7 @@ void StageEditorScreen::BuildMap() {
 void StageEditorScreen::LoadBackground(int idBg) {
     EditorUi::ClearChildren(*background_);
     if (SceneObject* source = BackgroundTemplate(idBg)) {
-        Instantiate(*source, background_.TryGet()).GetTransform().SetLocalPosition({});
+        Instantiate(*source, background_.TryGet()).GetTransform().SetLocalPosition({0.0f, 0.0f, kBackgroundZ});
     } else {
         Say("No background " + IntText(idBg));
     }
@@ -86,10 +86,14 @@ void StageEditorScreen::AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn>
     if (!spawn && !unit && !door) return Say("Open a stage first");
     Vector3 at;
     if (spawn) at = {spawn->pos.x, spawn->pos.y, kZSpawn};
-    if (unit && unit->infoPosSpawnCustom) at = {unit->infoPosSpawnCustom->pos.x, unit->infoPosSpawnCustom->pos.y, kZUnit};
+    if (unit && unit->infoPosSpawnCustom)
+        at = {unit->infoPosSpawnCustom->pos.x, unit->infoPosSpawnCustom->pos.y, kZUnit};
     if (unit && !unit->infoPosSpawnCustom) at.z = kZUnit;
     if (door) at = {door->position.x, door->position.y, kZDoor};
-    SceneObject& object = CreateObject(spawn ? "SpawnMarker" : unit ? "UnitMarker" : "DoorMarker", markerRoot_.TryGet());
+    SceneObject& object = CreateObject(spawn  ? "SpawnMarker"
+                                       : unit ? "UnitMarker"
+                                              : "DoorMarker",
+                                       markerRoot_.TryGet());
     object.GetTransform().SetPosition(at);
     markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
     handles_.push_back(DragHandle{Ref<SceneObject>(&object), {0.2f, 0.2f}});

@@ -25,7 +25,8 @@ constexpr float kRowsH = 760.0f;
 void StageEditorScreen::BuildStagePopups() {
     stageList_ = &ui_.Popup(*canvas_, "StageList", {8, 64, kListW, 880}, "Stages");
     stageRows_ = &ui_.Group(*stageList_, "Rows", {20, 56, kListW - 40, kRowsH});
-    ui_.MakeButton(*stageList_, "New stage", {20, 824, 180, 44}, [this] { Open(*createStage_); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *stageList_, "New stage", {20, 824, 180, 44}, [this] { Open(*createStage_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*stageList_, "Close", {220, 824, 180, 44}, [this] { Close(*stageList_); });
 
     createStage_ = &ui_.Popup(*canvas_, "CreateStage", {436, 64, 440, 250}, "New stage");
@@ -34,7 +35,8 @@ void StageEditorScreen::BuildStagePopups() {
     ui_.Input(create, {110, 60, 310, 44}, "", {}).Owner().SetName("StageId");
     ui_.Label(create, "Mode", {20, 114, 80, 44});
     ui_.Choice(create, {110, 114, 310, 44}, StageModeNames(), 0, {}).Owner().SetName("StageMode");
-    ui_.MakeButton(create, "OK", {20, 180, 190, 48}, [this] { CreateStage(); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        create, "OK", {20, 180, 190, 48}, [this] { CreateStage(); }, "Ui/ButtonGreen");
     ui_.MakeButton(create, "Cancel", {230, 180, 190, 48}, [this] { Close(*createStage_); });
 
     stagePopup_ = &ui_.Popup(*canvas_, "StagePopup", {436, 64, 440, 260}, "");
@@ -50,8 +52,9 @@ void StageEditorScreen::ShowStageList() {
     for (int id : listing.ids) {
         std::string error;
         auto stage = LoadStageFile(id, error);
-        Button& row = ui_.MakeButton(*stageRows_, "Stage " + IntText(id), {0, y, kListW - 40, 40},
-                                     [this, id] { ShowStagePopup(id); }, "Ui/ButtonGrey");
+        Button& row = ui_.MakeButton(
+            *stageRows_, "Stage " + IntText(id), {0, y, kListW - 40, 40}, [this, id] { ShowStagePopup(id); },
+            "Ui/ButtonGrey");
         EditorUi::Tint(dynamic_cast<Rectangle&>(row.GetTransform()),
                        StageModeColor(stage ? stage->typeModeGame : -1, stage != nullptr));
         y += 44.0f;
@@ -99,16 +102,22 @@ void StageEditorScreen::ShowStagePopup(int id) {
         ShowStageList();
         if (stagePopup_) stagePopup_->SetAsLastSibling();
     });
-    ui_.MakeButton(popup, "Edit", {20, 120, 125, 48}, [this, id] {
-        Close(*stagePopup_);
-        OpenStage(id);
-    }, "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Delete", {157, 120, 125, 48}, [this, id] {
-        std::string message;
-        if (!DeleteEditorFile(EditorFileKind::Stage, id, message)) Say(message);
-        Close(*stagePopup_);
-        ShowStageList();
-    }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        popup, "Edit", {20, 120, 125, 48},
+        [this, id] {
+            Close(*stagePopup_);
+            OpenStage(id);
+        },
+        "Ui/ButtonGreen");
+    ui_.MakeButton(
+        popup, "Delete", {157, 120, 125, 48},
+        [this, id] {
+            std::string message;
+            if (!DeleteEditorFile(EditorFileKind::Stage, id, message)) Say(message);
+            Close(*stagePopup_);
+            ShowStageList();
+        },
+        "Ui/ButtonRed");
     ui_.MakeButton(popup, "Close", {294, 120, 125, 48}, [this] { Close(*stagePopup_); });
     Open(popup);
 }
@@ -127,7 +136,7 @@ void StageEditorScreen::ShowChooser(const std::string& title, std::vector<std::p
                                     std::function<void(int)> pick) {
     Rectangle& rows = *chooserRows_;
     EditorUi::ClearChildren(rows);
-    if (Text* heading = chooser_->Owner().GetComponentInChildren<Text>(true)) heading->SetText(title);
+    EditorUi::SetTitle(*chooser_, title);
     constexpr int kColumns = 4;
     constexpr float kCellW = 130.0f;
     for (size_t i = 0; i < choices.size(); ++i) {

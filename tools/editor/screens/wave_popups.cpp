@@ -20,7 +20,9 @@ const Color kTabOn{1.0f, 0.77f, 0.2f, 1.0f};
 const Color kTabOff{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Index 0 is a delay wave, 1 a wave that waits for the field to clear; other kinds show the first.
-int KindIndex(int typeWave) { return typeWave == 2 ? 1 : 0; }
+int KindIndex(int typeWave) {
+    return typeWave == 2 ? 1 : 0;
+}
 
 std::string Summary(const InfoWave& wave) {
     std::string text;
@@ -35,16 +37,21 @@ void StageEditorScreen::BuildWavePopups() {
     const char* tabs[] = {"Normal", "Event", "Trigger"};
     for (int i = 0; i < 3; ++i) {
         ui_.MakeButton(*waveList_, tabs[i], {240.0f + static_cast<float>(i) * 150.0f, 8, 144, 44},
-                       [this, i] { ShowWaves(kNormal + i); }).Owner().SetName(std::string("Tab") + tabs[i]);
+                       [this, i] { ShowWaves(kNormal + i); })
+            .Owner()
+            .SetName(std::string("Tab") + tabs[i]);
     }
     waveRows_ = &ui_.Group(*waveList_, "Rows", {20, 64, kWaveW - 40, kWaveRowsH});
-    ui_.MakeButton(*waveList_, "Add wave", {20, 896, 200, 44}, [this] {
-        auto* waves = WavesOfTab(waveTab_);
-        if (!waves) return;
-        if (waveTab_ == kTrigger) return Open(*createTrigger_);
-        AddNumberedWave(*waves);
-        ShowWaves(waveTab_);
-    }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *waveList_, "Add wave", {20, 896, 200, 44},
+        [this] {
+            auto* waves = WavesOfTab(waveTab_);
+            if (!waves) return;
+            if (waveTab_ == kTrigger) return Open(*createTrigger_);
+            AddNumberedWave(*waves);
+            ShowWaves(waveTab_);
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(*waveList_, "Close", {240, 896, 200, 44}, [this] { Close(*waveList_); });
 
     waveEdit_ = &ui_.Popup(*canvas_, "WaveEdit", {916, 64, 460, 300}, "");
@@ -57,22 +64,25 @@ void StageEditorScreen::BuildWavePopups() {
     Text& error = ui_.Label(create, "", {20, 168, 420, 40});
     error.color = Color{1.0f, 0.4f, 0.4f, 1.0f};
     Ref<Text> errorRef(&error);
-    ui_.MakeButton(create, "OK", {20, 230, 200, 48}, [this, errorRef] {
-        auto* input = createTrigger_->Owner().GetComponentInChildren<TextInput>(true);
-        auto* kind = createTrigger_->Owner().GetComponentInChildren<Dropdown>(true);
-        auto* waves = WavesOfTab(kTrigger);
-        int id = 0;
-        std::string message;
-        if (!input || !kind || !waves || input->GetText().empty()) return;
-        if (!ReadIntField("Trigger wave id", input->GetText(), id, message) ||
-            !AddTriggerWave(*waves, id, kind->Value() + 1, message)) {
-            if (errorRef) errorRef->SetText(message);
-            return;
-        }
-        if (errorRef) errorRef->SetText("");
-        Close(*createTrigger_);
-        ShowWaves(kTrigger);
-    }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        create, "OK", {20, 230, 200, 48},
+        [this, errorRef] {
+            auto* input = createTrigger_->Owner().GetComponentInChildren<TextInput>(true);
+            auto* kind = createTrigger_->Owner().GetComponentInChildren<Dropdown>(true);
+            auto* waves = WavesOfTab(kTrigger);
+            int id = 0;
+            std::string message;
+            if (!input || !kind || !waves || input->GetText().empty()) return;
+            if (!ReadIntField("Trigger wave id", input->GetText(), id, message) ||
+                !AddTriggerWave(*waves, id, kind->Value() + 1, message)) {
+                if (errorRef) errorRef->SetText(message);
+                return;
+            }
+            if (errorRef) errorRef->SetText("");
+            Close(*createTrigger_);
+            ShowWaves(kTrigger);
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(create, "Cancel", {240, 230, 200, 48}, [this] { Close(*createTrigger_); });
 
     waveUnits_ = &ui_.Popup(*canvas_, "WaveUnits", {8, 64, 1300, 960}, "");
@@ -146,18 +156,24 @@ void StageEditorScreen::ShowWaveEdit(const std::shared_ptr<InfoWave>& wave) {
     ui_.Label(popup, "Wait / gap", {20, 116, 140, 44});
     FloatField(popup, {170, 116, 130, 44}, "Wave delay", wave->delayWave);
     FloatField(popup, {310, 116, 130, 44}, "Spawn delay", wave->delaySpawm);
-    ui_.MakeButton(popup, "Units", {20, 230, 130, 48}, [this, wave] {
-        Close(*waveEdit_);
-        ShowWaveUnits(wave);
-    }, "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Delete", {160, 230, 130, 48}, [this, wave, tab] {
-        if (auto* waves = WavesOfTab(tab)) {
-            RemoveWave(*waves, *wave);
-            if (tab != kTrigger) RenumberWaves(*waves);
-        }
-        Close(*waveEdit_);
-        ShowWaves(tab);
-    }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        popup, "Units", {20, 230, 130, 48},
+        [this, wave] {
+            Close(*waveEdit_);
+            ShowWaveUnits(wave);
+        },
+        "Ui/ButtonGreen");
+    ui_.MakeButton(
+        popup, "Delete", {160, 230, 130, 48},
+        [this, wave, tab] {
+            if (auto* waves = WavesOfTab(tab)) {
+                RemoveWave(*waves, *wave);
+                if (tab != kTrigger) RenumberWaves(*waves);
+            }
+            Close(*waveEdit_);
+            ShowWaves(tab);
+        },
+        "Ui/ButtonRed");
     ui_.MakeButton(popup, "Close", {300, 230, 140, 48}, [this] { Close(*waveEdit_); });
     Open(popup);
 }
@@ -165,7 +181,7 @@ void StageEditorScreen::ShowWaveEdit(const std::shared_ptr<InfoWave>& wave) {
 void StageEditorScreen::ShowWaveUnits(const std::shared_ptr<InfoWave>& wave) {
     waveShown_ = wave;
     Rectangle& popup = *waveUnits_;
-    if (Text* heading = popup.Owner().GetComponentInChildren<Text>(true)) heading->SetText("Units of the wave");
+    EditorUi::SetTitle(popup, "Units of the wave");
     EditorUi::ClearChildren(*waveUnitRows_);
     float y = 0.0f;
     for (const auto& entry : wave->listEnemys) {
@@ -173,15 +189,18 @@ void StageEditorScreen::ShowWaveUnits(const std::shared_ptr<InfoWave>& wave) {
     }
     const std::vector<Transform*> children = popup.Children();
     for (Transform* child : children) {
-        if (child->Owner().Name() != "Add unit" && child->Owner().Name() != "Close") continue;
+        if (child->Owner().Name() != "Add entry" && child->Owner().Name() != "Done") continue;
         child->Owner().SetActive(false);
         Destroy(child->Owner());
     }
-    ui_.MakeButton(popup, "Add unit", {20, 896, 200, 44}, [this, wave] {
-        AddWaveEntry(*wave);
-        ShowWaveUnits(wave);
-    }, "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Close", {240, 896, 200, 44}, [this] {
+    ui_.MakeButton(
+        popup, "Add entry", {20, 896, 200, 44},
+        [this, wave] {
+            AddWaveEntry(*wave);
+            ShowWaveUnits(wave);
+        },
+        "Ui/ButtonGreen");
+    ui_.MakeButton(popup, "Done", {240, 896, 200, 44}, [this] {
         Close(*waveUnits_);
         ShowWaves(waveTab_);
     });

@@ -31,8 +31,10 @@ void WorldEditorScreen::ShowContent() {
     float y = 96.0f;
     for (const auto& g : world_->listInfoGroup) {
         if (!g || y > kListBottom) continue;
-        ui_.Label(popup, "Group " + IntText(g->idGroup) + ": " + IntText(static_cast<int64_t>(g->listIdStage.size())) +
-                             " stage", {20, y, 260, 40});
+        ui_.Label(
+            popup,
+            "Group " + IntText(g->idGroup) + ": " + IntText(static_cast<int64_t>(g->listIdStage.size())) + " stage",
+            {20, y, 260, 40});
         y += 42.0f;
     }
     ui_.Label(popup, "Pools: group, stages drawn", {300, 56, 560, 36});
@@ -53,19 +55,25 @@ void WorldEditorScreen::ShowContent() {
         ui_.MakeButton(row, "Dn", {390, 2, 70, 40}, [this, pool] {
             if (MovePool(*world_, *pool, +1)) ShowContent();
         });
-        ui_.MakeButton(row, "Del", {466, 2, 80, 40}, [this, pool] {
-            RemovePool(*world_, *pool);
-            ShowContent();
-        }, "Ui/ButtonRed");
+        ui_.MakeButton(
+            row, "Del", {466, 2, 80, 40},
+            [this, pool] {
+                RemovePool(*world_, *pool);
+                ShowContent();
+            },
+            "Ui/ButtonRed");
         y += 48.0f;
     }
     ui_.Label(popup, "Bonus by stage: atk, hp", {880, 56, 400, 36});
     bonusRows_ = &ui_.Group(popup, "Bonus", {880, 96, 400, kListBottom - 56});
     ShowBonusRows();
-    ui_.MakeButton(popup, "Add pool", {20, 900, 180, 44}, [this] {
-        AddPool(*world_);
-        ShowContent();
-    }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        popup, "Add pool", {20, 900, 180, 44},
+        [this] {
+            AddPool(*world_);
+            ShowContent();
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(popup, "Groups", {210, 900, 180, 44}, [this] { ShowGroups(); });
     ui_.MakeButton(popup, "Close", {400, 900, 180, 44}, [this] { Close(*content_); });
     Open(popup);
@@ -126,10 +134,13 @@ void WorldEditorScreen::ShowGroups() {
         ui_.MakeButton(row, "Dn", {286, 2, 70, 40}, [this, group] {
             if (MoveGroup(*world_, *group, +1)) ShowGroups();
         });
-        ui_.MakeButton(row, "Del", {362, 2, 80, 40}, [this, group] {
-            RemoveGroup(*world_, *group);
-            ShowGroups();
-        }, "Ui/ButtonRed");
+        ui_.MakeButton(
+            row, "Del", {362, 2, 80, 40},
+            [this, group] {
+                RemoveGroup(*world_, *group);
+                ShowGroups();
+            },
+            "Ui/ButtonRed");
         ui_.MakeButton(row, "+Stage", {448, 2, 100, 40}, [this, group] {
             group->listIdStage.push_back(101);
             ShowGroups();
@@ -146,10 +157,14 @@ void WorldEditorScreen::ShowGroups() {
                     Say(message);
                 }
             });
-            ui_.MakeButton(row, "x", {x + 68, 50, 26, 40}, [this, group, i] {
-                if (i < group->listIdStage.size()) group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
-                ShowGroups();
-            }, "Ui/ButtonRed");
+            ui_.MakeButton(
+                row, "x", {x + 68, 50, 26, 40},
+                [this, group, i] {
+                    if (i < group->listIdStage.size())
+                        group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
+                    ShowGroups();
+                },
+                "Ui/ButtonRed");
             x += 100.0f;
         }
         y += 100.0f;
@@ -159,10 +174,13 @@ void WorldEditorScreen::ShowGroups() {
         child->Owner().SetActive(false);
         Destroy(child->Owner());
     }
-    ui_.MakeButton(*groups_, "Add group", {20, 900, 180, 44}, [this] {
-        AddGroup(*world_);
-        ShowGroups();
-    }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *groups_, "Add group", {20, 900, 180, 44},
+        [this] {
+            AddGroup(*world_);
+            ShowGroups();
+        },
+        "Ui/ButtonGreen");
     ui_.MakeButton(*groups_, "Close", {210, 900, 180, 44}, [this] {
         Close(*groups_);
         ShowContent();

@@ -31,21 +31,26 @@ void WorldEditorScreen::Start() {
     title_ = &ui_.Label(bar, "Not select world", {10, 6, 300, 44});
     ui_.MakeButton(bar, "Worlds", {320, 4, 128, 48}, [this] { ShowWorldList(); });
     ui_.MakeButton(bar, "Content", {454, 4, 128, 48}, [this] { ShowContent(); });
-    ui_.MakeButton(bar, "Save", {588, 4, 128, 48}, [this] { Save(false); }, "Ui/ButtonGreen");
-    ui_.MakeButton(bar, "Save & try", {722, 4, 128, 48}, [this] { Save(true); }, "Ui/ButtonOrange");
-    back_ = &ui_.MakeButton(bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        bar, "Save", {588, 4, 128, 48}, [this] { Save(false); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        bar, "Save & try", {722, 4, 128, 48}, [this] { Save(true); }, "Ui/ButtonOrange");
+    back_ = &ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
     Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 
     worldList_ = &ui_.Popup(*canvas_, "WorldList", {8, 64, 420, 880}, "Worlds");
     worldRows_ = &ui_.Group(*worldList_, "Rows", {20, 56, 380, 760});
-    ui_.MakeButton(*worldList_, "New world", {20, 824, 180, 44}, [this] { Open(*createWorld_); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *worldList_, "New world", {20, 824, 180, 44}, [this] { Open(*createWorld_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*worldList_, "Close", {220, 824, 180, 44}, [this] { Close(*worldList_); });
     createWorld_ = &ui_.Popup(*canvas_, "CreateWorld", {436, 64, 440, 190}, "New world");
     ui_.Label(*createWorld_, "Id", {20, 60, 80, 44});
     ui_.Input(*createWorld_, {110, 60, 310, 44}, "", {}).Owner().SetName("WorldId");
-    ui_.MakeButton(*createWorld_, "OK", {20, 120, 190, 48}, [this] { CreateWorld(); }, "Ui/ButtonGreen");
+    ui_.MakeButton(
+        *createWorld_, "OK", {20, 120, 190, 48}, [this] { CreateWorld(); }, "Ui/ButtonGreen");
     ui_.MakeButton(*createWorld_, "Cancel", {230, 120, 190, 48}, [this] { Close(*createWorld_); });
     worldActions_ = &ui_.Popup(*canvas_, "WorldActions", {436, 64, 440, 140}, "");
     content_ = &ui_.Popup(*canvas_, "Content", {8, 64, 1300, 960}, "");
@@ -115,16 +120,22 @@ void WorldEditorScreen::ShowWorldActions(int id) {
     Rectangle& popup = *worldActions_;
     EditorUi::ClearChildren(popup);
     ui_.Label(popup, "World " + IntText(id), {20, 12, 400, 36});
-    ui_.MakeButton(popup, "Edit", {20, 70, 125, 48}, [this, id] {
-        Close(*worldActions_);
-        EditWorld(id);
-    }, "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Delete", {157, 70, 125, 48}, [this, id] {
-        std::string message;
-        if (!DeleteEditorFile(EditorFileKind::World, id, message)) Say(message);
-        Close(*worldActions_);
-        ShowWorldList();
-    }, "Ui/ButtonRed");
+    ui_.MakeButton(
+        popup, "Edit", {20, 70, 125, 48},
+        [this, id] {
+            Close(*worldActions_);
+            EditWorld(id);
+        },
+        "Ui/ButtonGreen");
+    ui_.MakeButton(
+        popup, "Delete", {157, 70, 125, 48},
+        [this, id] {
+            std::string message;
+            if (!DeleteEditorFile(EditorFileKind::World, id, message)) Say(message);
+            Close(*worldActions_);
+            ShowWorldList();
+        },
+        "Ui/ButtonRed");
     ui_.MakeButton(popup, "Close", {294, 70, 125, 48}, [this] { Close(*worldActions_); });
     Open(popup);
 }
