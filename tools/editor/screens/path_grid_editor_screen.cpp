@@ -63,21 +63,24 @@ void PathGridEditorScreen::BuildBar() {
     add("Save", [this] { SavePath(); });
     add("Load", [this] { LoadPath(); });
     add("Clear", [this] { Clear(); });
-    add("Background", [this] {
-        EditorUi::ClearChildren(*chooser_);
-        ui_.Label(*chooser_, "Background", {20, 12, 400, 36});
-        for (int id = 1; id <= BackgroundCount(); ++id) {
-            ui_.MakeButton(
-                *chooser_, "Bg" + IntText(id),
-                {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
-                [this, id] {
-                    Show(*chooser_, false);
-                    LoadBackground(id);
-                });
-        }
-        ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
-        Show(*chooser_, true);
-    });
+    add(
+        "Background",
+        [this] {
+            EditorUi::ClearChildren(*chooser_);
+            ui_.Label(*chooser_, "Background", {20, 12, 400, 36});
+            for (int id = 1; id <= BackgroundCount(); ++id) {
+                ui_.MakeButton(
+                    *chooser_, "Bg" + IntText(id),
+                    {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
+                    [this, id] {
+                        Show(*chooser_, false);
+                        LoadBackground(id);
+                    });
+            }
+            ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
+            Show(*chooser_, true);
+        },
+        160.0f);
     markersButton_ = &add(
         "hide block find", [this] { ToggleMarkers(); }, 200.0f);
     typeButton_ = &add(

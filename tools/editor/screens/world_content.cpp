@@ -170,7 +170,7 @@ void WorldEditorScreen::ShowGroups() {
         y += 100.0f;
     }
     for (Transform* child : std::vector<Transform*>(groups_->Children())) {
-        if (child->Owner().Name() != "Add group" && child->Owner().Name() != "Close") continue;
+        if (child->Owner().Name() != "Add group" && child->Owner().Name() != "Groups done") continue;
         child->Owner().SetActive(false);
         Destroy(child->Owner());
     }
@@ -181,7 +181,7 @@ void WorldEditorScreen::ShowGroups() {
             ShowGroups();
         },
         "Ui/ButtonGreen");
-    ui_.MakeButton(*groups_, "Close", {210, 900, 180, 44}, [this] {
+    ui_.MakeButton(*groups_, "Groups done", {210, 900, 180, 44}, [this] {
         Close(*groups_);
         ShowContent();
     });
