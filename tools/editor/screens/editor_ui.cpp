@@ -1,5 +1,6 @@
 #include "tools/editor/screens/editor_ui.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/assets/resources.h"
@@ -41,6 +42,28 @@ void Dense(SceneObject& object) {
         if (rect && rect->AnchorMax().x == 1.0f && object.GetComponent<Button>()) {
             rect->SetSizeDelta({-12.0f, -6.0f});
             rect->SetAnchoredPosition({0.0f, 2.0f});
+        }
+    }
+}
+
+// The open list at least as wide as its longest choice needs, with rows of the editors' height.
+void FitList(Dropdown& dropdown, float width) {
+    constexpr float kMinListWidth = 260.0f;
+    if (Rectangle* list = dropdown.list.TryGet()) {
+        list->SetSizeDelta({std::max(0.0f, kMinListWidth - width), list->SizeDelta().y});
+    }
+    Rectangle* item = dropdown.itemTemplate.TryGet();
+    if (!item) return;
+    item->SetSizeDelta({std::max(width, kMinListWidth) - 16.0f, EditorUi::kRow});
+    for (Transform* child : item->Children()) {
+        auto* rect = dynamic_cast<Rectangle*>(child);
+        if (!rect) continue;
+        if (child->Owner().Name() == "Check") {
+            rect->SetSizeDelta({24.0f, 24.0f});
+            rect->SetAnchoredPosition({20.0f, 0.0f});
+        } else {
+            rect->SetSizeDelta({-50.0f, 0.0f});
+            rect->SetAnchoredPosition({18.0f, 0.0f});
         }
     }
 }
@@ -126,6 +149,7 @@ Dropdown& EditorUi::Choice(Transform& parent, Box box, std::vector<std::string> 
         rect.SetSizeDelta({20.0f, 14.0f});
         rect.SetAnchoredPosition({-18.0f, 2.0f});
     }
+    FitList(*dropdown, box.w);
     dropdown->SetOptions(std::move(options));
     dropdown->SetValueWithoutNotify(value);
     dropdown->valueChanged.Add(owner_, [fn = std::move(onChange)](int index) {

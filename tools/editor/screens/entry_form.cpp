@@ -79,18 +79,18 @@ float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::s
     });
     const int side = entry->typeTag >= 1 && entry->typeTag <= 5 ? entry->typeTag - 1 : 0;
     if (entry->typeTag < 1 || entry->typeTag > 5) Say("Error ko co typetag nay : " + IntText(entry->typeTag));
-    ui_.Choice(form, {124, 6, 130, 40}, kSides, side, [entry](int index) { entry->typeTag = index + 1; });
-    ui_.Check(form, "Boss", {262, 6, 120, 40}, entry->isBoss, [entry](bool on) { entry->isBoss = on; });
-    float x = 390.0f;
+    ui_.Choice(form, {124, 6, 150, 40}, kSides, side, [entry](int index) { entry->typeTag = index + 1; });
+    ui_.Check(form, "Boss", {280, 6, 112, 40}, entry->isBoss, [entry](bool on) { entry->isBoss = on; });
+    float x = 398.0f;
     if (use == kStartUse) {
         if (auto custom = entry->infoPosSpawnCustom) {
             const int place = custom->type >= 1 && custom->type <= 3 ? custom->type - 1 : 0;
-            ui_.Choice(form, {x, 6, 160, 40}, kPlaces, place, [custom](int index) { custom->type = index + 1; });
-            ui_.Label(form, "Area", {x + 168, 6, 56, 40});
-            FloatField(form, {x + 224, 6, 70, 40}, "Area x", custom->sizeRd.x);
-            FloatField(form, {x + 300, 6, 70, 40}, "Area y", custom->sizeRd.y);
+            ui_.Choice(form, {x, 6, 196, 40}, kPlaces, place, [custom](int index) { custom->type = index + 1; });
+            ui_.Label(form, "Area", {x + 204, 6, 56, 40});
+            FloatField(form, {x + 260, 6, 70, 40}, "Area x", custom->sizeRd.x);
+            FloatField(form, {x + 336, 6, 70, 40}, "Area y", custom->sizeRd.y);
         }
-        x += 380.0f;
+        x += 416.0f;
     } else {
         ui_.Label(form, "Point", {x, 6, 60, 40});
         IntField(form, {x + 60, 6, 60, 40}, "Spawn point", entry->indexPosition);
@@ -155,17 +155,17 @@ float StageEditorScreen::ConditionRow(Transform& parent, float y, const std::sha
                                       bool door, std::function<void()> remove) {
     Rectangle& row = ui_.Group(parent, "Condition", {8, y, 900, 44});
     if (door) {
-        ui_.Choice(row, {0, 2, 160, 40}, {"CLEAR_MAP"}, 0, [condition](int) { condition->type = 4; });
+        ui_.Choice(row, {0, 2, 200, 40}, {"CLEAR_MAP"}, 0, [condition](int) { condition->type = 4; });
     } else {
         const int shown = condition->type >= 1 && condition->type <= 3 ? condition->type - 1 : 0;
-        ui_.Choice(row, {0, 2, 160, 40}, kUnitConditions, shown,
+        ui_.Choice(row, {0, 2, 200, 40}, kUnitConditions, shown,
                    [condition](int index) { condition->type = index + 1; });
     }
-    ui_.Label(row, "Value", {170, 0, 70, 44});
-    FloatField(row, {240, 2, 90, 40}, "Condition value", condition->value);
-    ui_.Label(row, "Wave", {340, 0, 64, 44});
-    IntField(row, {404, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
-    ui_.MakeButton(row, "Del", {504, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
+    ui_.Label(row, "Value", {210, 0, 70, 44});
+    FloatField(row, {280, 2, 90, 40}, "Condition value", condition->value);
+    ui_.Label(row, "Wave", {380, 0, 64, 44});
+    IntField(row, {444, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
+    ui_.MakeButton(row, "Del", {544, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
     return y + 46.0f;
 }
 
