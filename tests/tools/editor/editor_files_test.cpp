@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
+#include "tools/editor/model/path_grid.h"
 #include "tools/editor/model/stage_session.h"
 #include "tools/editor/model/world_editing.h"
 
@@ -67,6 +69,16 @@ TEST_F(EditorDesktop, EveryShippedStageAndWorldSurvivesOpenAndSave) {
         ASSERT_TRUE(FitBonusRows(*world, message)) << message;
         ASSERT_TRUE(SaveWorldFile(world->id, *world, message)) << message;
         EXPECT_EQ(FileText(EditorFilePath(EditorFileKind::World, parsed->id)), original) << path;
+    }
+    for (const std::string& path : Resources::List("Datas/Pathfinding", {".json"})) {
+        const std::string original = FileText((Resources::Root() / (path + ".json")).string());
+        PathfindingInBgData record;
+        ASSERT_TRUE(JsonRead(original, record)) << path;
+        const GridMarkers markers{record.leftFindding, record.rightFindding, record.topFindding, record.bottFindding};
+        std::string message;
+        ASSERT_TRUE(SavePathGridFile(1, EditorPathGrid::FromRecord(record).ToRecord(markers), message)) << message;
+        // A complete grid of half-unit cells comes back as it was.
+        EXPECT_EQ(FileText(EditorFilePath(EditorFileKind::PathGrid, 1)), original) << path;
     }
 }
 
