@@ -10,7 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rectangle.h"
+#include "engine/ui/scroll_bar.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 
@@ -85,6 +88,27 @@ Rectangle& EditorUi::Group(Transform& parent, const std::string& name, Box box) 
     Rectangle& rect = RectOf(object);
     Place(rect, box);
     return rect;
+}
+
+Rectangle& EditorUi::Scroll(Transform& parent, const std::string& name, Box box) const {
+    SceneObject& view = CreateObjectWith(name + "View", std::make_unique<Rectangle>(), &parent, nullptr);
+    Place(RectOf(view), box);
+    // A clear picture so that drags and the wheel over empty rows reach the scroll view.
+    view.AddComponent<Image>().color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    view.AddComponent<Mask>().showGraphic = false;
+    auto& scroll = view.AddComponent<ScrollView>();
+    scroll.horizontal = false;
+    scroll.movementType = ScrollMovement::Clamped;
+    SceneObject& content = CreateObjectWith(name, std::make_unique<Rectangle>(), &view.GetTransform(), nullptr);
+    Rectangle& rect = RectOf(content);
+    Place(rect, {0, 0, box.w, box.h});
+    scroll.content = &rect;
+    return rect;
+}
+
+void EditorUi::SetContentHeight(Rectangle& content, float height) {
+    const float shown = content.Parent() ? dynamic_cast<Rectangle&>(*content.Parent()).SizeDelta().y : height;
+    content.SetSizeDelta({content.SizeDelta().x, std::max(height, shown)});
 }
 
 Rectangle& EditorUi::Well(Transform& parent, Box box) const {

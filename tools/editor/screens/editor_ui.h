@@ -37,6 +37,9 @@ public:
     Rectangle& Popup(Transform& parent, const std::string& name, Box box, const std::string& title) const;
     // A plain container (no picture) for rows that are rebuilt.
     Rectangle& Group(Transform& parent, const std::string& name, Box box) const;
+    // A clipped, vertically scrolling area; rows go into the returned content, which SetContentHeight sizes.
+    Rectangle& Scroll(Transform& parent, const std::string& name, Box box) const;
+    static void SetContentHeight(Rectangle& content, float height);
     Rectangle& Well(Transform& parent, Box box) const;
     Button& MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
                        const char* look = "Ui/ButtonGrey") const;

@@ -19,7 +19,7 @@ constexpr int kRandomPoint = 2;
 
 void StageEditorScreen::BuildSpawnPopups() {
     spawnList_ = &ui_.Popup(*canvas_, "SpawnList", {8, 64, 420, 700}, "Spawn points");
-    spawnRows_ = &ui_.Group(*spawnList_, "Rows", {20, 56, 380, 570});
+    spawnRows_ = &ui_.Scroll(*spawnList_, "Rows", {20, 56, 380, 570});
     ui_.MakeButton(
         *spawnList_, "New point", {20, 640, 180, 44}, [this] { Open(*createSpawn_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*spawnList_, "Close", {220, 640, 180, 44}, [this] { Close(*spawnList_); });
@@ -87,8 +87,8 @@ void StageEditorScreen::ShowSpawnList() {
             Open(popup);
         });
         y += 44.0f;
-        if (y > 530.0f) break;
     }
+    EditorUi::SetContentHeight(*spawnRows_, y);
     Open(*spawnList_);
 }
 

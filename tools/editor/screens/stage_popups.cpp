@@ -24,7 +24,7 @@ constexpr float kRowsH = 760.0f;
 
 void StageEditorScreen::BuildStagePopups() {
     stageList_ = &ui_.Popup(*canvas_, "StageList", {8, 64, kListW, 880}, "Stages");
-    stageRows_ = &ui_.Group(*stageList_, "Rows", {20, 56, kListW - 40, kRowsH});
+    stageRows_ = &ui_.Scroll(*stageList_, "Rows", {20, 56, kListW - 40, kRowsH});
     ui_.MakeButton(
         *stageList_, "New stage", {20, 824, 180, 44}, [this] { Open(*createStage_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*stageList_, "Close", {220, 824, 180, 44}, [this] { Close(*stageList_); });
@@ -58,8 +58,8 @@ void StageEditorScreen::ShowStageList() {
         EditorUi::Tint(dynamic_cast<Rectangle&>(row.GetTransform()),
                        StageModeColor(stage ? stage->typeModeGame : -1, stage != nullptr));
         y += 44.0f;
-        if (y > kRowsH - 40.0f) break;
     }
+    EditorUi::SetContentHeight(*stageRows_, y);
     if (listing.ids.empty()) ui_.Label(*stageRows_, "No stage files yet", {0, 0, kListW - 40, 40});
     for (const std::string& name : listing.skipped) Say("Skipped " + name + ": no stage id in its name");
     Open(*stageList_);

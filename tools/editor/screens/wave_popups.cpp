@@ -41,7 +41,7 @@ void StageEditorScreen::BuildWavePopups() {
             .Owner()
             .SetName(std::string("Tab") + tabs[i]);
     }
-    waveRows_ = &ui_.Group(*waveList_, "Rows", {20, 64, kWaveW - 40, kWaveRowsH});
+    waveRows_ = &ui_.Scroll(*waveList_, "Rows", {20, 64, kWaveW - 40, kWaveRowsH});
     ui_.MakeButton(
         *waveList_, "Add wave", {20, 896, 200, 44},
         [this] {
@@ -86,7 +86,7 @@ void StageEditorScreen::BuildWavePopups() {
     ui_.MakeButton(create, "Cancel", {240, 230, 200, 48}, [this] { Close(*createTrigger_); });
 
     waveUnits_ = &ui_.Popup(*canvas_, "WaveUnits", {8, 64, 1300, 960}, "");
-    waveUnitRows_ = &ui_.Group(*waveUnits_, "Rows", {20, 56, 1260, 830});
+    waveUnitRows_ = &ui_.Scroll(*waveUnits_, "Rows", {20, 56, 1260, 830});
 }
 
 std::vector<std::shared_ptr<InfoWave>>* StageEditorScreen::WavesOfTab(int tab) {
@@ -112,7 +112,7 @@ void StageEditorScreen::ShowWaves(int tab) {
     EditorUi::ClearChildren(*waveRows_);
     float y = 0.0f;
     for (const auto& wave : *waves) {
-        if (!wave || y > kWaveRowsH - 44.0f) continue;
+        if (!wave) continue;
         Rectangle& row = ui_.Group(*waveRows_, "Wave", {0, y, kWaveW - 40, 44});
         const int shownId = tab == kTrigger ? wave->id : wave->id + 1;
         ui_.Label(row, "Wave " + IntText(shownId), {0, 0, 110, 44});
@@ -142,6 +142,7 @@ void StageEditorScreen::ShowWaves(int tab) {
         ui_.Label(row, Summary(*wave), {724, 0, 140, 44});
         y += 48.0f;
     }
+    EditorUi::SetContentHeight(*waveRows_, y);
     Open(*waveList_);
 }
 
@@ -185,8 +186,9 @@ void StageEditorScreen::ShowWaveUnits(const std::shared_ptr<InfoWave>& wave) {
     EditorUi::ClearChildren(*waveUnitRows_);
     float y = 0.0f;
     for (const auto& entry : wave->listEnemys) {
-        if (entry && y < 700.0f) y = BuildEntryForm(*waveUnitRows_, y, entry, wave->listEnemys, waveTab_) + 8.0f;
+        if (entry) y = BuildEntryForm(*waveUnitRows_, y, entry, wave->listEnemys, waveTab_) + 8.0f;
     }
+    EditorUi::SetContentHeight(*waveUnitRows_, y);
     const std::vector<Transform*> children = popup.Children();
     for (Transform* child : children) {
         if (child->Owner().Name() != "Add entry" && child->Owner().Name() != "Done") continue;

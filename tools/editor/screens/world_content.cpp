@@ -65,7 +65,7 @@ void WorldEditorScreen::ShowContent() {
         y += 48.0f;
     }
     ui_.Label(popup, "Bonus by stage: atk, hp", {880, 56, 400, 36});
-    bonusRows_ = &ui_.Group(popup, "Bonus", {880, 96, 400, kListBottom - 56});
+    bonusRows_ = &ui_.Scroll(popup, "Bonus", {880, 96, 400, kListBottom - 56});
     ShowBonusRows();
     ui_.MakeButton(
         popup, "Add pool", {20, 900, 180, 44},
@@ -95,7 +95,7 @@ void WorldEditorScreen::ShowBonusRows() {
     EditorUi::ClearChildren(*bonusRows_);
     float y = 0.0f;
     for (const auto& row : world_->listStatsBonusByStageWin) {
-        if (!row || y > kListBottom - 100.0f) continue;
+        if (!row) continue;
         Rectangle& line = ui_.Group(*bonusRows_, "Row", {0, y, 400, 44});
         ui_.Label(line, IntText(row->index), {0, 0, 60, 44});
         float* atk = &row->statsBonusAtkEnemy;
@@ -110,6 +110,7 @@ void WorldEditorScreen::ShowBonusRows() {
         });
         y += 46.0f;
     }
+    EditorUi::SetContentHeight(*bonusRows_, y);
 }
 
 void WorldEditorScreen::ShowGroups() {
@@ -117,7 +118,7 @@ void WorldEditorScreen::ShowGroups() {
     EditorUi::ClearChildren(*groupRows_);
     float y = 0.0f;
     for (const auto& group : world_->listInfoGroup) {
-        if (!group || y > 780.0f) continue;
+        if (!group) continue;
         Rectangle& row = ui_.Group(*groupRows_, "Group", {0, y, 1060, 96});
         TextInput& id = ui_.Input(row, {0, 2, 90, 40}, IntText(group->idGroup), {});
         Text& error = ui_.Label(row, GroupIdIsFree(*world_, *group, group->idGroup) ? "" : "Same id", {96, 0, 110, 44});
@@ -169,6 +170,7 @@ void WorldEditorScreen::ShowGroups() {
         }
         y += 100.0f;
     }
+    EditorUi::SetContentHeight(*groupRows_, y);
     for (Transform* child : std::vector<Transform*>(groups_->Children())) {
         if (child->Owner().Name() != "Add group" && child->Owner().Name() != "Groups done") continue;
         child->Owner().SetActive(false);

@@ -42,7 +42,7 @@ void WorldEditorScreen::Start() {
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 
     worldList_ = &ui_.Popup(*canvas_, "WorldList", {8, 64, 420, 880}, "Worlds");
-    worldRows_ = &ui_.Group(*worldList_, "Rows", {20, 56, 380, 760});
+    worldRows_ = &ui_.Scroll(*worldList_, "Rows", {20, 56, 380, 760});
     ui_.MakeButton(
         *worldList_, "New world", {20, 824, 180, 44}, [this] { Open(*createWorld_); }, "Ui/ButtonGreen");
     ui_.MakeButton(*worldList_, "Close", {220, 824, 180, 44}, [this] { Close(*worldList_); });
@@ -55,7 +55,7 @@ void WorldEditorScreen::Start() {
     worldActions_ = &ui_.Popup(*canvas_, "WorldActions", {436, 64, 440, 140}, "");
     content_ = &ui_.Popup(*canvas_, "Content", {8, 64, 1300, 960}, "");
     groups_ = &ui_.Popup(*canvas_, "Groups", {436, 64, 1100, 960}, "Groups");
-    groupRows_ = &ui_.Group(*groups_, "Rows", {20, 56, 1060, 830});
+    groupRows_ = &ui_.Scroll(*groups_, "Rows", {20, 56, 1060, 830});
     ShowWorldList();
 }
 
@@ -107,10 +107,10 @@ void WorldEditorScreen::ShowWorldList() {
     const EditorListing listing = ListEditorFiles(EditorFileKind::World);
     float y = 0.0f;
     for (int id : listing.ids) {
-        if (y > 720.0f) break;
         ui_.MakeButton(*worldRows_, "World " + IntText(id), {0, y, 380, 40}, [this, id] { ShowWorldActions(id); });
         y += 44.0f;
     }
+    EditorUi::SetContentHeight(*worldRows_, y);
     if (listing.ids.empty()) ui_.Label(*worldRows_, "No world files yet", {0, 0, 380, 40});
     for (const std::string& name : listing.skipped) Say("Skipped " + name + ": no world id in its name");
     Open(*worldList_);
