@@ -50,7 +50,25 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
     FloatField(popup, {90, 60, 100, 44}, "Door width", door->size.x);
     FloatField(popup, {200, 60, 100, 44}, "Door height", door->size.y);
     ui_.Check(popup, "Open", {320, 60, 160, 44}, door->isOpen, [door](bool on) { door->isOpen = on; });
-    float y = 120.0f;
+    float y = DoorStages(popup, door, 120.0f);
+    y = DoorConditions(popup, door, y);
+    ui_.MakeButton(
+        popup, "Delete", {20, y, 160, 44},
+        [this, door] {
+            if (const auto& stage = session_.Stage()) RemoveSame(stage->listDoor, *door);
+            RemoveMarkerOf(door.get());
+            Close(*doorPopup_);
+        },
+        "Ui/ButtonRed");
+    ui_.MakeButton(popup, "Close", {200, y, 160, 44}, [this, door] {
+        Close(*doorPopup_);
+        RedrawMarkersOf(door.get());
+    });
+    popup.SetSizeDelta({720, y + 64});
+    Open(popup);
+}
+
+float StageEditorScreen::DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
     ui_.Label(popup, "Leads to", {20, y, 200, 36});
     y += 40.0f;
     for (size_t i = 0; i < door->listRdMoveStage.size() && y < 480.0f; ++i) {
@@ -87,6 +105,10 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
         ShowDoor(door);
     });
     y += 52.0f;
+    return y;
+}
+
+float StageEditorScreen::DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
     for (int which = 0; which < 2; ++which) {
         auto& list = which == 0 ? door->dkOpen : door->dkClose;
         ui_.Label(popup, which == 0 ? "Opens when" : "Closes when", {20, y, 200, 36});
@@ -107,20 +129,7 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
         });
         y += 52.0f;
     }
-    ui_.MakeButton(
-        popup, "Delete", {20, y, 160, 44},
-        [this, door] {
-            if (const auto& stage = session_.Stage()) RemoveSame(stage->listDoor, *door);
-            RemoveMarkerOf(door.get());
-            Close(*doorPopup_);
-        },
-        "Ui/ButtonRed");
-    ui_.MakeButton(popup, "Close", {200, y, 160, 44}, [this, door] {
-        Close(*doorPopup_);
-        RedrawMarkersOf(door.get());
-    });
-    popup.SetSizeDelta({720, y + 64});
-    Open(popup);
+    return y;
 }
 
 }  // namespace harrow

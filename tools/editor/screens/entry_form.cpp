@@ -65,13 +65,22 @@ void StageEditorScreen::FloatField(Transform& parent, Box box, const std::string
 float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
                                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use) {
     Rectangle& form = ui_.Well(parent, {0, y, 1260, 10});
-    auto again = [this, entry, use] {
-        if (use == kStartUse) return ShowStartUnit(entry);
-        if (waveShown_) ShowWaveUnits(waveShown_);
-    };
+    EntryForm f{entry, &list, use, [this, entry, use] {
+                    if (use == kStartUse) return ShowStartUnit(entry);
+                    if (waveShown_) ShowWaveUnits(waveShown_);
+                }};
+    EntryHeader(form, f);
+    EntryStats(form, *entry);
+    const float height = EntryConditions(form, f, 128.0f);
+    form.SetSizeDelta({1260, height + 4});
+    return y + height + 4;
+}
+
+void StageEditorScreen::EntryHeader(Rectangle& form, const EntryForm& f) {
+    const auto& entry = f.entry;
     const bool base = entry->id == kBaseUnit;
     const std::string who = base ? "Base:" + IntText(entry->idSkin) : "id:" + IntText(entry->id);
-    ui_.MakeButton(form, who, {8, 6, 110, 40}, [this, entry, base, again] {
+    ui_.MakeButton(form, who, {8, 6, 110, 40}, [this, entry, base, again = f.again] {
         ChooseUnit(base, [entry, base, again](int choice) {
             (base ? entry->idSkin : entry->id) = choice;
             again();
@@ -81,8 +90,29 @@ float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::s
     if (entry->typeTag < 1 || entry->typeTag > 5) Say("Error ko co typetag nay : " + IntText(entry->typeTag));
     ui_.Choice(form, {124, 6, 150, 40}, kSides, side, [entry](int index) { entry->typeTag = index + 1; });
     ui_.Check(form, "Boss", {280, 6, 112, 40}, entry->isBoss, [entry](bool on) { entry->isBoss = on; });
-    float x = 398.0f;
-    if (use == kStartUse) {
+    const float x = EntryPlace(form, f, 398.0f);
+    ui_.MakeButton(form, "+Die", {x, 6, 90, 40}, [entry, again = f.again] {
+        AddEntryCondition(*entry, false);
+        again();
+    });
+    ui_.MakeButton(form, "+Help", {x + 96, 6, 90, 40}, [entry, again = f.again] {
+        AddEntryCondition(*entry, true);
+        again();
+    });
+    ui_.MakeButton(
+        form, "Delete", {1150, 6, 100, 40},
+        [this, f] {
+            if (RemoveEntry(*f.list, *f.entry) && f.use == kStartUse) RemoveMarkerOf(f.entry.get());
+            if (f.use == kStartUse) return Close(*startUnit_);
+            f.again();
+        },
+        "Ui/ButtonRed");
+}
+
+float StageEditorScreen::EntryPlace(Rectangle& form, const EntryForm& f, float x) {
+    const auto& entry = f.entry;
+    if (f.use == kStartUse) {
+        // Only an entry with its own position has a kind and an area to edit.
         if (auto custom = entry->infoPosSpawnCustom) {
             const int place = custom->type >= 1 && custom->type <= 3 ? custom->type - 1 : 0;
             ui_.Choice(form, {x, 6, 196, 40}, kPlaces, place, [custom](int index) { custom->type = index + 1; });
@@ -90,65 +120,45 @@ float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::s
             FloatField(form, {x + 260, 6, 70, 40}, "Area x", custom->sizeRd.x);
             FloatField(form, {x + 336, 6, 70, 40}, "Area y", custom->sizeRd.y);
         }
-        x += 416.0f;
-    } else {
-        ui_.Label(form, "Point", {x, 6, 60, 40});
-        IntField(form, {x + 60, 6, 60, 40}, "Spawn point", entry->indexPosition);
-        ui_.Label(form, "Gap", {x + 128, 6, 44, 40});
-        FloatField(form, {x + 172, 6, 60, 40}, "Spawn gap", entry->delaySpawm);
-        std::vector<std::shared_ptr<InfoEnemyWave>>* owner = &list;
-        ui_.MakeButton(form, "<", {x + 240, 6, 44, 40}, [entry, owner, again] {
-            if (MoveEntry(*owner, *entry, -1)) again();
-        });
-        ui_.MakeButton(form, ">", {x + 290, 6, 44, 40}, [entry, owner, again] {
-            if (MoveEntry(*owner, *entry, +1)) again();
-        });
-        x += 344.0f;
+        return x + 416.0f;
     }
-    ui_.MakeButton(form, "+Die", {x, 6, 90, 40}, [entry, again] {
-        AddEntryCondition(*entry, false);
-        again();
+    ui_.Label(form, "Point", {x, 6, 60, 40});
+    IntField(form, {x + 60, 6, 60, 40}, "Spawn point", entry->indexPosition);
+    ui_.Label(form, "Gap", {x + 128, 6, 44, 40});
+    FloatField(form, {x + 172, 6, 60, 40}, "Spawn gap", entry->delaySpawm);
+    ui_.MakeButton(form, "<", {x + 240, 6, 44, 40}, [f] {
+        if (MoveEntry(*f.list, *f.entry, -1)) f.again();
     });
-    ui_.MakeButton(form, "+Help", {x + 96, 6, 90, 40}, [entry, again] {
-        AddEntryCondition(*entry, true);
-        again();
+    ui_.MakeButton(form, ">", {x + 290, 6, 44, 40}, [f] {
+        if (MoveEntry(*f.list, *f.entry, +1)) f.again();
     });
-    std::vector<std::shared_ptr<InfoEnemyWave>>* owner = &list;
-    ui_.MakeButton(
-        form, "Delete", {1150, 6, 100, 40},
-        [this, entry, owner, use, again] {
-            if (RemoveEntry(*owner, *entry) && use == kStartUse) RemoveMarkerOf(entry.get());
-            if (use == kStartUse) return Close(*startUnit_);
-            again();
-        },
-        "Ui/ButtonRed");
+    return x + 344.0f;
+}
 
-    float cx = 8.0f;
+void StageEditorScreen::EntryStats(Rectangle& form, InfoEnemyWave& entry) {
+    float x = 8.0f;
     for (const IntStat& s : kIntStats) {
-        ui_.Label(form, s.name, {cx, 52, kCell - 4, 28});
-        IntField(form, {cx, 80, kCell - 4, 40}, s.name, (*entry).*(s.field));
-        cx += kCell;
+        ui_.Label(form, s.name, {x, 52, kCell - 4, 28});
+        IntField(form, {x, 80, kCell - 4, 40}, s.name, entry.*(s.field));
+        x += kCell;
     }
     for (const FloatStat& s : kFloatStats) {
-        ui_.Label(form, s.name, {cx, 52, kCell - 4, 28});
-        FloatField(form, {cx, 80, kCell - 4, 40}, s.name, (*entry).*(s.field));
-        cx += kCell;
+        ui_.Label(form, s.name, {x, 52, kCell - 4, 28});
+        FloatField(form, {x, 80, kCell - 4, 40}, s.name, entry.*(s.field));
+        x += kCell;
     }
-    float cy = 128.0f;
-    for (const auto& c : entry->dkTriggerWave) {
-        cy = ConditionRow(form, cy, c, false, [entry, c, again] {
-            RemoveEntryCondition(*entry, *c);
-            again();
-        });
+}
+
+float StageEditorScreen::EntryConditions(Rectangle& form, const EntryForm& f, float y) {
+    for (const auto* list : {&f.entry->dkTriggerWave, &f.entry->dkTriggerHelp}) {
+        for (const auto& c : *list) {
+            y = ConditionRow(form, y, c, false, [f, c] {
+                RemoveEntryCondition(*f.entry, *c);
+                f.again();
+            });
+        }
     }
-    for (const auto& c : entry->dkTriggerHelp) {
-        cy = ConditionRow(form, cy, c, false, [entry, c, again] {
-            RemoveEntryCondition(*entry, *c);
-            again();
-        });
-    }
-    form.SetSizeDelta({1260, cy + 4});
-    return y + cy + 4;
+    return y;
 }
 
 float StageEditorScreen::ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition,

@@ -92,11 +92,24 @@ private:
     void ShowWaveUnits(const std::shared_ptr<InfoWave>& wave);
 
     // Unit entry form and doors (entry_form.cpp, door_popup.cpp).
+    struct EntryForm {
+        std::shared_ptr<InfoEnemyWave> entry;
+        std::vector<std::shared_ptr<InfoEnemyWave>>* list;
+        int use;
+        // Rebuilds the form's popup after a change of its shape.
+        std::function<void()> again;
+    };
+    void EntryHeader(Rectangle& form, const EntryForm& f);
+    float EntryPlace(Rectangle& form, const EntryForm& f, float x);
+    void EntryStats(Rectangle& form, InfoEnemyWave& entry);
+    float EntryConditions(Rectangle& form, const EntryForm& f, float y);
     float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
                          std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use);
     void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
     void BuildDoorPopup();
     void ShowDoor(const std::shared_ptr<InfoDoor>& door);
+    float DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
+    float DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
     float ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition, bool door,
                        std::function<void()> remove);
     // A numeric input bound to a field: nonsense is reported and leaves the field.

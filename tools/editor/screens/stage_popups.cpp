@@ -100,7 +100,7 @@ void StageEditorScreen::ShowStagePopup(int id) {
         std::string message;
         if (!session_.ChangeMode(id, modes[static_cast<size_t>(index)].mode, message)) return Say(message);
         ShowStageList();
-        if (stagePopup_) stagePopup_->SetAsLastSibling();
+        if (stagePopup_) Open(*stagePopup_);
     });
     ui_.MakeButton(
         popup, "Edit", {20, 120, 125, 48},
