@@ -10,7 +10,7 @@
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -30,12 +30,12 @@ void RemoveSame(std::vector<std::shared_ptr<T>>& list, const T& item) {
 
 }  // namespace
 
-void StageEditorScreen::BuildDoorPopup() {
+void ToolCreateStageMapPanel::BuildDoorPopup() {
     startUnit_ = &ui_.Popup(*canvas_, "StartUnit", {8, 64, 1300, 400}, "");
     doorPopup_ = &ui_.Popup(*canvas_, "DoorPopup", {8, 64, 720, 900}, "");
 }
 
-void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
+void ToolCreateStageMapPanel::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
     Rectangle& popup = *doorPopup_;
     EditorUi::ClearChildren(popup);
     const std::string title = DoorTitle(door->type);
@@ -68,7 +68,7 @@ void StageEditorScreen::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
     Open(popup);
 }
 
-float StageEditorScreen::DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
+float ToolCreateStageMapPanel::DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
     ui_.Label(popup, "Leads to", {20, y, 200, 36});
     y += 40.0f;
     for (size_t i = 0; i < door->listRdMoveStage.size() && y < 480.0f; ++i) {
@@ -108,7 +108,7 @@ float StageEditorScreen::DoorStages(Rectangle& popup, const std::shared_ptr<Info
     return y;
 }
 
-float StageEditorScreen::DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
+float ToolCreateStageMapPanel::DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y) {
     for (int which = 0; which < 2; ++which) {
         auto& list = which == 0 ? door->dkOpen : door->dkClose;
         ui_.Label(popup, which == 0 ? "Opens when" : "Closes when", {20, y, 200, 36});

@@ -7,7 +7,7 @@
 #include "engine/ui/text_input.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/wave_editing.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -40,7 +40,7 @@ const FloatStat kFloatStats[] = {{"+Speed", &InfoEnemyWave::speedAdd},
 
 }  // namespace
 
-void StageEditorScreen::IntField(Transform& parent, Box box, const std::string& name, int& field) {
+void ToolCreateStageMapPanel::IntField(Transform& parent, Box box, const std::string& name, int& field) {
     int* target = &field;
     ui_.Input(parent, box, IntText(field),
               [this, name, target](const std::string& text) {
@@ -51,7 +51,7 @@ void StageEditorScreen::IntField(Transform& parent, Box box, const std::string& 
         .SetName(name);
 }
 
-void StageEditorScreen::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
+void ToolCreateStageMapPanel::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
     float* target = &field;
     ui_.Input(parent, box, FloatText(field),
               [this, name, target](const std::string& text) {
@@ -62,8 +62,8 @@ void StageEditorScreen::FloatField(Transform& parent, Box box, const std::string
         .SetName(name);
 }
 
-float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
-                                        std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use) {
+float ToolCreateStageMapPanel::BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
+                                              std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use) {
     Rectangle& form = ui_.Well(parent, {0, y, 1260, 10});
     EntryForm f{entry, &list, use, [this, entry, use] {
                     if (use == kStartUse) return ShowStartUnit(entry);
@@ -76,7 +76,7 @@ float StageEditorScreen::BuildEntryForm(Transform& parent, float y, const std::s
     return y + height + 4;
 }
 
-void StageEditorScreen::EntryHeader(Rectangle& form, const EntryForm& f) {
+void ToolCreateStageMapPanel::EntryHeader(Rectangle& form, const EntryForm& f) {
     const auto& entry = f.entry;
     const bool base = entry->id == kBaseUnit;
     const std::string who = base ? "Base:" + IntText(entry->idSkin) : "id:" + IntText(entry->id);
@@ -109,7 +109,7 @@ void StageEditorScreen::EntryHeader(Rectangle& form, const EntryForm& f) {
         "Ui/ButtonRed");
 }
 
-float StageEditorScreen::EntryPlace(Rectangle& form, const EntryForm& f, float x) {
+float ToolCreateStageMapPanel::EntryPlace(Rectangle& form, const EntryForm& f, float x) {
     const auto& entry = f.entry;
     if (f.use == kStartUse) {
         // Only an entry with its own position has a kind and an area to edit.
@@ -135,7 +135,7 @@ float StageEditorScreen::EntryPlace(Rectangle& form, const EntryForm& f, float x
     return x + 344.0f;
 }
 
-void StageEditorScreen::EntryStats(Rectangle& form, InfoEnemyWave& entry) {
+void ToolCreateStageMapPanel::EntryStats(Rectangle& form, InfoEnemyWave& entry) {
     float x = 8.0f;
     for (const IntStat& s : kIntStats) {
         ui_.Label(form, s.name, {x, 52, kCell - 4, 28});
@@ -149,7 +149,7 @@ void StageEditorScreen::EntryStats(Rectangle& form, InfoEnemyWave& entry) {
     }
 }
 
-float StageEditorScreen::EntryConditions(Rectangle& form, const EntryForm& f, float y) {
+float ToolCreateStageMapPanel::EntryConditions(Rectangle& form, const EntryForm& f, float y) {
     for (const auto* list : {&f.entry->dkTriggerWave, &f.entry->dkTriggerHelp}) {
         for (const auto& c : *list) {
             y = ConditionRow(form, y, c, false, [f, c] {
@@ -161,8 +161,8 @@ float StageEditorScreen::EntryConditions(Rectangle& form, const EntryForm& f, fl
     return y;
 }
 
-float StageEditorScreen::ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition,
-                                      bool door, std::function<void()> remove) {
+float ToolCreateStageMapPanel::ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition,
+                                            bool door, std::function<void()> remove) {
     Rectangle& row = ui_.Group(parent, "Condition", {8, y, 900, 44});
     if (door) {
         ui_.Choice(row, {0, 2, 200, 40}, {"CLEAR_MAP"}, 0, [condition](int) { condition->type = 4; });
@@ -179,7 +179,7 @@ float StageEditorScreen::ConditionRow(Transform& parent, float y, const std::sha
     return y + 46.0f;
 }
 
-void StageEditorScreen::ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry) {
+void ToolCreateStageMapPanel::ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry) {
     const auto& stage = session_.Stage();
     if (!stage) return;
     Rectangle& popup = *startUnit_;

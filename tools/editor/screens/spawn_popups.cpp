@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "tools/editor/model/field_parsing.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kRandomPoint = 2;
 
 }  // namespace
 
-void StageEditorScreen::BuildSpawnPopups() {
+void ToolCreateStageMapPanel::BuildSpawnPopups() {
     spawnList_ = &ui_.Popup(*canvas_, "SpawnList", {8, 64, 420, 700}, "Spawn points");
     spawnRows_ = &ui_.Scroll(*spawnList_, "Rows", {20, 56, 380, 570});
     ui_.MakeButton(
@@ -53,7 +53,7 @@ void StageEditorScreen::BuildSpawnPopups() {
     spawnProps_ = &ui_.Popup(*canvas_, "SpawnProps", {8, 64, 440, 320}, "");
 }
 
-void StageEditorScreen::ShowSpawnList() {
+void ToolCreateStageMapPanel::ShowSpawnList() {
     if (!session_.HasStage()) return Say("Open a stage first");
     EditorUi::ClearChildren(*spawnRows_);
     float y = 0.0f;
@@ -68,7 +68,7 @@ void StageEditorScreen::ShowSpawnList() {
                 for (const auto& p : session_.Stage()->arrInfoPosSpawn) {
                     if (p && p->id == id) {
                         CopyMarkerPositions();
-                        CentreOn(p->pos.x, p->pos.y);
+                        MoveRig(p->pos.x, p->pos.y);
                         break;
                     }
                 }
@@ -92,7 +92,7 @@ void StageEditorScreen::ShowSpawnList() {
     Open(*spawnList_);
 }
 
-void StageEditorScreen::ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>& point) {
+void ToolCreateStageMapPanel::ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>& point) {
     Rectangle& popup = *spawnProps_;
     EditorUi::ClearChildren(popup);
     ui_.Label(popup, "ID: " + IntText(point->id), {20, 12, 400, 36});

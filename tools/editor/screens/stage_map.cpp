@@ -8,7 +8,7 @@
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/screens/editor_assets.h"
 #include "tools/editor/screens/map_pieces.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -26,7 +26,7 @@ const Color kGold{1.0f, 0.77f, 0.2f, 1.0f};
 
 }  // namespace
 
-void StageEditorScreen::BuildMap() {
+void ToolCreateStageMapPanel::BuildMap() {
     camera_ = Camera::Main();
     if (camera_) rig_ = camera_->GetTransform().Parent();
     if (!rig_ && camera_) rig_ = &camera_->GetTransform();
@@ -36,10 +36,10 @@ void StageEditorScreen::BuildMap() {
     gridView_ = &CreateObject("Grid", mapRoot_.TryGet()).GetTransform();
     gridView_->SetLocalPosition({0.0f, 0.0f, 1.0f});
     markerRoot_ = &CreateObject("Markers", mapRoot_.TryGet()).GetTransform();
-    drag_.onProperties = [this](int index) { MarkerProperties(index); };
+    drag_.onProperties = [this](int index) { ActiveRightTouch(index); };
 }
 
-void StageEditorScreen::LoadBackground(int idBg) {
+void ToolCreateStageMapPanel::LoadBG(int idBg) {
     EditorUi::ClearChildren(*background_);
     if (SceneObject* source = BackgroundTemplate(idBg)) {
         Instantiate(*source, background_.TryGet()).GetTransform().SetLocalPosition({0.0f, 0.0f, kBackgroundZ});
@@ -57,12 +57,12 @@ void StageEditorScreen::LoadBackground(int idBg) {
     ShowGrid(&grid);
 }
 
-void StageEditorScreen::ShowGrid(const EditorPathGrid* grid) {
+void ToolCreateStageMapPanel::ShowGrid(const EditorPathGrid* grid) {
     EditorUi::ClearChildren(*gridView_);
     if (grid) DrawPathGrid(*gridView_, *grid);
 }
 
-void StageEditorScreen::RebuildMarkers() {
+void ToolCreateStageMapPanel::RebuildMarkers() {
     for (Marker& m : markers_) {
         if (m.object) Destroy(*m.object);
     }
@@ -81,8 +81,8 @@ void StageEditorScreen::RebuildMarkers() {
     }
 }
 
-void StageEditorScreen::AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn,
-                                  std::shared_ptr<InfoEnemyWave> unit, std::shared_ptr<InfoDoor> door) {
+void ToolCreateStageMapPanel::AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn,
+                                        std::shared_ptr<InfoEnemyWave> unit, std::shared_ptr<InfoDoor> door) {
     if (!spawn && !unit && !door) return Say("Open a stage first");
     Vector3 at;
     if (spawn) at = {spawn->pos.x, spawn->pos.y, kZSpawn};
@@ -96,11 +96,11 @@ void StageEditorScreen::AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn>
                                        markerRoot_.TryGet());
     object.GetTransform().SetPosition(at);
     markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
-    handles_.push_back(DragHandle{Ref<SceneObject>(&object), {0.2f, 0.2f}});
+    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {0.2f, 0.2f}});
     DrawMarker(markers_.back());
 }
 
-void StageEditorScreen::DrawMarker(Marker& marker) {
+void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
     SceneObject* object = marker.object.TryGet();
     if (!object) return;
     Transform& t = object->GetTransform();
@@ -128,7 +128,7 @@ void StageEditorScreen::DrawMarker(Marker& marker) {
     }
 }
 
-void StageEditorScreen::RemoveMarkerOf(const void* record) {
+void ToolCreateStageMapPanel::RemoveMarkerOf(const void* record) {
     for (size_t i = markers_.size(); i-- > 0;) {
         const Marker& m = markers_[i];
         if (m.spawn.get() != record && m.unit.get() != record && m.door.get() != record) continue;
@@ -139,19 +139,19 @@ void StageEditorScreen::RemoveMarkerOf(const void* record) {
     }
 }
 
-void StageEditorScreen::RedrawMarkersOf(const void* record) {
+void ToolCreateStageMapPanel::RedrawMarkersOf(const void* record) {
     for (Marker& m : markers_) {
         if (m.spawn.get() == record || m.unit.get() == record || m.door.get() == record) DrawMarker(m);
     }
 }
 
-void StageEditorScreen::CentreOn(float x, float y) {
+void ToolCreateStageMapPanel::MoveRig(float x, float y) {
     if (!rig_) return;
     const Vector3 at = rig_->Position();
     rig_->SetPosition({x, y, at.z});
 }
 
-void StageEditorScreen::CopyMarkerPositions() {
+void ToolCreateStageMapPanel::CopyMarkerPositions() {
     for (const Marker& m : markers_) {
         if (!m.object) continue;
         const Vector3 at = m.object->GetTransform().Position();
@@ -165,7 +165,7 @@ void StageEditorScreen::CopyMarkerPositions() {
     }
 }
 
-void StageEditorScreen::MarkerProperties(int index) {
+void ToolCreateStageMapPanel::ActiveRightTouch(int index) {
     if (index < 0 || index >= static_cast<int>(markers_.size())) return;
     const Marker m = markers_[static_cast<size_t>(index)];
     if (m.spawn) ShowSpawnProperties(m.spawn);

@@ -12,7 +12,7 @@
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/screens/editor_assets.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -22,7 +22,7 @@ constexpr float kRowsH = 760.0f;
 
 }  // namespace
 
-void StageEditorScreen::BuildStagePopups() {
+void ToolCreateStageMapPanel::BuildStagePopups() {
     stageList_ = &ui_.Popup(*canvas_, "StageList", {8, 64, kListW, 880}, "Stages");
     stageRows_ = &ui_.Scroll(*stageList_, "Rows", {20, 56, kListW - 40, kRowsH});
     ui_.MakeButton(
@@ -36,7 +36,7 @@ void StageEditorScreen::BuildStagePopups() {
     ui_.Label(create, "Mode", {20, 114, 80, 44});
     ui_.Choice(create, {110, 114, 310, 44}, StageModeNames(), 0, {}).Owner().SetName("StageMode");
     ui_.MakeButton(
-        create, "OK", {20, 180, 190, 48}, [this] { CreateStage(); }, "Ui/ButtonGreen");
+        create, "OK", {20, 180, 190, 48}, [this] { OkCreateStage(); }, "Ui/ButtonGreen");
     ui_.MakeButton(create, "Cancel", {230, 180, 190, 48}, [this] { Close(*createStage_); });
 
     stagePopup_ = &ui_.Popup(*canvas_, "StagePopup", {436, 64, 440, 260}, "");
@@ -45,7 +45,7 @@ void StageEditorScreen::BuildStagePopups() {
     ui_.MakeButton(*chooser_, "Close", {20, 456, 200, 44}, [this] { Close(*chooser_); });
 }
 
-void StageEditorScreen::ShowStageList() {
+void ToolCreateStageMapPanel::ShowStageList() {
     EditorUi::ClearChildren(*stageRows_);
     const EditorListing listing = ListEditorFiles(EditorFileKind::Stage);
     float y = 0.0f;
@@ -65,7 +65,7 @@ void StageEditorScreen::ShowStageList() {
     Open(*stageList_);
 }
 
-void StageEditorScreen::CreateStage() {
+void ToolCreateStageMapPanel::OkCreateStage() {
     auto* input = createStage_->Owner().GetComponentInChildren<TextInput>(true);
     auto* mode = createStage_->Owner().GetComponentInChildren<Dropdown>(true);
     int id = 0;
@@ -84,7 +84,7 @@ void StageEditorScreen::CreateStage() {
     ShowStageList();
 }
 
-void StageEditorScreen::ShowStagePopup(int id) {
+void ToolCreateStageMapPanel::ShowStagePopup(int id) {
     std::string error;
     auto stage = LoadStageFile(id, error);
     if (!stage) return Say(error.empty() ? "Stage " + IntText(id) + " has no file any more" : error);
@@ -106,7 +106,7 @@ void StageEditorScreen::ShowStagePopup(int id) {
         popup, "Edit", {20, 120, 125, 48},
         [this, id] {
             Close(*stagePopup_);
-            OpenStage(id);
+            EditStageOnClick(id);
         },
         "Ui/ButtonGreen");
     ui_.MakeButton(
@@ -122,18 +122,18 @@ void StageEditorScreen::ShowStagePopup(int id) {
     Open(popup);
 }
 
-void StageEditorScreen::OpenStage(int id) {
+void ToolCreateStageMapPanel::EditStageOnClick(int id) {
     std::string message;
     if (!session_.Open(id, message)) return Say(message);
-    LoadBackground(session_.Stage()->idBG);
+    LoadBG(session_.Stage()->idBG);
     RebuildMarkers();
     ShowTitle();
     Close(*stageList_);
     Say("Opened stage " + IntText(id));
 }
 
-void StageEditorScreen::ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
-                                    std::function<void(int)> pick) {
+void ToolCreateStageMapPanel::ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
+                                          std::function<void(int)> pick) {
     Rectangle& rows = *chooserRows_;
     EditorUi::ClearChildren(rows);
     EditorUi::SetTitle(*chooser_, title);
@@ -152,25 +152,25 @@ void StageEditorScreen::ShowChooser(const std::string& title, std::vector<std::p
     Open(*chooser_);
 }
 
-void StageEditorScreen::ChooseBackground() {
+void ToolCreateStageMapPanel::ChooseBackground() {
     if (!session_.HasStage()) return Say("Open a stage first");
     std::vector<std::pair<int, std::string>> choices;
     for (int id = 1; id <= BackgroundCount(); ++id) choices.emplace_back(id, "Bg" + IntText(id));
     ShowChooser("Background", choices, [this](int id) {
-        LoadBackground(id);
+        LoadBG(id);
         session_.SetBackground(id);
         ShowTitle();
     });
 }
 
-void StageEditorScreen::ChooseDoor(std::function<void(int)> pick) {
+void ToolCreateStageMapPanel::ChooseDoor(std::function<void(int)> pick) {
     if (!session_.HasStage()) return Say("Open a stage first");
     std::vector<std::pair<int, std::string>> choices;
     for (int type = 1; type <= kDoorTypes; ++type) choices.emplace_back(type, "T:" + IntText(type));
     ShowChooser("Door type", choices, std::move(pick));
 }
 
-void StageEditorScreen::ChooseUnit(bool bases, std::function<void(int)> pick) {
+void ToolCreateStageMapPanel::ChooseUnit(bool bases, std::function<void(int)> pick) {
     if (!session_.HasStage()) return Say("Open a stage first");
     std::vector<std::pair<int, std::string>> choices;
     for (int id : bases ? ConfigGP::listId1002 : ConfigGP::listIdUnitToolCreate) {

@@ -9,7 +9,7 @@
 #include "engine/ui/text_input.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/wave_editing.h"
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
 namespace {
@@ -32,7 +32,7 @@ std::string Summary(const InfoWave& wave) {
 
 }  // namespace
 
-void StageEditorScreen::BuildWavePopups() {
+void ToolCreateStageMapPanel::BuildWavePopups() {
     waveList_ = &ui_.Popup(*canvas_, "WaveList", {8, 64, kWaveW, 960}, "Waves");
     const char* tabs[] = {"Normal", "Event", "Trigger"};
     for (int i = 0; i < 3; ++i) {
@@ -89,7 +89,7 @@ void StageEditorScreen::BuildWavePopups() {
     waveUnitRows_ = &ui_.Scroll(*waveUnits_, "Rows", {20, 56, 1260, 830});
 }
 
-std::vector<std::shared_ptr<InfoWave>>* StageEditorScreen::WavesOfTab(int tab) {
+std::vector<std::shared_ptr<InfoWave>>* ToolCreateStageMapPanel::WavesOfTab(int tab) {
     const auto& stage = session_.Stage();
     if (!stage) return nullptr;
     if (tab == kEvent) return &stage->listEventWaves;
@@ -97,7 +97,7 @@ std::vector<std::shared_ptr<InfoWave>>* StageEditorScreen::WavesOfTab(int tab) {
     return &stage->waves;
 }
 
-void StageEditorScreen::ShowWaves(int tab) {
+void ToolCreateStageMapPanel::ShowWaves(int tab) {
     auto* waves = WavesOfTab(tab);
     if (!waves) return Say("Open a stage first");
     waveTab_ = tab;
@@ -146,7 +146,7 @@ void StageEditorScreen::ShowWaves(int tab) {
     Open(*waveList_);
 }
 
-void StageEditorScreen::ShowWaveEdit(const std::shared_ptr<InfoWave>& wave) {
+void ToolCreateStageMapPanel::ShowWaveEdit(const std::shared_ptr<InfoWave>& wave) {
     Rectangle& popup = *waveEdit_;
     EditorUi::ClearChildren(popup);
     const char* kinds[] = {"Normal - W", "Event - W", "Trigger - W"};
@@ -179,7 +179,7 @@ void StageEditorScreen::ShowWaveEdit(const std::shared_ptr<InfoWave>& wave) {
     Open(popup);
 }
 
-void StageEditorScreen::ShowWaveUnits(const std::shared_ptr<InfoWave>& wave) {
+void ToolCreateStageMapPanel::ShowWaveUnits(const std::shared_ptr<InfoWave>& wave) {
     waveShown_ = wave;
     Rectangle& popup = *waveUnits_;
     EditorUi::SetTitle(popup, "Units of the wave");

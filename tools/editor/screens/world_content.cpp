@@ -10,7 +10,7 @@
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/model/world_editing.h"
-#include "tools/editor/screens/world_editor_screen.h"
+#include "tools/editor/screens/create_world_map_tool_panel.h"
 
 namespace harrow {
 namespace {
@@ -20,7 +20,7 @@ const Color kError{1.0f, 0.4f, 0.4f, 1.0f};
 
 }  // namespace
 
-void WorldEditorScreen::ShowContent() {
+void CreateWorldMapToolPanel::ShowContent() {
     if (!world_) return Say("Select a world first");
     std::string message;
     if (!FitBonusRows(*world_, message)) Say(message);
@@ -66,7 +66,7 @@ void WorldEditorScreen::ShowContent() {
     }
     ui_.Label(popup, "Bonus by stage: atk, hp", {880, 56, 400, 36});
     bonusRows_ = &ui_.Scroll(popup, "Bonus", {880, 96, 400, kListBottom - 56});
-    ShowBonusRows();
+    RefreshListInfoBonus();
     ui_.MakeButton(
         popup, "Add pool", {20, 900, 180, 44},
         [this] {
@@ -74,12 +74,13 @@ void WorldEditorScreen::ShowContent() {
             ShowContent();
         },
         "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Groups", {210, 900, 180, 44}, [this] { ShowGroups(); });
+    ui_.MakeButton(popup, "Groups", {210, 900, 180, 44}, [this] { ShowPopupAllGroup(); });
     ui_.MakeButton(popup, "Close", {400, 900, 180, 44}, [this] { Close(*content_); });
     Open(popup);
 }
 
-void WorldEditorScreen::AmountChanged(const std::shared_ptr<InfoPoolInWorldStage>& pool, const std::string& text) {
+void CreateWorldMapToolPanel::AmountChanged(const std::shared_ptr<InfoPoolInWorldStage>& pool,
+                                            const std::string& text) {
     const int before = pool->amountGet;
     std::string message;
     if (!ReadIntField("Pool amount", text, pool->amountGet, message)) return Say(message);
@@ -87,10 +88,10 @@ void WorldEditorScreen::AmountChanged(const std::shared_ptr<InfoPoolInWorldStage
         pool->amountGet = before;
         return Say(message);
     }
-    ShowBonusRows();
+    RefreshListInfoBonus();
 }
 
-void WorldEditorScreen::ShowBonusRows() {
+void CreateWorldMapToolPanel::RefreshListInfoBonus() {
     if (!bonusRows_ || !world_) return;
     EditorUi::ClearChildren(*bonusRows_);
     float y = 0.0f;
@@ -113,7 +114,7 @@ void WorldEditorScreen::ShowBonusRows() {
     EditorUi::SetContentHeight(*bonusRows_, y);
 }
 
-void WorldEditorScreen::ShowGroups() {
+void CreateWorldMapToolPanel::ShowPopupAllGroup() {
     if (!world_) return;
     EditorUi::ClearChildren(*groupRows_);
     float y = 0.0f;
@@ -130,21 +131,21 @@ void WorldEditorScreen::ShowGroups() {
             if (errorRef) errorRef->SetText(GroupIdIsFree(*world_, *group, group->idGroup) ? "" : "Same id");
         });
         ui_.MakeButton(row, "Up", {210, 2, 70, 40}, [this, group] {
-            if (MoveGroup(*world_, *group, -1)) ShowGroups();
+            if (MoveGroup(*world_, *group, -1)) ShowPopupAllGroup();
         });
         ui_.MakeButton(row, "Dn", {286, 2, 70, 40}, [this, group] {
-            if (MoveGroup(*world_, *group, +1)) ShowGroups();
+            if (MoveGroup(*world_, *group, +1)) ShowPopupAllGroup();
         });
         ui_.MakeButton(
             row, "Del", {362, 2, 80, 40},
             [this, group] {
                 RemoveGroup(*world_, *group);
-                ShowGroups();
+                ShowPopupAllGroup();
             },
             "Ui/ButtonRed");
         ui_.MakeButton(row, "+Stage", {448, 2, 100, 40}, [this, group] {
             group->listIdStage.push_back(101);
-            ShowGroups();
+            ShowPopupAllGroup();
         });
         float x = 0.0f;
         for (size_t i = 0; i < group->listIdStage.size() && x < 980.0f; ++i) {
@@ -163,7 +164,7 @@ void WorldEditorScreen::ShowGroups() {
                 [this, group, i] {
                     if (i < group->listIdStage.size())
                         group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
-                    ShowGroups();
+                    ShowPopupAllGroup();
                 },
                 "Ui/ButtonRed");
             x += 100.0f;
@@ -180,7 +181,7 @@ void WorldEditorScreen::ShowGroups() {
         *groups_, "Add group", {20, 900, 180, 44},
         [this] {
             AddGroup(*world_);
-            ShowGroups();
+            ShowPopupAllGroup();
         },
         "Ui/ButtonGreen");
     ui_.MakeButton(*groups_, "Groups done", {210, 900, 180, 44}, [this] {

@@ -11,8 +11,8 @@
 #include "engine/scene/component.h"
 #include "tools/editor/model/path_grid.h"
 #include "tools/editor/model/stage_session.h"
+#include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
-#include "tools/editor/screens/map_drag.h"
 
 namespace harrow {
 
@@ -21,7 +21,7 @@ class Camera;
 class Rectangle;
 class Text;
 
-class StageEditorScreen : public Component {
+class ToolCreateStageMapPanel : public Component {
 public:
     StageSession& Session() { return session_; }
 
@@ -50,15 +50,17 @@ private:
     void Open(Rectangle& popup);
     void Close(Rectangle& popup);
     void Back();
-    void SaveStage(bool andTry);
+    bool SaveStageMap();
+    // Hands the open stage to the battle; the trial switches stay set for the process.
+    void LoadGamePlayScreen();
     void ToggleMarkers(MarkerKind kind, Button& button);
 
     // Stage list, creation and choosers (stage_popups.cpp).
     void BuildStagePopups();
     void ShowStageList();
     void ShowStagePopup(int id);
-    void CreateStage();
-    void OpenStage(int id);
+    void OkCreateStage();
+    void EditStageOnClick(int id);
     void ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
                      std::function<void(int)> pick);
     void ChooseBackground();
@@ -67,7 +69,7 @@ private:
 
     // Map, markers and the camera (stage_map.cpp).
     void BuildMap();
-    void LoadBackground(int idBg);
+    void LoadBG(int idBg);
     void ShowGrid(const EditorPathGrid* grid);
     void RebuildMarkers();
     void AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn, std::shared_ptr<InfoEnemyWave> unit,
@@ -75,9 +77,9 @@ private:
     void DrawMarker(Marker& marker);
     void RemoveMarkerOf(const void* record);
     void RedrawMarkersOf(const void* record);
-    void CentreOn(float x, float y);
+    void MoveRig(float x, float y);
     void CopyMarkerPositions();
-    void MarkerProperties(int index);
+    void ActiveRightTouch(int index);
 
     // Spawn points (spawn_popups.cpp).
     void BuildSpawnPopups();
@@ -118,9 +120,9 @@ private:
 
     EditorUi ui_{*this};
     StageSession session_;
-    MapDrag drag_;
+    DragCamera drag_;
     std::vector<Marker> markers_;
-    std::vector<DragHandle> handles_;
+    std::vector<ItemDrag> handles_;
     bool showUnits_ = true;
     bool showSpawns_ = true;
     int waveTab_ = kNormal;

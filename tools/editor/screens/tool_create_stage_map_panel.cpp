@@ -1,4 +1,4 @@
-#include "tools/editor/screens/stage_editor_screen.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -24,7 +24,7 @@ constexpr float kGap = 6.0f;
 
 }  // namespace
 
-void StageEditorScreen::Start() {
+void ToolCreateStageMapPanel::Start() {
     BuildFrame();
     if (!canvas_) return;
     BuildMap();
@@ -38,7 +38,7 @@ void StageEditorScreen::Start() {
     ShowStageList();
 }
 
-void StageEditorScreen::BuildFrame() {
+void ToolCreateStageMapPanel::BuildFrame() {
     SceneObject* canvas = Owner().GetScene().Find("Canvas");
     if (!canvas) {
         Log::Error("StageEditor: the scene has no Canvas object");
@@ -51,7 +51,7 @@ void StageEditorScreen::BuildFrame() {
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 }
 
-void StageEditorScreen::BuildBar() {
+void ToolCreateStageMapPanel::BuildBar() {
     Rectangle& bar = dynamic_cast<Rectangle&>(title_->GetTransform().Parent()->Owner().GetTransform());
     float x = 270.0f;
     auto add = [&](const std::string& label, std::function<void()> fn, const char* look = "Ui/ButtonGrey") -> Button& {
@@ -66,27 +66,31 @@ void StageEditorScreen::BuildBar() {
     add("Door", [this] {
         ChooseDoor([this](int type) {
             AddMarker(MarkerKind::Door, nullptr, nullptr, session_.AddDoor(type));
-            CentreOn(0.0f, 0.0f);
+            MoveRig(0.0f, 0.0f);
         });
     });
     add(
-        "Save", [this] { SaveStage(false); }, "Ui/ButtonGreen");
+        "Save", [this] { SaveStageMap(); }, "Ui/ButtonGreen");
     add("Add unit", [this] {
         ChooseUnit(false, [this](int id) {
             AddMarker(MarkerKind::Unit, nullptr, session_.AddStartUnit(id), nullptr);
-            CentreOn(0.0f, 0.0f);
+            MoveRig(0.0f, 0.0f);
         });
     });
     Button& base = add("Add base", [this] {
         ChooseUnit(true, [this](int skin) {
             AddMarker(MarkerKind::Unit, nullptr, session_.AddBase(skin), nullptr);
-            CentreOn(StageSession::kBaseX, StageSession::kBaseY);
+            MoveRig(StageSession::kBaseX, StageSession::kBaseY);
         });
     });
     base.Owner().SetActive(!ConfigGP::listId1002.empty());
     if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
     add(
-        "Save & try", [this] { SaveStage(true); }, "Ui/ButtonOrange");
+        "Save & try",
+        [this] {
+            if (SaveStageMap()) LoadGamePlayScreen();
+        },
+        "Ui/ButtonOrange");
     Ref<Button> unitsRef(&add("Hide Unit S", {}));
     unitsRef->clicked.Add(this, [this, unitsRef] {
         if (unitsRef) ToggleMarkers(MarkerKind::Unit, *unitsRef);
@@ -101,19 +105,19 @@ void StageEditorScreen::BuildBar() {
     back_->Owner().SetActive(false);
 }
 
-void StageEditorScreen::Say(const std::string& message) {
+void ToolCreateStageMapPanel::Say(const std::string& message) {
     if (message.empty()) return;
     Log::Warning(message);
     if (status_) status_->SetText(message);
 }
 
-void StageEditorScreen::ShowTitle() {
+void ToolCreateStageMapPanel::ShowTitle() {
     if (!title_) return;
     const auto& stage = session_.Stage();
     title_->SetText(stage ? "STAGE " + IntText(stage->id) + "-Bg" + IntText(stage->idBG) : "No stage open");
 }
 
-void StageEditorScreen::Open(Rectangle& popup) {
+void ToolCreateStageMapPanel::Open(Rectangle& popup) {
     Close(popup);
     Show(popup, true);
     popup.SetAsLastSibling();
@@ -121,52 +125,53 @@ void StageEditorScreen::Open(Rectangle& popup) {
     if (back_) back_->Owner().SetActive(true);
 }
 
-void StageEditorScreen::Close(Rectangle& popup) {
+void ToolCreateStageMapPanel::Close(Rectangle& popup) {
     Show(popup, false);
     std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
     if (back_) back_->Owner().SetActive(!openPopups_.empty());
 }
 
-void StageEditorScreen::Back() {
+void ToolCreateStageMapPanel::Back() {
     while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
     if (openPopups_.empty()) return;
     Close(*openPopups_.back());
 }
 
-void StageEditorScreen::Update() {
+void ToolCreateStageMapPanel::Update() {
     // Held Escape closes one popup a frame for as long as it is held.
     if (Input::IsBackPressed()) Back();
     if (camera_ && rig_) drag_.Read(*camera_, *rig_, handles_);
 }
 
-void StageEditorScreen::FixedStep() {
+void ToolCreateStageMapPanel::FixedStep() {
     if (rig_) drag_.Apply(*rig_, handles_);
 }
 
-void StageEditorScreen::SaveStage(bool andTry) {
+bool ToolCreateStageMapPanel::SaveStageMap() {
     if (!session_.HasStage()) {
         Say("Open a stage first");
-        return;
+        return false;
     }
     CopyMarkerPositions();
     std::string message;
     if (!session_.Save(message)) {
         Say(message);
-        return;
+        return false;
     }
     Say("Saved stage " + IntText(session_.Stage()->id));
-    if (!andTry) return;
+    return true;
+}
+
+void ToolCreateStageMapPanel::LoadGamePlayScreen() {
+    if (!session_.HasStage()) return;
     Time::SetTimeScale(1.0f);
     Config::gpTestStage = true;
     Config::stageTryTest = session_.Stage()->id;
-    if (!Scenes::IsKnown("GamePlay")) {
-        Say("Saved; the battle scene \"GamePlay\" is not in this build yet");
-        return;
-    }
+    if (!Scenes::IsKnown("GamePlay")) return Say("Saved; the battle scene \"GamePlay\" is not in this build yet");
     SceneLoader::LoadScene("GamePlay", false, true);
 }
 
-void StageEditorScreen::ToggleMarkers(MarkerKind kind, Button& button) {
+void ToolCreateStageMapPanel::ToggleMarkers(MarkerKind kind, Button& button) {
     bool& shown = kind == MarkerKind::Unit ? showUnits_ : showSpawns_;
     shown = !shown;
     const std::string what = kind == MarkerKind::Unit ? "Unit S" : "Pos";

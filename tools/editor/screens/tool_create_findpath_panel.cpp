@@ -1,4 +1,4 @@
-#include "tools/editor/screens/path_grid_editor_screen.h"
+#include "tools/editor/screens/tool_create_findpath_panel.h"
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -23,7 +23,7 @@ constexpr float kMarkerZ = -2.0f;
 
 }  // namespace
 
-void PathGridEditorScreen::Start() {
+void ToolCreateFindpathPanel::Start() {
     SceneObject* canvas = Owner().GetScene().Find("Canvas");
     if (!canvas) return Log::Error("PathGridEditor: the scene has no Canvas object");
     canvas_ = dynamic_cast<Rectangle*>(&canvas->GetTransform());
@@ -37,14 +37,14 @@ void PathGridEditorScreen::Start() {
         SceneObject& m = MakeSquare(markers, std::string("Marker") + name, {0, 0, kMarkerZ}, {0.3f, 0.3f},
                                     Color{1.0f, 0.77f, 0.2f, 1.0f});
         MakeWorldLabel(m.GetTransform(), name, {0, 0, -0.01f});
-        handles_.push_back(DragHandle{Ref<SceneObject>(&m), {0.2f, 0.2f}});
+        handles_.push_back(ItemDrag{Ref<SceneObject>(&m), {0.2f, 0.2f}});
     }
     drag_.onPaint = [this](Vector2 world) { return Paint(world); };
     BuildBar();
-    LoadBackground(1);
+    LoadBG(1);
 }
 
-void PathGridEditorScreen::BuildBar() {
+void ToolCreateFindpathPanel::BuildBar() {
     Rectangle& bar = ui_.Well(*canvas_, {0, 0, 1920, 56});
     title_ = &ui_.Label(bar, "", {10, 6, 200, 44});
     toolsButton_ = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] {
@@ -59,10 +59,10 @@ void PathGridEditorScreen::BuildBar() {
         x += w + 6.0f;
         return b;
     };
-    buildButton_ = &add("Build", [this] { Build(); });
+    buildButton_ = &add("Build", [this] { loadInfoSizeFindPath(); });
     add("Save", [this] { SavePath(); });
     add("Load", [this] { LoadPath(); });
-    add("Clear", [this] { Clear(); });
+    add("Clear", [this] { ClearPath(); });
     add(
         "Background",
         [this] {
@@ -74,7 +74,7 @@ void PathGridEditorScreen::BuildBar() {
                     {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
                     [this, id] {
                         Show(*chooser_, false);
-                        LoadBackground(id);
+                        LoadBG(id);
                     });
             }
             ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
@@ -82,7 +82,7 @@ void PathGridEditorScreen::BuildBar() {
         },
         160.0f);
     markersButton_ = &add(
-        "hide block find", [this] { ToggleMarkers(); }, 200.0f);
+        "hide block find", [this] { BtnShowBlockFind_Pressed(); }, 200.0f);
     typeButton_ = &add(
         "Wall", [this] { Show(*picker_, !Shown(*picker_)); }, 150.0f);
     Show(*tools_, false);
@@ -91,7 +91,7 @@ void PathGridEditorScreen::BuildBar() {
     for (int type = 1; type <= 4; ++type) {
         Button& cell = ui_.MakeButton(*picker_, kTypeNames[type - 1],
                                       {20 + static_cast<float>(type - 1) * 136, 60, 130, 48}, [this, type] {
-                                          PickType(type);
+                                          SelectTypePath(type);
                                           Show(*picker_, false);
                                       });
         EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
@@ -99,16 +99,16 @@ void PathGridEditorScreen::BuildBar() {
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 320}, "");
     Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
-    PickType(2);
+    SelectTypePath(2);
 }
 
-void PathGridEditorScreen::Say(const std::string& message) {
+void ToolCreateFindpathPanel::Say(const std::string& message) {
     if (message.empty()) return;
     Log::Warning(message);
     if (status_) status_->SetText(message);
 }
 
-void PathGridEditorScreen::Update() {
+void ToolCreateFindpathPanel::Update() {
     if (Input::IsBackPressed()) {
         if (Shown(*picker_)) Show(*picker_, false);
         if (Shown(*chooser_)) Show(*chooser_, false);
@@ -116,11 +116,11 @@ void PathGridEditorScreen::Update() {
     if (camera_ && rig_) drag_.Read(*camera_, *rig_, handles_);
 }
 
-void PathGridEditorScreen::FixedStep() {
+void ToolCreateFindpathPanel::FixedStep() {
     if (rig_) drag_.Apply(*rig_, handles_);
 }
 
-void PathGridEditorScreen::LoadBackground(int idBg) {
+void ToolCreateFindpathPanel::LoadBG(int idBg) {
     if (idBg != idBg_) {
         EditorUi::ClearChildren(*background_);
         if (SceneObject* source = BackgroundTemplate(idBg)) {
@@ -132,7 +132,7 @@ void PathGridEditorScreen::LoadBackground(int idBg) {
     LoadPath();
 }
 
-void PathGridEditorScreen::LoadPath() {
+void ToolCreateFindpathPanel::LoadPath() {
     if (idBg_ <= 0) return;
     std::string error;
     if (!EditorFileExists(EditorFileKind::PathGrid, idBg_) &&
@@ -149,7 +149,7 @@ void PathGridEditorScreen::LoadPath() {
         IntText(grid_.Height()));
 }
 
-void PathGridEditorScreen::Build() {
+void ToolCreateFindpathPanel::loadInfoSizeFindPath() {
     auto grid = EditorPathGrid::CoverMarkers(Markers());
     if (!grid) return Say("Left must lie left of right and bottom below top; nothing built");
     grid_ = *grid;
@@ -157,23 +157,23 @@ void PathGridEditorScreen::Build() {
     Say("Built " + IntText(grid_.Width()) + " x " + IntText(grid_.Height()) + " cells");
 }
 
-void PathGridEditorScreen::Clear() {
+void ToolCreateFindpathPanel::ClearPath() {
     grid_.Clear();
     Redraw();
 }
 
-void PathGridEditorScreen::SavePath() {
+void ToolCreateFindpathPanel::SavePath() {
     std::string error;
     if (!SavePathGridFile(idBg_, grid_.ToRecord(Markers()), error)) return Say(error);
     Say("Saved " + EditorFilePath(EditorFileKind::PathGrid, idBg_));
 }
 
-void PathGridEditorScreen::Redraw() {
+void ToolCreateFindpathPanel::Redraw() {
     EditorUi::ClearChildren(*gridView_);
     DrawPathGrid(*gridView_, grid_);
 }
 
-GridMarkers PathGridEditorScreen::Markers() const {
+GridMarkers ToolCreateFindpathPanel::Markers() const {
     Vector3 at[4];
     for (size_t i = 0; i < 4; ++i) {
         if (SceneObject* m = handles_[i].object.TryGet()) at[i] = m->GetTransform().Position();
@@ -182,30 +182,30 @@ GridMarkers PathGridEditorScreen::Markers() const {
     return GridMarkers{at[0], at[1], at[2], at[3]};
 }
 
-void PathGridEditorScreen::PlaceMarkers(const GridMarkers& markers) {
+void ToolCreateFindpathPanel::PlaceMarkers(const GridMarkers& markers) {
     const Vector3 at[4] = {markers.left, markers.right, markers.top, markers.bottom};
     for (size_t i = 0; i < 4; ++i) {
         if (SceneObject* m = handles_[i].object.TryGet()) m->GetTransform().SetPosition({at[i].x, at[i].y, kMarkerZ});
     }
 }
 
-void PathGridEditorScreen::ToggleMarkers() {
+void ToolCreateFindpathPanel::BtnShowBlockFind_Pressed() {
     markersShown_ = !markersShown_;
-    for (DragHandle& h : handles_) {
+    for (ItemDrag& h : handles_) {
         if (h.object) h.object->SetActive(markersShown_);
     }
     EditorUi::SetLabel(*markersButton_, markersShown_ ? "hide block find" : "show block find");
     buildButton_->Owner().SetActive(markersShown_);
 }
 
-void PathGridEditorScreen::PickType(int type) {
+void ToolCreateFindpathPanel::SelectTypePath(int type) {
     if (type < 1 || type > 4) return Log::Message("Chua co thong tin");
     type_ = type;
     EditorUi::SetLabel(*typeButton_, kTypeNames[type - 1]);
     EditorUi::Tint(dynamic_cast<Rectangle&>(typeButton_->GetTransform()), NodeColor(type));
 }
 
-bool PathGridEditorScreen::Paint(Vector2 world) {
+bool ToolCreateFindpathPanel::Paint(Vector2 world) {
     int x = 0, y = 0;
     if (!grid_.CellAt(world, x, y)) return false;
     if (grid_.TypeAt(x, y) != type_) {

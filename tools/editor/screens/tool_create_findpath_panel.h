@@ -8,8 +8,8 @@
 
 #include "engine/scene/component.h"
 #include "tools/editor/model/path_grid.h"
+#include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
-#include "tools/editor/screens/map_drag.h"
 
 namespace harrow {
 
@@ -18,7 +18,7 @@ class Camera;
 class Rectangle;
 class Text;
 
-class PathGridEditorScreen : public Component {
+class ToolCreateFindpathPanel : public Component {
 protected:
     void Start() override;
     void Update() override;
@@ -27,22 +27,22 @@ protected:
 private:
     void BuildBar();
     void Say(const std::string& message);
-    void LoadBackground(int idBg);
+    void LoadBG(int idBg);
     void LoadPath();
-    void Build();
-    void Clear();
+    void loadInfoSizeFindPath();
+    void ClearPath();
     void SavePath();
     void Redraw();
     GridMarkers Markers() const;
     void PlaceMarkers(const GridMarkers& markers);
-    void ToggleMarkers();
-    void PickType(int type);
+    void BtnShowBlockFind_Pressed();
+    void SelectTypePath(int type);
     bool Paint(Vector2 world);
 
     EditorUi ui_{*this};
-    MapDrag drag_;
+    DragCamera drag_;
     EditorPathGrid grid_;
-    std::vector<DragHandle> handles_;
+    std::vector<ItemDrag> handles_;
     int idBg_ = 0;
     int type_ = 2;
     bool markersShown_ = true;

@@ -16,12 +16,12 @@ class Camera;
 class SceneObject;
 class Transform;
 
-struct DragHandle {
+struct ItemDrag {
     Ref<SceneObject> object;
     Vector2 half{0.2f, 0.2f};
 };
 
-class MapDrag {
+class DragCamera {
 public:
     static constexpr float kMinSize = 3.4f;
     static constexpr float kMaxSize = 20.4f;
@@ -34,13 +34,13 @@ public:
     // After a marker moved.
     std::function<void(int)> onMoved;
 
-    void Read(Camera& camera, Transform& rig, const std::vector<DragHandle>& handles);
-    void Apply(Transform& rig, const std::vector<DragHandle>& handles);
+    void Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles);
+    void Apply(Transform& rig, const std::vector<ItemDrag>& handles);
     bool Active() const { return touching_; }
 
 private:
-    int HandleAt(Vector2 world, const std::vector<DragHandle>& handles) const;
-    void Begin(Vector2 world, Vector2 relative, const std::vector<DragHandle>& handles);
+    int HandleAt(Vector2 world, const std::vector<ItemDrag>& handles) const;
+    void Begin(Vector2 world, Vector2 relative, const std::vector<ItemDrag>& handles);
     void End();
 
     bool touching_ = false;

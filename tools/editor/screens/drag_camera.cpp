@@ -1,4 +1,4 @@
-#include "tools/editor/screens/map_drag.h"
+#include "tools/editor/screens/drag_camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ constexpr int kSecondaryButton = 1;
 
 }  // namespace
 
-int MapDrag::HandleAt(Vector2 world, const std::vector<DragHandle>& handles) const {
+int DragCamera::HandleAt(Vector2 world, const std::vector<ItemDrag>& handles) const {
     for (size_t i = 0; i < handles.size(); ++i) {
         SceneObject* object = handles[i].object.TryGet();
         if (!object || !object->ActiveInHierarchy()) continue;
@@ -30,7 +30,7 @@ int MapDrag::HandleAt(Vector2 world, const std::vector<DragHandle>& handles) con
     return -1;
 }
 
-void MapDrag::Read(Camera& camera, Transform& rig, const std::vector<DragHandle>& handles) {
+void DragCamera::Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles) {
     const float wheel = Input::MouseScrollDelta().y;
     if (wheel != 0.0f && !PointerRouter::IsPointerOverUi()) {
         camera.orthographicSize = std::clamp(camera.orthographicSize - wheel * kSensitivity, kMinSize, kMaxSize);
@@ -69,7 +69,7 @@ void MapDrag::Read(Camera& camera, Transform& rig, const std::vector<DragHandle>
     }
 }
 
-void MapDrag::Begin(Vector2 world, Vector2 relative, const std::vector<DragHandle>& handles) {
+void DragCamera::Begin(Vector2 world, Vector2 relative, const std::vector<ItemDrag>& handles) {
     dragged_ = HandleAt(world, handles);
     painting_ = dragged_ < 0 && onPaint && onPaint(world);
     touching_ = true;
@@ -79,13 +79,13 @@ void MapDrag::Begin(Vector2 world, Vector2 relative, const std::vector<DragHandl
     posBOld_ = relative;
 }
 
-void MapDrag::End() {
+void DragCamera::End() {
     touching_ = false;
     painting_ = false;
     dragged_ = -1;
 }
 
-void MapDrag::Apply(Transform& rig, const std::vector<DragHandle>& handles) {
+void DragCamera::Apply(Transform& rig, const std::vector<ItemDrag>& handles) {
     if (pendingRight_ >= 0) {
         const int index = pendingRight_;
         pendingRight_ = -1;

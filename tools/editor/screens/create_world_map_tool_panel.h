@@ -17,7 +17,7 @@ class Button;
 class Rectangle;
 class Text;
 
-class WorldEditorScreen : public Component {
+class CreateWorldMapToolPanel : public Component {
 protected:
     void Start() override;
     void Update() override;
@@ -27,15 +27,17 @@ private:
     void Open(Rectangle& popup);
     void Close(Rectangle& popup);
     void Back();
-    void Save(bool andTry);
+    bool BtnSave_OnClick();
+    void BtnSaveAndTry_OnClick();
+    void LoadGamePlayScreen();
 
     void ShowWorldList();
     void ShowWorldActions(int id);
-    void CreateWorld();
-    void EditWorld(int id);
+    void OkCreateWorld();
+    void EditWorldOnClick(int id);
     void ShowContent();
-    void ShowBonusRows();
-    void ShowGroups();
+    void RefreshListInfoBonus();
+    void ShowPopupAllGroup();
     void AmountChanged(const std::shared_ptr<InfoPoolInWorldStage>& pool, const std::string& text);
 
     EditorUi ui_{*this};

@@ -1,4 +1,4 @@
-#include "tools/editor/screens/world_editor_screen.h"
+#include "tools/editor/screens/create_world_map_tool_panel.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -23,7 +23,7 @@ constexpr float kBarHeight = 56.0f;
 
 }  // namespace
 
-void WorldEditorScreen::Start() {
+void CreateWorldMapToolPanel::Start() {
     SceneObject* canvas = Owner().GetScene().Find("Canvas");
     if (!canvas) return Log::Error("WorldEditor: the scene has no Canvas object");
     canvas_ = dynamic_cast<Rectangle*>(&canvas->GetTransform());
@@ -32,9 +32,9 @@ void WorldEditorScreen::Start() {
     ui_.MakeButton(bar, "Worlds", {320, 4, 128, 48}, [this] { ShowWorldList(); });
     ui_.MakeButton(bar, "Content", {454, 4, 128, 48}, [this] { ShowContent(); });
     ui_.MakeButton(
-        bar, "Save", {588, 4, 128, 48}, [this] { Save(false); }, "Ui/ButtonGreen");
+        bar, "Save", {588, 4, 128, 48}, [this] { BtnSave_OnClick(); }, "Ui/ButtonGreen");
     ui_.MakeButton(
-        bar, "Save & try", {722, 4, 128, 48}, [this] { Save(true); }, "Ui/ButtonOrange");
+        bar, "Save & try", {722, 4, 128, 48}, [this] { BtnSaveAndTry_OnClick(); }, "Ui/ButtonOrange");
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
@@ -50,7 +50,7 @@ void WorldEditorScreen::Start() {
     ui_.Label(*createWorld_, "Id", {20, 60, 80, 44});
     ui_.Input(*createWorld_, {110, 60, 310, 44}, "", {}).Owner().SetName("WorldId");
     ui_.MakeButton(
-        *createWorld_, "OK", {20, 120, 190, 48}, [this] { CreateWorld(); }, "Ui/ButtonGreen");
+        *createWorld_, "OK", {20, 120, 190, 48}, [this] { OkCreateWorld(); }, "Ui/ButtonGreen");
     ui_.MakeButton(*createWorld_, "Cancel", {230, 120, 190, 48}, [this] { Close(*createWorld_); });
     worldActions_ = &ui_.Popup(*canvas_, "WorldActions", {436, 64, 440, 140}, "");
     content_ = &ui_.Popup(*canvas_, "Content", {8, 64, 1300, 960}, "");
@@ -59,13 +59,13 @@ void WorldEditorScreen::Start() {
     ShowWorldList();
 }
 
-void WorldEditorScreen::Say(const std::string& message) {
+void CreateWorldMapToolPanel::Say(const std::string& message) {
     if (message.empty()) return;
     Log::Warning(message);
     if (status_) status_->SetText(message);
 }
 
-void WorldEditorScreen::Open(Rectangle& popup) {
+void CreateWorldMapToolPanel::Open(Rectangle& popup) {
     Close(popup);
     Show(popup, true);
     popup.SetAsLastSibling();
@@ -73,27 +73,41 @@ void WorldEditorScreen::Open(Rectangle& popup) {
     if (back_) back_->Owner().SetActive(true);
 }
 
-void WorldEditorScreen::Close(Rectangle& popup) {
+void CreateWorldMapToolPanel::Close(Rectangle& popup) {
     Show(popup, false);
     std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
     if (back_) back_->Owner().SetActive(!openPopups_.empty());
 }
 
-void WorldEditorScreen::Back() {
+void CreateWorldMapToolPanel::Back() {
     while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
     if (!openPopups_.empty()) Close(*openPopups_.back());
 }
 
-void WorldEditorScreen::Update() {
+void CreateWorldMapToolPanel::Update() {
     if (Input::IsBackPressed()) Back();
 }
 
-void WorldEditorScreen::Save(bool andTry) {
-    if (!world_ || world_->id == 0) return Say("Select a world first");
+bool CreateWorldMapToolPanel::BtnSave_OnClick() {
+    if (!world_ || world_->id == 0) {
+        Say("Select a world first");
+        return false;
+    }
     std::string message;
-    if (!SaveWorldFile(world_->id, *world_, message)) return Say(message);
+    if (!SaveWorldFile(world_->id, *world_, message)) {
+        Say(message);
+        return false;
+    }
     Say("Saved world " + IntText(world_->id));
-    if (!andTry || world_->id <= 0) return;
+    return true;
+}
+
+void CreateWorldMapToolPanel::BtnSaveAndTry_OnClick() {
+    if (BtnSave_OnClick()) LoadGamePlayScreen();
+}
+
+void CreateWorldMapToolPanel::LoadGamePlayScreen() {
+    if (!world_ || world_->id <= 0) return;
     Time::SetTimeScale(1.0f);
     Config::gpTestWorld = true;
     Config::worldTryTest = world_->id;
@@ -102,7 +116,7 @@ void WorldEditorScreen::Save(bool andTry) {
     SceneLoader::LoadScene("GamePlay", false, true);
 }
 
-void WorldEditorScreen::ShowWorldList() {
+void CreateWorldMapToolPanel::ShowWorldList() {
     EditorUi::ClearChildren(*worldRows_);
     const EditorListing listing = ListEditorFiles(EditorFileKind::World);
     float y = 0.0f;
@@ -116,7 +130,7 @@ void WorldEditorScreen::ShowWorldList() {
     Open(*worldList_);
 }
 
-void WorldEditorScreen::ShowWorldActions(int id) {
+void CreateWorldMapToolPanel::ShowWorldActions(int id) {
     Rectangle& popup = *worldActions_;
     EditorUi::ClearChildren(popup);
     ui_.Label(popup, "World " + IntText(id), {20, 12, 400, 36});
@@ -124,7 +138,7 @@ void WorldEditorScreen::ShowWorldActions(int id) {
         popup, "Edit", {20, 70, 125, 48},
         [this, id] {
             Close(*worldActions_);
-            EditWorld(id);
+            EditWorldOnClick(id);
         },
         "Ui/ButtonGreen");
     ui_.MakeButton(
@@ -140,7 +154,7 @@ void WorldEditorScreen::ShowWorldActions(int id) {
     Open(popup);
 }
 
-void WorldEditorScreen::CreateWorld() {
+void CreateWorldMapToolPanel::OkCreateWorld() {
     auto* input = createWorld_->Owner().GetComponentInChildren<TextInput>(true);
     int id = 0;
     std::string message;
@@ -152,7 +166,7 @@ void WorldEditorScreen::CreateWorld() {
     ShowWorldList();
 }
 
-void WorldEditorScreen::EditWorld(int id) {
+void CreateWorldMapToolPanel::EditWorldOnClick(int id) {
     std::string message;
     auto world = LoadWorldFile(id, message);
     if (!world) {
