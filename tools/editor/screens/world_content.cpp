@@ -18,6 +18,13 @@ namespace {
 constexpr float kListBottom = 860.0f;
 const Color kError{1.0f, 0.4f, 0.4f, 1.0f};
 
+// By the stage file's mode; grey without a readable file.
+Color StageColor(int idStage) {
+    std::string error;
+    auto stage = LoadStageFile(idStage, error);
+    return StageModeColor(stage ? stage->typeModeGame : -1, stage != nullptr);
+}
+
 }  // namespace
 
 void CreateWorldMapToolPanel::ShowContent() {
@@ -149,16 +156,16 @@ void CreateWorldMapToolPanel::ShowPopupAllGroup() {
         });
         float x = 0.0f;
         for (size_t i = 0; i < group->listIdStage.size() && x < 980.0f; ++i) {
-            std::string err;
-            auto stage = LoadStageFile(group->listIdStage[i], err);
             Rectangle& well = ui_.Well(row, {x, 48, 96, 44});
-            EditorUi::Tint(well, StageModeColor(stage ? stage->typeModeGame : -1, stage != nullptr));
-            ui_.Input(row, {x + 2, 50, 64, 40}, IntText(group->listIdStage[i]), [this, group, i](const std::string& t) {
-                std::string message;
-                if (i < group->listIdStage.size() && !ReadIntField("Stage id", t, group->listIdStage[i], message)) {
-                    Say(message);
-                }
-            });
+            EditorUi::Tint(well, StageColor(group->listIdStage[i]));
+            Ref<Rectangle> wellRef(&well);
+            ui_.Input(row, {x + 2, 50, 64, 40}, IntText(group->listIdStage[i]),
+                      [this, group, i, wellRef](const std::string& t) {
+                          std::string message;
+                          if (i >= group->listIdStage.size()) return;
+                          if (!ReadIntField("Stage id", t, group->listIdStage[i], message)) return Say(message);
+                          if (wellRef) EditorUi::Tint(*wellRef, StageColor(group->listIdStage[i]));
+                      });
             ui_.MakeButton(
                 row, "x", {x + 68, 50, 26, 40},
                 [this, group, i] {
