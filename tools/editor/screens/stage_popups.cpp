@@ -1,4 +1,6 @@
 // The stage list, stage creation, the per-stage popup and the background, door and unit choosers.
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
@@ -39,10 +41,10 @@ void ToolCreateStageMapPanel::BuildStagePopups() {
         create, "OK", {20, 180, 190, 48}, [this] { OkCreateStage(); }, "Ui/ButtonGreen");
     ui_.MakeButton(create, "Cancel", {230, 180, 190, 48}, [this] { Close(*createStage_); });
 
-    stagePopup_ = &ui_.Popup(*canvas_, "StagePopup", {436, 64, 440, 260}, "");
+    stagePopup_ = &ui_.Popup(*canvas_, "StagePopup", {436, 64, 440, 190}, "");
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 520}, "");
     chooserRows_ = &ui_.Group(*chooser_, "Rows", {20, 56, 540, 390});
-    ui_.MakeButton(*chooser_, "Close", {20, 456, 200, 44}, [this] { Close(*chooser_); });
+    chooserClose_ = &ui_.MakeButton(*chooser_, "Close", {20, 456, 200, 44}, [this] { Close(*chooser_); });
 }
 
 void ToolCreateStageMapPanel::ShowStageList() {
@@ -149,6 +151,11 @@ void ToolCreateStageMapPanel::ShowChooser(const std::string& title, std::vector<
         });
     }
     if (choices.empty()) ui_.Label(rows, "Nothing to choose", {0, 0, 400, 44});
+    // As tall as its rows, so that the map stays in view.
+    const float rowsHeight =
+        static_cast<float>(std::max<size_t>(1, (choices.size() + kColumns - 1) / kColumns)) * 50.0f;
+    chooser_->SetSizeDelta({580.0f, rowsHeight + 132.0f});
+    dynamic_cast<Rectangle&>(chooserClose_->GetTransform()).SetAnchoredPosition({20.0f, -(rowsHeight + 68.0f)});
     Open(*chooser_);
 }
 

@@ -132,6 +132,7 @@ private:
     Ref<Text> title_;
     Ref<Text> status_;
     Ref<Button> back_;
+    Ref<Button> chooserClose_;
     Ref<Camera> camera_;
     Ref<Transform> rig_;
     Ref<Transform> mapRoot_;
