@@ -16,6 +16,7 @@
 #include "game/presentation/presentation_components.h"
 #include "game/units/unit_types.h"
 #include "services/service_components.h"
+#include "tools/editor/editor_components.h"
 
 namespace harrow {
 
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterAiTypes();
     RegisterCombatPresentationComponents();
     RegisterBattleCoreTypes();
+    RegisterEditorComponents();
 }
 
 }  // namespace harrow
