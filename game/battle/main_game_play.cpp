@@ -28,6 +28,15 @@ Ref<MainGamePlay> MainGamePlay::Instance;
 
 namespace {
 
+// A battle scene started on its own (a trial, or a developer starting at the battle) finds no player data from
+// the home scene: it makes it, kept across loads as the home scene would.
+void EnsurePlayerData() {
+    if (GameData::Instance()) return;
+    SceneObject& holder = CreateObject("GameData");
+    KeepAcrossLoads(holder);
+    holder.AddComponent<GameData>().Init();
+}
+
 bool IsRunPlay() {
     return Config::gpTestWorld == Config::gpTestStage;
 }
@@ -58,6 +67,7 @@ void MainGamePlay::OnCreate() {
     BattleSetup::PendingMountLinks().clear();
     // A trial starts here without the home scene; its set-up belongs to the application.
     if (BattleSetup::trialInit && (Config::gpTestWorld || Config::gpTestStage)) BattleSetup::trialInit();
+    EnsurePlayerData();
     StartRunIfNeeded();
     Ref<MainGamePlay> self(this);
     CoreGameBase::LogicAPI::battleEnemyBonus = [self]() {
