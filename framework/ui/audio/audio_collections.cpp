@@ -10,7 +10,12 @@ template <class T>
 T& LoadOnce(const char* path) {
     static Ref<T> loaded;
     static T empty;
-    if (!loaded) loaded = Resources::Load<T>(path);
+    // One try: a missing asset is reported once, and the empty list stands in from then on.
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        loaded = Resources::Load<T>(path);
+    }
     return loaded ? *loaded : empty;
 }
 

@@ -49,7 +49,10 @@ Rectangle& JustButton::rectTransform() const {
 }
 
 UiMaterial* JustButton::GetGreyMat() {
-    if (!mGreyMat) mGreyMat = Resources::Load<UiMaterial>("Greyscale");
+    if (!mGreyMat) {
+        RegisterUiMaterials();
+        mGreyMat = Resources::Load<UiMaterial>("Greyscale");
+    }
     return mGreyMat.TryGet();
 }
 
