@@ -125,14 +125,13 @@ private:
     FirebaseNotification mNotification;
 };
 
-// Waits while the task runs; a faulted task's error goes to the engine log. `co_await WaitForTask(task).Wait()`.
+// Waits while the task runs; a faulted task's error goes to the engine log.
+//     WaitForTask wait(task);
+//     while (wait.keepWaiting()) co_await NextFrame{};
 class WaitForTask {
 public:
     explicit WaitForTask(SdkTask task) : task_(std::move(task)) {}
     bool keepWaiting() const;
-    Until Wait() const {
-        return Until{[self = *this] { return !self.keepWaiting(); }};
-    }
 
 private:
     SdkTask task_;

@@ -150,7 +150,7 @@ Routine CFX_ParticleComponent::IE_MoveEmitsEase(Ref<Transform> destination, floa
             if (self && destination) self->PlaceAll(destination->Position(), *progress);
         })
         .OnComplete([done] { *done = true; });
-    co_await Until{[done, self] { return *done || !self; }};
+    while (!*done && self) co_await NextFrame{};
     if (self) FinishMovement();
 }
 

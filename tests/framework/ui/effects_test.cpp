@@ -10,6 +10,16 @@
 namespace harrow {
 namespace {
 
+// A renderer one unit square about its object's position.
+class Box : public Renderer {
+public:
+    void Submit(DrawList&, const Affine2&) override {}
+    harrow::Rect WorldBounds() override {
+        const Vector3 p = GetTransform().Position();
+        return {p.x - 0.5f, p.y - 0.5f, 1, 1};
+    }
+};
+
 class EffectsTest : public UiTest {
 protected:
     // A coin effect: one emitter that lives 2 s a cycle and whose particles live 1 s, and one idle emitter.
@@ -116,12 +126,13 @@ TEST_F(EffectsTest, TheCullerHidesRenderersOutsideTheCameraOnceItMoves) {
     OcclusionCuller& culler = CreateObject("Culler").AddComponent<OcclusionCuller>();
     auto sprite = [&](const char* name, Vector3 at, bool isStatic) -> OcclusionCulledRenderer& {
         SceneObject& o = CreateObject(name);
+        o.SetActive(false);
         o.GetTransform().SetPosition(at);
-        SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
-        r.size = {1, 1};
+        o.AddComponent<Box>();
         OcclusionCulledRenderer& culled = o.AddComponent<OcclusionCulledRenderer>();
         culled.isStatic = isStatic;
         culled.CacheRenderers();
+        o.SetActive(true);
         return culled;
     };
     OcclusionCulledRenderer& near = sprite("Near", {0, 0, 0}, false);
@@ -129,6 +140,7 @@ TEST_F(EffectsTest, TheCullerHidesRenderersOutsideTheCameraOnceItMoves) {
     OcclusionCulledRenderer& fixed = sprite("Fixed", {30, 0, 0}, true);
     culler.Register(near);
     Frames(2);
+    EXPECT_EQ(near.renderers.size(), 1u);
     EXPECT_TRUE(near.renderers[0]->Enabled());
     EXPECT_FALSE(far.renderers[0]->Enabled());
     EXPECT_TRUE(fixed.renderers[0]->Enabled()) << "static renderers never register";
