@@ -22,6 +22,7 @@
 #include "framework/ui/widgets/joystick.h"
 #include "framework/ui/widgets/just_button.h"
 #include "framework/ui/widgets/progress_bar.h"
+#include "framework/ui/widgets/widgets_check_panel.h"
 
 namespace harrow {
 namespace {
@@ -92,6 +93,7 @@ void RegisterFrameworkUiComponents() {
     RegisterComponent<OptimizedVerticalScrollView>("OptimizedVerticalScrollView");
     RegisterComponent<HorizontalSnapScrollView>("HorizontalSnapScrollView");
     RegisterPanelsCheck();
+    RegisterWidgetsCheck();
 }
 
 }  // namespace harrow

@@ -129,6 +129,7 @@ void RegisterPanelsCheck() {
     RegisterOperation<PanelsCheckScreen>(type, "OpenRewards", &PanelsCheckScreen::OpenRewards);
     RegisterOperation<PanelsCheckScreen>(type, "OpenPager", &PanelsCheckScreen::OpenPager);
     RegisterOperation<PanelsCheckScreen>(type, "OpenPopup", &PanelsCheckScreen::OpenPopup);
+    RegisterOperation<PanelsCheckScreen>(type, "OpenWidgets", &PanelsCheckScreen::OpenWidgets);
     RegisterOperation<PanelsCheckScreen>(type, "LockDetails", &PanelsCheckScreen::LockDetails);
     RegisterOperation<PanelsCheckScreen>(type, "ShowBubble", &PanelsCheckScreen::ShowBubble);
     RegisterOperation<PanelsCheckScreen>(type, "ShowPointer", &PanelsCheckScreen::ShowPointer);
