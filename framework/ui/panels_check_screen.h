@@ -1,8 +1,7 @@
 // The check screen of the panel layer: a root panel whose buttons push, nest, lock and pop panels with slide and
 // fade transitions, show a bubble, a pointer board and a toast, and open a pager, a list of a thousand rows and a
-// page of widgets (a bar, tabs and a reward table);
-// the back key closes the deepest open panel. It reports the top panel in its status text. Placed in the
-// PanelsCheck scene; owned by its scene object.
+// page of widgets (a bar, tabs and a reward table); the back key closes the deepest open panel. It reports the top
+// panel in its status text. Placed in the PanelsCheck scene; owned by its scene object.
 #pragma once
 
 #include "engine/ui/button.h"
