@@ -2,7 +2,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/pointer_router.h"
 #include "framework/ui/layout/screen_fitting.h"
 #include "framework/ui/widgets/just_button.h"
 #include "tests/framework/ui/ui_fixture.h"
@@ -57,6 +60,25 @@ TEST_F(ButtonsAndFittingTest, ADisabledButtonWithAnInactiveActionShowsThePressBu
     EXPECT_EQ(button.imgMaterial(), nullptr);
     button.OnPointerClick(press);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonsAndFittingTest, ARealPressShrinksTheButtonFlatAndTheReleaseOverItClicks) {
+    Input::Install();
+    CreateObject("Router").AddComponent<PointerRouter>();
+    root->Owner().AddComponent<CanvasScaler>();
+    JustButton& button = MakeButton();
+    button.mPivotForFX = JustButton::PivotForScale::Center;
+    Frames(1);
+    const Vector2 centre = Input::ReferenceToScreen({960, 540});
+    InputQueue::Push(InputEvent::Move(centre));
+    InputQueue::Push(InputEvent::Press(0, centre));
+    Frames(1);
+    EXPECT_EQ(button.GetTransform().LocalScale(), (Vector3{0.95f, 0.95f, 0.0f}));
+    InputQueue::Push(InputEvent::Release(0, centre));
+    Frames(1);
+    EXPECT_EQ(clicks, 1) << "the flattened button is still hit";
+    EXPECT_EQ(button.GetTransform().LocalScale(), (Vector3{1, 1, 0}));
+    Input::Reset();
 }
 
 TEST_F(ButtonsAndFittingTest, ADisabledButtonWithoutAnActionIsSwitchedOff) {
