@@ -69,7 +69,7 @@ public:
     static int ScreenHeight();
     static void SetScreenSize(int width, int height);
     // The part of the screen clear of notches and rounded corners, in pixels from the bottom left; the whole
-    // screen unless a platform (or a test) sets one.
+    // screen unless a platform (or a test) sets one; setting an empty area gives the whole screen back.
     static harrow::Rect SafeArea();
     static void SetSafeArea(harrow::Rect area);
     // The reference screen, 1920 x 1080 landscape, is stretched corner to corner over the real one.

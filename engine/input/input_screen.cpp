@@ -32,7 +32,7 @@ harrow::Rect Input::SafeArea() {
 }
 
 void Input::SetSafeArea(harrow::Rect area) {
-    Screen().hasSafeArea = true;
+    Screen().hasSafeArea = area.width > 0.0f && area.height > 0.0f;
     Screen().safeArea = area;
 }
 

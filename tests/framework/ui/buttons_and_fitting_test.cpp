@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         Input::SetScreenSize(1920, 1080);
-        Input::SetSafeArea({0, 0, 1920, 1080});
+        Input::SetSafeArea({});
         UiTest::TearDown();
     }
     JustButton& MakeButton() {
