@@ -77,11 +77,11 @@ TEST_F(CloudServicesTest, ADownloadTellsFoundNotFoundAndFailedApart) {
         SdkTaskResult result;
         std::string answer;
     };
-    for (const Case& c : {Case{{false, false, "", "{\"level\":3}"}, "found {\"level\":3}"},
-                          Case{{true, false, "Object Not Found", ""}, "not found"},
-                          Case{{true, false, "The file does not exist", ""}, "not found"},
-                          Case{{true, false, "network unreachable", ""}, "failed"},
-                          Case{{false, true, "", ""}, "failed"}}) {
+    for (const Case& c :
+         {Case{{false, false, "", "{\"level\":3}"}, "found {\"level\":3}"},
+          Case{{true, false, "Object Not Found", ""}, "not found"},
+          Case{{true, false, "The file does not exist", ""}, "not found"},
+          Case{{true, false, "network unreachable", ""}, "failed"}, Case{{false, true, "", ""}, "failed"}}) {
         storage->result = c.result;
         EXPECT_EQ(Download(), c.answer) << c.result.error;
     }
@@ -92,12 +92,10 @@ TEST_F(CloudServicesTest, TheDatabaseStandInAnswersThatItIsUnreachable) {
     bool connected = true;
     RFirebaseManager::CheckConnection([&](bool ok) { connected = ok; });
     EXPECT_FALSE(connected) << "not set up";
-    CustomFirebaseDatabase::Instance().SaveUserDataToCloud("p1", "{}", [&](bool ok) {
-        answers.push_back(ok ? "saved" : "not saved");
-    });
-    RFirebaseDatabase::Instance().GetData({"users/p1"}, [&](const std::string& text, bool ok) {
-        answers.push_back(text + (ok ? "read" : "not read"));
-    });
+    CustomFirebaseDatabase::Instance().SaveUserDataToCloud(
+        "p1", "{}", [&](bool ok) { answers.push_back(ok ? "saved" : "not saved"); });
+    RFirebaseDatabase::Instance().GetData(
+        {"users/p1"}, [&](const std::string& text, bool ok) { answers.push_back(text + (ok ? "read" : "not read")); });
     EXPECT_EQ(answers, (std::vector<std::string>{"not saved", "not read"}));
 }
 
