@@ -81,6 +81,11 @@ void PanelsCheckScreen::ShowBubble() {
 
 void PanelsCheckScreen::ShowPointer() {
     if (!messages || !pointerTarget) return;
+    // A second press takes the board away again.
+    if (messages->GetActiveNotification(kPointerId)) {
+        HidePointer();
+        return;
+    }
     messages->GetTransform().SetAsLastSibling();
     MessagesManager::Notification note(kPointerId);
     note.target = pointerTarget;

@@ -43,6 +43,7 @@ public:
     void OpenPopup();
     void LockDetails(bool locked);
     void ShowBubble();
+    // Shows the pointer board, or hides it when it is up.
     void ShowPointer();
     void HidePointer();
     void ShowToast();
