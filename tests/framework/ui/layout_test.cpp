@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/scroll_bar.h"
 #include "framework/core/component_extension.h"
+#include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/layout/content_rect_size_filter.h"
 #include "framework/ui/layout/horizontal_alignment_ui.h"
 #include "framework/ui/layout/table_alignment_ui.h"
@@ -175,6 +177,35 @@ TEST_F(LayoutTest, TheContentFitsItsChildrenAndScrollsToOne) {
     EXPECT_EQ(filter.Index(), 1);
     EXPECT_EQ(filter.m_Content->AnchoredPosition(),
               TransformExtension::CovertAnchoredPosFromChildToParent(b, Rect(content)));
+}
+
+// Four pages of 760 in a row, in a view of 760 whose content is anchored at its centre.
+TEST_F(LayoutTest, ThePagerCentresThePageAskedForOnceItHasMeasuredItsContent) {
+    SceneObject& view = Make("View", root, {760, 440});
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    Rectangle& content = Rect(Make("Pages", &view.GetTransform(), {3040, 440}));
+    content.SetPivot({0, 0.5f}, false);
+    content.SetAnchoredPosition({-380, 0});
+    content.Owner().AddComponent<RowLayout>();
+    scroll.content = &content;
+    scroll.vertical = false;
+    std::vector<Ref<Rectangle>> pages;
+    for (int i = 0; i < 4; i++)
+        pages.emplace_back(&Rect(Make("Page" + std::to_string(i), &content.GetTransform(), {760, 440})));
+    HorizontalSnapScrollView& pager = view.AddComponent<HorizontalSnapScrollView>();
+    pager.m_ScrollView = &scroll;
+    pager.m_Items = pages;
+    pager.MoveToItem(2, true);
+    EXPECT_EQ(content.AnchoredPosition().x, -380) << "waits for the first frame";
+    Frames(2);
+    EXPECT_EQ(pager.FocusedItemIndex(), 2);
+    EXPECT_EQ(content.AnchoredPosition().x, -(2 * 760 + 380));
+    for (int wrong : {-1, 4}) {
+        pager.MoveToItem(wrong, true);
+        EXPECT_EQ(pager.FocusedItemIndex(), 2) << wrong;
+    }
+    pager.MoveToItem(0, true);
+    EXPECT_EQ(content.AnchoredPosition().x, -380);
 }
 
 }  // namespace
