@@ -32,7 +32,10 @@ struct Seconds {
 struct RealSeconds {
     float value = 0.0f;
 };
+// Not an aggregate: g++ 12 destroys a temporary aggregate holding a std::function, written inside co_await, twice.
 struct Until {
+    Until() = default;
+    explicit Until(std::function<bool()> test) : done(std::move(test)) {}
     std::function<bool()> done;
 };
 
