@@ -13,6 +13,9 @@
 // The first step runs inside StartRoutine. A routine waits for the next frame, for scaled or real seconds, for the
 // end of the frame, for a condition, or for another routine (whose first step runs at once). It ends when its
 // owner's object is deactivated or destroyed, when stopped, or when an exception escapes it (logged).
+//
+// Trap: g++ 12 destroys a closure with captures written inside a co_await expression twice. Name the condition
+// first: `Until ready{[flag] { return *flag; }}; co_await std::move(ready);`.
 #pragma once
 
 #include <coroutine>

@@ -33,9 +33,9 @@ public:
         co_await NextFrame{};
         steps.push_back("never");
     }
-    // The condition is written inside the co_await, capturing shared state, as a caller naturally would.
     Routine WaitsFor(std::shared_ptr<bool> flag) {
-        co_await Until{[flag, self = Ref<Stepper>(this)] { return *flag || !self; }};
+        Until ready{[flag, self = Ref<Stepper>(this)] { return *flag || !self; }};
+        co_await std::move(ready);
         steps.push_back("condition met");
     }
     Routine Throws() {
@@ -64,7 +64,7 @@ TEST_F(SceneTest, RoutineFirstStepRunsInsideStartThenWaits) {
     EXPECT_EQ(Routines::Count(), 0);
 }
 
-TEST_F(SceneTest, RoutineWaitingForAConditionWrittenInPlaceGoesOnOnceItHolds) {
+TEST_F(SceneTest, RoutineWaitingForAConditionGoesOnOnceItHolds) {
     auto& s = CreateObject("s").AddComponent<Stepper>();
     auto flag = std::make_shared<bool>(false);
     s.StartRoutine(s.WaitsFor(flag));
