@@ -65,8 +65,8 @@ void RegisterWidgets() {
     RegisterComponent<CustomToggleSlider>("CustomToggleSlider");
     RegisterComponent<CustomToggleTab>("CustomToggleTab");
     RegisterComponent<ProgressBar>("ProgressBar");
-    RegisterComponent<Joystick>("Joystick");
-    RegisterComponent<JoystickArea>("JoystickArea");
+    RegisterComponent<framework::Joystick>("framework::Joystick");
+    RegisterComponent<framework::JoystickArea>("JoystickArea");
 }
 
 void RegisterEffects() {

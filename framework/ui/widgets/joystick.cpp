@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/misc_extension.h"
 
-namespace harrow {
+namespace harrow::framework {
 namespace {
 
 Rectangle* OwnRect(const Component& c) {
@@ -83,4 +83,4 @@ void JoystickArea::OnEndDrag(const PointerEvent& e) {
     if (joystick) joystick->OnEndDrag(e);
 }
 
-}  // namespace harrow
+}  // namespace harrow::framework

@@ -10,7 +10,8 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rectangle.h"
 
-namespace harrow {
+// The framework keeps its stick in a namespace of its own: the battle has a Joystick of its own.
+namespace harrow::framework {
 
 class Joystick : public Component, public PointerHandler {
 public:
@@ -56,4 +57,4 @@ private:
     void PlaceUnder(Vector2 screen);
 };
 
-}  // namespace harrow
+}  // namespace harrow::framework

@@ -179,7 +179,7 @@ TEST_F(WidgetsTest, ATabChangedWhileHiddenShowsItsNextChangeToo) {
 
 TEST_F(WidgetsTest, TheStickReportsItsDirectionEveryStepUntilReleased) {
     SceneObject& o = Make("Stick", root, {100, 100});
-    Joystick& stick = o.AddComponent<Joystick>();
+    framework::Joystick& stick = o.AddComponent<framework::Joystick>();
     stick.thumb = &Rect(Make("Thumb", &o.GetTransform(), {40, 40}));
     std::vector<Vector3> reports;
     stick.onDrag = [&](Vector3 v) { reports.push_back(v); };
