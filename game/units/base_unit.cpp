@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/combat/other_help_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/config.h"
@@ -35,6 +36,7 @@ void BaseUnit::OnCreate() {
     trMySelf = &GetTransform();
     actionUnit = GetComponent<ActionUnit>();
     motionUnit = GetComponent<MotionUnit>();
+    otherHelp = GetComponent<OtherHelpUnit>();
     systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
