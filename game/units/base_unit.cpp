@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/combat/other_help_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
@@ -69,6 +70,10 @@ void BaseUnit::OnCreate() {
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();
     if (BrainUnit* brain = brainUnit.TryGet()) brain->SetupInfo();
+    if (MainGamePlay* battle = UnitBattle::Context(); battle && battle->isMapPathfinding) {
+        infoPathfindingUnit = std::make_shared<InfoPathfindingUnit>();
+        infoPathfindingUnit->SetStopFindPath();
+    }
 }
 
 void BaseUnit::Start() {
