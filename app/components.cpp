@@ -11,6 +11,7 @@
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
 #include "game/config/config_assets.h"
+#include "game/home/home_components.h"
 #include "services/service_components.h"
 
 namespace harrow {
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     RegisterFrameworkCoreTypes();
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
+    RegisterHomeComponents();
     RegisterServiceComponents();
 }
 
