@@ -94,7 +94,7 @@ void MainMenuPanel::RefreshLevel() {
     GameData* data = GameData::Instance();
     if (!data || !data->Initialized()) return;
     if (m_TxtLevel) m_TxtLevel->SetText(Format("{0}", data->MiscGroup().PlayerLevel()));
-    if (m_ExpBar) m_ExpBar->SetFillAmount(data->MiscGroup().GetNextLevelProgress());
+    if (m_ExpBar) m_ExpBar->SetValueWithoutNotify(data->MiscGroup().GetNextLevelProgress());
 }
 
 void MainMenuPanel::SwitchTab(Tab tab, bool force) {

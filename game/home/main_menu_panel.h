@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/messages_manager.h"
@@ -75,7 +76,7 @@ public:
     Ref<CurrencyView> m_StaminaView;
     Ref<Text> m_TxtStaminaCountdown;
     Ref<Text> m_TxtLevel;
-    Ref<Image> m_ExpBar;
+    Ref<Slider> m_ExpBar;
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     // The tab screens by tab number.
     std::vector<Ref<MainMenuScrollItem>> m_Screens;

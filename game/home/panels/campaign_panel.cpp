@@ -103,7 +103,7 @@ void CampaignPanel::RefreshMapInfo() {
                                                        : Format("Clear Map {0} To Unlock", def.id - 1));
         }
         if (m_StageBar)
-            m_StageBar->SetFillAmount(def.totalStages > 0 && map->Unlocked() ? static_cast<float>(map->HighestStage()) /
+            m_StageBar->SetValueWithoutNotify(def.totalStages > 0 && map->Unlocked() ? static_cast<float>(map->HighestStage()) /
                                                                                    static_cast<float>(def.totalStages)
                                                                              : 0.0f);
         if (m_BtnPlay) m_BtnPlay->Owner().SetActive(map->Unlocked());

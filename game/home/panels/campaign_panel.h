@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/scene_loader.h"
 #include "game/home/main_menu_scroll_item.h"
@@ -51,7 +52,7 @@ public:
     Ref<SceneObject> m_RewardBuzz;
     Ref<Button> m_BtnOfflineRewards;
     // The progress bar under the map's texts: the highest stage over the map's stages.
-    Ref<Image> m_StageBar;
+    Ref<Slider> m_StageBar;
 
 protected:
     void Start() override;

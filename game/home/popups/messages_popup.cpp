@@ -89,7 +89,7 @@ void MessagesPopup::OnDisable() {
 }
 
 void LoadingPopup::UpdatePercent(float fraction) {
-    if (m_ProgrssBar) m_ProgrssBar->SetFillAmount(fraction);
+    if (m_ProgrssBar) m_ProgrssBar->SetValueWithoutNotify(fraction);
     if (m_TxtPercent) m_TxtPercent->SetText(Format("{0}%", static_cast<int>(std::lround(fraction * 100.0f))));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/ui/panel_controller.h"
 
@@ -71,7 +72,6 @@ private:
     Message mMessage;
 };
 
-class ProgressBar;
 
 class LoadingPopup : public PanelController {
 public:
@@ -80,8 +80,7 @@ public:
     void UpdatePercent(float fraction);
 
     Ref<Text> m_TxtPercent;
-    // A filled image stands for the bar.
-    Ref<Image> m_ProgrssBar;
+    Ref<Slider> m_ProgrssBar;
 };
 
 }  // namespace harrow

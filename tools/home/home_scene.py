@@ -1,0 +1,373 @@
+"""The home scene: start-up objects, the main menu with its top bar, pager and tab bar, the campaign and talent
+tabs, every popup of the menu, and the system panel."""
+
+from home_templates import currency_counter
+from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect, text)
+
+ART = "Art/Home/"
+PAGE_WIDTH = 2400  # wider than any screen the canvas fits, so a neighbour page never shows
+TOP = 130
+BOTTOM = 150
+SHADE = colour("#24142b", 0.72)
+
+
+def popup(name, component, size, title, children, close=True):
+    """A popup: a dark cover, then a wooden panel with its title and a red close button."""
+    panel = Node("Panel", rect(size=size), [image("Ui/Art/Panel", sliced=True, raycast=True)], [
+        Node("Ribbon", rect((0.5, 1), (0, -6), (min(size[0] - 120, 640), 96), pivot=(0.5, 0.5)),
+             [image("Ui/Art/ButtonRed", sliced=True)], [
+                 label("Title", title, rect(pos=(0, 6), size=(min(size[0] - 160, 600), 70)), 50, 4,
+                       col=colour(CREAM)),
+             ]),
+    ] + children)
+    root = Node(name, fill(), [component], [Node("Cover", fill(), [image(col=SHADE, raycast=True)]), panel],
+                active=False)
+    if close:
+        panel.add(button("Close", "Red", rect((1, 1), (-10, -10), (84, 84)), "X", 44))
+        component["btnBack"] = panel.children[-1].ref("Button")
+    return root, panel
+
+
+def top_bar(menu):
+    bar = Node("TopBar", rect((0, 1), (0, 0), (0, TOP), pivot=(0.5, 1), anchor_max=(1, 1)),
+               [image(col=colour("#2c1d45", 0.92), raycast=True)])
+    bar.add(Node("Edge", rect((0, 0), (0, 0), (0, 8), pivot=(0.5, 0), anchor_max=(1, 0)),
+                 [image(col=colour("#24142b"))]))
+    level = bar.add(Node("Level", rect((0, 0.5), (90, 2), (124, 124)), [], [
+        picture("Badge", ART + "level", rect(size=(124, 124))),
+        label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
+    ]))
+    exp = bar.add(Node("Exp", rect((0, 0.5), (160, -10), (340, 44), pivot=(0, 0.5)), template="Ui/FillBlue",
+                       sets={".:Slider": {"value": 0.0}}))
+    bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (166, 34), (300, 40), pivot=(0, 0.5)), 30, 3))
+    stamina = bar.add(currency_counter("stamina", 3, False))
+    stamina.name = "Stamina"
+    stamina.transform = rect((0.5, 0.5), (-420, 8), (360, 100))
+    bar.add(label("Countdown", "", rect((0.5, 0.5), (-330, -44), (220, 34)), 26, 4, col=colour(MUTED)))
+    gold = bar.add(currency_counter("coin", 1, True))
+    gold.name = "Gold"
+    gold.transform = rect((0.5, 0.5), (20, 2), (360, 100))
+    gem = bar.add(currency_counter("gem", 2, True))
+    gem.name = "Gem"
+    gem.transform = rect((0.5, 0.5), (440, 2), (360, 100))
+    settings = bar.add(button("Settings", "Purple", rect((1, 0.5), (-80, 2), (108, 108)), "", 10, children=[
+        picture("Gear", ART + "settings", rect(pos=(0, 4), size=(78, 78))),
+    ]))
+    return bar, level, exp, stamina, gold, gem, settings
+
+
+def tab_bar():
+    bar = Node("TabBar", rect((0, 0), (0, 0), (0, BOTTOM), pivot=(0.5, 0), anchor_max=(1, 0)),
+               [image(col=colour("#2c1d45", 0.95), raycast=True), {"type": "ToggleGroup"}])
+    tabs, badges = [], {}
+    names = [("Shop", "tab_shop"), ("Equipment", "tab_equipment"), ("Campaign", "tab_campaign"),
+             ("Talent", "tab_talent")]
+    for i, (name, icon) in enumerate(names):
+        tab = bar.add(Node(name, rect((0.5, 0), (-600 + i * 400, 14), (380, 122), pivot=(0.5, 0)), template="Ui/Tab",
+                           sets={"Label:Text": {"text": name, "fontSize": 40, "alignment": 3},
+                                 "Label:Rectangle": {"anchoredPosition": {"x": 58, "y": 0},
+                                                     "sizeDelta": {"x": -136, "y": 0}},
+                                 ".:Toggle": {"isOn": i == 2, "group": bar.ref("ToggleGroup")}},
+                           children=[picture("Icon", ART + icon, rect((0, 0.5), (70, 4), (92, 92)))]))
+        tabs.append(tab)
+        if name in ("Shop", "Equipment", "Talent"):
+            badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-8, -8), (58, 58))))
+    return bar, tabs, badges
+
+
+def campaign_page(map_views):
+    page = Node("Campaign", rect(size=(PAGE_WIDTH, 800)), [])
+    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    world = main.add(Node("Map", rect((0.5, 0.5), (-370, -10), (1120, 780)),
+                          [image(col=colour("#000000", 0.0), raycast=False), {"type": "Mask"}]))
+    strip = world.add(Node("Strip", rect(size=(10, 10)), []))
+    for i in range(4):
+        view = strip.add(Node("Map_%d" % (i + 1), rect(pos=(i * 1120, 20), size=(980, 735)), [], [
+            picture("Active", ART + "island_%d" % (i + 1), rect(size=(980, 735))),
+            picture("Inactive", ART + "island_%d" % (i + 1), rect(size=(980, 735)), col=colour("#8a7aa8", 0.85)),
+        ]))
+        view.components.append({"type": "MapView", "m_FixedId": i + 1, "m_MapAvatarActive": view.children[0].ref("Image"),
+                                "m_MapAvatarInactive": view.children[1].ref("Image")})
+        map_views.append(view)
+    world.components.append({"type": "WorldMapView", "m_Strip": strip.ref("Rectangle"),
+                             "m_MapViews": [v.ref("MapView") for v in map_views], "m_MoveSpeed": 1800})
+    prev = main.add(button("Prev", "Orange", rect((0.5, 0.5), (-890, -10), (110, 130)), "", 10, children=[
+        picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(56, 40)), aspect=True)]))
+    prev.children[0].scale = [-1, 1, 1]
+    nxt = main.add(button("Next", "Orange", rect((0.5, 0.5), (150, -10), (110, 130)), "", 10, children=[
+        picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(56, 40)), aspect=True)]))
+    board = main.add(Node("Board", rect((0.5, 0.5), (620, 190), (640, 400)),
+                          [image("Ui/Art/Panel", sliced=True, raycast=True), {"type": "CanvasGroup"}]))
+    board.add(Node("Ribbon", rect((0.5, 1), (0, -4), (600, 100)), [image("Ui/Art/ButtonRed", sliced=True)], [
+        label("Name", "1. Map", rect(pos=(0, 6), size=(560, 70)), 46, 4, col=colour(CREAM))]))
+    board.add(label("Description", "", rect(pos=(0, 20), size=(560, 170)), 30, 4, col=colour(CREAM), wrap=True,
+                    body=True))
+    bar = board.add(Node("StageBar", rect((0.5, 0), (0, 60), (540, 56), pivot=(0.5, 0)), template="Ui/FillGreen",
+                         sets={".:Slider": {"value": 0.0}}))
+    board.add(label("Reach", "Reach: 0/10", rect((0.5, 0), (0, 64), (520, 50), pivot=(0.5, 0)), 34, 4))
+    rewards = main.add(button("StageRewards", "Blue", rect((0.5, 0.5), (465, -125), (300, 210)), "Stage Rewards", 30,
+                              children=[picture("Chest", ART + "chest", rect(pos=(0, 34), size=(100, 100))),
+                                        label("Count", "", rect((0.5, 0), (0, 14), (270, 34), pivot=(0.5, 0)), 26, 4,
+                                              col=colour(CREAM), body=True),
+                                        picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (60, 60)))]))
+    rewards.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -30}}
+    offline = main.add(button("OfflineRewards", "Purple", rect((0.5, 0.5), (780, -125), (300, 210)),
+                              "Offline Earnings", 30,
+                              children=[picture("Glass", ART + "hourglass", rect(pos=(0, 34), size=(100, 100)))]))
+    offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -40}}
+    play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -330), (620, 180)), "PLAY", 92, children=[
+        Node("Cost", rect((1, 0.5), (-110, 8), (150, 84)), [image("Ui/Art/Well", sliced=True)], [
+            picture("Bolt", ART + "stamina", rect((0, 0.5), (40, 0), (70, 70))),
+            label("Value", "5", rect((0, 0.5), (100, 2), (60, 70)), 52, 4)])]))
+    play.sets["Label:Rectangle"] = {"anchoredPosition": {"x": -70, "y": 7}}
+    panel = {"type": "CampaignPanel", "m_Main": main.ref("Rectangle"), "m_MapInfoBoard": board.ref("CanvasGroup"),
+             "m_TxtMapName": board.children[0].children[0].ref("Text"),
+             "m_TxtMapDescription": board.children[1].ref("Text"), "m_TxtHighestStage": board.children[3].ref("Text"),
+             "m_StageBar": bar.ref("Slider"), "m_BtnNext": nxt.ref("Button"), "m_BtnPrev": prev.ref("Button"),
+             "m_BtnPlay": play.ref("Button"), "m_BtnStageRewards": rewards.ref("Button"),
+             "m_TxtStageRewards": rewards.children[1].ref("Text"), "m_RewardBuzz": rewards.children[2].ref(),
+             "m_BtnOfflineRewards": offline.ref("Button")}
+    page.components.append(panel)
+    return page, panel
+
+
+def talent_page():
+    page = Node("Talent", rect(size=(PAGE_WIDTH, 800)), [])
+    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    header = main.add(Node("Hero", rect((0.5, 1), (0, -16), (900, 96), pivot=(0.5, 1)), [], [
+        Node("Attack", rect((0.5, 0.5), (-230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
+            label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
+            label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour(GOLD)),
+            picture("Icon", ART + "talent_2", rect((0, 0.5), (60, 0), (72, 72)))]),
+        Node("Health", rect((0.5, 0.5), (230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
+            label("Caption", "HEALTH", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
+            label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour("#ff8a8a")),
+            picture("Icon", ART + "talent_1", rect((0, 0.5), (60, 0), (72, 72)))]),
+    ]))
+    grid = main.add(Node("Grid", rect((0.5, 0.5), (0, -56), (1800, 680)),
+                         [{"type": "GridLayout", "cellSize": {"x": 430, "y": 330},
+                           "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 4,
+                           "childAlignment": 4}]))
+    card = grid.add(Node("Card", rect(size=(430, 330)), template="Templates/Home/TalentCard"))
+    page.components.append({"type": "TalentPanel", "m_Main": main.ref("Rectangle"),
+                            "m_TalentViews": [card.ref("TalentView")],
+                            "m_TxtAtk": header.children[0].children[1].ref("Text"),
+                            "m_TxtMaxHp": header.children[1].children[1].ref("Text")})
+    return page
+
+
+def tile_row(parent, pos, width):
+    row = parent.add(Node("Tiles", rect(pos=pos, size=(width, 170)),
+                          [{"type": "RowLayout", "spacing": 18, "childAlignment": 4}]))
+    return row.add(Node("Tile", rect(size=(150, 150)), template="Templates/Home/RewardTile"))
+
+
+def reward_popups():
+    out = {}
+    comp = {"type": "RewardsPopup"}
+    root, panel = popup("RewardPopup", comp, (1000, 560), "REWARDS", [])
+    tile = tile_row(panel, (0, 30), 900)
+    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "OK", 48))
+    comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button")})
+    out["reward"] = root
+
+    comp = {"type": "LevelUpBonusPopup"}
+    root, panel = popup("LevelUpPopup", comp, (900, 560), "LEVEL UP!", [], close=False)
+    panel.add(label("Text", "Your level rose. A gift for the road:", rect(pos=(0, 130), size=(800, 60)), 32, 4,
+                    col=colour(CREAM), body=True))
+    tile = tile_row(panel, (0, 10), 800)
+    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "CLAIM", 48))
+    comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button")})
+    out["levelup"] = root
+
+    comp = {"type": "OfflineRewardPopup"}
+    root, panel = popup("OfflinePopup", comp, (1100, 620), "OFFLINE EARNINGS", [])
+    panel.add(label("Text", "The scavengers kept working while you were away.", rect(pos=(0, 170), size=(960, 60)),
+                    32, 4, col=colour(CREAM), body=True))
+    tile = tile_row(panel, (0, 40), 1000)
+    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (-190, 40), (340, 110), pivot=(0.5, 0)), "CLAIM", 48))
+    bonus = panel.add(button("Bonus", "Purple", rect((0.5, 0), (190, 40), (340, 110), pivot=(0.5, 0)),
+                             "WATCH AD", 42))
+    comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
+                 "m_BtnBonus": bonus.ref("Button")})
+    out["offline"] = root
+    return out
+
+
+def message_popup(name, size):
+    comp = {"type": "MessagesPopup", "mDefaultSize": {"x": size[0], "y": size[1]}}
+    root, panel = popup(name, comp, size, "MESSAGE", [])
+    title = panel.children[0].children[0]
+    content = panel.add(label("Content", "", fill((50, 170, 50, 110)), 32, 4, col=colour(CREAM), wrap=True,
+                              body=True))
+    row = panel.add(Node("Buttons", rect((0.5, 0), (0, 36), (1000, 110), pivot=(0.5, 0)),
+                         [{"type": "RowLayout", "spacing": 24, "childAlignment": 4}]))
+    yes = row.add(button("Yes", "Green", rect(size=(230, 100)), "YES", 40))
+    no = row.add(button("No", "Red", rect(size=(230, 100)), "NO", 40))
+    more = row.add(button("More", "Blue", rect(size=(230, 100)), "MORE", 36))
+    comp.update({"mMainRect": panel.ref("Rectangle"), "mTxtTitle": title.ref("Text"), "mTxtContent": content.ref("Text"),
+                 "mBtnYes": yes.ref("Button"), "mBtnNo": no.ref("Button"), "mBtnAdditionalDo": more.ref("Button")})
+    return root
+
+
+def loading_popup():
+    comp = {"type": "LoadingPopup"}
+    root, panel = popup("LoadingPopup", comp, (900, 360), "LOADING", [], close=False)
+    bar = panel.add(Node("Bar", rect(pos=(0, -10), size=(760, 60)), template="Ui/FillOrange",
+                         sets={".:Slider": {"value": 0.0}}))
+    pct = panel.add(label("Percent", "0%", rect((0.5, 0), (0, 40), (300, 60), pivot=(0.5, 0)), 44, 4))
+    comp.update({"m_ProgrssBar": bar.ref("Slider"), "m_TxtPercent": pct.ref("Text")})
+    return root
+
+
+def settings_panel():
+    comp = {"type": "SettingsPanel", "m_Languages": ["english", "vietnamease"]}
+    root, panel = popup("SettingsPanel", comp, (1000, 720), "SETTINGS", [])
+    rows = []
+    for i, (name, caption) in enumerate((("Sfx", "Sound effects"), ("Music", "Music"))):
+        y = 150 - i * 150
+        panel.add(Node(name + "Well", rect(pos=(0, y), size=(880, 120)), [image("Ui/Art/Well", sliced=True)]))
+        toggle = panel.add(Node(name + "Toggle", rect(pos=(-190, y), size=(420, 70)), template="Ui/Checkbox",
+                                sets={"Label:Text": {"text": caption, "fontSize": 38}}))
+        slider = panel.add(Node(name + "Volume", rect(pos=(240, y), size=(360, 56)), template="Ui/Slider",
+                                sets={".:Slider": {"maxValue": 1, "wholeNumbers": False, "value": 1}}))
+        rows.append((toggle, slider))
+    panel.add(label("LanguageCaption", "Language", rect(pos=(-300, -150), size=(260, 60)), 38, 3))
+    english = panel.add(button("English", "Blue", rect(pos=(0, -150), size=(250, 96)), "English", 36))
+    viet = panel.add(button("Vietnamese", "Blue", rect(pos=(280, -150), size=(280, 96)), "Tiếng Việt", 36))
+    panel.add(label("Note", "Changes apply at once and are kept for the next start.",
+                    rect((0.5, 0), (0, 50), (880, 50), pivot=(0.5, 0)), 28, 4, col=colour(MUTED), body=True))
+    comp.update({"m_ToggleSfx": rows[0][0].ref("Toggle"), "m_SliderSfx": rows[0][1].ref("Slider"),
+                 "m_ToggleMusic": rows[1][0].ref("Toggle"), "m_SliderMusic": rows[1][1].ref("Slider"),
+                 "m_LanguageButtons": [english.ref("Button"), viet.ref("Button")]})
+    return root
+
+
+def stage_rewards_panel():
+    comp = {"type": "StageRewardsPanel"}
+    root, panel = popup("StageRewardsPanel", comp, (1160, 880), "STAGE REWARDS", [])
+    view = panel.add(Node("View", fill((50, 40, 70, 110)),
+                          [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
+    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 200), pivot=(0.5, 1), anchor_max=(1, 1)),
+                            [{"type": "ColumnLayout", "spacing": 12, "childAlignment": 1,
+                              "padding": {"left": 0, "right": 0, "top": 16, "bottom": 16}},
+                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    row = content.add(Node("Row", rect(size=(1000, 160)), template="Templates/Home/StageRewardRow"))
+    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+                            "vertical": True})
+    comp.update({"m_ScrollView": view.ref("ScrollView"), "m_Rows": [row.ref("StageRewardView")]})
+    return root
+
+
+def plain_page(name):
+    page = Node(name, rect(size=(PAGE_WIDTH, 800)), [])
+    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    return page, main
+
+
+def system_panel():
+    comp = {"type": "SystemPanel"}
+    system = Node("System", fill(), [comp], active=False)
+    fps = system.add(Node("Fps", rect((0, 1), (20, -150), (220, 50), pivot=(0, 1)), [], [
+        label("Text", "FPS:0", rect((0, 0.5), (0, 0), (220, 50), pivot=(0, 0.5)), 30, 3)]))
+    dark = system.add(Node("Dark", fill(), [image(col=SHADE, raycast=True)], active=False))
+    crash = message_popup("CrashPopup", (500, 600))
+    system.add(crash)
+    comp.update({"mCrashPopup": crash.ref("MessagesPopup"), "mTxtFPS": fps.children[0].ref("Text"),
+                 "mImgDarkLayer": dark.ref("Image")})
+    return system
+
+
+def build():
+    map_views = []
+    canvas = Node("Canvas", {"type": "Rectangle"}, [{"type": "Canvas"}, {"type": "CanvasScaler"}])
+    menu_comp = {"type": "MainMenuPanel"}
+    menu = canvas.add(Node("Menu", fill(), [menu_comp]))
+    pager = menu.add(Node("Pager", fill((0, BOTTOM, 0, TOP)), [image(col=colour("#000000", 0.0), raycast=True)]))
+    pages = pager.add(Node("Pages", rect((0, 0), (0, 0), (4 * PAGE_WIDTH, 0), pivot=(0, 0.5), anchor_max=(0, 1)),
+                           [{"type": "RowLayout", "stretchAcross": True},
+                            {"type": "SizeFitter", "horizontalFit": 1, "verticalFit": 0}]))
+    shop, _ = plain_page("Shop")
+    equipment, _ = plain_page("Equipment")
+    campaign, campaign_comp = campaign_page(map_views)
+    talent = talent_page()
+    for page in (shop, equipment, campaign, talent):
+        pages.add(page)
+    for page in (shop, equipment):
+        page.components.append({"type": "MainMenuScrollItem", "m_Main": page.children[0].ref("Rectangle")})
+    centre = pager.add(Node("Centre", rect(size=(10, 10)), []))
+    pager.components += [
+        {"type": "ScrollView", "content": pages.ref("Rectangle"), "horizontal": True, "vertical": False,
+         "movementType": 0},
+        {"type": "Mask"},
+        {"type": "HorizontalSnapScrollView", "m_ScrollView": pager.ref("ScrollView"),
+         "m_Items": [p.ref("Rectangle") for p in (shop, equipment, campaign, talent)],
+         "m_PointToCheckDistanceToCenter": centre.ref("Rectangle")},
+    ]
+    bar, level, exp, stamina, gold, gem, settings = top_bar(menu)
+    menu.add(bar)
+    tabs, tab_list, badges = tab_bar()
+    menu.add(tabs)
+    campaign_comp["m_BtnSettings"] = settings.ref("Button")
+    container = menu.add(Node("Container", fill(), [{"type": "PanelController"}], active=False))
+    back = menu.add(Node("Back", fill(), [image(col=SHADE, raycast=True), {"type": "Button"}], active=False))
+    message = menu.add(message_popup("MessagePopup", (900, 520)))
+    loading = menu.add(loading_popup())
+    popups = reward_popups()
+    for p in popups.values():
+        menu.add(p)
+    settings_root = menu.add(settings_panel())
+    stage_rewards = menu.add(stage_rewards_panel())
+    messages = menu.add(messages_manager())
+    menu_comp.update({
+        "btnBack": back.ref("Button"),
+        "m_GemView": gem.ref("CurrencyView"), "m_GoldView": gold.ref("CurrencyView"),
+        "m_StaminaView": stamina.ref("CurrencyView"),
+        "m_TxtStaminaCountdown": bar.children[5].ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
+        "m_ExpBar": exp.ref("Slider"), "m_HorizontalSnapScrollView": pager.ref("HorizontalSnapScrollView"),
+        "m_Screens": [shop.ref("MainMenuScrollItem"), equipment.ref("MainMenuScrollItem"),
+                      campaign.ref("CampaignPanel"), talent.ref("TalentPanel")],
+        "m_CampainScreen": campaign.ref("CampaignPanel"), "m_TalentScreen": talent.ref("TalentPanel"),
+        "m_Container": container.ref("PanelController"), "m_MessagePopup": message.ref("MessagesPopup"),
+        "m_MessagesManager": messages.ref("MessagesManager"), "m_LoadingPopup": loading.ref("LoadingPopup"),
+        "m_RewardPopup": popups["reward"].ref("RewardsPopup"),
+        "m_OfflineRewardPopup": popups["offline"].ref("OfflineRewardPopup"),
+        "m_LevelUpBonusPopup": popups["levelup"].ref("LevelUpBonusPopup"),
+        "m_SettingsPanel": settings_root.ref("SettingsPanel"),
+        "m_StageRewardsPanel": stage_rewards.ref("StageRewardsPanel"),
+        "m_Tabs": [t.ref("Toggle") for t in tab_list],
+        "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
+        "m_BuzzTalent": badges["Talent"].ref(),
+    })
+    system = canvas.add(system_panel())
+    start = Node("Start", None, [{"type": "GameInit", "m_SystemPanel": system.ref()},
+                                 {"type": "SceneHome", "m_MainMenu": menu.ref("MainMenuPanel"),
+                                  "m_WorldMap": campaign.children[0].children[0].ref("WorldMapView")},
+                                 {"type": "FPS"}])
+    return [
+        Node("Main Camera", None, [{"type": "Camera", "orthographicSize": 5.4}], position=[0, 0, -10],
+             tag="MainCamera"),
+        Node("Backdrop", None, [{"type": "SpriteRenderer", "sprite": "@Art/Backgrounds/dusk_mesa"}],
+             position=[0, 0, 950]),
+        Node("Router", None, [{"type": "PointerRouter"}]),
+        Node("Effects", None, [{"type": "SimpleLeanFX"}]),
+        Node("Data", None, [{"type": "GameData"}]),
+        Node("Services", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}, {"type": "AdsHelper"}]),
+        start,
+        canvas,
+    ]
+
+
+def messages_manager():
+    comp = {"type": "MessagesManager"}
+    root = Node("Messages", fill(), [comp], active=False)
+    block = root.add(Node("Blocker", fill(), [image(col=colour("#24142b", 0.35), raycast=True)]))
+    bubble = root.add(Node("Bubble", rect(size=(300, 100)),
+                           [image("Ui/Art/Panel", sliced=True, raycast=True), {"type": "ImageWithText"}], [
+                               label("Text", "", fill((20, 15, 20, 15)), 30, 4, wrap=True)]))
+    toast = root.add(Node("Toast", rect((0.5, 0), (0, 200), (720, 110), pivot=(0.5, 0)),
+                          [image("Ui/Art/Panel", sliced=True), {"type": "ImageWithText"}], [
+                              label("Text", "", fill((30, 10, 30, 10)), 34, 4, wrap=True)]))
+    comp.update({"mImgBlock": block.ref("Image"), "mIwtMessage": bubble.ref("ImageWithText"),
+                 "mIwtToastMessage": toast.ref("ImageWithText"), "mNotifications": []})
+    return root
