@@ -14,6 +14,7 @@
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/popups/settings_panel.h"
 #include "game/home/popups/system_panel.h"
+#include "game/home/shop/shop_panel.h"
 #include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
 
@@ -43,6 +44,10 @@ void RegisterHomeComponents() {
     RegisterComponent<SettingsPanel>("SettingsPanel");
     RegisterComponent<SystemPanel>("SystemPanel");
     RegisterComponent<FPS>("FPS");
+    RegisterComponent<ShopPanel>("ShopPanel");
+    RegisterComponent<ShopItemView>("ShopItemView");
+    RegisterComponent<ChestView>("ChestView");
+    RegisterComponent<ChestPremiumView>("ChestPremiumView");
 }
 
 }  // namespace harrow

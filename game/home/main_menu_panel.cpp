@@ -139,7 +139,24 @@ void MainMenuPanel::OnScrollEnd() {
     }
 }
 
+void MainMenuPanel::FitPages() {
+    HorizontalSnapScrollView* pager = m_HorizontalSnapScrollView.TryGet();
+    if (!pager) return;
+    float width = dynamic_cast<Rectangle&>(pager->GetTransform()).Size().x;
+    bool changed = false;
+    for (const Ref<Rectangle>& page : pager->m_Items) {
+        if (!page || page->Size().x == width) continue;
+        page->SetWidth(width);
+        changed = true;
+    }
+    if (!changed) return;
+    // The snap bounds follow the pages' widths.
+    pager->Init(pager->m_Items);
+    pager->MoveToItem(static_cast<int>(m_CurTap), true);
+}
+
 void MainMenuPanel::Update() {
+    FitPages();
     bool moving = m_HorizontalSnapScrollView &&
                   (m_HorizontalSnapScrollView->IsDragging() || m_HorizontalSnapScrollView->IsSnapping());
     for (const Ref<Toggle>& tab : m_Tabs)

@@ -18,6 +18,7 @@
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/popups/settings_panel.h"
+#include "game/home/shop/shop_panel.h"
 #include "game/meta/meta_events.h"
 #include "game/meta/reward_info.h"
 
@@ -28,7 +29,7 @@ public:
     enum class Tab { None = -1, Shop = 0, Equipment = 1, Campain = 2, Talent = 3 };
 
     FIELDS_WITH_BASE(PanelController, m_GemView, m_GoldView, m_StaminaView, m_TxtStaminaCountdown, m_TxtLevel, m_ExpBar,
-                     m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_Container,
+                     m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen, m_Container,
                      m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup, m_SettingsPanel,
                      m_StageRewardsPanel, m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs, m_BuzzShop,
                      m_BuzzEquipment, m_BuzzTalent)
@@ -39,8 +40,8 @@ public:
     void SwitchTab(Tab tab, bool force);
     Tab CurrentTab() const { return m_CurTap; }
     void CheckNotifications();
-    // Rebuilds the shop's cards after rewards that may add chest keys; nothing without a shop tab.
-    void RefreshShop() {}
+    // Rebuilds the shop's cards after rewards that may add chest keys.
+    void RefreshShop();
 
     MessagesPopup* ShowMessagePopup(const MessagesPopup::Message& message);
     Transform* ShowMessageBubble(Rectangle* target, const std::string& message, Vector2 size, bool blockInput);
@@ -57,6 +58,7 @@ public:
 
     CampaignPanel* CampainScreen() const { return m_CampainScreen.TryGet(); }
     TalentPanel* TalentScreen() const { return m_TalentScreen.TryGet(); }
+    ShopPanel* ShopScreen() const { return m_ShopScreen.TryGet(); }
     CurrencyView* GemView() const { return m_GemView.TryGet(); }
     CurrencyView* CoinView() const { return m_GoldView.TryGet(); }
     OfflineRewardPopup* GetOfflineRewardPopup() const;
@@ -82,6 +84,7 @@ public:
     std::vector<Ref<MainMenuScrollItem>> m_Screens;
     Ref<CampaignPanel> m_CampainScreen;
     Ref<TalentPanel> m_TalentScreen;
+    Ref<ShopPanel> m_ShopScreen;
     Ref<PanelController> m_Container;
     Ref<MessagesPopup> m_MessagePopup;
     Ref<MessagesManager> m_MessagesManager;
@@ -115,6 +118,8 @@ private:
     void OnScrollEnd();
     MainMenuScrollItem* Screen(int index) const;
     void PlaceBackButton();
+    // Each page is as wide as the pager, whatever the screen's shape.
+    void FitPages();
     Routine StaminaCountdown();
     Routine Checkin();
 

@@ -94,6 +94,10 @@ void MainMenuPanel::ShowLevelUpBonusPopup(const RewardList& rewards) {
     if (RewardsPopup* popup = PushPanelToTop(m_LevelUpBonusPopup)) popup->Init(rewards);
 }
 
+void MainMenuPanel::RefreshShop() {
+    if (ShopPanel* shop = m_ShopScreen.TryGet()) shop->RefreshItem();
+}
+
 OfflineRewardPopup* MainMenuPanel::GetOfflineRewardPopup() const {
     return GetCachedPanel(m_OfflineRewardPopup);
 }

@@ -189,3 +189,65 @@ ICONS = {
     "settings": settings_gear, "alert": alert_badge, "level": level_badge, "tab_shop": tab_shop,
     "tab_equipment": tab_equipment, "tab_campaign": tab_campaign, "tab_talent": tab_talent,
 }
+
+
+# ---- equipment, one picture a row of the equipment table -----------------------------------------------------
+
+def hat(band):
+    return [form("M10 84Q20 70 40 70L40 36Q40 20 64 20Q88 20 88 36L88 70Q108 70 118 84Q96 98 64 98Q32 98 10 84Z",
+                 "#8a4a2e"), form("M40 62L88 62L88 72L40 72Z", band, ink=6)]
+
+
+def helmet(colour_name):
+    return [form("M16 86Q16 22 64 22Q112 22 112 86Z", colour_name), form("M10 86L118 86L118 100L10 100Z", "#63326c"),
+            form("M52 40L76 40L76 60L52 60Z", "#fff1d0", ink=6)]
+
+
+def vest(colour_name):
+    return [form("M30 20L52 14L64 34L76 14L98 20L106 112L22 112Z", colour_name),
+            raw('<path d="M64 34L64 112" stroke="%s" stroke-width="7"/>' % INK),
+            form("M36 70L56 70L56 90L36 90Z", shade(colour_name), ink=6),
+            form("M72 70L92 70L92 90L72 90Z", shade(colour_name), ink=6)]
+
+
+def glove(colour_name):
+    return [form("M36 118L34 64L24 46Q20 36 30 34L44 52L44 18Q44 10 52 10Q60 10 60 18L60 48L64 16Q66 8 74 10"
+                 "Q80 12 80 20L76 50L84 24Q88 16 96 20Q100 24 98 32L90 70L92 118Z", colour_name),
+            form("M32 98L94 98L94 118L32 118Z", "#63326c", ink=7)]
+
+
+def boot(colour_name):
+    return [form("M36 12L76 12L76 76L112 86Q120 90 118 104L118 116L28 116L30 60Z", colour_name),
+            form("M26 104L118 104L118 118L26 118Z", "#351c40", ink=7),
+            form(star(56, 44, 11, 5), "#ffc533", ink=5)]
+
+
+def drone(core):
+    return [form("M28 52L100 52L92 84L36 84Z", "#9aa3b5"), form(circle(64, 68, 14), core, ink=6),
+            form("M8 36L54 36L54 46L8 46Z", "#63326c", ink=6), form("M74 36L120 36L120 46L74 46Z", "#63326c", ink=6),
+            raw('<path d="M30 46L36 52M98 46L92 52" stroke="%s" stroke-width="8"/>' % INK)]
+
+
+def revolver():
+    return [form("M14 44L94 44L94 66L14 66Z", "#9aa3b5"), form("M52 40L90 40L90 78L52 78Z", "#c7ccd8"),
+            form("M78 66L104 66L116 112L90 116Z", "#8a4a2e"), form("M60 78L74 78L70 94L60 90Z", "#63326c", ink=6),
+            form(circle(70, 58, 9), "#ffc533", ink=5)]
+
+
+def rifle():
+    return [form("M4 50L84 50L84 64L4 64Z", "#63326c"), form("M40 44L96 44L96 74L40 74Z", "#9aa3b5"),
+            form("M90 46L124 52L124 82L94 74Z", "#8a4a2e"), form("M54 74L70 74L66 108L52 104Z", "#351c40", ink=7),
+            form("M74 74L84 74L86 94L74 94Z", "#63326c", ink=6)]
+
+
+def shotgun():
+    return [form("M2 48L80 48L80 62L2 62Z", "#9aa3b5"), form("M10 62L62 62L62 72L10 72Z", "#b5713f", ink=7),
+            form("M72 44L100 44L100 74L72 74Z", "#63326c"), form("M94 48L126 56L126 86L96 76Z", "#8a4a2e")]
+
+
+EQUIPMENT = {
+    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: lambda: vest("#85494f"),
+    5: lambda: glove("#ffc08e"), 6: lambda: glove("#8a4a2e"), 7: lambda: boot("#b5713f"), 8: lambda: boot("#63326c"),
+    9: lambda: drone("#3fc8f4"), 10: lambda: drone("#e8433a"), 11: lambda: drone("#62cc3f"),
+    12: lambda: drone("#ffc533"), 13: revolver, 14: rifle, 15: shotgun,
+}

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import ICONS, TALENT_SYMBOLS, island, S  # noqa: E402
+from home_icons import EQUIPMENT, ICONS, TALENT_SYMBOLS, island, S  # noqa: E402
 
 OUT = "resources/Art/Home"
 ICON_PPU = 100
@@ -20,6 +20,9 @@ def main():
     for group, draw in TALENT_SYMBOLS.items():
         written.append(write_piece(os.path.join(OUT, "talent_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
                                    "talent group %d" % group, box=(-8, -8, S + 8, S + 8)))
+    for row, draw in EQUIPMENT.items():
+        written.append(write_piece(os.path.join(OUT, "equipment_%d" % row), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "equipment row %d" % row, box=(-8, -8, S + 8, S + 8)))
     for map_id in range(1, 5):
         written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), (280, 200), ICON_PPU,
                                    "map %d" % map_id, box=(0, 0, 560, 420)))

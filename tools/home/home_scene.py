@@ -5,7 +5,7 @@ from home_templates import currency_counter
 from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect, text)
 
 ART = "Art/Home/"
-PAGE_WIDTH = 2400  # wider than any screen the canvas fits, so a neighbour page never shows
+PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
 TOP = 130
 BOTTOM = 150
 SHADE = colour("#24142b", 0.72)
@@ -33,17 +33,17 @@ def top_bar(menu):
                [image(col=colour("#2c1d45", 0.92), raycast=True)])
     bar.add(Node("Edge", rect((0, 0), (0, 0), (0, 8), pivot=(0.5, 0), anchor_max=(1, 0)),
                  [image(col=colour("#24142b"))]))
-    level = bar.add(Node("Level", rect((0, 0.5), (90, 2), (124, 124)), [], [
-        picture("Badge", ART + "level", rect(size=(124, 124))),
+    level = bar.add(Node("Level", rect((0, 0.5), (84, 0), (118, 118)), [], [
+        picture("Badge", ART + "level", rect(size=(118, 118))),
         label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
     ]))
-    exp = bar.add(Node("Exp", rect((0, 0.5), (160, -10), (340, 44), pivot=(0, 0.5)), template="Ui/FillBlue",
+    exp = bar.add(Node("Exp", rect((0, 0.5), (156, -18), (330, 40), pivot=(0, 0.5)), template="Ui/FillBlue",
                        sets={".:Slider": {"value": 0.0}}))
-    bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (166, 34), (300, 40), pivot=(0, 0.5)), 30, 3))
+    bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (160, 24), (300, 40), pivot=(0, 0.5)), 32, 3))
     stamina = bar.add(currency_counter("stamina", 3, False))
     stamina.name = "Stamina"
-    stamina.transform = rect((0.5, 0.5), (-420, 8), (360, 100))
-    bar.add(label("Countdown", "", rect((0.5, 0.5), (-330, -44), (220, 34)), 26, 4, col=colour(MUTED)))
+    stamina.transform = rect((0.5, 0.5), (-330, 8), (360, 100))
+    bar.add(label("Countdown", "", rect((0.5, 0.5), (-230, -44), (220, 34)), 26, 4, col=colour(MUTED)))
     gold = bar.add(currency_counter("coin", 1, True))
     gold.name = "Gold"
     gold.transform = rect((0.5, 0.5), (20, 2), (360, 100))
@@ -64,11 +64,11 @@ def tab_bar():
              ("Talent", "tab_talent")]
     for i, (name, icon) in enumerate(names):
         tab = bar.add(Node(name, rect((0.5, 0), (-600 + i * 400, 14), (380, 122), pivot=(0.5, 0)), template="Ui/Tab",
-                           sets={"Label:Text": {"text": name, "fontSize": 40, "alignment": 3},
-                                 "Label:Rectangle": {"anchoredPosition": {"x": 58, "y": 0},
-                                                     "sizeDelta": {"x": -136, "y": 0}},
+                           sets={"Label:Text": {"text": name, "fontSize": 40, "alignment": 4},
+                                 "Label:Rectangle": {"anchoredPosition": {"x": 48, "y": 4},
+                                                     "sizeDelta": {"x": -128, "y": 0}},
                                  ".:Toggle": {"isOn": i == 2, "group": bar.ref("ToggleGroup")}},
-                           children=[picture("Icon", ART + icon, rect((0, 0.5), (70, 4), (92, 92)))]))
+                           children=[picture("Icon", ART + icon, rect((0, 0.5), (62, 6), (84, 84)))]))
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
             badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-8, -8), (58, 58))))
@@ -91,11 +91,12 @@ def campaign_page(map_views):
         map_views.append(view)
     world.components.append({"type": "WorldMapView", "m_Strip": strip.ref("Rectangle"),
                              "m_MapViews": [v.ref("MapView") for v in map_views], "m_MoveSpeed": 1800})
-    prev = main.add(button("Prev", "Orange", rect((0.5, 0.5), (-890, -10), (110, 130)), "", 10, children=[
+    prev = main.add(button("Prev", "Orange", rect((0.5, 0.5), (-880, -10), (110, 130)), "", 10, children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(56, 40)), aspect=True)]))
-    prev.children[0].scale = [-1, 1, 1]
-    nxt = main.add(button("Next", "Orange", rect((0.5, 0.5), (150, -10), (110, 130)), "", 10, children=[
+    prev.children[0].rotation = [0, 0, -90]
+    nxt = main.add(button("Next", "Orange", rect((0.5, 0.5), (140, -10), (110, 130)), "", 10, children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(56, 40)), aspect=True)]))
+    nxt.children[0].rotation = [0, 0, 90]
     board = main.add(Node("Board", rect((0.5, 0.5), (620, 190), (640, 400)),
                           [image("Ui/Art/Panel", sliced=True, raycast=True), {"type": "CanvasGroup"}]))
     board.add(Node("Ribbon", rect((0.5, 1), (0, -4), (600, 100)), [image("Ui/Art/ButtonRed", sliced=True)], [
@@ -284,16 +285,16 @@ def build():
     menu_comp = {"type": "MainMenuPanel"}
     menu = canvas.add(Node("Menu", fill(), [menu_comp]))
     pager = menu.add(Node("Pager", fill((0, BOTTOM, 0, TOP)), [image(col=colour("#000000", 0.0), raycast=True)]))
-    pages = pager.add(Node("Pages", rect((0, 0), (0, 0), (4 * PAGE_WIDTH, 0), pivot=(0, 0.5), anchor_max=(0, 1)),
+    pages = pager.add(Node("Pages", rect((0.5, 0), (0, 0), (4 * PAGE_WIDTH, 0), pivot=(0, 0.5), anchor_max=(0.5, 1)),
                            [{"type": "RowLayout", "stretchAcross": True},
                             {"type": "SizeFitter", "horizontalFit": 1, "verticalFit": 0}]))
-    shop, _ = plain_page("Shop")
+    shop = shop_page()
     equipment, _ = plain_page("Equipment")
     campaign, campaign_comp = campaign_page(map_views)
     talent = talent_page()
     for page in (shop, equipment, campaign, talent):
         pages.add(page)
-    for page in (shop, equipment):
+    for page in (equipment,):
         page.components.append({"type": "MainMenuScrollItem", "m_Main": page.children[0].ref("Rectangle")})
     centre = pager.add(Node("Centre", rect(size=(10, 10)), []))
     pager.components += [
@@ -325,7 +326,8 @@ def build():
         "m_StaminaView": stamina.ref("CurrencyView"),
         "m_TxtStaminaCountdown": bar.children[5].ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
         "m_ExpBar": exp.ref("Slider"), "m_HorizontalSnapScrollView": pager.ref("HorizontalSnapScrollView"),
-        "m_Screens": [shop.ref("MainMenuScrollItem"), equipment.ref("MainMenuScrollItem"),
+        "m_ShopScreen": shop.ref("ShopPanel"),
+        "m_Screens": [shop.ref("ShopPanel"), equipment.ref("MainMenuScrollItem"),
                       campaign.ref("CampaignPanel"), talent.ref("TalentPanel")],
         "m_CampainScreen": campaign.ref("CampaignPanel"), "m_TalentScreen": talent.ref("TalentPanel"),
         "m_Container": container.ref("PanelController"), "m_MessagePopup": message.ref("MessagesPopup"),
@@ -347,8 +349,7 @@ def build():
     return [
         Node("Main Camera", None, [{"type": "Camera", "orthographicSize": 5.4}], position=[0, 0, -10],
              tag="MainCamera"),
-        Node("Backdrop", None, [{"type": "SpriteRenderer", "sprite": "@Art/Backgrounds/dusk_mesa"}],
-             position=[0, 0, 950]),
+        backdrop(),
         Node("Router", None, [{"type": "PointerRouter"}]),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         Node("Data", None, [{"type": "GameData"}]),
@@ -356,6 +357,14 @@ def build():
         start,
         canvas,
     ]
+
+
+def backdrop():
+    """The dusk picture, enlarged so that it covers a 20:9 and a 4:3 screen as well."""
+    node = Node("Backdrop", None, [{"type": "SpriteRenderer", "sprite": "@Art/Backgrounds/dusk_mesa"}],
+                position=[0, 0, 950])
+    node.scale = [1.36, 1.36, 1]
+    return node
 
 
 def messages_manager():
@@ -371,3 +380,67 @@ def messages_manager():
     comp.update({"mImgBlock": block.ref("Image"), "mIwtMessage": bubble.ref("ImageWithText"),
                  "mIwtToastMessage": toast.ref("ImageWithText"), "mNotifications": []})
     return root
+
+
+def chest_card(name, premium, pos):
+    from home_templates import offer_buttons, price_button
+    kind = "ChestPremiumView" if premium else "ChestView"
+    card = Node(name, rect(pos=pos, size=(420, 740)),
+                [image("Ui/Art/Panel", sliced=True, raycast=True)])
+    title = card.add(Node("Ribbon", rect((0.5, 1), (0, -4), (400, 96)),
+                          [image("Ui/Art/Button" + ("Purple" if premium else "Blue"), sliced=True)], [
+                              label("Name", "Chest", rect(pos=(0, 6), size=(370, 64)), 40, 4)]))
+    card.add(picture("Glow", "Ui/Art/Glow", rect(pos=(0, 170), size=(300, 300))))
+    icon = card.add(picture("Icon", ART + "chest", rect(pos=(0, 170), size=(210, 210))))
+    desc = card.add(label("Description", "", rect(pos=(0, 10), size=(370, 100)), 28, 4, col=colour(CREAM),
+                          wrap=True, body=True))
+    attention = card.add(label("Attention", "", rect(pos=(0, -66), size=(380, 60)), 28, 4, col=colour(GOLD),
+                               wrap=True))
+    value = card.add(label("Value", "", rect((1, 1), (-30, -130), (120, 50), pivot=(1, 0.5)), 34, 5))
+    y = 140 if premium else 40
+    for b in offer_buttons(340, y):
+        card.add(b)
+    comp = {"type": kind, "m_ImgIcon": icon.ref("Image"), "m_TxtName": title.children[0].ref("Text"),
+            "m_TxtValue": value.ref("Text"), "m_TxtDescription": desc.ref("Text"),
+            "m_TxtDrawAttention": attention.ref("Text")}
+    kids = {c.name: c for c in card.children}
+    comp.update({"m_BtnBuy": kids["Buy"].ref("Button"), "m_TxtCost": kids["Buy"].children[0].children[1].ref("Text"),
+                 "m_ImgCurrency": kids["Buy"].children[0].children[0].ref("Image"),
+                 "m_BtnOpenByKey": kids["Key"].ref("Button"), "m_BtnOpenByAds": kids["Ads"].ref("Button"),
+                 "m_TxtSessionCoutdown": kids["Countdown"].ref("Text")})
+    if premium:
+        ten = card.add(price_button("BuyX10", "Orange", rect((0.5, 0), (0, 36), (340, 92), pivot=(0.5, 0)),
+                                    "CostX10"))
+        ten.add(label("Caption", "x10", rect((0, 0.5), (-6, 46), (90, 44)), 34, 4, col=colour(GOLD)))
+        comp.update({"m_BtnBuyX10": ten.ref("Button"), "m_TxtCostX10": ten.children[0].children[1].ref("Text")})
+    card.components.append(comp)
+    return card
+
+
+def shop_page():
+    page = Node("Shop", rect(size=(PAGE_WIDTH, 800)), [])
+    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    normal = main.add(chest_card("ChestNormal", False, (-720, 0)))
+    premium = main.add(chest_card("ChestPremium", True, (-280, 0)))
+    view = main.add(Node("Offers", rect((0.5, 0.5), (450, 0), (1000, 770)),
+                         [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
+    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 1200), pivot=(0.5, 1), anchor_max=(1, 1)),
+                            [{"type": "ColumnLayout", "spacing": 10, "childAlignment": 1,
+                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 20}},
+                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    pools = {}
+    for key, caption in (("Gem", "GEM OFFERS"), ("Gold", "GOLD OFFERS")):
+        content.add(label(key + "Caption", caption, rect(size=(940, 60)), 44, 3, col=colour(GOLD)))
+        grid = content.add(Node(key + "Grid", rect(size=(960, 340)),
+                                [{"type": "GridLayout", "cellSize": {"x": 300, "y": 340},
+                                  "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 3,
+                                  "childAlignment": 1},
+                                 {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+        pools[key] = grid.add(Node("Card", rect(size=(300, 340)), template="Templates/Home/OfferCard"))
+    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+                            "vertical": True})
+    page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"),
+                            "m_ChestNormal": normal.ref("ChestView"), "m_ChestPremium": premium.ref("ChestPremiumView"),
+                            "m_ShopItemGemViews": [pools["Gem"].ref("ShopItemView")],
+                            "m_ShopItemGoldViews": [pools["Gold"].ref("ShopItemView")]})
+    return page

@@ -42,23 +42,23 @@ def talent_card():
          "m_BtnUpgrade": "Upgrade:Button", "m_TxtCost": "Upgrade/Cost/Value:Text", "m_Cost": "Upgrade/Cost",
          "m_Lock": "Lock", "m_TxtLockMessage": "Message:Text", "m_CanUpdate": "CanUpgrade"},
     ], [
-        Node("Medal", rect((0, 1), (86, -92), (118, 118)), [image("Ui/Art/CardPurple", sliced=True)], [
-            picture("Icon", ART + "talent_1", rect(size=(84, 84))),
+        Node("Medal", rect((0, 1), (84, -84), (116, 116)), [image("Ui/Art/CardPurple", sliced=True)], [
+            picture("Icon", ART + "talent_1", rect(size=(82, 82))),
         ]),
-        label("Name", "Talent (0/10)", rect((0, 1), (160, -50), (250, 60), pivot=(0, 0.5)), 32, 3, wrap=False),
-        label("Stat", "+0 Health", rect((0, 1), (160, -110), (250, 60), pivot=(0, 0.5)), 29, 3,
-              col=colour(CREAM), body=True),
+        label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 29, 3),
+        label("Stat", "+0 Health", rect((0, 1), (156, -112), (262, 76), pivot=(0, 0.5)), 26, 3,
+              col=colour(CREAM), wrap=True, body=True),
         button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
             Node("Cost", rect(size=(260, 70)), [], [
                 picture("Coin", ART + "coin", rect((0, 0.5), (34, 4), (60, 60))),
-                label("Value", "0", rect((0, 0.5), (72, 6), (190, 60), pivot=(0, 0.5)), 40, 3),
+                label("Value", "0", rect((0, 0.5), (80, 6), (180, 60), pivot=(0, 0.5)), 40, 3),
             ]),
         ]),
         Node("Lock", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)),
              [image("Ui/Art/Well", sliced=True, raycast=False)], [
                  label("Text", "LOCKED", rect(size=(340, 60)), 36, 4, col=colour(MUTED)),
              ], active=False),
-        label("Message", "", rect((0.5, 0), (0, 140), (400, 40), pivot=(0.5, 0)), 26, 4, col=colour("#ff8a8a"),
+        label("Message", "", rect((0, 0), (156, 158), (262, 40), pivot=(0, 0.5)), 26, 3, col=colour("#ff8a8a"),
               body=True),
         picture("CanUpgrade", ART + "alert", rect((1, 1), (-14, -14), (56, 56)), aspect=True),
     ])
@@ -77,10 +77,10 @@ def stage_reward_row():
             Node("Empty", fill(), [image("Ui/Art/Track", sliced=True)]),
             Node("Full", fill(), [image("Ui/Art/FillGreen", sliced=True)]),
         ]),
-        Node("Badge", rect((0, 0.5), (130, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
+        Node("Badge", rect((0, 0.5), (126, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
             label("Stage", "1-1", rect(size=(140, 70)), 44, 4),
         ]),
-        Node("Tiles", rect((0, 0.5), (230, 0), (480, 130), pivot=(0, 0.5)),
+        Node("Tiles", rect((0, 0.5), (236, 0), (480, 130), pivot=(0, 0.5)),
              [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}], [tile]),
         button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40),
         picture("Claimed", "Ui/Art/Check", rect((1, 0.5), (-140, 0), (86, 86))),
@@ -92,3 +92,45 @@ TEMPLATES = {
     "Home/TalentCard": talent_card,
     "Home/StageRewardRow": stage_reward_row,
 }
+
+
+def price_button(name, colour_name, transform, value_name="Cost", icon="gem", size=40):
+    """A buy button: the currency icon and the price side by side."""
+    return button(name, colour_name, transform, "", size, children=[
+        Node("Price", rect(pos=(0, 5), size=(220, 60)), [], [
+            picture("Currency", ART + icon, rect((0.5, 0.5), (-62, 0), (56, 56))),
+            label(value_name, "0", rect((0.5, 0.5), (30, 0), (140, 60)), size, 4),
+        ])])
+
+
+def offer_buttons(width, y):
+    """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
+    return [
+        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0))),
+        button("Key", "Orange", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "x1", 40),
+        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "FREE", 40),
+        label("Countdown", "", rect((0.5, 0), (0, y + 96), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
+              col=colour(MUTED)),
+    ]
+
+
+def offer_refs(prefix=""):
+    p = prefix
+    return {"m_BtnBuy": p + "Buy:Button", "m_TxtCost": p + "Buy/Price/Cost:Text",
+            "m_ImgCurrency": p + "Buy/Price/Currency:Image", "m_BtnOpenByKey": p + "Key:Button",
+            "m_BtnOpenByAds": p + "Ads:Button", "m_TxtSessionCoutdown": p + "Countdown:Text"}
+
+
+def offer_card():
+    """An offer of the gem or gold list (ShopItemView)."""
+    comp = {"type": "ShopItemView", "m_ImgIcon": "Icon:Image", "m_TxtName": "Name:Text", "m_TxtValue": "Value:Text"}
+    comp.update(offer_refs())
+    return Node("OfferCard", rect(size=(300, 340)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
+        label("Name", "Offer", rect((0.5, 1), (0, -42), (270, 50)), 30, 4, col=colour(CREAM)),
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 50), size=(170, 170))),
+        picture("Icon", ART + "coin", rect(pos=(0, 50), size=(110, 110))),
+        label("Value", "x0", rect(pos=(0, -30), size=(260, 50)), 40, 4, col=colour(GOLD)),
+    ] + offer_buttons(250, 26))
+
+
+TEMPLATES["Home/OfferCard"] = offer_card

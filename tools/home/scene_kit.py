@@ -51,6 +51,7 @@ class Node:
         self.active, self.template, self.sets = active, template, sets
         self.position, self.tag = position, tag
         self.scale = None
+        self.rotation = None
         for c in children or []:
             self.add(c)
 
@@ -71,6 +72,8 @@ class Node:
             out["tag"] = self.tag
         if self.position is not None:
             out["position"] = self.position
+        if self.rotation is not None:
+            out["rotation"] = self.rotation
         if self.scale is not None:
             out["scale"] = self.scale
         if not self.active:

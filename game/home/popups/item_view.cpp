@@ -6,12 +6,16 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rectangle.h"
 #include "game/meta/general_assets.h"
+#include "game/meta/meta_ids.h"
 
 namespace harrow {
 
 void ItemView::Init(const RewardInfo& reward, int tileId) {
     id = tileId;
-    Show(reward.Icon().TryGet(), reward.value, reward.rarity);
+    // An equipment reward without a row is a random piece: it shows as a crate.
+    bool randomPiece = reward.type == IDs::REWARD_EQUIPMENT && reward.id <= 0;
+    Sprite* icon = randomPiece ? GeneralAssets::Instance().chestIcons.GetAsset(0).TryGet() : reward.Icon().TryGet();
+    Show(icon, reward.value, reward.rarity);
 }
 
 void ItemView::Init(Sprite* icon, int value, int rarity) {
