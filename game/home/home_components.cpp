@@ -3,6 +3,9 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/operations.h"
 #include "game/home/currency_view.h"
+#include "game/home/equipment/blacksmith_panel.h"
+#include "game/home/equipment/equipment_panel.h"
+#include "game/home/equipment/select_equipment_panel.h"
 #include "game/home/game_init.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"
@@ -45,6 +48,12 @@ void RegisterHomeComponents() {
     RegisterComponent<SystemPanel>("SystemPanel");
     RegisterComponent<FPS>("FPS");
     RegisterComponent<ShopPanel>("ShopPanel");
+    RegisterComponent<EquipmentPanel>("EquipmentPanel");
+    RegisterComponent<EquipmentSlot>("EquipmentSlot");
+    RegisterComponent<EquipmentEquippedSlot>("EquipmentEquippedSlot");
+    RegisterComponent<CharacterView>("CharacterView");
+    RegisterComponent<SelectEquipmentPanel>("SelectEquipmentPanel");
+    RegisterComponent<BlacksmithPanel>("BlacksmithPanel");
     RegisterComponent<ShopItemView>("ShopItemView");
     RegisterComponent<ChestView>("ChestView");
     RegisterComponent<ChestPremiumView>("ChestPremiumView");

@@ -11,6 +11,9 @@
 #include "framework/ui/messages_manager.h"
 #include "framework/ui/panel_controller.h"
 #include "game/home/currency_view.h"
+#include "game/home/equipment/blacksmith_panel.h"
+#include "game/home/equipment/equipment_panel.h"
+#include "game/home/equipment/select_equipment_panel.h"
 #include "game/home/main_menu_scroll_item.h"
 #include "game/home/panels/campaign_panel.h"
 #include "game/home/panels/stage_rewards_panel.h"
@@ -29,10 +32,10 @@ public:
     enum class Tab { None = -1, Shop = 0, Equipment = 1, Campain = 2, Talent = 3 };
 
     FIELDS_WITH_BASE(PanelController, m_GemView, m_GoldView, m_StaminaView, m_TxtStaminaCountdown, m_TxtLevel, m_ExpBar,
-                     m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen, m_Container,
-                     m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup, m_SettingsPanel,
-                     m_StageRewardsPanel, m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs, m_BuzzShop,
-                     m_BuzzEquipment, m_BuzzTalent)
+                     m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen,
+                     m_EquipmentScreen, m_Container, m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup,
+                     m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel,
+                     m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs, m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
 
     static MainMenuPanel* Instance() { return mInstance.TryGet(); }
 
@@ -55,10 +58,13 @@ public:
     void ShowOfflineRewards(const RewardList& rewards);
     void ShowOfflineRewardsOnlyBonus();
     void ShowLevelUpBonusPopup(const RewardList& rewards);
+    void ShowSelectEquipmentPanel(std::shared_ptr<EquipmentItem> item);
+    void ShowBlacksmithPanel();
 
     CampaignPanel* CampainScreen() const { return m_CampainScreen.TryGet(); }
     TalentPanel* TalentScreen() const { return m_TalentScreen.TryGet(); }
     ShopPanel* ShopScreen() const { return m_ShopScreen.TryGet(); }
+    EquipmentPanel* EquipmentScreen() const { return m_EquipmentScreen.TryGet(); }
     CurrencyView* GemView() const { return m_GemView.TryGet(); }
     CurrencyView* CoinView() const { return m_GoldView.TryGet(); }
     OfflineRewardPopup* GetOfflineRewardPopup() const;
@@ -85,6 +91,7 @@ public:
     Ref<CampaignPanel> m_CampainScreen;
     Ref<TalentPanel> m_TalentScreen;
     Ref<ShopPanel> m_ShopScreen;
+    Ref<EquipmentPanel> m_EquipmentScreen;
     Ref<PanelController> m_Container;
     Ref<MessagesPopup> m_MessagePopup;
     Ref<MessagesManager> m_MessagesManager;
@@ -92,6 +99,8 @@ public:
     Ref<RewardsPopup> m_RewardPopup;
     Ref<SettingsPanel> m_SettingsPanel;
     Ref<StageRewardsPanel> m_StageRewardsPanel;
+    Ref<SelectEquipmentPanel> m_SelectEquipmentPanel;
+    Ref<BlacksmithPanel> m_BlacksmithPanel;
     Ref<OfflineRewardPopup> m_OfflineRewardPopup;
     Ref<RewardsPopup> m_LevelUpBonusPopup;
     // The tab toggles by tab number.

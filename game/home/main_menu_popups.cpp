@@ -94,6 +94,14 @@ void MainMenuPanel::ShowLevelUpBonusPopup(const RewardList& rewards) {
     if (RewardsPopup* popup = PushPanelToTop(m_LevelUpBonusPopup)) popup->Init(rewards);
 }
 
+void MainMenuPanel::ShowSelectEquipmentPanel(std::shared_ptr<EquipmentItem> item) {
+    if (SelectEquipmentPanel* panel = PushPanelToTop(m_SelectEquipmentPanel)) panel->Init(std::move(item));
+}
+
+void MainMenuPanel::ShowBlacksmithPanel() {
+    PushPanelToTop(m_BlacksmithPanel);
+}
+
 void MainMenuPanel::RefreshShop() {
     if (ShopPanel* shop = m_ShopScreen.TryGet()) shop->RefreshItem();
 }

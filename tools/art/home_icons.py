@@ -249,5 +249,14 @@ EQUIPMENT = {
     1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: lambda: vest("#85494f"),
     5: lambda: glove("#ffc08e"), 6: lambda: glove("#8a4a2e"), 7: lambda: boot("#b5713f"), 8: lambda: boot("#63326c"),
     9: lambda: drone("#3fc8f4"), 10: lambda: drone("#e8433a"), 11: lambda: drone("#62cc3f"),
-    12: lambda: drone("#ffc533"), 13: revolver, 14: rifle, 15: shotgun,
+    12: lambda: drone("#ffc533"),
 }
+# Rows 13 to 15 (the revolver, rifle and shotgun) show the battle's own gun pieces.
+
+
+def pedestal():
+    """The wooden disc the hero stands on in the equipment tab, 400 x 130."""
+    return [raw('<ellipse cx="200" cy="92" rx="196" ry="34" fill="#24142b" opacity="0.3"/>'),
+            form("M8 56Q8 20 200 20Q392 20 392 56L392 80Q392 116 200 116Q8 116 8 80Z", "#8a4a2e", ink=12),
+            form("M8 56Q8 20 200 20Q392 20 392 56Q392 92 200 92Q8 92 8 56Z", "#d98e62", ink=10),
+            raw('<ellipse cx="200" cy="56" rx="130" ry="20" fill="none" stroke="#b5713f" stroke-width="5"/>')]

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import EQUIPMENT, ICONS, TALENT_SYMBOLS, island, S  # noqa: E402
+from home_icons import EQUIPMENT, ICONS, TALENT_SYMBOLS, island, pedestal, S  # noqa: E402
 
 OUT = "resources/Art/Home"
 ICON_PPU = 100
@@ -23,6 +23,8 @@ def main():
     for row, draw in EQUIPMENT.items():
         written.append(write_piece(os.path.join(OUT, "equipment_%d" % row), draw(), (S / 2, S / 2), ICON_PPU,
                                    "equipment row %d" % row, box=(-8, -8, S + 8, S + 8)))
+    written.append(write_piece(os.path.join(OUT, "pedestal"), pedestal(), (200, 60), ICON_PPU, "pedestal",
+                               box=(0, 0, 400, 130)))
     for map_id in range(1, 5):
         written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), (280, 200), ICON_PPU,
                                    "map %d" % map_id, box=(0, 0, 560, 420)))

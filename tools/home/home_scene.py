@@ -289,13 +289,11 @@ def build():
                            [{"type": "RowLayout", "stretchAcross": True},
                             {"type": "SizeFitter", "horizontalFit": 1, "verticalFit": 0}]))
     shop = shop_page()
-    equipment, _ = plain_page("Equipment")
+    equipment = equipment_page()
     campaign, campaign_comp = campaign_page(map_views)
     talent = talent_page()
     for page in (shop, equipment, campaign, talent):
         pages.add(page)
-    for page in (equipment,):
-        page.components.append({"type": "MainMenuScrollItem", "m_Main": page.children[0].ref("Rectangle")})
     centre = pager.add(Node("Centre", rect(size=(10, 10)), []))
     pager.components += [
         {"type": "ScrollView", "content": pages.ref("Rectangle"), "horizontal": True, "vertical": False,
@@ -319,6 +317,8 @@ def build():
         menu.add(p)
     settings_root = menu.add(settings_panel())
     stage_rewards = menu.add(stage_rewards_panel())
+    select = menu.add(select_equipment_panel())
+    smith = menu.add(blacksmith_panel())
     messages = menu.add(messages_manager())
     menu_comp.update({
         "btnBack": back.ref("Button"),
@@ -327,7 +327,8 @@ def build():
         "m_TxtStaminaCountdown": bar.children[5].ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
         "m_ExpBar": exp.ref("Slider"), "m_HorizontalSnapScrollView": pager.ref("HorizontalSnapScrollView"),
         "m_ShopScreen": shop.ref("ShopPanel"),
-        "m_Screens": [shop.ref("ShopPanel"), equipment.ref("MainMenuScrollItem"),
+        "m_EquipmentScreen": equipment.ref("EquipmentPanel"),
+        "m_Screens": [shop.ref("ShopPanel"), equipment.ref("EquipmentPanel"),
                       campaign.ref("CampaignPanel"), talent.ref("TalentPanel")],
         "m_CampainScreen": campaign.ref("CampaignPanel"), "m_TalentScreen": talent.ref("TalentPanel"),
         "m_Container": container.ref("PanelController"), "m_MessagePopup": message.ref("MessagesPopup"),
@@ -337,6 +338,7 @@ def build():
         "m_LevelUpBonusPopup": popups["levelup"].ref("LevelUpBonusPopup"),
         "m_SettingsPanel": settings_root.ref("SettingsPanel"),
         "m_StageRewardsPanel": stage_rewards.ref("StageRewardsPanel"),
+        "m_SelectEquipmentPanel": select.ref("SelectEquipmentPanel"), "m_BlacksmithPanel": smith.ref("BlacksmithPanel"),
         "m_Tabs": [t.ref("Toggle") for t in tab_list],
         "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
         "m_BuzzTalent": badges["Talent"].ref(),
@@ -444,3 +446,143 @@ def shop_page():
                             "m_ShopItemGemViews": [pools["Gem"].ref("ShopItemView")],
                             "m_ShopItemGoldViews": [pools["Gold"].ref("ShopItemView")]})
     return page
+
+
+def hero_figure(name, gun, scale):
+    """The hero in his rest pose, put together from the battle's cut-out pieces (drawn in one frame with the origin
+    between the feet), holding one gun at the grip."""
+    import re
+    grip = (110, -134)
+    figure = Node(name, rect(pos=(0, -250), size=(10, 10)), [])
+    pieces = [("Hero/leg_back", (0, 0)), ("Hero/arm_back", (0, 0)), ("Hero/scarf", (0, 0)), ("Hero/leg_front", (0, 0)),
+              ("Hero/body", (0, 0)), ("Hero/poncho", (0, 0)), ("Hero/head", (0, 0)), ("Guns/" + gun, grip),
+              ("Hero/fist", (0, 0))]
+    for piece, offset in pieces:
+        with open("resources/Art/Battle/%s.svg" % piece) as f:
+            x0, y0, w, h = (float(v) for v in re.search(r'viewBox="([^"]*)"', f.read()).group(1).split())
+        x0 += offset[0]
+        y0 += offset[1]
+        figure.add(picture(piece.split("/")[1], "Art/Battle/" + piece,
+                           rect((0.5, 0.5), (x0 * scale, -y0 * scale), (w * scale, h * scale), pivot=(0, 1)),
+                           aspect=False))
+    return figure
+
+
+def equipment_page():
+    page = Node("Equipment", rect(size=(PAGE_WIDTH, 800)), [])
+    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    hero = main.add(Node("Hero", rect((0.5, 0.5), (-560, 0), (760, 780)), []))
+    hero.add(picture("Rays", "Ui/Art/Glow", rect(pos=(0, 60), size=(620, 620)), col=colour("#ffc533", 0.55)))
+    hero.add(picture("Pedestal", ART + "pedestal", rect(pos=(0, -262), size=(440, 143))))
+    figures = [hero.add(hero_figure(n, g, 1.2)) for n, g in (("Revolver", "gun18"), ("Rifle", "gun19"),
+                                                                ("Shotgun", "gun24"))]
+    hero.components.append({"type": "CharacterView", "m_Revolver": figures[0].ref(), "m_AssaultRifle": figures[1].ref(),
+                            "m_Shotgun": figures[2].ref()})
+    slots = []
+    places = [(-300, 210), (-300, 40), (-300, -130), (300, 40), (300, -130), (300, 210), (0, -330)]
+    names = ["Weapon", "Helmet", "Armor", "Gloves", "Boots", "Drone1", "Drone2"]
+    for name, (x, y) in zip(names, places):
+        slots.append(hero.add(Node(name, rect(pos=(x, y), size=(150, 150)), template="Templates/Home/SlotCard")))
+    stats = main.add(Node("Stats", rect((0.5, 0.5), (-560, -340), (760, 96)), []))
+    for i, (caption, icon, col) in enumerate((("ATTACK", "talent_2", GOLD), ("HEALTH", "talent_1", "#ff8a8a"))):
+        well = stats.add(Node(caption.title(), rect(pos=(-236 + 472 * i, 0), size=(280, 96)),
+                              [image("Ui/Art/Well", sliced=True)]))
+        well.add(picture("Icon", ART + icon, rect((0, 0.5), (54, 0), (66, 66))))
+        well.add(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
+                       col=colour(MUTED)))
+        well.add(label("Value", "0", rect((0, 0.5), (104, -16), (166, 50), pivot=(0, 0.5)), 44, 3, col=colour(col)))
+    board = main.add(Node("Inventory", rect((0.5, 0.5), (400, 10), (1060, 780)),
+                          [image("Ui/Art/Panel", sliced=True, raycast=True)]))
+    board.add(label("Title", "Inventory", rect((0, 1), (40, -60), (300, 70), pivot=(0, 0.5)), 50, 3))
+    count = board.add(label("Count", "0", rect((0, 1), (300, -62), (120, 50), pivot=(0, 0.5)), 34, 3,
+                            col=colour(MUTED)))
+    view = board.add(Node("View", fill((34, 150, 34, 110)), [image("Ui/Art/Well", sliced=True, raycast=True),
+                                                              {"type": "Mask"}]))
+    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 600), pivot=(0.5, 1), anchor_max=(1, 1)),
+                            [{"type": "GridLayout", "cellSize": {"x": 150, "y": 150}, "cellSpacing": {"x": 14, "y": 14},
+                              "constraint": 1, "constraintCount": 6, "childAlignment": 0,
+                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 14}},
+                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
+    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+                            "vertical": True})
+    sort = board.add(button("Sort", "Purple", rect((1, 1), (-160, -74), (260, 84)), "By level", 34))
+    mats = board.add(Node("Materials", rect((0, 0), (34, 26), (560, 110), pivot=(0, 0)),
+                          [{"type": "RowLayout", "spacing": 10, "childAlignment": 3}]))
+    mat = mats.add(Node("Tile", rect(size=(100, 100)), template="Templates/Home/RewardTile"))
+    smith = board.add(button("Blacksmith", "Orange", rect((1, 0), (-34, 26), (400, 110), pivot=(1, 0)),
+                             "Blacksmith", 44))
+    badge = smith.add(picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (56, 56))))
+    page.components.append({
+        "type": "EquipmentPanel", "m_Main": main.ref("Rectangle"), "m_Slots": [s.ref("EquipmentEquippedSlot") for s in slots],
+        "m_AllItemViews": [card.ref("EquipmentSlot")], "m_MaterialViews": [mat.ref("ItemView")],
+        "m_TxtTotalDps": stats.children[0].children[2].ref("Text"), "m_TxtTotalHP": stats.children[1].children[2].ref("Text"),
+        "m_BtnBlacksmith": smith.ref("Button"), "m_BtnSort": sort.ref("Button"), "m_CharacterView": hero.ref("CharacterView"),
+        "m_BuzzBlacksmith": badge.ref(), "m_TxtCount": count.ref("Text")})
+    return page
+
+
+def select_equipment_panel():
+    comp = {"type": "SelectEquipmentPanel"}
+    root, panel = popup("SelectEquipmentPanel", comp, (1300, 780), "EQUIPMENT", [])
+    frame = panel.add(Node("Frame", rect((0, 1), (200, -236), (210, 210), pivot=(0.5, 0.5)),
+                           [image("Ui/Art/CardGrey", sliced=True)]))
+    frame.add(picture("Glow", "Ui/Art/Glow", rect(size=(200, 200))))
+    icon = frame.add(picture("Icon", "Art/Battle/Guns/gun18", rect(size=(160, 160))))
+    name = panel.add(label("Name", "Item", rect((0, 1), (360, -140), (560, 60), pivot=(0, 0.5)), 48, 3))
+    rarity = panel.add(label("Rarity", "Common", rect((0, 1), (360, -196), (300, 50), pivot=(0, 0.5)), 36, 3))
+    level = panel.add(label("Level", "Lv.1/20", rect((0, 1), (680, -196), (260, 50), pivot=(0, 0.5)), 36, 3,
+                            col=colour(CREAM)))
+    power = panel.add(label("Power", "Power: 0", rect((0, 1), (360, -250), (400, 50), pivot=(0, 0.5)), 36, 3,
+                            col=colour(GOLD)))
+    desc = panel.add(label("Description", "", rect((0, 1), (80, -420), (520, 140), pivot=(0, 0.5)), 28, 0,
+                           col=colour(CREAM), wrap=True, body=True))
+    well = panel.add(Node("StatsWell", rect((1, 1), (-40, -290), (600, 380), pivot=(1, 1)),
+                          [image("Ui/Art/Well", sliced=True)]))
+    stats = well.add(label("Stats", "", fill((26, 20, 26, 20)), 30, 0, col=colour(CREAM), wrap=True, body=True))
+    costs = panel.add(Node("Costs", rect((0, 0), (80, 40), (330, 120), pivot=(0, 0)),
+                           [{"type": "RowLayout", "spacing": 12, "childAlignment": 3}]))
+    cost = costs.add(Node("Tile", rect(size=(110, 110)), template="Templates/Home/RewardTile"))
+    upgrade = panel.add(button("Upgrade", "Green", rect((0.5, 0), (40, 40), (300, 110), pivot=(0.5, 0)), "Upgrade", 44))
+    equip = panel.add(button("Equip", "Blue", rect((1, 0), (-60, 40), (300, 110), pivot=(1, 0)), "Equip", 44))
+    prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-20, 0), (90, 120)), "", 10, children=[
+        picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(46, 34)), aspect=True)]))
+    prev.children[0].rotation = [0, 0, -90]
+    nxt = panel.add(button("Next", "Orange", rect((1, 0.5), (20, 0), (90, 120)), "", 10, children=[
+        picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(46, 34)), aspect=True)]))
+    nxt.children[0].rotation = [0, 0, 90]
+    comp.update({"m_ImgIcon": icon.ref("Image"), "m_ImgFrame": frame.ref("Image"), "m_TxtName": name.ref("Text"),
+                 "m_TxtRarity": rarity.ref("Text"), "m_TxtLevel": level.ref("Text"), "m_TxtPower": power.ref("Text"),
+                 "m_TxtDescription": desc.ref("Text"), "m_TxtStats": stats.ref("Text"),
+                 "m_MaterialViews": [cost.ref("ItemView")], "m_BtnUpgrade": upgrade.ref("Button"),
+                 "m_BtnEquip": equip.ref("Button"), "m_BtnPrev": prev.ref("Button"), "m_BtnNext": nxt.ref("Button")})
+    return root
+
+
+def blacksmith_panel():
+    comp = {"type": "BlacksmithPanel"}
+    root, panel = popup("BlacksmithPanel", comp, (1500, 860), "BLACKSMITH", [])
+    panel.add(label("Hint", "Pick an item, then three of the same kind and rarity to raise its rarity.",
+                    rect((0.5, 1), (0, -110), (1300, 50)), 30, 4, col=colour(CREAM), body=True))
+    slots = []
+    for i, (name, x) in enumerate((("Main", -420), ("Material1", -140), ("Material2", 40), ("Material3", 220))):
+        slot = panel.add(Node(name, rect((0.5, 1), (x, -250), (160, 160), pivot=(0.5, 0.5)),
+                              template="Templates/Home/GearCard"))
+        slots.append(slot)
+    panel.add(label("Plus", "+", rect((0.5, 1), (-280, -250), (80, 80), pivot=(0.5, 0.5)), 70, 4, col=colour(GOLD)))
+    evolve = panel.add(button("Evolve", "Orange", rect((0.5, 1), (480, -250), (300, 120), pivot=(0.5, 0.5)),
+                              "Evolve", 48))
+    view = panel.add(Node("View", fill((40, 40, 40, 360)), [image("Ui/Art/Well", sliced=True, raycast=True),
+                                                             {"type": "Mask"}]))
+    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 400), pivot=(0.5, 1), anchor_max=(1, 1)),
+                            [{"type": "GridLayout", "cellSize": {"x": 150, "y": 150}, "cellSpacing": {"x": 14, "y": 14},
+                              "constraint": 1, "constraintCount": 8, "childAlignment": 0,
+                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 14}},
+                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
+    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+                            "vertical": True})
+    comp.update({"m_MainItemView": slots[0].ref("EquipmentSlot"), "m_ItemView1": slots[1].ref("EquipmentSlot"),
+                 "m_ItemView2": slots[2].ref("EquipmentSlot"), "m_ItemView3": slots[3].ref("EquipmentSlot"),
+                 "m_AllItemViews": [card.ref("EquipmentSlot")], "m_BtnEvole": evolve.ref("Button")})
+    return root

@@ -134,3 +134,24 @@ def offer_card():
 
 
 TEMPLATES["Home/OfferCard"] = offer_card
+
+
+def gear_card(kind):
+    """An item card (EquipmentSlot, or EquipmentEquippedSlot around the hero): rarity frame, glow, picture, level
+    tag, equipped tick, new badge."""
+    return Node("GearCard", rect(size=(150, 150)), [
+        image("Ui/Art/CardGrey", sliced=True, raycast=True), {"type": "Button", "targetGraphic": ".:Image"},
+        {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_TxtLevel": "Level:Text",
+         "m_BtnSelect": ".:Button", "m_EquippedMark": "Equipped", "m_Buzzed": "New", "m_IconCanUpgrade": "Up"},
+    ], [
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 6), size=(120, 120))),
+        picture("Icon", "Art/Battle/Guns/gun18", rect(pos=(0, 8), size=(104, 104))),
+        label("Level", "Lv.1", rect((0, 0), (-2, 6), (-20, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
+        picture("Equipped", "Ui/Art/Check", rect((0, 1), (26, -26), (46, 46))),
+        picture("New", ART + "alert", rect((1, 1), (-16, -16), (42, 42))),
+        picture("Up", ART + "level", rect((1, 1), (-16, -16), (40, 40))),
+    ])
+
+
+TEMPLATES["Home/GearCard"] = lambda: gear_card("EquipmentSlot")
+TEMPLATES["Home/SlotCard"] = lambda: gear_card("EquipmentEquippedSlot")
