@@ -103,9 +103,10 @@ void CampaignPanel::RefreshMapInfo() {
                                                        : Format("Clear Map {0} To Unlock", def.id - 1));
         }
         if (m_StageBar)
-            m_StageBar->SetValueWithoutNotify(def.totalStages > 0 && map->Unlocked() ? static_cast<float>(map->HighestStage()) /
-                                                                                   static_cast<float>(def.totalStages)
-                                                                             : 0.0f);
+            m_StageBar->SetValueWithoutNotify(def.totalStages > 0 && map->Unlocked()
+                                                  ? static_cast<float>(map->HighestStage()) /
+                                                        static_cast<float>(def.totalStages)
+                                                  : 0.0f);
         if (m_BtnPlay) m_BtnPlay->Owner().SetActive(map->Unlocked());
     } else {
         for (Text* text : {m_TxtMapName.TryGet(), m_TxtMapDescription.TryGet(), m_TxtHighestStage.TryGet()})

@@ -72,7 +72,6 @@ private:
     Message mMessage;
 };
 
-
 class LoadingPopup : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, m_TxtPercent, m_ProgrssBar)

@@ -93,6 +93,15 @@ void OfflineRewardPopup::BtnConfirm_Pressed() {
     ShowEffects();
 }
 
+RewardList OfflineRewardPopup::HalfBonus(const RewardList& granted) {
+    RewardList bonus;
+    for (const std::shared_ptr<RewardInfo>& reward : granted) {
+        if (!reward || reward->value < kBonusMinimum) continue;
+        bonus.push_back(std::make_shared<RewardInfo>(reward->type, reward->id, reward->value / 2, reward->rarity));
+    }
+    return bonus;
+}
+
 void OfflineRewardPopup::BtnBonus_Pressed() {
     AdsHelper* ads = AdsHelper::Instance();
     if (!ads) return;

@@ -46,6 +46,9 @@ public:
 
     static constexpr const char* VIDEO_PLACEMENT = "offline_reward";
 
+    // Half of each granted reward of 2 or more (rounded down), kept for a video.
+    static RewardList HalfBonus(const RewardList& granted);
+
     void Init(const RewardList& rewards) override;
     void ShowOnlyBonusRewards();
     void BtnConfirm_Pressed() override;

@@ -19,7 +19,9 @@ void ChestView::Init(std::shared_ptr<ShopItemData> chest) {
     if (m_TxtDrawAttention) {
         bool shown = !def.guaranteeDescription.empty();
         m_TxtDrawAttention->Owner().SetActive(shown);
-        if (shown) m_TxtDrawAttention->SetText(Format(def.guaranteeDescription, def.guaranteeNumber - data->GuaranteedCount()));
+        if (shown)
+            m_TxtDrawAttention->SetText(
+                Format(def.guaranteeDescription, def.guaranteeNumber - data->GuaranteedCount()));
     }
     if (data->StockNumber() > 0) {
         if (m_BtnOpenByKey) {

@@ -42,7 +42,9 @@ void ShopItemView::Start() {
     if (m_BtnOpenByAds) m_BtnOpenByAds->clicked.Add(this, &ShopItemView::BtnOpenByAds_Pressed);
 }
 
-void ShopItemView::OnEnable() { StartRoutine(Countdown()); }
+void ShopItemView::OnEnable() {
+    StartRoutine(Countdown());
+}
 
 void ShopItemView::OnDestroy() {
     if (m_Data) m_Data->onClaimed.RemoveAll(this);
