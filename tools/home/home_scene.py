@@ -372,13 +372,13 @@ def backdrop():
 def messages_manager():
     comp = {"type": "MessagesManager"}
     root = Node("Messages", fill(), [comp], active=False)
-    block = root.add(Node("Blocker", fill(), [image(col=colour("#24142b", 0.35), raycast=True)]))
+    block = root.add(Node("Blocker", fill(), [image(col=colour("#24142b", 0.35), raycast=True)], active=False))
     bubble = root.add(Node("Bubble", rect(size=(300, 100)),
                            [image("Ui/Art/Panel", sliced=True, raycast=True), {"type": "ImageWithText"}], [
-                               label("Text", "", fill((20, 15, 20, 15)), 30, 4, wrap=True)]))
+                               label("Text", "", fill((20, 15, 20, 15)), 30, 4, wrap=True)], active=False))
     toast = root.add(Node("Toast", rect((0.5, 0), (0, 200), (720, 110), pivot=(0.5, 0)),
                           [image("Ui/Art/Panel", sliced=True), {"type": "ImageWithText"}], [
-                              label("Text", "", fill((30, 10, 30, 10)), 34, 4, wrap=True)]))
+                              label("Text", "", fill((30, 10, 30, 10)), 34, 4, wrap=True)], active=False))
     comp.update({"mImgBlock": block.ref("Image"), "mIwtMessage": bubble.ref("ImageWithText"),
                  "mIwtToastMessage": toast.ref("ImageWithText"), "mNotifications": []})
     return root
