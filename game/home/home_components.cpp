@@ -12,6 +12,7 @@
 #include "game/home/panels/stage_rewards_panel.h"
 #include "game/home/panels/talent_panel.h"
 #include "game/home/panels/world_map_view.h"
+#include "game/home/popups/home_debug_panel.h"
 #include "game/home/popups/item_view.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
@@ -48,6 +49,17 @@ void RegisterHomeComponents() {
     RegisterComponent<SystemPanel>("SystemPanel");
     RegisterComponent<FPS>("FPS");
     RegisterComponent<ShopPanel>("ShopPanel");
+    RegisterComponent<DebugPanel>("DebugPanel");
+    RegisterComponent<HomeDebugPanel>("HomeDebugPanel");
+    struct Cheat {
+        const char* name;
+        void (HomeDebugPanel::*action)();
+    };
+    for (const Cheat& c : {Cheat{"AddGold", &HomeDebugPanel::AddGold}, Cheat{"AddGems", &HomeDebugPanel::AddGems},
+                           Cheat{"AddExp", &HomeDebugPanel::AddExp}, Cheat{"ShowMessage", &HomeDebugPanel::ShowMessage},
+                           Cheat{"ShowLoading", &HomeDebugPanel::ShowLoading},
+                           Cheat{"ShowOffline", &HomeDebugPanel::ShowOffline}, Cheat{"Crash", &HomeDebugPanel::Crash}})
+        RegisterOperation<HomeDebugPanel>("HomeDebugPanel", c.name, c.action);
     RegisterComponent<EquipmentPanel>("EquipmentPanel");
     RegisterComponent<EquipmentSlot>("EquipmentSlot");
     RegisterComponent<EquipmentEquippedSlot>("EquipmentEquippedSlot");

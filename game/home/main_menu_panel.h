@@ -18,6 +18,7 @@
 #include "game/home/panels/campaign_panel.h"
 #include "game/home/panels/stage_rewards_panel.h"
 #include "game/home/panels/talent_panel.h"
+#include "game/home/popups/home_debug_panel.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/popups/settings_panel.h"
@@ -34,7 +35,7 @@ public:
     FIELDS_WITH_BASE(PanelController, m_GemView, m_GoldView, m_StaminaView, m_TxtStaminaCountdown, m_TxtLevel, m_ExpBar,
                      m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen,
                      m_EquipmentScreen, m_Container, m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup,
-                     m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel,
+                     m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel, m_HomeDebugPanel,
                      m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs, m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
 
     static MainMenuPanel* Instance() { return mInstance.TryGet(); }
@@ -60,6 +61,7 @@ public:
     void ShowLevelUpBonusPopup(const RewardList& rewards);
     void ShowSelectEquipmentPanel(std::shared_ptr<EquipmentItem> item);
     void ShowBlacksmithPanel();
+    void ShowDebugPanel();
 
     CampaignPanel* CampainScreen() const { return m_CampainScreen.TryGet(); }
     TalentPanel* TalentScreen() const { return m_TalentScreen.TryGet(); }
@@ -101,6 +103,7 @@ public:
     Ref<StageRewardsPanel> m_StageRewardsPanel;
     Ref<SelectEquipmentPanel> m_SelectEquipmentPanel;
     Ref<BlacksmithPanel> m_BlacksmithPanel;
+    Ref<HomeDebugPanel> m_HomeDebugPanel;
     Ref<OfflineRewardPopup> m_OfflineRewardPopup;
     Ref<RewardsPopup> m_LevelUpBonusPopup;
     // The tab toggles by tab number.

@@ -102,6 +102,10 @@ void MainMenuPanel::ShowBlacksmithPanel() {
     PushPanelToTop(m_BlacksmithPanel);
 }
 
+void MainMenuPanel::ShowDebugPanel() {
+    if (HomeDebugPanel* panel = PushPanelToTop(m_HomeDebugPanel)) panel->Init();
+}
+
 void MainMenuPanel::RefreshShop() {
     if (ShopPanel* shop = m_ShopScreen.TryGet()) shop->RefreshItem();
 }

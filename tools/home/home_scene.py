@@ -33,12 +33,12 @@ def top_bar(menu):
                [image(col=colour("#2c1d45", 0.92), raycast=True)])
     bar.add(Node("Edge", rect((0, 0), (0, 0), (0, 8), pivot=(0.5, 0), anchor_max=(1, 0)),
                  [image(col=colour("#24142b"))]))
+    exp = bar.add(Node("Exp", rect((0, 0.5), (156, -18), (330, 40), pivot=(0, 0.5)), template="Ui/FillBlue",
+                       sets={".:Slider": {"value": 0.0}}))
     level = bar.add(Node("Level", rect((0, 0.5), (84, 0), (118, 118)), [], [
         picture("Badge", ART + "level", rect(size=(118, 118))),
         label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
     ]))
-    exp = bar.add(Node("Exp", rect((0, 0.5), (156, -18), (330, 40), pivot=(0, 0.5)), template="Ui/FillBlue",
-                       sets={".:Slider": {"value": 0.0}}))
     bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (160, 24), (300, 40), pivot=(0, 0.5)), 32, 3))
     stamina = bar.add(currency_counter("stamina", 3, False))
     stamina.name = "Stamina"
@@ -121,7 +121,8 @@ def campaign_page(map_views):
             picture("Bolt", ART + "stamina", rect((0, 0.5), (40, 0), (70, 70))),
             label("Value", "5", rect((0, 0.5), (100, 2), (60, 70)), 52, 4)])]))
     play.sets["Label:Rectangle"] = {"anchoredPosition": {"x": -70, "y": 7}}
-    panel = {"type": "CampaignPanel", "m_Main": main.ref("Rectangle"), "m_MapInfoBoard": board.ref("CanvasGroup"),
+    dev = main.add(button("Developer", "Purple", rect((0.5, 0.5), (-870, -330), (150, 80)), "DEV", 34))
+    panel = {"type": "CampaignPanel", "m_Main": main.ref("Rectangle"), "m_BtnDebugPanel": dev.ref("Button"), "m_MapInfoBoard": board.ref("CanvasGroup"),
              "m_TxtMapName": board.children[0].children[0].ref("Text"),
              "m_TxtMapDescription": board.children[1].ref("Text"), "m_TxtHighestStage": board.children[3].ref("Text"),
              "m_StageBar": bar.ref("Slider"), "m_BtnNext": nxt.ref("Button"), "m_BtnPrev": prev.ref("Button"),
@@ -319,6 +320,7 @@ def build():
     stage_rewards = menu.add(stage_rewards_panel())
     select = menu.add(select_equipment_panel())
     smith = menu.add(blacksmith_panel())
+    debug = menu.add(debug_panel())
     messages = menu.add(messages_manager())
     menu_comp.update({
         "btnBack": back.ref("Button"),
@@ -339,6 +341,7 @@ def build():
         "m_SettingsPanel": settings_root.ref("SettingsPanel"),
         "m_StageRewardsPanel": stage_rewards.ref("StageRewardsPanel"),
         "m_SelectEquipmentPanel": select.ref("SelectEquipmentPanel"), "m_BlacksmithPanel": smith.ref("BlacksmithPanel"),
+        "m_HomeDebugPanel": debug.ref("HomeDebugPanel"),
         "m_Tabs": [t.ref("Toggle") for t in tab_list],
         "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
         "m_BuzzTalent": badges["Talent"].ref(),
@@ -585,4 +588,21 @@ def blacksmith_panel():
     comp.update({"m_MainItemView": slots[0].ref("EquipmentSlot"), "m_ItemView1": slots[1].ref("EquipmentSlot"),
                  "m_ItemView2": slots[2].ref("EquipmentSlot"), "m_ItemView3": slots[3].ref("EquipmentSlot"),
                  "m_AllItemViews": [card.ref("EquipmentSlot")], "m_BtnEvole": evolve.ref("Button")})
+    return root
+
+
+def debug_panel():
+    comp = {"type": "HomeDebugPanel"}
+    root, panel = popup("DebugPanel", comp, (900, 760), "DEVELOPER", [])
+    grid = panel.add(Node("Buttons", rect(pos=(0, -30), size=(800, 560)),
+                          [{"type": "GridLayout", "cellSize": {"x": 380, "y": 110}, "cellSpacing": {"x": 24, "y": 24},
+                            "constraint": 1, "constraintCount": 2, "childAlignment": 4}]))
+    cheats = [("AddGold", "+1000 Gold", "Green"), ("AddGems", "+100 Gems", "Green"), ("AddExp", "+200 Exp", "Blue"),
+              ("ShowOffline", "Offline", "Purple"), ("ShowMessage", "Message", "Blue"), ("ShowLoading", "Loading", "Orange"),
+              ("Crash", "Crash", "Red")]
+    for op, caption, col in cheats:
+        b = grid.add(button(op, col, rect(size=(380, 110)), caption, 40,
+                            calls=[call(root.ref("HomeDebugPanel"), op)]))
+        if op == "AddExp":
+            comp["m_BtnCheatExp"] = b.ref("Button")
     return root

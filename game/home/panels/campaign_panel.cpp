@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rectangle.h"
+#include "framework/core/dev_setting.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/world_map_view.h"
@@ -38,9 +39,12 @@ void CampaignPanel::Start() {
           Wire{m_BtnPlay, &CampaignPanel::BtnPlay_Pressed},
           Wire{m_BtnStageRewards, &CampaignPanel::BtnStageRewards_Pressed},
           Wire{m_BtnOfflineRewards, &CampaignPanel::BtnOfflineRewards_Pressed},
-          Wire{m_BtnSettings, &CampaignPanel::BtnSettings_Pressed}}) {
+          Wire{m_BtnSettings, &CampaignPanel::BtnSettings_Pressed},
+          Wire{m_BtnDebugPanel, &CampaignPanel::BtnDebugPanel_Pressed}}) {
         if (w.button) w.button->clicked.Add(this, w.handler);
     }
+    // The developer's panel is for builds whose developer settings allow cheats.
+    if (m_BtnDebugPanel) m_BtnDebugPanel->Owner().SetActive(DevSetting::Instance().enableCheat());
     if (WorldMapView* map = WorldMapView::Instance()) {
         map->m_OnMovingMap = nullptr;
         Ref<CampaignPanel> self(this);
@@ -201,6 +205,10 @@ void CampaignPanel::BtnStageRewards_Pressed() {
 
 void CampaignPanel::BtnSettings_Pressed() {
     if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowSettingsPanel();
+}
+
+void CampaignPanel::BtnDebugPanel_Pressed() {
+    if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowDebugPanel();
 }
 
 void CampaignPanel::BtnOfflineRewards_Pressed() {

@@ -20,8 +20,8 @@ namespace harrow {
 class CampaignPanel : public MainMenuScrollItem {
 public:
     FIELDS_WITH_BASE(MainMenuScrollItem, m_MapInfoBoard, m_TxtMapName, m_TxtMapDescription, m_TxtHighestStage,
-                     m_BtnNext, m_BtnPrev, m_BtnPlay, m_BtnStageRewards, m_TxtStageRewards, m_BtnSettings, m_RewardBuzz,
-                     m_BtnOfflineRewards, m_StageBar)
+                     m_BtnNext, m_BtnPrev, m_BtnPlay, m_BtnStageRewards, m_TxtStageRewards, m_BtnSettings,
+                     m_BtnDebugPanel, m_RewardBuzz, m_BtnOfflineRewards, m_StageBar)
 
     static constexpr int BATTLE_COST_STAMINA = 5;
     static constexpr float MIN_LOAD_SECONDS = 1.5f;
@@ -37,6 +37,7 @@ public:
     void BtnNext_Pressed();
     void BtnStageRewards_Pressed();
     void BtnSettings_Pressed();
+    void BtnDebugPanel_Pressed();
     void BtnOfflineRewards_Pressed();
 
     Ref<CanvasGroup> m_MapInfoBoard;
@@ -49,6 +50,7 @@ public:
     Ref<Button> m_BtnStageRewards;
     Ref<Text> m_TxtStageRewards;
     Ref<Button> m_BtnSettings;
+    Ref<Button> m_BtnDebugPanel;
     Ref<SceneObject> m_RewardBuzz;
     Ref<Button> m_BtnOfflineRewards;
     // The progress bar under the map's texts: the highest stage over the map's stages.

@@ -33,7 +33,8 @@ void ChestView::Init(std::shared_ptr<ShopItemData> chest) {
         if (m_BtnOpenByAds) m_BtnOpenByAds->Owner().SetActive(true);
     } else {
         if (m_BtnBuy) m_BtnBuy->Owner().SetActive(true);
-        if (m_TxtSessionCoutdown) m_TxtSessionCoutdown->Owner().SetActive(true);
+        // The countdown to the next free key, while there is one to wait for.
+        if (m_TxtSessionCoutdown) m_TxtSessionCoutdown->Owner().SetActive(data->GetSecondsTillNextSession() > 0.0);
     }
 }
 
