@@ -10,9 +10,14 @@
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
+#include "game/ai/ai_types.h"
+#include "game/battle/setup/battle_core_types.h"
 #include "game/config/config_assets.h"
 #include "game/home/home_components.h"
+#include "game/presentation/presentation_components.h"
+#include "game/units/unit_types.h"
 #include "services/service_components.h"
+#include "tools/editor/editor_components.h"
 
 namespace harrow {
 
@@ -31,6 +36,11 @@ void RegisterAllTypes() {
     RegisterConfigTypes();
     RegisterHomeComponents();
     RegisterServiceComponents();
+    RegisterUnitTypes();
+    RegisterAiTypes();
+    RegisterCombatPresentationComponents();
+    RegisterBattleCoreTypes();
+    RegisterEditorComponents();
 }
 
 }  // namespace harrow

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/services.h"
@@ -13,6 +14,7 @@
 #include "framework/core/misc_extension.h"
 #include "framework/core/wait_util.h"
 #include "services/r_firebase_analytics.h"
+#include "services/r_firebase_services.h"
 
 namespace harrow {
 namespace {
@@ -157,6 +159,8 @@ void RFirebaseManager::Init(std::function<void(bool)> onFinished) {
             return;
         }
         RFirebaseAnalytics::Instance().Initialize();
+        RFirebaseAuth::Instance().Initialize();
+        RFirebaseMessaging::Instance().Initialize();
         MiscExtension::Raise(onFinished, true);
         LoadFailedEvents();
         State().initialized = true;
@@ -192,6 +196,85 @@ void RFirebaseManager::SetUser(const std::string& id, const std::string& name) {
     RFirebaseAnalytics::Instance().SetUserId(id);
     RFirebaseAnalytics::Instance().SetUserProperty("username", name);
     RCrashlytics::SetUserId(id);
+}
+
+namespace {
+
+void AfterSignIn(SdkTask task, std::function<void(bool)> onFinished) {
+    WaitUtil::WaitTask(task, [task, onFinished] {
+        const SdkTaskResult& result = task.get();
+        if (result.faulted || result.cancelled) {
+            MiscExtension::Raise(onFinished, false);
+            return;
+        }
+        RFirebaseDatabase::Instance().Initialize();
+        RFirebaseStorage::Instance().Initialize();
+        MiscExtension::Raise(onFinished, true);
+    });
+}
+
+bool SaysNotFound(const std::string& error) {
+    const std::string lower = ToLower(error);
+    return lower.find("not found") != std::string::npos || lower.find("not exist") != std::string::npos;
+}
+
+}  // namespace
+
+void RFirebaseManager::SigninAnonymously(std::function<void(bool)> onFinished) {
+    AfterSignIn(RFirebaseAuth::Instance().SigninAnonymouslyAsync(), std::move(onFinished));
+}
+
+void RFirebaseManager::SignInWithCustomToken(const std::string& token, std::function<void(bool)> onFinished) {
+    AfterSignIn(RFirebaseAuth::Instance().SignInWithCustomTokenAsync(token), std::move(onFinished));
+}
+
+void RFirebaseManager::CheckConnection(std::function<void(bool)> onResult) {
+    if (!State().initialized) {
+        MiscExtension::Raise(onResult, false);
+        return;
+    }
+    RFirebaseDatabase::Instance().CheckOnline([onResult](bool) { MiscExtension::Raise(onResult, true); });
+}
+
+void RFirebaseManager::DownloadFile(const SavedFileDefinition& file, std::function<void(const std::string&)> found,
+                                    std::function<void()> notFound, std::function<void()> failed) {
+    if (!State().initialized) {
+        MiscExtension::Raise(failed);
+        return;
+    }
+    RFirebaseStorage::Instance().DownloadBytes(file, [=](const SdkTask& task, const std::string& text) {
+        const SdkTaskResult result = task.valid() ? task.get() : SdkTaskResult{};
+        if (!result.faulted && !result.cancelled) {
+            MiscExtension::Raise(found, text);
+        } else if (result.faulted && SaysNotFound(result.error)) {
+            MiscExtension::Raise(notFound);
+        } else {
+            MiscExtension::Raise(failed);
+        }
+    });
+}
+
+void RFirebaseManager::InitRemote(bool, const std::map<std::string, std::string>&) {
+    RFirebaseRemote::Instance().Initialize();
+}
+
+RFirebaseAuth& RFirebaseManager::auth() {
+    return RFirebaseAuth::Instance();
+}
+RFirebaseAnalytics& RFirebaseManager::analytics() {
+    return RFirebaseAnalytics::Instance();
+}
+RFirebaseStorage& RFirebaseManager::storage() {
+    return RFirebaseStorage::Instance();
+}
+RFirebaseDatabase& RFirebaseManager::database() {
+    return RFirebaseDatabase::Instance();
+}
+RFirebaseMessaging& RFirebaseManager::messaging() {
+    return RFirebaseMessaging::Instance();
+}
+RFirebaseRemote& RFirebaseManager::remote() {
+    return RFirebaseRemote::Instance();
 }
 
 bool RFirebaseManager::initialized() {

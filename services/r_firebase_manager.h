@@ -6,13 +6,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/scene/component.h"
+#include "services/firebase_records.h"
 
 namespace harrow {
+
+class RFirebaseAnalytics;
+class RFirebaseAuth;
+class RFirebaseDatabase;
+class RFirebaseMessaging;
+class RFirebaseRemote;
+class RFirebaseStorage;
 
 class RFirebaseManager final : public Component {
 public:
@@ -57,6 +66,25 @@ public:
     static void Init(std::function<void(bool)> onFinished);
     static void LoadFailedEvents();
     static void SetUser(const std::string& id, const std::string& name);
+
+    // Each signs in, then sets up the database and storage wrappers and answers true; false when the sign-in
+    // faulted or was cancelled.
+    static void SigninAnonymously(std::function<void(bool)> onFinished);
+    static void SignInWithCustomToken(const std::string& token, std::function<void(bool)> onFinished);
+    // False before the set-up; afterwards the database answers true once it is reachable.
+    static void CheckConnection(std::function<void(bool)> onResult);
+    // Before the set-up only `failed` is called. A fault whose error says the file is not found (or does not
+    // exist) is `notFound`; any other fault or a cancellation is `failed`.
+    static void DownloadFile(const SavedFileDefinition& file, std::function<void(const std::string&)> found,
+                             std::function<void()> notFound, std::function<void()> failed);
+    static void InitRemote(bool checkDependency, const std::map<std::string, std::string>& defaults);
+
+    static RFirebaseAuth& auth();
+    static RFirebaseAnalytics& analytics();
+    static RFirebaseStorage& storage();
+    static RFirebaseDatabase& database();
+    static RFirebaseMessaging& messaging();
+    static RFirebaseRemote& remote();
 
     static bool initialized();
     static bool isLogged();

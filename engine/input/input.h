@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/input/input_event.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace harrow {
@@ -67,6 +68,10 @@ public:
     static int ScreenWidth();
     static int ScreenHeight();
     static void SetScreenSize(int width, int height);
+    // The part of the screen clear of notches and rounded corners, in pixels from the bottom left; the whole
+    // screen unless a platform (or a test) sets one; setting an empty area gives the whole screen back.
+    static harrow::Rect SafeArea();
+    static void SetSafeArea(harrow::Rect area);
     // The reference screen, 1920 x 1080 landscape, is stretched corner to corner over the real one.
     // Reference points are measured from the top-left; screen points from the bottom-left.
     static Vector2 ReferenceToScreen(Vector2 referenceFromTopLeft);

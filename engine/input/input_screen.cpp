@@ -8,6 +8,8 @@ struct ScreenState {
     int width = static_cast<int>(kReferenceWidth);
     int height = static_cast<int>(kReferenceHeight);
     bool textInput = false;
+    bool hasSafeArea = false;
+    harrow::Rect safeArea;
     std::function<void(bool)> textHook;
 };
 
@@ -24,6 +26,16 @@ int Input::ScreenWidth() {
 int Input::ScreenHeight() {
     return Screen().height;
 }
+harrow::Rect Input::SafeArea() {
+    if (Screen().hasSafeArea) return Screen().safeArea;
+    return {0, 0, static_cast<float>(Screen().width), static_cast<float>(Screen().height)};
+}
+
+void Input::SetSafeArea(harrow::Rect area) {
+    Screen().hasSafeArea = area.width > 0.0f && area.height > 0.0f;
+    Screen().safeArea = area;
+}
+
 void Input::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     Screen().width = width;

@@ -13,6 +13,9 @@
 // The first step runs inside StartRoutine. A routine waits for the next frame, for scaled or real seconds, for the
 // end of the frame, for a condition, or for another routine (whose first step runs at once). It ends when its
 // owner's object is deactivated or destroyed, when stopped, or when an exception escapes it (logged).
+//
+// Trap: g++ 12 destroys a closure with captures written inside a co_await expression twice. Name the condition
+// first: `Until ready{[flag] { return *flag; }}; co_await std::move(ready);`.
 #pragma once
 
 #include <coroutine>
@@ -32,7 +35,10 @@ struct Seconds {
 struct RealSeconds {
     float value = 0.0f;
 };
+// Not an aggregate: g++ 12 destroys a temporary aggregate holding a std::function, written inside co_await, twice.
 struct Until {
+    Until() = default;
+    explicit Until(std::function<bool()> test) : done(std::move(test)) {}
     std::function<bool()> done;
 };
 

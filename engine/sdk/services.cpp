@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/local_ads_sdk.h"
 #include "engine/sdk/local_analytics_sdk.h"
+#include "engine/sdk/local_cloud_sdk.h"
 #include "engine/sdk/local_notifications_sdk.h"
 #include "engine/sdk/local_social_sdk.h"
 #include "engine/sdk/local_store_sdk.h"
@@ -21,6 +22,11 @@ struct Registry {
     std::shared_ptr<AnalyticsSdk> analytics;
     std::shared_ptr<SocialSdk> social;
     std::shared_ptr<NotificationsSdk> notifications;
+    std::shared_ptr<AuthSdk> auth;
+    std::shared_ptr<CloudDatabaseSdk> database;
+    std::shared_ptr<CloudStorageSdk> storage;
+    std::shared_ptr<RemoteConfigSdk> remote;
+    std::shared_ptr<MessagingSdk> messaging;
 };
 
 Registry& State() {
@@ -67,6 +73,22 @@ std::shared_ptr<NotificationsSdk> Services::Notifications() {
     return Current<LocalNotificationsSdk>(State().notifications);
 }
 
+std::shared_ptr<AuthSdk> Services::Auth() {
+    return Current<LocalAuthSdk>(State().auth);
+}
+std::shared_ptr<CloudDatabaseSdk> Services::Database() {
+    return Current<LocalCloudDatabaseSdk>(State().database);
+}
+std::shared_ptr<CloudStorageSdk> Services::Storage() {
+    return Current<LocalCloudStorageSdk>(State().storage);
+}
+std::shared_ptr<RemoteConfigSdk> Services::Remote() {
+    return Current<LocalRemoteConfigSdk>(State().remote);
+}
+std::shared_ptr<MessagingSdk> Services::Messaging() {
+    return Current<LocalMessagingSdk>(State().messaging);
+}
+
 void Services::SetAds(std::shared_ptr<AdsSdk> ads) {
     State().ads = std::move(ads);
 }
@@ -81,6 +103,22 @@ void Services::SetSocial(std::shared_ptr<SocialSdk> social) {
 }
 void Services::SetNotifications(std::shared_ptr<NotificationsSdk> notifications) {
     State().notifications = std::move(notifications);
+}
+
+void Services::SetAuth(std::shared_ptr<AuthSdk> auth) {
+    State().auth = std::move(auth);
+}
+void Services::SetDatabase(std::shared_ptr<CloudDatabaseSdk> database) {
+    State().database = std::move(database);
+}
+void Services::SetStorage(std::shared_ptr<CloudStorageSdk> storage) {
+    State().storage = std::move(storage);
+}
+void Services::SetRemote(std::shared_ptr<RemoteConfigSdk> remote) {
+    State().remote = std::move(remote);
+}
+void Services::SetMessaging(std::shared_ptr<MessagingSdk> messaging) {
+    State().messaging = std::move(messaging);
 }
 
 void Services::Reset() {

@@ -34,7 +34,7 @@ void Image::Draw(UiDraw& draw) {
         }
     }
     SpriteDraw style;
-    style.grey = grey;
+    style.grey = grey || (material && material->greyscale);
     style.sliced = imageType == ImageType::Sliced && s && !s->Border().IsZero();
     if (imageType == ImageType::Filled) {
         static constexpr FillMethod kMethods[] = {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial};

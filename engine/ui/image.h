@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_material.h"
 
 namespace harrow {
 
@@ -15,7 +16,7 @@ enum class ImageFillOrigin { Start = 0, End = 1 };
 
 class Image : public Graphic {
 public:
-    FIELDS_WITH_BASE(Graphic, sprite, imageType, fillMethod, fillOrigin, fillAmount, preserveAspect, grey)
+    FIELDS_WITH_BASE(Graphic, sprite, imageType, fillMethod, fillOrigin, fillAmount, preserveAspect, grey, material)
 
     void Draw(UiDraw& draw) override;
     // The sprite's size in reference pixels.
@@ -26,6 +27,9 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
     void SetGrey(bool value) { grey = value; }
+    // None draws with the default look.
+    UiMaterial* GetMaterial() const { return material.TryGet(); }
+    void SetMaterial(UiMaterial* value) { material = value; }
     // Sizes the rectangle to the sprite's reference size.
     void SetNativeSize();
 
@@ -36,6 +40,7 @@ public:
     float fillAmount = 1.0f;
     bool preserveAspect = false;
     bool grey = false;
+    Ref<UiMaterial> material;
 };
 
 class RawImage : public Graphic {

@@ -45,6 +45,14 @@ Vector2 Rectangle::AnchoredPosition() const {
 }
 
 void Rectangle::Changed() {
+    // The anchored position is the truth here. The base position follows at once: left behind, a later write of
+    // the position back to the value it had before would read as no move, and the anchored position would win.
+    const Vector2 ref = AnchorReference();
+    const Vector3 local = LocalPosition();
+    const Vector3 placed{ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, local.z};
+    if (placed != local) SetLocalPosition(placed);
+    synced_ = placed;
+    syncKnown_ = true;
     // Children anchor to this rectangle, so the whole subtree moves; MarkDirty reaches them.
     MarkDirty();
 }

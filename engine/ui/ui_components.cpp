@@ -19,11 +19,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_material.h"
 
 namespace harrow {
 namespace {
 
 void RegisterTypes() {
+    RegisterUiMaterials();
     RegisterComponent<Rectangle>("Rectangle");
     RegisterComponent<Canvas>("Canvas");
     RegisterComponent<CanvasScaler>("CanvasScaler");

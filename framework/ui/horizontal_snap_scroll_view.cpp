@@ -10,8 +10,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/rectangle.h"
+#include "framework/core/component_extension.h"
 #include "framework/core/wait_util.h"
-#include "framework/ui/ui_rect_helper.h"
 
 namespace harrow {
 namespace {
@@ -104,10 +104,8 @@ bool HorizontalSnapScrollView::OutOfBoundary() const {
 }
 
 Vector2 HorizontalSnapScrollView::TargetFor(int index) const {
-    Rectangle* item = m_Items[static_cast<size_t>(index)].TryGet();
-    const Vector3 reference = m_PointToCheckDistanceToCenter ? m_PointToCheckDistanceToCenter->Position()
-                                                             : CentreOf(m_ScrollView->ViewRect());
-    return ContentPositionCentring(*Content(), *item, reference) - m_TargetPosOffset;
+    const Rectangle& item = *m_Items[static_cast<size_t>(index)];
+    return TransformExtension::CovertAnchoredPosFromChildToParent(item, *Content()) - m_TargetPosOffset;
 }
 
 void HorizontalSnapScrollView::MoveToItem(int index, bool immediately) {

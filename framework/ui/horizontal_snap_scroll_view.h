@@ -1,7 +1,9 @@
 // A sideways pager over a scroll view: when the content slows below a threshold it snaps to the item nearest the
 // reference point (a swipe past a small distance advances to the next item), and screens move it to an item by
 // index. The snap tween carries this component's instance id, so a drag or a new move stops a running one.
-// Sits beside the scroll view, whose drags it follows. Owned by its scene object.
+// The items are direct children of the content, and the content is anchored at the viewport's centre: the snap
+// targets and the content's bounds are measured from there. Sits beside the scroll view, whose drags it follows.
+// Owned by its scene object.
 #pragma once
 
 #include <vector>

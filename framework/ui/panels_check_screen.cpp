@@ -81,6 +81,11 @@ void PanelsCheckScreen::ShowBubble() {
 
 void PanelsCheckScreen::ShowPointer() {
     if (!messages || !pointerTarget) return;
+    // A second press takes the board away again.
+    if (messages->GetActiveNotification(kPointerId)) {
+        HidePointer();
+        return;
+    }
     messages->GetTransform().SetAsLastSibling();
     MessagesManager::Notification note(kPointerId);
     note.target = pointerTarget;
@@ -129,6 +134,7 @@ void RegisterPanelsCheck() {
     RegisterOperation<PanelsCheckScreen>(type, "OpenRewards", &PanelsCheckScreen::OpenRewards);
     RegisterOperation<PanelsCheckScreen>(type, "OpenPager", &PanelsCheckScreen::OpenPager);
     RegisterOperation<PanelsCheckScreen>(type, "OpenPopup", &PanelsCheckScreen::OpenPopup);
+    RegisterOperation<PanelsCheckScreen>(type, "OpenWidgets", &PanelsCheckScreen::OpenWidgets);
     RegisterOperation<PanelsCheckScreen>(type, "LockDetails", &PanelsCheckScreen::LockDetails);
     RegisterOperation<PanelsCheckScreen>(type, "ShowBubble", &PanelsCheckScreen::ShowBubble);
     RegisterOperation<PanelsCheckScreen>(type, "ShowPointer", &PanelsCheckScreen::ShowPointer);

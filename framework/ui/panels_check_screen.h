@@ -1,7 +1,7 @@
 // The check screen of the panel layer: a root panel whose buttons push, nest, lock and pop panels with slide and
-// fade transitions, show a bubble, a pointer board and a toast, and open a pager and a list of a thousand rows;
-// the back key closes the deepest open panel. It reports the top panel in its status text. Placed in the
-// PanelsCheck scene; owned by its scene object.
+// fade transitions, show a bubble, a pointer board and a toast, and open a pager, a list of a thousand rows and a
+// page of widgets (a bar, tabs and a reward table); the back key closes the deepest open panel. It reports the top
+// panel in its status text. Placed in the PanelsCheck scene; owned by its scene object.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -33,15 +33,17 @@ private:
 class PanelsCheckScreen : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, status, shop, details, rewards, pager, popupTemplate, messages, bubbleTarget,
-                     pointerTarget, rewardList, rewardRow, snapView)
+                     pointerTarget, rewardList, rewardRow, snapView, widgets)
 
     void OpenShop() { PushPanel(shop, false); }
     void OpenDetails();
     void OpenRewards() { PushPanel(rewards, true); }
     void OpenPager();
+    void OpenWidgets() { PushPanel(widgets, false); }
     void OpenPopup();
     void LockDetails(bool locked);
     void ShowBubble();
+    // Shows the pointer board, or hides it when it is up.
     void ShowPointer();
     void HidePointer();
     void ShowToast();
@@ -61,6 +63,7 @@ public:
     Ref<OptimizedVerticalScrollView> rewardList;
     Ref<OptimizedScrollItem> rewardRow;
     Ref<HorizontalSnapScrollView> snapView;
+    Ref<PanelController> widgets;
 
 protected:
     void Start() override;

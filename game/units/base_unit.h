@@ -56,8 +56,9 @@ struct DmgIntoUnitData;
 
 class BaseUnit : public Component {
 public:
+    // btnSkill joins the fields once a tap gesture component exists to point at.
     FIELDS(idUnit, idUnitData, isHelper, firstFacingRight, infoMyself, hpbar, shadownUnit, targetHold, iconTouchSkill,
-           btnSkill, posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
+           posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
            posEffectRegenHp, animCurve, mTimeActive)
 
     BaseUnit();
@@ -306,6 +307,8 @@ public:
     float tileMauCon = 0.0f;
     bool isHuongMinhSoVoiAttack = false;
     bool isHpZero = false;
+    // The death bookkeeping ran in this life (cleared by a revive): a dying unit that also vanishes counts once.
+    bool isHelpDieDone = false;
     int mEct = 0;
     AnimationCurve animCurve;
     float mTimeActive = 1.0f;

@@ -9,6 +9,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/scene.h"
+#include "tests/play/battle_commands.h"
 
 namespace harrow {
 namespace {
@@ -212,6 +213,18 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
             return false;
         }
         return Shot(line.words[0], error);
+    }
+    if (c == "hash") {
+        std::printf("hash %016llx\n", static_cast<unsigned long long>(BattleUnitHash()));
+        return true;
+    }
+    if (c == "autoplay") {
+        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
+            error = "autoplay takes SECONDS";
+            return false;
+        }
+        std::printf("%s\n", AutoplayBattle(n, [this] { Frame(); }).c_str());
+        return true;
     }
     error = "unknown command \"" + c + "\"";
     return false;

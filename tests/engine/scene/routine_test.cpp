@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/time.h"
 #include "tests/engine/scene/scene_fixture.h"
 
@@ -31,6 +33,11 @@ public:
         co_await NextFrame{};
         steps.push_back("never");
     }
+    Routine WaitsFor(std::shared_ptr<bool> flag) {
+        Until ready{[flag, self = Ref<Stepper>(this)] { return *flag || !self; }};
+        co_await std::move(ready);
+        steps.push_back("condition met");
+    }
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
@@ -54,6 +61,18 @@ TEST_F(SceneTest, RoutineFirstStepRunsInsideStartThenWaits) {
     EXPECT_EQ(s.steps, (std::vector<std::string>{"first", "frame", "seconds", "child"}));
     Frames(1);
     EXPECT_EQ(s.steps.back(), "after child") << "the parent goes on as soon as the child ends";
+    EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST_F(SceneTest, RoutineWaitingForAConditionGoesOnOnceItHolds) {
+    auto& s = CreateObject("s").AddComponent<Stepper>();
+    auto flag = std::make_shared<bool>(false);
+    s.StartRoutine(s.WaitsFor(flag));
+    Frames(3);
+    EXPECT_TRUE(s.steps.empty());
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(s.steps, std::vector<std::string>{"condition met"});
     EXPECT_EQ(Routines::Count(), 0);
 }
 

@@ -63,6 +63,19 @@ TEST_F(UiTest, ReparentingKeepsTheRectangleWhereItWas) {
     ExpectRect(card.CanvasRect(), before, "after the move");
 }
 
+TEST_F(UiTest, PuttingARectangleBackWhereItWasAfterAnAnchoredMoveIsSeen) {
+    Rectangle& target = Box("Target", CanvasRect(), {{0, 1}, {0, 1}, {200, -300}, {300, 86}});
+    Rectangle& label = Box("Label", CanvasRect(), {{}, {}, {}, {190, 70}});
+    Frames(1);
+    // A pointer board's placement: onto the target, then beside it; again each frame, with nothing read between.
+    for (int frame = 0; frame < 3; frame++) {
+        label.SetPosition(target.Position());
+        label.SetAnchoredPosition(label.AnchoredPosition() + Vector2{275, 0});
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(label.Position().x, target.Position().x + 275);
+}
+
 struct LayoutCase {
     const char* name;
     int kind;  // 0 row, 1 column, 2 grid of two columns

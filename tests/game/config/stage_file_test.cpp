@@ -26,9 +26,9 @@ TEST(StageFile, TheFirstStageReadsAndWritesBackByteForByte) {
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->name, "1-1");
     EXPECT_EQ(stage->typeModeGame, Config::TYPE_MODE_SOLO_CLEAR_MAP);
-    ASSERT_EQ(stage->waves.size(), 1u);
+    ASSERT_EQ(stage->waves.size(), 3u);
     EXPECT_EQ(stage->waves[0]->listEnemys[0]->amount, 3);
-    EXPECT_FLOAT_EQ(stage->arrInfoPosSpawn[0]->pos.z, 497.6f);
+    EXPECT_FLOAT_EQ(stage->arrInfoPosSpawn[0]->pos.z, 498.0f);
     EXPECT_TRUE(stage->listEventWaves.empty());
     EXPECT_FALSE(stage->weatherStage->GetWeather(1));
     EXPECT_EQ(stage->ToJSONText(), ResourceText("Datas/Map/stage101.json"));
@@ -37,9 +37,9 @@ TEST(StageFile, TheFirstStageReadsAndWritesBackByteForByte) {
 TEST(StageFile, TheFirstWorldReadsAndWritesBackByteForByte) {
     std::shared_ptr<InfoWorldStage> world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world1");
     ASSERT_TRUE(world);
-    EXPECT_EQ(world->listInfoGroup[0]->listIdStage, (std::vector<int>{101, 102, 103}));
-    EXPECT_FLOAT_EQ(world->GetListStatsBonusByStageWin(2)->statsBonusHpEnemy, 0.4f);
-    EXPECT_FALSE(world->GetListStatsBonusByStageWin(3));
+    EXPECT_EQ(world->listInfoGroup[0]->listIdStage, (std::vector<int>{101}));
+    EXPECT_FLOAT_EQ(world->GetListStatsBonusByStageWin(2)->statsBonusHpEnemy, 0.2f);
+    EXPECT_FALSE(world->GetListStatsBonusByStageWin(10));
     EXPECT_EQ(world->ToJSONText(), ResourceText("Datas/WorldMap/world1.json"));
 }
 

@@ -1,0 +1,18 @@
+#include "game/ai/ai_types.h"
+
+#include "engine/assets/data_asset.h"
+#include "engine/scene/component.h"
+#include "game/ai/brain_unit.h"
+#include "game/ai/control_plan_ai.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
+
+namespace harrow {
+
+void RegisterAiTypes() {
+    RegisterComponent<BrainUnit>("BrainUnit");
+    RegisterComponent<ControlPlanAI>("ControlPlanAI");
+    RegisterComponent<PathfindingGridSetup>("PathfindingGridSetup");
+    if (!Resources::HasLoader(typeid(SetInfoPlanUnitScriptable))) RegisterDataAsset<SetInfoPlanUnitScriptable>();
+}
+
+}  // namespace harrow

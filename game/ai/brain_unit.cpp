@@ -1,0 +1,79 @@
+#include "game/ai/brain_unit.h"
+
+#include "engine/scene/scene_object.h"
+#include "game/ai/ai_lookup.h"
+#include "game/ai/battle_links.h"
+#include "game/ai/control_plan_ai.h"
+#include "game/config/config.h"
+#include "game/config/type_manager.h"
+#include "game/units/action_unit.h"
+#include "game/units/base_unit.h"
+#include "game/units/info_my_self.h"
+#include "game/units/manager_collision.h"
+#include "game/units/motion_unit.h"
+
+namespace harrow {
+
+void BrainUnit::OnCreate() {
+    motionUnit = Ref<MotionUnit>(GetComponent<MotionUnit>());
+    actionUnit = Ref<ActionUnit>(GetComponent<ActionUnit>());
+    baseUnit = Ref<BaseUnit>(GetComponent<BaseUnit>());
+}
+
+void BrainUnit::SetupInfo() {
+    // The unit may set the brain up from its own creation, before the brain's creation callback has run.
+    if (!baseUnit) OnCreate();
+    ControlPlanAI* controller = GetComponent<ControlPlanAI>();
+    controlPlanAI = Ref<ControlPlanAI>(controller);
+    if (!controller) return;
+    controller->cbEndAction.Add(this, &BrainUnit::EndActionActive);
+    controller->startActionActive.Add(this, &BrainUnit::StartActionActive);
+    controller->FistSetup();
+    if (ActionUnit* hub = actionUnit.TryGet()) hub->SetTimeScale.Add(this, &BrainUnit::SetTimeScale);
+    controller->Setup();
+}
+
+void BrainUnit::EndActionActive() {
+    stateBrain = STATE_IDLE;
+    if (BaseUnit* unit = baseUnit.TryGet()) HideAttackCollider(*unit);
+}
+
+void BrainUnit::ResetPool() {
+    stateBrain = STATE_IDLE;
+    if (!managerCollision) {
+        BaseUnit* unit = baseUnit.TryGet();
+        InfoMySelf* body = unit ? unit->infoMyself.TryGet() : nullptr;
+        if (body) managerCollision = body->quanLyVaCham;
+    }
+    if (ManagerCollision* collision = managerCollision.TryGet()) collision->ResetPool();
+    if (ControlPlanAI* controller = controlPlanAI.TryGet()) controller->ResetPool();
+    timeScale = 1.0f;
+}
+
+void BrainUnit::UpdateBrainUnit(float /*deltaTime*/) {
+    BaseUnit* unit = baseUnit.TryGet();
+    if (!unit || !Owner().ActiveInHierarchy() || timeScale <= 0.0f) return;
+    if (Config::typeModeInGame != 0 && Config::typeModeInGame != 3) return;
+    int race = unit->baseUnitData.myRace;
+    if (race == 2 || race == 3 || race == 4 || race == 5) return;
+    CheckTargetVuotQua();
+}
+
+void BrainUnit::CheckTargetVuotQua() {
+    BaseUnit* unit = baseUnit.TryGet();
+    if (!unit) return;
+    const BaseUnitData& data = unit->baseUnitData;
+    if (data.isLockTarget || data.keyDicMainTarget < 1) return;
+    BaseUnit* target = FindUnit(data.keyDicMainTarget);
+    if (!target) return;
+    float myX = data.position.x;
+    float targetX = target->baseUnitData.position.x;
+    bool passed = (data.indexTag == TypeManager::TAG_INDEX_ALLY && targetX < myX) ||
+                  ((data.indexTag == TypeManager::TAG_INDEX_ENEMY || data.indexTag == TypeManager::TAG_INDEX_ZOMBIE) &&
+                   targetX > myX);
+    if (!passed) return;
+    unit->triggerMethodBaseUnitData.setTargetNull = true;
+    unit->triggerMethodBaseUnitData.findTarget = true;
+}
+
+}  // namespace harrow

@@ -1,0 +1,280 @@
+#include "game/ai/pathfinding/pathfinding.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/parallel.h"
+#include "game/ai/pathfinding/grid_node.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/config/type_manager.h"
+
+namespace harrow {
+
+namespace {
+
+using PathNode = Pathfinding::PathNode;
+
+constexpr Vector2Int kNeighbourOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+
+// The open list of the search, in the order a plain list keeps it (appends at the end, removal by moving the
+// last entry into the hole), with its entries also sorted into buckets by fCost, each bucket in list order, so
+// that "the first entry with the smallest fCost" is the front of the lowest bucket.
+//
+// Why a small ring of buckets suffices: the estimate changes by at most 10 between neighbouring cells, the cost
+// of a move, so fCost never drops along a move and rises by at most 20. Taken nodes therefore come out in
+// non-decreasing fCost, and every open node lies within 20 of the lowest.
+class OpenList {
+public:
+    explicit OpenList(size_t nodeCount) : listPos_(nodeCount, -1), fCost_(nodeCount, 0) {}
+
+    bool Empty() const { return list_.empty(); }
+    bool Contains(int32_t node) const { return listPos_[node] >= 0; }
+    int32_t Lowest() {
+        while (Bucket(fMin_).empty()) ++fMin_;
+        return Bucket(fMin_).front().node;
+    }
+    void Append(int32_t node, int32_t fCost) {
+        listPos_[node] = static_cast<int32_t>(list_.size());
+        fCost_[node] = fCost;
+        list_.push_back(node);
+        // The newest entry is last in list order, so it goes to the back of its bucket.
+        Bucket(fCost).push_back(Entry{listPos_[node], node});
+        if (list_.size() == 1 || fCost < fMin_) fMin_ = fCost;
+    }
+    // The node's fCost dropped; its place in the list stays.
+    void Decreased(int32_t node, int32_t fCost) {
+        std::vector<Entry>& from = Bucket(fCost_[node]);
+        from.erase(Find(from, listPos_[node]));
+        fCost_[node] = fCost;
+        std::vector<Entry>& to = Bucket(fCost);
+        to.insert(Find(to, listPos_[node]), Entry{listPos_[node], node});
+        if (fCost < fMin_) fMin_ = fCost;
+    }
+    // Removes the node Lowest() returned.
+    void RemoveLowest() {
+        std::vector<Entry>& lowest = Bucket(fMin_);
+        const int32_t node = lowest.front().node;
+        lowest.erase(lowest.begin());
+        const int32_t hole = listPos_[node];
+        listPos_[node] = -1;
+        const int32_t last = list_.back();
+        list_[hole] = last;
+        list_.pop_back();
+        if (last == node) return;
+        // The last entry moves into the hole: from the back of its bucket to its new place in list order.
+        std::vector<Entry>& bucket = Bucket(fCost_[last]);
+        bucket.pop_back();
+        listPos_[last] = hole;
+        bucket.insert(Find(bucket, hole), Entry{hole, last});
+    }
+
+private:
+    struct Entry {
+        int32_t listPos;
+        int32_t node;
+    };
+    static constexpr int32_t kRing = 64;
+
+    std::vector<Entry>& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
+    // The first entry at or after listPos; a search without branches on the data, whose order is random.
+    static std::vector<Entry>::iterator Find(std::vector<Entry>& bucket, int32_t listPos) {
+        if (bucket.empty()) return bucket.begin();
+        const Entry* base = bucket.data();
+        size_t len = bucket.size();
+        while (len > 1) {
+            size_t half = len / 2;
+            base = base[half].listPos < listPos ? base + half : base;
+            len -= half;
+        }
+        base += base->listPos < listPos ? 1 : 0;
+        return bucket.begin() + (base - bucket.data());
+    }
+
+    std::vector<int32_t> list_;
+    std::vector<int32_t> listPos_;
+    std::vector<int32_t> fCost_;
+    std::vector<Entry> buckets_[kRing];
+    int32_t fMin_ = 0;
+};
+
+}  // namespace
+
+bool Pathfinding::FindPathJob::CheckCanMove(int typeMove, int typeNodeCheck) {
+    switch (typeNodeCheck) {
+        case TypeManager::NODE_FINDPATH_GROUND:
+        case TypeManager::NODE_FINDPATH_FIRE:
+            return true;
+        case TypeManager::NODE_FINDPATH_WATER:
+            return typeMove != TypeManager::TYPE_UNIT_MOVE_GROUND;
+        default:
+            return false;
+    }
+}
+
+int32_t Pathfinding::CalculateDistanceCost(Vector2Int a, Vector2Int b) {
+    int32_t dx = std::abs(a.x - b.x);
+    int32_t dy = std::abs(a.y - b.y);
+    return MOVE_DIAGONAL_COST * std::min(dx, dy) + MOVE_STRAIGHT_COST * std::abs(dx - dy);
+}
+
+int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openList, const std::vector<PathNode>& nodes) {
+    int32_t best = openList[0];
+    for (int32_t index : openList) {
+        if (nodes[index].fCost < nodes[best].fCost) best = index;
+    }
+    return nodes[best].index;
+}
+
+void Pathfinding::FindPathJob::Execute() {
+    std::vector<PathNode>& nodes = *pathNodeArray;
+    // The estimate of a node is written when the search first reaches it: nothing reads it before.
+    for (PathNode& node : nodes) {
+        node.cameFromNodeIndex = -1;
+        node.countJump = 0;
+    }
+    // Cells outside the grid have no node: no route.
+    if (!IsPositionInsideGrid(startPosition, gridSize) || !IsPositionInsideGrid(endPosition, gridSize)) return;
+    const int32_t goal = CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
+    PathNode& start = nodes[CalculateIndex(startPosition.x, startPosition.y, gridSize.x)];
+    start.hCost = CalculateDistanceCost(Vector2Int{start.x, start.y}, endPosition);
+    start.gCost = 0;
+    start.CalculateFCost();
+    start.countJump = 1;
+    OpenList open(nodes.size());
+    std::vector<uint8_t> closed(nodes.size(), 0);
+    open.Append(start.index, start.fCost);
+    while (!open.Empty()) {
+        const int32_t c = open.Lowest();
+        if (c == goal) break;
+        open.RemoveLowest();
+        closed[c] = 1;
+        for (Vector2Int offset : kNeighbourOffsets) {
+            Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
+            if (!IsPositionInsideGrid(cell, gridSize)) continue;
+            const int32_t n = CalculateIndex(cell.x, cell.y, gridSize.x);
+            if (closed[n] || !CheckCanMove(typeUnitMove, nodes[n].typeNode)) continue;
+            // CalculateDistanceCost of two cells side by side: always one straight move.
+            const int32_t tentative = nodes[c].gCost + MOVE_STRAIGHT_COST;
+            if (tentative >= nodes[n].gCost) continue;
+            if (nodes[n].gCost == std::numeric_limits<int32_t>::max())
+                nodes[n].hCost = CalculateDistanceCost(cell, endPosition);
+            nodes[n].gCost = tentative;
+            nodes[n].CalculateFCost();
+            nodes[n].cameFromNodeIndex = c;
+            nodes[n].countJump = nodes[c].countJump + 1;
+            if (open.Contains(n)) {
+                open.Decreased(n, nodes[n].fCost);
+            } else {
+                open.Append(n, nodes[n].fCost);
+            }
+        }
+    }
+}
+
+void Pathfinding::SetBufferPathJob::Execute() {
+    resulfPathFollow->pathIndex = -1;
+    if (!IsPositionInsideGrid(endPosition, gridSize)) return;
+    const std::vector<PathNode>& nodes = *pathNodeArray;
+    const PathNode& end = nodes[CalculateIndex(endPosition.x, endPosition.y, gridSize.x)];
+    if (end.cameFromNodeIndex == -1) return;
+    listPathPos->push_back(PathPosition{Vector2Int{end.x, end.y}});
+    int32_t next = end.cameFromNodeIndex;
+    // Bounded by the node count, so a broken chain cannot loop.
+    for (size_t guard = 0; next != -1 && guard < nodes.size(); ++guard) {
+        const PathNode& node = nodes[next];
+        listPathPos->push_back(PathPosition{Vector2Int{node.x, node.y}});
+        next = node.cameFromNodeIndex;
+    }
+    resulfPathFollow->pathIndex = static_cast<int>(listPathPos->size()) - 1;
+}
+
+std::vector<PathPosition> Pathfinding::CalculatePath(const std::vector<PathNode>& nodes, const PathNode& endNode) {
+    std::vector<PathPosition> path;
+    if (endNode.cameFromNodeIndex == -1) return path;
+    path.push_back(PathPosition{Vector2Int{endNode.x, endNode.y}});
+    int32_t next = endNode.cameFromNodeIndex;
+    for (size_t guard = 0; next >= 0 && static_cast<size_t>(next) < nodes.size() && guard < nodes.size(); ++guard) {
+        path.push_back(PathPosition{Vector2Int{nodes[next].x, nodes[next].y}});
+        next = nodes[next].cameFromNodeIndex;
+    }
+    return path;
+}
+
+std::vector<Pathfinding::PathNode> Pathfinding::GetPathNodeArray(const Grid<GridNode>& grid) {
+    const int w = grid.GetWidth();
+    const int h = grid.GetHeight();
+    std::vector<PathNode> nodes(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            const GridNode* cell =
+                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)].get();
+            PathNode& node = nodes[CalculateIndex(x, y, w)];
+            node.x = x;
+            node.y = y;
+            node.index = CalculateIndex(x, y, w);
+            node.gCost = std::numeric_limits<int32_t>::max();
+            node.amountCost = cell ? cell->GetCountUnitInGrid() : 0;
+            node.typeNode = cell ? cell->typeNode : 0;
+        }
+    }
+    return nodes;
+}
+
+void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests) {
+    PathfindingGridSetup* setup = PathfindingGridSetup::Instance.TryGet();
+    const Grid<GridNode>* grid = setup ? setup->pathfindingGrid.get() : nullptr;
+    if (grid) {
+        OnUpdatePathFinding(requests, *grid);
+        return;
+    }
+    // No grid built: nobody has a route.
+    for (auto& request : requests) {
+        if (!request) continue;
+        request->pathFollow.pathIndex = -1;
+        request->pathPositions.clear();
+    }
+}
+
+void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
+                                      const Grid<GridNode>& grid) {
+    const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
+    std::vector<PathNode> base = GetPathNodeArray(grid);
+    const int count = static_cast<int>(requests.size());
+    std::vector<std::vector<PathNode>> arrays(requests.size());
+    std::vector<std::vector<PathPosition>> paths(requests.size());
+    std::vector<PathFollow> answers(requests.size());
+    // Each request searches its own copy; the last one takes the base array itself.
+    for (int i = 0; i < count; ++i) {
+        if (i == count - 1) {
+            arrays[i] = std::move(base);
+        } else {
+            arrays[i] = base;
+        }
+    }
+    ParallelFor(count, 1, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            if (!requests[i]) continue;
+            const PathfindingParams& params = requests[i]->pathfindingParams;
+            FindPathJob{size, &arrays[i], params.startPosition, params.endPosition, requests[i]->typeUnitMove}
+                .Execute();
+        }
+    });
+    ParallelFor(count, 1, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            if (!requests[i]) continue;
+            SetBufferPathJob{size, &arrays[i], requests[i]->pathfindingParams.endPosition, &paths[i], &answers[i]}
+                .Execute();
+            arrays[i] = {};
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        if (!requests[i]) continue;
+        InfoPathfindingUnit& request = *requests[i];
+        request.pathFollow.pathIndex = answers[i].pathIndex;
+        request.pathPositions.clear();
+        if (answers[i].pathIndex != -1) request.pathPositions = std::move(paths[i]);
+    }
+}
+
+}  // namespace harrow

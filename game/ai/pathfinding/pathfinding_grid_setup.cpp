@@ -1,0 +1,57 @@
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "game/config/pathfinding_in_bg_data.h"
+
+namespace harrow {
+
+void PathfindingGridSetup::OnCreate() {
+    Instance = Ref<PathfindingGridSetup>(*this);
+}
+
+void PathfindingGridSetup::OnDestroy() {
+    if (Instance.TryGet() == this) Instance = nullptr;
+}
+
+void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight) {
+    pathfindingGrid = std::make_unique<Grid<GridNode>>(
+        sizeWidth, sizeHeight, SIZE_CELL_FINDPATH, originPosition,
+        [](Grid<GridNode>& grid, int x, int y, int type) { return std::make_unique<GridNode>(grid, x, y, type); });
+}
+
+void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName) {
+    SetInfoFindpathGird(data.originPosition, data.width, data.height);
+    int skipped = 0;
+    for (const NodeGirdPathfindingData& entry : data.listNode) {
+        if (GridNode* cell = pathfindingGrid->GetGridObject(entry.x, entry.y)) {
+            cell->SetInfo(entry.typeNode);
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) {
+        Log::Error(fileName + ": " + std::to_string(skipped) + " cells lie outside the " + std::to_string(data.width) +
+                   " x " + std::to_string(data.height) + " grid and were skipped");
+    }
+    pathfindingGrid->TriggerGridObjectChanged(0, 0);
+}
+
+std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path) {
+    Ref<TextAsset> text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    auto data = std::make_shared<PathfindingInBgData>();
+    JsonError error;
+    if (!JsonRead(text->Text(), *data, &error, path)) {
+        Log::Error(error.ToString());
+        return nullptr;
+    }
+    if (data->width < 0 || data->height < 0) {
+        Log::Error(path + ": negative grid size");
+        return nullptr;
+    }
+    return data;
+}
+
+}  // namespace harrow

@@ -1,0 +1,46 @@
+// The battle scene's grid object: holds the current path grid (cells of 0.5 world units, whatever the file
+// says), built once per battle from the background's path-grid file. Reached through Instance and through the
+// battle context. Owned by the unit AI; main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "game/ai/pathfinding/grid_node.h"
+
+namespace harrow {
+
+struct PathfindingInBgData;
+
+class PathfindingGridSetup : public Component {
+public:
+    FIELDS(isShowRennder)
+
+    static constexpr float SIZE_CELL_FINDPATH = 0.5f;
+    static constexpr const char* kPathPrefix = "Datas/Pathfinding/Pathfinding_";
+
+    // A new all-ground grid of that size at that origin, replacing any earlier one.
+    void SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight);
+    // SetInfoFindpathGird from the file's size and origin, then the listed node types (later entries win) and
+    // one change notice for cell (0, 0). Entries outside the grid are skipped and logged.
+    void BuildFromFile(const PathfindingInBgData& data, const std::string& fileName);
+
+    static inline Ref<PathfindingGridSetup> Instance;
+
+    // None until the first build.
+    std::unique_ptr<Grid<GridNode>> pathfindingGrid;
+    bool isShowRennder = true;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+// Reads a path-grid file ("Datas/Pathfinding/Pathfinding_" + background id); null, logged with the file's
+// name, when it is missing or malformed.
+std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path);
+
+}  // namespace harrow

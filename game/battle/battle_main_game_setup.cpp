@@ -1,0 +1,181 @@
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/battle/army/control_group_army.h"
+#include "game/battle/battle_main_game.h"
+#include "game/battle/control_pools_gp.h"
+#include "game/battle/count_time_finish.h"
+#include "game/battle/doors/info_door_data.h"
+#include "game/battle/main_game_play.h"
+#include "game/battle/setup/battle_setup.h"
+#include "game/battle/setup/battle_systems.h"
+#include "game/battle/stage/control_stage.h"
+#include "game/battle/world/world_control_stage.h"
+#include "game/config/config.h"
+#include "game/config/info_gun.h"
+#include "game/config/record_file.h"
+
+namespace harrow {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+int Mask(std::initializer_list<int> layers) {
+    int mask = 0;
+    for (int layer : layers) mask |= 1 << layer;
+    return mask;
+}
+
+void WriteLayerMasks() {
+    constexpr int Z = Config::LAYER_MASK_ZOMBIE, E = Config::LAYER_MASK_ENEMY, A = Config::LAYER_MASK_ALLY;
+    constexpr int BA = Config::LAYER_MASK_BARRIER_ALLY, BZ = Config::LAYER_MASK_BARRIER_ZOMBIE;
+    constexpr int S = Config::LAYER_MASK_SURFACE_AREA, BE = Config::LAYER_MASK_BARRIER_ENEMY;
+    BattleMainGame::layerMaskOfDameSoul = Mask({Z, E, A, S});
+    BattleMainGame::layerMaskOfDameZombieMelee = Mask({E, A, BA, S, BE});
+    BattleMainGame::layerMaskOfDameAllyMelee = Mask({Z, E, BZ, S, BE});
+    BattleMainGame::layerMaskOfDameEnemyMelee = Mask({Z, A, BA, BZ, S});
+    BattleMainGame::layerMaskDamageAllUnit = Mask({Z, E, A, S});
+    BattleMainGame::layerMaskDamageAll = Mask({Z, E, A, BA, BZ, S, BE});
+    BattleMainGame::layerMaskOfDameZombieRange = Mask({E, A, S});
+    BattleMainGame::layerMaskOfDameAllyRange = Mask({Z, E, S});
+    BattleMainGame::layerMaskOfDameEnemyRange = Mask({Z, A, S});
+    BattleMainGame::layerMaskOfDameZombieRangeNotArea = Mask({E, A});
+    BattleMainGame::layerMaskOfDameAllyRangeNotArea = Mask({Z, E});
+    BattleMainGame::layerMaskOfDameEnemyRangeNotArea = Mask({Z, A});
+    BattleMainGame::layerMaskOfDameZombieMeleeNotBase = BattleMainGame::layerMaskOfDameZombieMelee;
+    BattleMainGame::layerMaskOfDameAllyMeleeNotBase = BattleMainGame::layerMaskOfDameAllyMelee;
+    BattleMainGame::layerMaskOfDameEnemyMeleeNotBase = BattleMainGame::layerMaskOfDameEnemyMelee;
+    BattleMainGame::layerMaskOfBuffAlly = Mask({A});
+    BattleMainGame::layerAreaUnit = Mask({Z, E, A, S});
+    BattleMainGame::layerBlockLand = Mask({Config::LAYER_MASK_BLOCK_LAND});
+}
+
+}  // namespace
+
+void BattleMainGame::OnCreate() {
+    WriteLayerMasks();
+    coreMainGameHelper = std::make_unique<CoreMainGameHelper>();
+    resultDirectionMove.clear();
+    resultOffsetMove.clear();
+    listInfoUnitFindTarget.clear();
+    listRaceCountUnitInfoUnitFindTarget.clear();
+    listCountUnitInRaceInfoUnitFindTarget.clear();
+    listInfoByRaceSort.clear();
+    listBaseUnitDataInBattle.clear();
+    coreMainGameHelper->Init();
+    Time::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void BattleMainGame::Init() {
+    countTimeFinishSystem = std::make_unique<CountTimeFinish>();
+    countTimeFinishSystem->Init();
+    checkMoveCollSystem = std::make_unique<CheckMoveCollSystem>();
+    bulletMoveSystem = std::make_unique<BulletMoveSystem>();
+    checkBeHitSystem = std::make_unique<CheckBeHitSystem>();
+    motionUpdateSystem = std::make_unique<MotionUpdateSystem>();
+    planAiUpdateSystem = std::make_unique<PlanAiUpdateSystem>();
+    unitFindTargetSystem = std::make_unique<UnitFindTargetSystem>();
+    conditionCheckSystem = std::make_unique<ConditionCheckSystem>();
+    controlGroupArmy = std::make_unique<ControlGroupArmy>();
+    controlGroupArmy->Init();
+    if (isMapPathfinding) infoPathfindingUnits.clear();
+    if (Ref<SetInfoGunScriptable> guns = Resources::Load<SetInfoGunScriptable>(strSrcGuns))
+        allInfoGuns = guns->allInfoGun;
+    managerInfoUnit = GetComponent<ManagerInfoUnit>();
+    keyMainDicPlayerControl = -1;
+    Ref<BattleMainGame> self(this);
+    countTimeFinishSystem->SetInfo(
+        timeFirstGianUnit,
+        [self](int) {
+            if (self) self->isGianUnitDone = true;
+        },
+        nullptr, false, 0.0f, 0.0f);
+}
+
+void BattleMainGame::OnDisable() {
+    // The joystick's events outlive the scene: units of this battle must not be called from the next one.
+    Joystick::OnSwipeStarted.Clear();
+    Joystick::OnSwipeDirection.Clear();
+    Joystick::OnSwipeEnded.Clear();
+    if (countTimeFinishSystem) countTimeFinishSystem->Destroy();
+    resultDirectionMove.clear();
+    resultOffsetMove.clear();
+    if (coreMainGameHelper) coreMainGameHelper->Destroy();
+    if (bulletMoveSystem) bulletMoveSystem->Dispose();
+    if (checkMoveCollSystem) checkMoveCollSystem->OnDisable();
+    if (motionUpdateSystem) motionUpdateSystem->OnDestroy();
+    if (controlGroupArmy) controlGroupArmy->OnDestroy();
+    listInfoUnitFindTarget.clear();
+    listRaceCountUnitInfoUnitFindTarget.clear();
+    listCountUnitInRaceInfoUnitFindTarget.clear();
+    listInfoByRaceSort.clear();
+    listBaseUnitDataInBattle.clear();
+}
+
+int BattleMainGame::GetTypeNodeFindingpath(Vector3 position) const {
+    if (!pathfindingGridSetup || !pathfindingGridSetup->pathfindingGrid) return -1;
+    GridNode* node = pathfindingGridSetup->pathfindingGrid->GetGridObject(position);
+    return node ? node->typeNode : -1;
+}
+
+void BattleMainGame::UnitUseGun(int keyDicUnit, int pId) {
+    if (BaseUnit* unit = GetUnitDic(keyDicUnit)) unit->UseGun(pId);
+}
+
+namespace BattleSetup {
+
+void LoadPath(BattleMainGame& battle, int idBg) {
+    if (idBg <= 0) return;
+    battle.pathfindingInBgData =
+        Config::gpTestStage
+            ? Config::LoadPathFinding(idBg)
+            : ReadRecordResource<PathfindingInBgData>("Datas/Pathfinding/Pathfinding_" + std::to_string(idBg));
+    const std::shared_ptr<PathfindingInBgData>& data = battle.pathfindingInBgData;
+    if (!data || !battle.pathfindingGridSetup) {
+        // No half-built grid: the battle runs without one.
+        Log::Error("No path grid for background " + std::to_string(idBg));
+        return;
+    }
+    battle.pathfindingGridSetup->SetInfoFindpathGird(data->originPosition, data->width, data->height);
+    Grid<GridNode>* grid = battle.pathfindingGridSetup->pathfindingGrid.get();
+    if (!grid) return;
+    for (const NodeGirdPathfindingData& node : data->listNode) {
+        if (GridNode* cell = grid->GetGridObject(node.x, node.y)) cell->SetInfo(node.typeNode);
+    }
+    grid->TriggerGridObjectChanged(0, 0);
+}
+
+void AddInfoDoor(BattleMainGame& battle, const std::shared_ptr<InfoDoor>& door) {
+    auto live = std::make_shared<InfoDoorData>();
+    live->SetInfo(door);
+    battle.listDoorCompleteStage.push_back(live);
+}
+
+void ActiveSaveCompleteMap(BattleMainGame& battle) {
+    if (battle.isSaveCompleteMap) return;
+    battle.isSaveCompleteMap = true;
+    ControlStage* stage = battle.controlStage.TryGet();
+    int mode = stage && stage->infoStage ? stage->infoStage->typeModeGame : 0;
+    WorldControlStage::CompleteStage(mode);
+    DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
+    if (mode != Config::TYPE_MODE_REST && run.idMountUse > 0) run.idMountUse = -1;
+    if (BaseUnit* unit = battle.GetUnitDic(battle.keyUnitControl)) run.hpPlayer = unit->unitHpData.hp;
+}
+
+BaseUnit* SpawnAtSlot(int idUnit, int slot) {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle || !battle->unitFactory) return nullptr;
+    return battle->unitFactory->SpawmUnit(idUnit, slot);
+}
+
+BaseUnit* SpawnAt(int idUnit, Vector3 position) {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle || !battle->unitFactory) return nullptr;
+    return battle->unitFactory->SpawmUnit(idUnit, position);
+}
+
+}  // namespace BattleSetup
+}  // namespace harrow

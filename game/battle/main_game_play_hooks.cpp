@@ -1,0 +1,140 @@
+// Hooks that unit, stage and effect code call on the battle context: pause, fear, mounts, abilities, gold,
+// attack effects and the counters.
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "game/battle/control_pools_gp.h"
+#include "game/battle/main_game_play.h"
+#include "game/battle/setup/battle_setup.h"
+#include "game/battle/setup/battle_systems.h"
+#include "game/battle/world/world_control_stage.h"
+#include "game/config/config.h"
+#include "game/config/type_manager.h"
+#include "game/meta/currencies_group.h"
+#include "game/meta/game_data.h"
+
+namespace harrow {
+
+void MainGamePlay::PauseGame() {
+    if (Config::stageGamePlay != Config::STAGE_GAMEPLAY_FINISH) Config::stageGamePlay = Config::STAGE_GAMEPLAY_PAUSE;
+    Time::SetTimeScale(0.0f);
+}
+
+void MainGamePlay::ResumeGame() {
+    if (Config::stageGamePlay != Config::STAGE_GAMEPLAY_FINISH) Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+    Time::SetTimeScale(1.0f);
+}
+
+void MainGamePlay::CheckAllyFear() {
+    int mode = Config::typeModeInGame;
+    if (mode == Config::TYPE_MODE_SOLO_CLEAR_MAP || mode == Config::TYPE_MODE_REST ||
+        mode == Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS)
+        return;
+    bool fear = static_cast<int>(GetListUnit(TypeManager::TAG_INDEX_ZOMBIE).size()) > Config::indexBeFear;
+    if (fear == isFearAlly) return;
+    isFearAlly = fear;
+    ActionFearAlly.Raise(fear);
+}
+
+// The offer popup belongs to the battle display; without it the mount is linked at once, as the base does.
+void MainGamePlay::ActiveCollMountWild(int keyUnitMount, int keyUnitCheck) {
+    ActiveLinkMount(keyUnitMount, keyUnitCheck);
+}
+
+void MainGamePlay::AddCurrenciGold(int amount) {
+    if (GameData* data = GameData::Instance()) data->CurrenciesGroup().AddGold(amount);
+}
+
+void MainGamePlay::SpawnEffectAtk(int idEffect, Vector3 posStart, bool isRight) {
+    if (idEffect != 1 && idEffect != 2) return;
+    if (cameraShake) cameraShake->ShakeCameraLarge();
+    if (!controlPoolsGP) return;
+    if (idEffect == 2) {
+        controlPoolsGP->ShowSmashBoss1(posStart, isRight);
+    } else {
+        controlPoolsGP->ShowExplosionBomb(posStart, isRight);
+    }
+}
+
+// The HUD's bars and counters belong to the battle display.
+void MainGamePlay::UpdateUIInfoHP(UnitHpData&) {}
+void MainGamePlay::UpdateUIInfoGun(int, int) {}
+void MainGamePlay::UpdateUIInfoCdReloadGun(float) {}
+
+void MainGamePlay::RefeshBonusByAbilitiesSkill() {
+    BaseUnit* unit = GetUnitDic(keyUnitControl);
+    if (!unit) return;
+    SetInfoIntoUnit::SetInfoAbilitiesSkill(*unit, unit->infoUnit,
+                                           WorldControlStage::dataPlayerInWorldSave.listIdAbilitiesSkillPick);
+}
+
+void MainGamePlay::OpenShowPickAbilitiesSkillArmory() {
+    // The armory offer is shown by the battle display; without it the offer stays pending and the battle plays on.
+    if (WorldControlStage::dataPlayerInWorldSave.isActivePickAbilitiesSkillArmory) ResumeGame();
+}
+
+void MainGamePlay::ActiveCompletePickSkillArmory() {
+    RefeshBonusByAbilitiesSkill();
+    BaseUnit* unit = GetUnitDic(keyUnitControl);
+    if (!unit) return;
+    InfoUnitData& info = unit->infoUnit;
+    int base = info.basedata.hp;
+    info.hp = base + info.hpLevelBonus + static_cast<int>(info.sizeHpBonus * static_cast<float>(base)) +
+              static_cast<int>(info.bonusPercentMaxHp * static_cast<float>(base));
+    int gain = info.hp - unit->unitHpData.maxHp;
+    unit->RefreshHP();
+    if (gain > 0) unit->RegenhpByValue(gain);
+    WorldControlStage::dataPlayerInWorldSave.hpPlayer = unit->unitHpData.hp;
+}
+
+void MainGamePlay::AddKillEnemy(int pId, int pValue) {
+    mKillsCount[pId] += pValue;
+}
+
+void MainGamePlay::ActiveFanSkill(bool isActive) {
+    if (isActive == isFanActive) return;
+    isFanActive = isActive;
+    actionFanActive.Raise(isActive);
+}
+
+void MainGamePlay::AddObjExplosionVehicleFinish(SpriteRenderer& sprite) {
+    if (!listObjFinishExplosion) listObjFinishExplosion = std::make_unique<std::vector<Ref<SpriteRenderer>>>();
+    listObjFinishExplosion->push_back(Ref<SpriteRenderer>(&sprite));
+}
+
+void MainGamePlay::ClickBtnSpawm() {
+    actionStopTalk.Raise();
+}
+
+void BattleMainGame::FirstSpawmUnitPlayer() {
+    isFirstSpawmUnitPlayer = true;
+    actionActiveFirstSpawm.Raise();
+    actionActiveFirstSpawm.Clear();
+}
+
+void BattleMainGame::ActiveLinkMount(int keyUnitMount, int keyUnitCheck) {
+    BaseUnit* mount = GetUnitDic(keyUnitMount);
+    BaseUnit* rider = GetUnitDic(keyUnitCheck);
+    if (!mount || !rider) return;
+    // A link already made (a second confirmation) is not made again.
+    if (mount->baseUnitData.linkedMount) return;
+    mount->AddLinkUnit(TypeManager::TYPE_LINK_UNIT_MOUNT, TypeManager::TYPE_LINK_POS_MOUNT, 10.0f, keyUnitCheck);
+    rider->AddLinkUnit(TypeManager::TYPE_LINK_UNIT_MOUNT, TypeManager::TYPE_LINK_POS_ON_MOUNT, 10.0f, keyUnitMount);
+    if (rider->brainUnit && rider->brainUnit->controlPlanAI && rider->brainUnit->controlPlanAI->triggerCheckActionAI)
+        rider->brainUnit->controlPlanAI->triggerCheckActionAI->rideMountTrigger = true;
+    rider->controlPlanAIData.SetCuongCheEndKH(true, rider->baseUnitData.idUnit, keyUnitCheck, *rider);
+    if (mount->brainUnit && mount->brainUnit->controlPlanAI && mount->brainUnit->controlPlanAI->triggerCheckActionAI)
+        mount->brainUnit->controlPlanAI->triggerCheckActionAI->waitRideMountTrigger = true;
+    mount->controlPlanAIData.SetCuongCheEndKH(true, mount->baseUnitData.idUnit, keyUnitMount, *mount);
+    RemoveMountBattle(keyUnitMount);
+    std::erase(BattleSetup::PendingMountLinks(), keyUnitMount);
+    WorldControlStage::dataPlayerInWorldSave.idMountUse = mount->baseUnitData.idUnit;
+    mount->baseUnitData.requestRideMount = false;
+    mount->baseUnitData.keyDicUnitRequestRideMount = -1;
+}
+
+// Fire areas make the allies check their areas again once ground surfaces exist.
+void BattleMainGame::ActiveAreaOnBattle(BaseArea&) {}
+
+}  // namespace harrow

@@ -1,0 +1,12 @@
+// The pooled kinds of the other battle packages that the battle pools take out and give back.
+#pragma once
+
+#include "game/battle/pools/bullet_shell.h"
+#include "game/battle/pools/later_pooled_kinds.h"
+#include "game/combat/bullet_controller.h"
+#include "game/combat/effect_on_unit.h"
+#include "game/combat/gun_object.h"
+#include "game/combat/line_direc_atk.h"
+#include "game/presentation/anim_spine_play.h"
+#include "game/presentation/effect_anim_play.h"
+#include "game/presentation/text_lost_hp.h"

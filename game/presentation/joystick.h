@@ -1,0 +1,70 @@
+// The floating on-screen joystick of the battle: wherever the first finger touches the battle view a stick is
+// shown, and every battle step the finger's offset from that point is reported as a direction to whoever
+// listens (the player's unit, while it may move). The three events are static; subscribers that are destroyed
+// are skipped, and the events are cleared when the joystick itself goes, so nothing outlives its battle. A
+// component of the battle scene, reached as MainGamePlay::joystickInput. Owned by the battle presentation; main
+// thread only.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace harrow {
+
+class Camera;
+class SpriteRenderer;
+class Transform;
+
+class Joystick : public Component {
+public:
+    FIELDS(player, speed, circle, outerCircle, mCamera, parentCamera)
+
+    // A finger offset of this many world units gives full deflection.
+    static constexpr float kFullDeflection = 0.1f;
+
+    // Every frame: reads the first touch.
+    void UpdateMe();
+    // Every battle step, first of the step: reports the direction and moves the knob.
+    void UpdateMe(float deltaTime);
+    void OnStartTouch(Vector3 p);
+    void OnSwipeTouch(Vector3 p);
+    void OnEndTouch(Vector3 p);
+    void ActiveAgainOnStart();
+    // Releases a held touch and ignores touches until ActiveJoystick.
+    void SetLockJoystick();
+    void ActiveJoystick() { isLockInput = false; }
+    void EndTouchCuongChe() { touchStart = false; }
+    static void ResetInput();
+    void moveCharacter(Vector2 direction);
+
+    Ref<Transform> player;
+    float speed = 5.0f;
+    bool touchStart = false;
+    // Relative to parentCamera.
+    Vector2 pointA;
+    Vector2 pointB;
+    Ref<SpriteRenderer> circle;
+    Ref<SpriteRenderer> outerCircle;
+    Ref<Camera> mCamera;
+    static inline Event<Vector3> OnSwipeStarted;
+    static inline Event<Vector2> OnSwipeDirection;
+    static inline Event<Vector3> OnSwipeEnded;
+    // World point of the touch start.
+    Vector3 startPosition;
+    Vector3 currentPosition;
+    Ref<Transform> parentCamera;
+    bool isLockInput = false;
+
+protected:
+    void Update() override { UpdateMe(); }
+    void OnDestroy() override { ResetInput(); }
+
+private:
+    void ShowStick(bool shown);
+    void PlaceAt(SpriteRenderer* sprite, Vector2 local);
+};
+
+}  // namespace harrow

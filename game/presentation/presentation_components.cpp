@@ -1,0 +1,84 @@
+#include "game/presentation/presentation_components.h"
+
+#include "engine/animation/particle_emitter.h"
+#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton_renderer.h"
+#include "engine/animation/sprite_animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/transform.h"
+#include "game/combat/bullet_controller.h"
+#include "game/combat/effect_on_unit.h"
+#include "game/combat/gun_object.h"
+#include "game/combat/line_direc_atk.h"
+#include "game/combat/other_help_unit.h"
+#include "game/presentation/anim_spine_play.h"
+#include "game/presentation/animation2d_unit.h"
+#include "game/presentation/auto_destroy.h"
+#include "game/presentation/camera_shake.h"
+#include "game/presentation/effect_anim_play.h"
+#include "game/presentation/joystick.h"
+#include "game/presentation/spine_unit.h"
+#include "game/presentation/text_lost_hp.h"
+#include "game/units/info_my_self.h"
+
+namespace harrow {
+
+namespace {
+
+// Clip events of the sprite units call these by name; the gun hero and the melee units inherit them.
+void RegisterSpriteUnitOperations(const char* type) {
+    RegisterOperation<Animation2dUnit>(type, "ActiveAttack", &Animation2dUnit::ActiveAttack);
+    RegisterOperation<Animation2dUnit>(type, "ActiveSkill", &Animation2dUnit::ActiveSkill);
+    RegisterOperation<Animation2dUnit>(type, "EndAnimAttackActive", &Animation2dUnit::EndAnimAttackActive);
+    RegisterOperation<Animation2dUnit>(type, "EndAnimSkillActive", &Animation2dUnit::EndAnimSkillActive);
+    RegisterOperation<Animation2dUnit>(type, "EndAnimAppearActive", &Animation2dUnit::EndAnimAppearActive);
+    RegisterOperation<Animation2dUnit>(type, "EndAnimChargeActive", &Animation2dUnit::EndAnimChargeActive);
+    RegisterOperation<Animation2dUnit>(type, "ActiveDropItemUnitDie", &Animation2dUnit::ActiveDropItemUnitDie);
+}
+
+}  // namespace
+
+void RegisterCombatPresentationComponents() {
+    RegisterComponent<OtherHelpUnit>("OtherHelpUnit");
+    RegisterComponent<BulletController>("BulletController");
+    RegisterComponent<GunObject>("GunObject");
+    RegisterComponent<Animation2dGun>("Animation2dGun");
+    RegisterComponent<EffectOnUnit>("EffectOnUnit");
+    RegisterComponent<EffectPWBuff>("EffectPWBuff");
+    RegisterComponent<LineDirecAtk>("LineDirecAtk");
+    RegisterComponent<RangeAtkCB>("RangeAtkCB");
+    RegisterComponent<ShowRangeAttack>("ShowRangeAttack");
+    RegisterComponent<SpineUnit>("SpineUnit");
+    RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
+    RegisterComponent<Animation2dUnit>("Animation2dUnit");
+    RegisterComponent<AnimUnitH1>("AnimUnitH1");
+    RegisterComponent<AnimUnitE1>("AnimUnitE1");
+    RegisterComponent<AnimUnit5>("AnimUnit5");
+    RegisterComponent<EffectAnimPlay>("EffectAnimPlay");
+    RegisterComponent<AnimPlay>("AnimPlay");
+    RegisterComponent<AnimSpinePlay>("AnimSpinePlay");
+    RegisterComponent<AnimSpineEffectPlay>("AnimSpineEffectPlay");
+    RegisterComponent<AutoDestroy>("AutoDestroy");
+    RegisterComponent<SpriteListBasic>("SpriteListBasic");
+    RegisterComponent<RotationIcon>("RotationIcon");
+    RegisterComponent<RotationObj>("RotationObj");
+    RegisterComponent<TextLostHp>("TextLostHp");
+    RegisterComponent<CameraShake>("CameraShake");
+    RegisterComponent<BasicCameraFollow>("BasicCameraFollow");
+    RegisterComponent<Joystick>("Joystick");
+
+    for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
+        RegisterSpriteUnitOperations(type);
+    }
+    RegisterOperation<EffectAnimPlay>("EffectAnimPlay", "Hide", &EffectAnimPlay::Hide);
+    RegisterOperation<AnimPlay>("AnimPlay", "HideAnim", &AnimPlay::HideAnim);
+    RegisterOperation<AnimPlay>("AnimPlay", "SetIndexLayerBloodEnd", &AnimPlay::SetIndexLayerBloodEnd);
+    RegisterOperation<AnimPlay>("AnimPlay", "DestroyAnim", &AnimPlay::DestroyAnim);
+    RegisterOperation<EffectOnUnit>("EffectOnUnit", "EventActive", &EffectOnUnit::EventActive);
+}
+
+}  // namespace harrow

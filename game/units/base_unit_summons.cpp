@@ -1,0 +1,170 @@
+// The unit's side of summons, clones and skill objects: size and stat scaling, waiting to appear, the effect
+// key-events of its animation, and turning into a skill object.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/scene/routine.h"
+#include "framework/core/debug.h"
+#include "game/ai/control_plan_ai.h"
+#include "game/battle/main_game_play.h"
+#include "game/config/config.h"
+#include "game/config/type_manager.h"
+#include "game/units/action_unit.h"
+#include "game/units/base_unit.h"
+#include "game/units/info_my_self.h"
+#include "game/units/motion_unit.h"
+#include "game/units/unit_battle.h"
+
+namespace harrow {
+
+namespace {
+
+constexpr float kCloneSizeRate = 0.7f;
+
+void SetMoveSpeedLikeSetUp(BaseUnit& unit) {
+    MainGamePlay* battle = UnitBattle::Context();
+    bool afterFirstSpawn = !battle || battle->isFirstSpawmUnitPlayer;
+    unit.motitionData.moveSpeed =
+        (afterFirstSpawn ? unit.infoUnit.moveSpeed : unit.infoUnit.basedata.speedFirst) * 0.1f;
+}
+
+}  // namespace
+
+void BaseUnit::SetScaleSizeUnit(float scale) {
+    infoUnit.SetSizeUnit(scale);
+    if (InfoMySelf* body = infoMyself.TryGet()) body->SetScaleSize(scale);
+}
+
+void BaseUnit::SetScaleStatUnit(float rateHp, float rateAtk, float rateSpeed, float rateSpeedAtk) {
+    infoUnit.SetScaleStatUnit(rateHp, rateAtk, rateSpeed, rateSpeedAtk);
+    unitHpData.maxHp = unitHpData.hp = infoUnit.hp;
+    unitHpData.inverseMaxHP = 1.0f / static_cast<float>(unitHpData.maxHp);
+    SetMoveSpeedLikeSetUp(*this);
+    if (idUnit == Config::ID_CB_UNIT_WILD_BULL) {
+        Debug::Log("motitionData.moveSpeed: " + FloatG7(motitionData.moveSpeed));
+    }
+}
+
+void BaseUnit::SetCountClone(int countClone, float scaleStat, float sizeUnitMainSummon) {
+    SetCountCloneActive(countClone, scaleStat, sizeUnitMainSummon);
+}
+
+void BaseUnit::SetCountCloneActive(int countClone, float scaleStat, float sizeUnitMainSummon) {
+    baseUnitData.SetCountClone(countClone);
+    SetScaleSizeUnit(kCloneSizeRate * sizeUnitMainSummon);
+    float s = std::pow(scaleStat, static_cast<float>(countClone));
+    SetScaleStatUnit(s, s, 1.0f, 1.0f);
+}
+
+void BaseUnit::ActiveWaitAppear() {
+    if (TriggerCheckActionAI* triggers = UnitBattle::TriggersOf(*this)) triggers->appearTrigger = true;
+    HideInBattle();
+}
+
+void BaseUnit::AppearSummonUnitJumpActive() {
+    ActiveWaitAppear();
+    float t = Random::Range(0.2f, 0.6f);
+    if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(Random::InsideUnitCircle(), -3.0f, t);
+}
+
+void BaseUnit::ActiveEffectOnUnit(int CountEventEffect, bool isAttack, int idAttackOrSkill) {
+    if (MainGamePlay* battle = UnitBattle::Context()) {
+        battle->CreateEffect(keyDicMain, idUnit, isAttack, idAttackOrSkill, false, baseUnitData.position,
+                             baseUnitData.facingRight, CountEventEffect);
+    }
+}
+
+namespace {
+
+// The skill object's image offset by the dropped item; the flying items 20, 21 and 26 start lifted.
+struct SkillItemPlacement {
+    Vector3 localPosition;
+    float liftStart;
+};
+
+SkillItemPlacement PlacementOf(int idItemDrop) {
+    switch (idItemDrop) {
+        case 8:
+            return {{0.0f, -1.0f, -0.05f}, 0.0f};
+        case 14:
+        case 17:
+        case 18:
+        case 23:
+        case 25:
+            return {{0.0f, 1.0f, -0.05f}, 0.0f};
+        case 19:
+            return {{0.0f, 0.8f, -0.05f}, 0.0f};
+        case 20:
+        case 21:
+            return {{}, 2.5f};
+        case 22:
+            return {{0.0f, 0.0f, -0.05f}, 0.0f};
+        case 26:
+            return {{}, 2.0f};
+        case 27:
+            return {{0.0f, 1.5f, -0.05f}, 0.0f};
+        case 28:
+            return {{1.0f, 0.0f, -0.05f}, 0.0f};
+        default:
+            return {{}, 0.0f};
+    }
+}
+
+Routine AfterSetUp(Ref<BaseUnit> unit, std::function<void(BaseUnit&)> operation) {
+    while (unit && !unit->isSetInfoEnd) co_await NextFrame{};
+    if (BaseUnit* u = unit.TryGet()) operation(*u);
+}
+
+}  // namespace
+
+void BaseUnit::SetInfoUnitChangeToSkill(bool isUpdateZ, int idGroup, bool isRight, Vector3 posTarget, int idItemDrop,
+                                        int typeItemMove, float timeMoveItem, float sppedMoveItem,
+                                        const DamageIntoUnit& infoDamage, const InfoAttackUnit& infoAttack,
+                                        float timeActiveDMG) {
+    if (isSetInfoEnd) {
+        SetInfoUnitChangeToSkillActive(isUpdateZ, idGroup, isRight, posTarget, idItemDrop, typeItemMove, timeMoveItem,
+                                       sppedMoveItem, infoDamage, infoAttack, timeActiveDMG);
+        return;
+    }
+    StartRoutine(AfterSetUp(Ref<BaseUnit>(this), [=](BaseUnit& u) {
+        u.SetInfoUnitChangeToSkillActive(isUpdateZ, idGroup, isRight, posTarget, idItemDrop, typeItemMove, timeMoveItem,
+                                         sppedMoveItem, infoDamage, infoAttack, timeActiveDMG);
+    }));
+}
+
+void BaseUnit::SetInfoUnitChangeToSkillActive(bool /*isUpdateZ*/, int idGroup, bool isRight, Vector3 posTarget,
+                                              int idItemDrop, int typeItemMove, float timeMoveItem, float sppedMoveItem,
+                                              const DamageIntoUnit& /*infoDamage*/,
+                                              const InfoAttackUnit& /*infoAttack*/, float /*timeActiveDMG*/) {
+    infoUnit.moveSpeed = sppedMoveItem;
+    TriggerCheckActionAI* triggers = UnitBattle::TriggersOf(*this);
+    MotionUnit* motion = motionUnit.TryGet();
+    Vector3 p = baseUnitData.position;
+    if (typeItemMove == TypeManager::TYPE_ITEM_MOVE_TO_FOLLOW_LOCK_TARGET) {
+        UnitBattle::ForcePlanEnd(*this);
+        if (triggers) triggers->moveFollowTargetTrigger = true;
+    } else if (typeItemMove == TypeManager::TYPE_ITEM_MOVE_TO_TARGET) {
+        float dx = posTarget.x - p.x;
+        float dy = posTarget.y - p.y;
+        // Arrives in timeMoveItem seconds; speeds are ten times world units per second.
+        if (timeMoveItem > 0.0f) infoUnit.moveSpeed = std::sqrt(dx * dx + dy * dy) * 10.0f / timeMoveItem;
+        UnitBattle::ForcePlanEnd(*this);
+        if (motion) motion->SetPositionMove(posTarget.x, posTarget.y);
+        if (triggers) triggers->moveToTrigger = true;
+    } else if (typeItemMove == TypeManager::TYPE_ITEM_MOVE_DIRECTION_TO_TARGET) {
+        UnitBattle::ForcePlanEnd(*this);
+        if (motion) motion->SetPositionMove(posTarget.x, p.y);
+        if (triggers) triggers->moveToDirection = true;
+    }
+    motitionData.moveSpeed = 0.1f * infoUnit.moveSpeed;
+    SkillItemPlacement placement = PlacementOf(idItemDrop);
+    posLocalImg = placement.localPosition;
+    baseUnitData.angleUnitRender = 0.0f;
+    if (placement.liftStart > 0.0f) baseUnitData.heightGravity = placement.liftStart;
+    baseUnitData.SetIsChangeAtkGroup(idGroup);
+    if (baseUnitData.facingRight != isRight && motion) motion->TrFlip();
+}
+
+}  // namespace harrow

@@ -1,0 +1,155 @@
+// The unit's own per-step tick, dropping and losing its target, the three battle power-ups and the ally fear.
+#include <algorithm>
+
+#include "game/battle/count_time_finish.h"
+#include "game/battle/main_game_play.h"
+#include "game/config/type_manager.h"
+#include "game/units/base_unit.h"
+#include "game/units/damage/system_dam_per_s.h"
+#include "game/units/display/hp_bar_unit.h"
+#include "game/units/info_my_self.h"
+#include "game/units/unit_battle.h"
+
+namespace harrow {
+
+namespace {
+
+constexpr float kHpBarTimeScale = 3.0f;
+constexpr float kPowerDamageRate = 1.15f;
+constexpr float kProtectShare = 0.15f;
+
+// A one-shot power-up timer of the unit; its completion receives the timer's key.
+int StartPowerUpTimer(BaseUnit& unit, float seconds, void (BaseUnit::*onEnd)(int)) {
+    CountTimeFinish* timers = UnitBattle::Timers();
+    if (!timers) return 0;
+    Ref<BaseUnit> self = &unit;
+    return timers->SetInfo(
+        seconds,
+        [self, onEnd](int key) {
+            if (BaseUnit* u = self.TryGet()) (u->*onEnd)(key);
+        },
+        nullptr, false, 0.0f, 0.0f);
+}
+
+bool IsAlly(const BaseUnit& unit) {
+    return unit.baseUnitData.myRace == TypeManager::TAG_INDEX_ALLY;
+}
+
+}  // namespace
+
+void BaseUnit::UpdateMe(ControlPlanAIData& /*controlPlanAIData*/, float deltaTime) {
+    UpdateTouchSkill();
+    UpdateCountDownTouchSkill(deltaTime);
+    if (baseUnitData.isNotHasTarget) {
+        baseUnitData.countTimeNotHasTarget =
+            std::min(baseUnitData.countTimeNotHasTarget + deltaTime, BaseUnitData::kMaxTimeNotHasTarget);
+    }
+    UpdateCountTimeDelay(deltaTime);
+    unitAllLinkUnitData.UpdateMe(deltaTime);
+    if (HpBarUnit* bar = hpbar.TryGet()) bar->UpdateMe(deltaTime * kHpBarTimeScale);
+}
+
+void BaseUnit::UpdateCountTimeDelay(float deltaTime) {
+    if (!infoUnit.updateTimeSpeedAttack) return;
+    if (infoUnit.timeWaitAttack > 0.0f) {
+        infoUnit.timeWaitAttack -= deltaTime;
+    } else {
+        infoUnit.updateTimeSpeedAttack = false;
+    }
+}
+
+void BaseUnit::UpdateMeSystemDPS(float deltaTime) {
+    UpdateSystemDPS(deltaTime);
+}
+
+void BaseUnit::UpdateSystemDPS(float deltaTime) {
+    if (systemDPS) systemDPS->UpdateSystem(deltaTime);
+}
+
+void BaseUnit::ClearTarget() {
+    ClearTargetActive();
+}
+
+void BaseUnit::ClearTargetActive() {
+    // Leave the old target's callback and look list first: once the key is -1 nobody could, and the old target
+    // leaving later would make this unit drop an unrelated target.
+    int old = baseUnitData.keyDicMainTarget;
+    MainGamePlay* battle = UnitBattle::Context();
+    if (BaseUnit* target = old > 0 && battle ? battle->GetUnitDic(old) : nullptr) {
+        target->actionRvMyTarget.Remove(this, &BaseUnit::ClearTarget);
+        if (InfoMySelf* body = target->infoMyself.TryGet()) {
+            body->RemoveIndexLook(infoUnit.basedata.rangeAttackX <= 0.0f, keyDicMain);
+        }
+    }
+    baseUnitData.isActiveAIFire = true;
+    triggerMethodBaseUnitData.setTargetNull = true;
+    baseUnitData.keyDicMainTarget = -1;
+    baseUnitData.isNotHasTarget = true;
+    if (trangThaiBeHitData.isDie) return;
+    if (UnitBattle::PlanMayEnd(*this, UnitBattle::PlanGuard::ClearTarget)) UnitBattle::ForcePlanEnd(*this);
+    triggerMethodBaseUnitData.findTarget = true;
+}
+
+void BaseUnit::ClearLockTarget() {
+    baseUnitData.isLockTarget = false;
+}
+
+void BaseUnit::SetDirectLookPosition(Vector2 directionLook) {
+    baseUnitData.directionLookAt = directionLook;
+}
+
+void BaseUnit::SetPosStartSkill(Vector3 pPosStartSkill) {
+    posStartSkill = pPosStartSkill;
+}
+
+void BaseUnit::BuffSpeedUp() {
+    if (!IsAlly(*this)) return;
+    isPWSpeed = true;
+    motitionData.AddMovePWSpeed(infoUnit.moveSpeed * 0.1f * ratePWSpeed);
+    UnitBattle::StopTimer(ectPWSpeed);
+    ectPWSpeed = StartPowerUpTimer(*this, timePWSpeed, &BaseUnit::EndPWSpeed);
+}
+
+void BaseUnit::BuffDMG() {
+    if (!IsAlly(*this)) return;
+    infoUnit.ratePWDMG = kPowerDamageRate;
+    isPWDMG = true;
+    UnitBattle::StopTimer(ectPWDMG);
+    ectPWDMG = StartPowerUpTimer(*this, timePWDMG, &BaseUnit::EndPWDMG);
+}
+
+void BaseUnit::BuffProtect() {
+    if (!IsAlly(*this)) return;
+    infoUnit.ratePWResDMG = kProtectShare;
+    isPWProtect = true;
+    UnitBattle::StopTimer(ectPWProtect);
+    ectPWProtect = StartPowerUpTimer(*this, timePWProtect, &BaseUnit::EndPWProtect);
+}
+
+void BaseUnit::EndPWSpeed(int key) {
+    if (key == ectPWSpeed) ectPWSpeed = 0;
+    isPWSpeed = false;
+    motitionData.RemovePWSpeed();
+}
+
+void BaseUnit::EndPWDMG(int key) {
+    if (key == ectPWDMG) ectPWDMG = 0;
+    infoUnit.ratePWDMG = 1.0f;
+    isPWDMG = false;
+}
+
+void BaseUnit::EndPWProtect(int key) {
+    if (key == ectPWProtect) ectPWProtect = 0;
+    infoUnit.ratePWResDMG = 0.0f;
+    isPWProtect = false;
+}
+
+void BaseUnit::RemoveAllEffectPW() {
+    listEffectPW.clear();
+}
+
+void BaseUnit::CheckActiveFear(bool pIsFear) {
+    if (pIsFear != isFear) isFear = pIsFear;
+}
+
+}  // namespace harrow

@@ -1,0 +1,34 @@
+#include "game/units/unit_types.h"
+
+#include "engine/assets/data_asset.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "game/units/action_unit.h"
+#include "game/units/base_unit.h"
+#include "game/units/display/hp_bar_unit.h"
+#include "game/units/info_my_self.h"
+#include "game/units/info_unit.h"
+#include "game/units/manager_collision.h"
+#include "game/units/motion_unit.h"
+#include "game/units/spawn/unit_factory.h"
+#include "game/units/stats/manager_info_unit.h"
+#include "game/units/update_z.h"
+
+namespace harrow {
+
+void RegisterUnitTypes() {
+    RegisterDataAsset<SetInfoUnitScriptable>();
+    RegisterComponent<BaseUnit>("BaseUnit");
+    RegisterComponent<ActionUnit>("ActionUnit");
+    RegisterComponent<InfoMySelf>("InfoMySelf");
+    RegisterComponent<ManagerCollision>("ManagerCollision");
+    RegisterComponent<HpBarUnit>("HpBarUnit");
+    RegisterComponent<UnitFactory>("UnitFactory");
+    RegisterComponent<ManagerInfoUnit>("ManagerInfoUnit");
+    RegisterComponent<MotionUnit>("MotionUnit");
+    RegisterComponent<UpdateZ>("UpdateZ");
+}
+
+}  // namespace harrow

@@ -1,0 +1,193 @@
+// The battle content that the battle core reads: the stages of world 1 on the first arena, the world file,
+// the world-run ability tables and the enemy rows of the two zombies.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "engine/animation/animation_components.h"
+#include "engine/assets/object_file.h"
+#include "engine/assets/resources.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "framework/core/json_helper.h"
+#include "game/battle/pools/gp_assets_collection.h"
+#include "game/battle/world/world_info_gameplay.h"
+#include "game/config/config.h"
+#include "game/config/info_stage.h"
+#include "game/config/info_world_stage.h"
+#include "game/config/type_manager.h"
+#include "game/meta/definitions.h"
+
+namespace harrow {
+namespace {
+
+struct Box {
+    float x0, x1, y0, y1;
+    bool Holds(float x, float y) const { return x0 <= x && x <= x1 && y0 <= y && y <= y1; }
+};
+
+// The first arena: the walkable field, the open strips for spawns and doors, and the obstacles.
+constexpr Box kField{-10, 10, -5, 3};
+constexpr Box kRightStrip{8.5f, 9.5f, -4.5f, 0.5f};
+constexpr Box kLeftStrip{-9.5f, -8.5f, -4.5f, 2.5f};
+constexpr Box kObstacles[] = {
+    {-6, -4.5f, -2, -1}, {2, 3.5f, 0, 0.5f}, {5, 6, -3.5f, -2.5f}, {-1, 0.5f, 1, 2}, {6.5f, 8.5f, 1, 2}};
+
+bool Open(float x, float y) {
+    if (!kField.Holds(x, y)) return false;
+    for (const Box& b : kObstacles) {
+        if (b.x0 < x && x < b.x1 && b.y0 < y && y < b.y1) return false;
+    }
+    return true;
+}
+
+bool InAStrip(float x0, float x1, float y0, float y1) {
+    for (const Box& s : {kRightStrip, kLeftStrip}) {
+        if (s.Holds(x0, y0) && s.Holds(x1, y1)) return true;
+    }
+    return false;
+}
+
+class BattleContent : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources"); }
+    void TearDown() override { Resources::UnloadAll(); }
+};
+
+TEST_F(BattleContent, EveryStageOfWorldOneStandsOnTheFirstArenaAndCanBeCompleted) {
+    auto world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world1");
+    ASSERT_TRUE(world);
+    for (const auto& group : world->listInfoGroup) {
+        for (int id : group->listIdStage) {
+            SCOPED_TRACE("stage " + std::to_string(id));
+            auto stage = InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
+            ASSERT_TRUE(stage);
+            EXPECT_EQ(stage->id, id);
+            EXPECT_EQ(stage->ToJSONText(), Resources::LoadText("Datas/Map/stage" + std::to_string(id))->Text())
+                << "the editor's own format";
+            EXPECT_EQ(stage->idBG, 1);
+            int mode = stage->typeModeGame;
+            EXPECT_TRUE(mode == Config::TYPE_MODE_SOLO_CLEAR_MAP || mode == Config::TYPE_MODE_REST ||
+                        mode == Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS);
+            for (const auto& point : stage->arrInfoPosSpawn) {
+                Vector2 h = point->sizeRd / 2.0f;
+                EXPECT_TRUE(InAStrip(point->pos.x - h.x, point->pos.x + h.x, point->pos.y - h.y, point->pos.y + h.y))
+                    << "spawn point " << point->id;
+            }
+            int playerDoors = 0;
+            bool openExit = false;
+            for (const auto& door : stage->listDoor) {
+                playerDoors += door->type == TypeManager::TYPE_DOOR_PLAYER_SPAWN ? 1 : 0;
+                openExit = openExit || (door->type == TypeManager::TYPE_DOOR_COMPLETE_STAGE && door->isOpen);
+                EXPECT_TRUE(Open(door->position.x, door->position.y)) << "door type " << door->type;
+            }
+            EXPECT_EQ(playerDoors, 1);
+            for (const auto& wave : stage->waves) {
+                for (const auto& entry : wave->listEnemys) {
+                    EXPECT_GE(stage->GetIndexPosSpawn(entry->indexPosition), 0) << "unit " << entry->id;
+                    EXPECT_TRUE(entry->id == 1 || entry->id == 2);
+                }
+            }
+            if (mode == Config::TYPE_MODE_REST) {
+                EXPECT_TRUE(openExit) << "a rest stage is left through an open exit";
+            } else {
+                ASSERT_FALSE(stage->waves.empty());
+                int tag = stage->waves.back()->listEnemys.back()->typeTag;
+                EXPECT_TRUE(tag == TypeManager::TAG_INDEX_ENEMY || tag == TypeManager::TAG_INDEX_ZOMBIE)
+                    << "wins are tested at enemy deaths";
+            }
+        }
+    }
+}
+
+TEST_F(BattleContent, WorldOneDrawsAsManyStagesAsItsMapHasStartsAtStage101AndEndsOnABoss) {
+    auto world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world1");
+    ASSERT_TRUE(world);
+    auto maps = JsonHelper::GetJsonList<MapDefinition>(Resources::LoadText("Data/Maps")->Text());
+    ASSERT_TRUE(maps && !maps->empty());
+    int total = 0;
+    for (const auto& pool : world->listInfoPoolInWorld) total += pool->amountGet;
+    EXPECT_EQ(total, maps->front().totalStages);
+    ASSERT_FALSE(world->listInfoGroup.empty());
+    EXPECT_EQ(world->listInfoGroup.front()->listIdStage, (std::vector<int>{101}));
+    int lastGroup = world->listInfoPoolInWorld.back()->idGroupGet;
+    for (const auto& group : world->listInfoGroup) {
+        if (group->idGroup != lastGroup) continue;
+        for (int id : group->listIdStage) {
+            auto stage = InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
+            ASSERT_TRUE(stage);
+            EXPECT_EQ(stage->typeModeGame, Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS);
+        }
+    }
+    EXPECT_GE(world->listStatsBonusByStageWin.size(), static_cast<size_t>(total));
+}
+
+TEST_F(BattleContent, TheAbilityTablesHoldEveryAbilityWithItsAttributeAndTheWorldRowIsConsistent) {
+    WorldInfoGameplay tables;
+    tables.Init();
+    const int kAttributeOf[] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 11, 12};
+    for (int id = 1; id <= 15; ++id) {
+        const AbilitiesSkillDefinition* ability = tables.GetAbilitySkill(id);
+        ASSERT_TRUE(ability) << id;
+        ASSERT_FALSE(ability->Attributes.empty());
+        EXPECT_EQ(ability->Attributes.front().id, kAttributeOf[id - 1]) << id;
+        EXPECT_FALSE(ability->name.empty());
+    }
+    const WorldInfoGameplayDefinition* row = tables.GetWorldInfoGameplay(1);
+    ASSERT_TRUE(row);
+    size_t n = row->SkillAbilitiesId.size();
+    for (size_t size : {row->SkillAbilitiesMaxAmount.size(), row->SkillAbilitiesMaxValue.size(),
+                        row->randomRatio.size(), row->indexGroupAbilities.size(), row->randomRatioGroup.size(),
+                        row->randomRatioArmoryLeft.size(), row->randomRatioArmoryRight.size()})
+        EXPECT_EQ(size, n);
+    int uncapped = 0;
+    for (size_t i = 0; i < n; ++i)
+        uncapped += row->SkillAbilitiesMaxAmount[i] == 0 && row->SkillAbilitiesMaxValue[i] <= 0 ? 1 : 0;
+    EXPECT_GE(uncapped, 3);
+    int extraShot = row->GetIndexOfAbilititySkill(1);
+    ASSERT_GE(extraShot, 0);
+    EXPECT_GE(tables.GetAbilitySkill(1)->Attributes.front().increases.size(),
+              static_cast<size_t>(row->SkillAbilitiesMaxAmount[static_cast<size_t>(extraShot)]));
+    size_t box = row->rewardTypesBox.size();
+    EXPECT_GT(box, 0u);
+    EXPECT_EQ(row->rewardIdsBox.size(), box);
+    EXPECT_EQ(row->rewardValuesBox.size(), box);
+    EXPECT_EQ(row->randomRatioBox.size(), box);
+}
+
+TEST_F(BattleContent, TheMeleeAndRangedZombiesHaveTheirEnemyRows) {
+    auto enemies = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
+    ASSERT_TRUE(enemies && enemies->size() >= 2);
+    EXPECT_EQ((*enemies)[0].id, 1);
+    EXPECT_EQ((*enemies)[0].combatType, 1);
+    EXPECT_EQ((*enemies)[1].id, 2);
+    EXPECT_EQ((*enemies)[1].combatType, 2);
+    EXPECT_GT((*enemies)[1].atkRanges.front(), 1.0f);
+}
+
+TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {
+    Loop::Reset();
+    auto device = RenderDevice::OpenHeadless(16, 16);
+    Graphics::Install(*device, false);
+    RegisterSceneComponents();
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
+    InstallObjectFiles();
+    GPAssetsCollection* assets = GPAssetsCollection::instance();
+    ASSERT_TRUE(assets);
+    EXPECT_TRUE(assets->GetTemplateBG(1));
+    EXPECT_EQ(assets->GetTemplateBG(7), assets->GetTemplateBG(1)) << "an id past the list takes the first";
+    EXPECT_FALSE(assets->GetTemplateBG(0));
+    EXPECT_TRUE(assets->GetTemplateDoor(1));
+    for (const char* effect :
+         {"Templates/Battle/MapEffect1", "Templates/Battle/MapEffect2", "Templates/Battle/MapEffect3"})
+        EXPECT_TRUE(Resources::Load<SceneObject>(effect)) << effect;
+    Graphics::Uninstall();
+    Loop::Reset();
+}
+
+}  // namespace
+}  // namespace harrow

@@ -1,0 +1,98 @@
+// The battle pools and the effect spawner with plain effects: where spawned effects stand, how they turn, and
+// that a released effect is the next one handed out.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "game/battle/control_pools_gp.h"
+#include "game/battle/pools/pooled_effects.h"
+#include "game/config/config.h"
+
+namespace harrow {
+namespace {
+
+class BattlePools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Loop::Reset();
+        Log::SetConsole(false);
+        Scenes::SetKnownScenes([](std::string_view) { return true; });
+        Scenes::Load("Battle");
+        Loop::RunFrame(1.0f / 60.0f);
+        pools = &CreateObject("Pools").AddComponent<ControlPoolsGP>();
+        for (Ref<Transform>* field : {&pools->mExplosion1, &pools->mBulletHitArmor, &pools->mHitBloodMelee,
+                                      &pools->mHitBloodRange, &pools->mExplosionVehicle, &pools->mBloodCrit}) {
+            *field = &CreateObject("Effect", &Scenes::Templates()).GetTransform();
+        }
+        pools->mLineDirecAtk = &CreateObject("Line", &Scenes::Templates()).AddComponent<LineDirecAtk>();
+        pools->mBulletShell = &CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
+        pools->SetFirstInfo();
+    }
+    void TearDown() override {
+        Config::isOnBlood = 1;
+        Loop::Reset();
+        Log::SetConsole(true);
+    }
+    std::vector<Ref<Transform>> Shown() const { return pools->mTransformPools->GetActiveList(); }
+    ControlPoolsGP* pools = nullptr;
+};
+
+TEST_F(BattlePools, EffectsStandWhereTheirTableSaysAndAReleasedOneIsReused) {
+    pools->ShowExplosion1({0.0f, 0.0f, 500.0f});
+    ASSERT_EQ(Shown().size(), 1u);
+    Transform* explosion = Shown()[0].TryGet();
+    EXPECT_FLOAT_EQ(explosion->Position().y, 1.1f);
+    EXPECT_FLOAT_EQ(explosion->Position().z, 499.95f);
+    pools->CreateExplosionVehicle({4.0f, -2.0f, 498.0f});
+    EXPECT_FLOAT_EQ(Shown()[1]->Position().z, -2.05f) << "the vehicle's depth comes from y";
+    pools->Release(*explosion);
+    EXPECT_FALSE(explosion->Owner().ActiveSelf());
+    pools->ShowExplosion1({3.0f, 0.0f, 500.0f});
+    EXPECT_EQ(Shown().front().TryGet(), explosion) << "pools list their effects in the order the pools were made";
+}
+
+TEST_F(BattlePools, BloodFollowsTheSwitchAndTheAttackType) {
+    pools->ShowHitBlood({0, 0, 500}, 3, true);
+    EXPECT_TRUE(Shown().empty()) << "no blood for an attack type other than 1, 2 or 4";
+    pools->ShowHitBlood({0, 0, 500}, 1, true);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_LT(Shown()[0]->LocalScale().x, 0.0f) << "mirrored for a right-facing hit";
+    Config::isOnBlood = 0;
+    pools->ShowHitBloodCrit({0, 0, 500}, 2, true);
+    ASSERT_EQ(Shown().size(), 2u);
+    float y = Shown()[1]->Position().y;
+    EXPECT_GE(y, 0.4f) << "the armour spark stands in, 0.4 to 0.8 up";
+    EXPECT_LE(y, 0.8f);
+}
+
+TEST_F(BattlePools, TheDirectionLineTurnsWithItsDirectionAndStandsBehindTheUnit) {
+    Transform& unit = CreateObject("Unit").GetTransform();
+    LineDirecAtk& line = pools->ShowLineDirecAtk({1.0f, 2.0f, 502.0f}, {0.0f, 1.0f}, unit, false);
+    EXPECT_FLOAT_EQ(line.GetTransform().Position().z, 702.0f);
+    EXPECT_EQ(line.GetTransform().Parent(), &unit);
+    EXPECT_NEAR(line.GetTransform().EulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsAndGoesBack) {
+    BulletShell& shell = pools->spawnBulletShell({0.0f, 1.0f, 501.0f}, 0.0f, 0.0f, true);
+    for (int i = 0; i < 40; ++i) Loop::RunFrame(1.0f / 60.0f);
+    Vector3 landed = shell.GetTransform().Position();
+    EXPECT_LE(landed.x, -0.1f);
+    EXPECT_GE(landed.x, -1.0f);
+    EXPECT_GT(shell.GetTransform().EulerAngles().z, 0.0f);
+    EXPECT_NEAR(landed.z, landed.y + 500.0f, 0.41f) << "its depth follows the ground line";
+    for (int i = 0; i < 70; ++i) Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(shell.Owner().ActiveSelf()) << "after its wait on the ground it is put away";
+}
+
+TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShareAName) {
+    EXPECT_EQ(pools->SpawmGun(20), nullptr);
+    EXPECT_EQ(pools->SpawnBullet(1), nullptr);
+    int holders = 0;
+    for (Transform* child : pools->GetTransform().Children()) holders += child->Owner().Name() == "PoolsAnimPlay";
+    EXPECT_EQ(holders, 2);
+}
+
+}  // namespace
+}  // namespace harrow

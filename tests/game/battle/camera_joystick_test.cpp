@@ -1,0 +1,151 @@
+// The battle camera's fit and shakes, and the joystick's stick.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/animation/particle_emitter.h"
+#include "engine/animation/skeleton_renderer.h"
+#include "engine/animation/sprite_animator.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "game/config/config.h"
+#include "game/presentation/camera_shake.h"
+#include "game/presentation/joystick.h"
+#include "tests/engine/scene/scene_fixture.h"
+
+namespace harrow {
+namespace {
+
+class CameraTest : public SceneTest {
+protected:
+    CameraShake& MakeCamera() {
+        SceneObject& o = CreateObject("camera");
+        o.AddComponent<Camera>();
+        CameraShake& shake = o.AddComponent<CameraShake>();
+        shake.originalPos = {0, 0, -10};
+        return shake;
+    }
+};
+
+TEST_F(CameraTest, TheFitFollowsTheScreensAspect) {
+    struct Case {
+        int w, h;
+        float size;
+        Vector2 view;
+    };
+    for (Case c : {Case{1920, 1080, 5.4f, {19.2f, 10.8f}}, Case{2160, 1080, 5.67f, {22.68f, 11.34f}},
+                   Case{1440, 1080, 7.2f, {19.2f, 14.4f}}}) {
+        Input::SetScreenSize(c.w, c.h);
+        CameraShake& shake = MakeCamera();
+        shake.isSetScreenChuan = true;
+        shake.SetInfo();
+        EXPECT_NEAR(shake.cam->orthographicSize, c.size, 1e-4f) << c.w;
+        EXPECT_NEAR(Config::cameraView.x, c.view.x, 1e-3f) << c.w;
+        EXPECT_NEAR(Config::cameraView.y, c.view.y, 1e-3f) << c.w;
+    }
+    Input::SetScreenSize(1920, 1080);
+}
+
+TEST_F(CameraTest, AWeakerShakeNeverInterruptsAStrongerOne) {
+    CameraShake& shake = MakeCamera();
+    shake.ShakeCameraNormal();
+    shake.ShakeCameraLarge();
+    EXPECT_FLOAT_EQ(shake.SHAKE_MaxAmount, 0.3f);
+    shake.ShakeCameraNormal();
+    EXPECT_FLOAT_EQ(shake.SHAKE_MaxAmount, 0.3f);
+    // An equal amount restarts it.
+    shake.UpdateMe(0.25f);
+    shake.ShakeCameraLarge();
+    EXPECT_FLOAT_EQ(shake.shakeDuration, 0.5f);
+    // Once a shake is over, any shake starts.
+    shake.UpdateMe(1.0f);
+    shake.UpdateMe(0.0f);
+    shake.ShakeCameraSmall();
+    EXPECT_FLOAT_EQ(shake.SHAKE_MaxAmount, 0.1f);
+    for (int type : {0, 4}) {
+        shake.UpdateMe(1.0f);
+        shake.UpdateMe(0.0f);
+        shake.ShakeCameraByType(type);
+        EXPECT_LE(shake.shakeDuration, 0.0f);
+    }
+}
+
+TEST_F(CameraTest, ADirectedShakeOnlyMovesAlongItsDirectionAndTheCameraComesBackToRest) {
+    Random::InitState(3);
+    CameraShake& shake = MakeCamera();
+    shake.ShakeCameraCustom(0.5f, 0.2f, {1, 0});
+    for (int i = 0; i < 30; i++) {
+        shake.UpdateMe(1.0f / 60.0f);
+        Vector3 p = shake.GetTransform().LocalPosition();
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_EQ(p.y, 0.0f);
+    }
+    shake.UpdateMe(1.0f / 60.0f);
+    shake.UpdateMe(1.0f / 60.0f);
+    EXPECT_EQ(shake.GetTransform().LocalPosition(), (Vector3{0, 0, -10}));
+}
+
+class JoystickTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        stick = &CreateObject("joystick").AddComponent<Joystick>();
+        Joystick::OnSwipeDirection.Add([this](Vector2 d) { directions.push_back(d); });
+        Joystick::OnSwipeEnded.Add([this](Vector3 p) { ends.push_back(p); });
+    }
+    void TearDown() override {
+        Joystick::ResetInput();
+        SceneTest::TearDown();
+    }
+
+    Joystick* stick = nullptr;
+    std::vector<Vector2> directions;
+    std::vector<Vector3> ends;
+};
+
+TEST_F(JoystickTest, ATenthOfAUnitGivesFullDeflection) {
+    struct Case {
+        float dx;
+        Vector2 expected;
+    };
+    for (Case c : {Case{0.05f, {0.5f, 0}}, Case{0.3f, {1, 0}}, Case{0.0f, {0, 0}}}) {
+        directions.clear();
+        stick->OnStartTouch({1, 1, 0});
+        stick->OnSwipeTouch({1 + c.dx, 1, 0});
+        stick->UpdateMe(1.0f / 60.0f);
+        stick->UpdateMe(1.0f / 60.0f);
+        ASSERT_EQ(directions.size(), 2u);
+        EXPECT_NEAR(directions[0].x, c.expected.x, 1e-5f);
+        EXPECT_EQ(directions[1], directions[0]);
+        stick->OnEndTouch({1, 1, 0});
+    }
+}
+
+TEST_F(JoystickTest, LockingReleasesAHeldTouchAndIgnoresTouchesUntilUnlocked) {
+    stick->OnStartTouch({0, 0, 0});
+    stick->SetLockJoystick();
+    EXPECT_FALSE(stick->touchStart);
+    EXPECT_EQ(ends.size(), 1u);
+    stick->UpdateMe(1.0f / 60.0f);
+    EXPECT_TRUE(directions.empty());
+    EXPECT_TRUE(stick->isLockInput);
+    stick->ActiveJoystick();
+    EXPECT_FALSE(stick->isLockInput);
+}
+
+TEST_F(JoystickTest, TheEventsGoWithTheJoystick) {
+    Destroy(stick->Owner());
+    Frames(1);
+    EXPECT_TRUE(Joystick::OnSwipeDirection.Empty());
+    EXPECT_TRUE(Joystick::OnSwipeEnded.Empty());
+}
+
+}  // namespace
+}  // namespace harrow

@@ -1,0 +1,127 @@
+#include "tests/play/battle_commands.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/input/input.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene.h"
+#include "game/battle/main_game_play.h"
+#include "game/config/config.h"
+#include "game/config/type_manager.h"
+#include "game/units/base_unit.h"
+
+namespace harrow {
+namespace {
+
+constexpr uint64_t kFnvOffset = 1469598103934665603ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+constexpr float kFrame = 1.0f / 60.0f;
+// The bot holds its finger here (reference pixels) and leans it this far towards where it wants to go.
+const Vector2 kStickCentre{380.0f, 820.0f};
+constexpr float kStickReach = 90.0f;
+// Keeps this far from the nearest enemy, in world units, and closes in when farther than the chase distance.
+constexpr float kKeepAway = 2.6f;
+constexpr float kChase = 4.5f;
+
+void Mix(uint64_t& h, const void* bytes, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= kFnvPrime;
+    }
+}
+
+template <class T>
+void Mix(uint64_t& h, T value) {
+    Mix(h, &value, sizeof value);
+}
+
+BaseUnit* Hero(MainGamePlay& battle) {
+    return battle.GetUnitDic(battle.keyUnitControl);
+}
+
+bool HeroLost(MainGamePlay& battle) {
+    BaseUnit* hero = Hero(battle);
+    return !hero || hero->trangThaiBeHitData.isDie || hero->unitHpData.hp <= 0;
+}
+
+// The direction the bot wants: away from a close enemy, towards a far one, still otherwise.
+Vector2 Wish(MainGamePlay& battle, const BaseUnit& hero) {
+    Vector3 me = hero.baseUnitData.position;
+    float best = std::numeric_limits<float>::max();
+    Vector2 towards{};
+    for (int key : battle.listEnemyInBattle) {
+        BaseUnit* enemy = battle.GetUnitDic(key);
+        if (!enemy || enemy->trangThaiBeHitData.isDie) continue;
+        Vector2 d{enemy->baseUnitData.position.x - me.x, enemy->baseUnitData.position.y - me.y};
+        float distance = std::sqrt(d.x * d.x + d.y * d.y);
+        if (distance < best && distance > 0.0f) {
+            best = distance;
+            towards = {d.x / distance, d.y / distance};
+        }
+    }
+    if (best < kKeepAway) return {-towards.x, -towards.y};
+    if (best > kChase && best < std::numeric_limits<float>::max()) return towards;
+    return {};
+}
+
+}  // namespace
+
+uint64_t BattleUnitHash() {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle) return 0;
+    uint64_t h = kFnvOffset;
+    for (const auto& [key, ref] : battle->dicCountUnit) {
+        BaseUnit* unit = ref.TryGet();
+        if (!unit || !unit->Owner().ActiveInHierarchy()) continue;
+        Mix(h, key);
+        Mix(h, unit->baseUnitData.position.x);
+        Mix(h, unit->baseUnitData.position.y);
+        Mix(h, unit->unitHpData.hp);
+    }
+    return h;
+}
+
+std::string AutoplayBattle(float seconds, const std::function<void()>& frame) {
+    bool held = false;
+    std::string result = "timeout";
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+        MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+        bool cleared = battle && (battle->isShowPosrtNext ||
+                                  (battle->isEndWorld && Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH));
+        if (cleared) {
+            result = "won";
+            break;
+        }
+        if (battle && battle->keyUnitControl > 0 && HeroLost(*battle)) {
+            result = "lost";
+            break;
+        }
+        BaseUnit* hero = battle ? Hero(*battle) : nullptr;
+        Vector2 wish =
+            hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? Wish(*battle, *hero) : Vector2{};
+        bool steer = wish.x != 0.0f || wish.y != 0.0f;
+        if (steer && !held) {
+            InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));
+            InputQueue::Push(InputEvent::Press(0, Input::ReferenceToScreen(kStickCentre)));
+            held = true;
+        } else if (steer) {
+            // Screen y grows downwards.
+            Vector2 at{kStickCentre.x + wish.x * kStickReach, kStickCentre.y - wish.y * kStickReach};
+            InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(at)));
+        } else if (held) {
+            InputQueue::Push(InputEvent::Release(0, Input::ReferenceToScreen(kStickCentre)));
+            held = false;
+        }
+        frame();
+    }
+    if (held) {
+        InputQueue::Push(InputEvent::Release(0, Input::ReferenceToScreen(kStickCentre)));
+        frame();
+    }
+    return result;
+}
+
+}  // namespace harrow

@@ -1,0 +1,126 @@
+#include "tools/editor/model/world_editing.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "tools/editor/files/editor_files.h"
+
+namespace harrow {
+namespace {
+
+template <class T>
+int IndexOf(const std::vector<std::shared_ptr<T>>& list, const T& item) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == &item) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+template <class T>
+bool Swap(std::vector<std::shared_ptr<T>>& list, const T& item, int step) {
+    const int at = IndexOf(list, item);
+    const int other = at + step;
+    if (at < 0 || other < 0 || other >= static_cast<int>(list.size())) return false;
+    std::swap(list[static_cast<size_t>(at)], list[static_cast<size_t>(other)]);
+    return true;
+}
+
+template <class T>
+bool Remove(std::vector<std::shared_ptr<T>>& list, const T& item) {
+    const int at = IndexOf(list, item);
+    if (at < 0) return false;
+    list.erase(list.begin() + at);
+    return true;
+}
+
+}  // namespace
+
+bool CreateWorld(int id, const std::vector<int>& listed, std::string& message) {
+    message.clear();
+    if (id <= 0) {
+        message = "World id must be above 0";
+        return false;
+    }
+    if (std::find(listed.begin(), listed.end(), id) != listed.end() || EditorFileExists(EditorFileKind::World, id)) {
+        message = "World " + IntText(id) + " exists already";
+        return false;
+    }
+    InfoWorldStage world;
+    world.id = id;
+    return SaveWorldFile(id, world, message);
+}
+
+long long RunLength(const InfoWorldStage& world) {
+    long long sum = 0;
+    for (const auto& pool : world.listInfoPoolInWorld) {
+        if (pool) sum += pool->amountGet;
+    }
+    return sum;
+}
+
+bool FitBonusRows(InfoWorldStage& world, std::string& message) {
+    message.clear();
+    const long long length = RunLength(world);
+    if (length > kMaxRunStages) {
+        message = "A run of " + IntText(length) + " stages is too long (at most " + IntText(kMaxRunStages) + ")";
+        return false;
+    }
+    auto& rows = world.listStatsBonusByStageWin;
+    const size_t wanted = length < 0 ? 0 : static_cast<size_t>(length);
+    if (rows.size() > wanted) rows.resize(wanted);
+    while (rows.size() < wanted) {
+        auto row = std::make_shared<InfoBonusByStageWin>();
+        row->index = static_cast<int>(rows.size());
+        rows.push_back(row);
+    }
+    return true;
+}
+
+std::shared_ptr<InfoPoolInWorldStage> AddPool(InfoWorldStage& world) {
+    auto pool = std::make_shared<InfoPoolInWorldStage>();
+    pool->id = static_cast<int>(world.listInfoPoolInWorld.size()) + 1;
+    pool->idGroupGet = 1;
+    pool->amountGet = 1;
+    world.listInfoPoolInWorld.push_back(pool);
+    return pool;
+}
+
+void RenumberPools(InfoWorldStage& world) {
+    for (size_t i = 0; i < world.listInfoPoolInWorld.size(); ++i) {
+        if (world.listInfoPoolInWorld[i]) world.listInfoPoolInWorld[i]->id = static_cast<int>(i) + 1;
+    }
+}
+
+bool MovePool(InfoWorldStage& world, const InfoPoolInWorldStage& pool, int step) {
+    if (!Swap(world.listInfoPoolInWorld, pool, step)) return false;
+    RenumberPools(world);
+    return true;
+}
+
+bool RemovePool(InfoWorldStage& world, const InfoPoolInWorldStage& pool) {
+    if (!Remove(world.listInfoPoolInWorld, pool)) return false;
+    RenumberPools(world);
+    return true;
+}
+
+std::shared_ptr<InfoGroupStage> AddGroup(InfoWorldStage& world) {
+    auto group = std::make_shared<InfoGroupStage>();
+    group->idGroup = static_cast<int>(world.listInfoGroup.size()) + 1;
+    world.listInfoGroup.push_back(group);
+    return group;
+}
+
+bool MoveGroup(InfoWorldStage& world, const InfoGroupStage& group, int step) {
+    return Swap(world.listInfoGroup, group, step);
+}
+
+bool RemoveGroup(InfoWorldStage& world, const InfoGroupStage& group) {
+    return Remove(world.listInfoGroup, group);
+}
+
+bool GroupIdIsFree(const InfoWorldStage& world, const InfoGroupStage& group, int id) {
+    return std::none_of(world.listInfoGroup.begin(), world.listInfoGroup.end(),
+                        [&](const auto& g) { return g && g.get() != &group && g->idGroup == id; });
+}
+
+}  // namespace harrow

@@ -1,0 +1,83 @@
+#include "tools/editor/screens/map_pieces.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "tools/editor/model/path_grid.h"
+#include "tools/editor/screens/editor_assets.h"
+
+namespace harrow {
+namespace {
+
+constexpr float kOutline = 0.04f;
+constexpr float kCellAlpha = 0.55f;
+
+}  // namespace
+
+SceneObject& MakeSquare(Transform& parent, const std::string& name, Vector3 local, Vector2 size, Color color) {
+    SceneObject& object = CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(local);
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.sprite = PlainSquare();
+    SetSquare(object, size, color);
+    return object;
+}
+
+void SetSquare(SceneObject& square, Vector2 size, Color color) {
+    if (auto* sprite = square.GetComponent<SpriteRenderer>()) {
+        sprite->size = size;
+        sprite->color = color;
+    }
+}
+
+SceneObject& MakeWorldLabel(Transform& parent, const std::string& text, Vector3 local, float fontSize) {
+    SceneObject& object = CreateObject("Label", &parent);
+    object.GetTransform().SetLocalPosition(local);
+    auto& label = object.AddComponent<TextRenderer>();
+    label.fontSize = fontSize;
+    label.SetText(text);
+    return object;
+}
+
+void SetWorldLabel(SceneObject& label, const std::string& text) {
+    if (auto* t = label.GetComponent<TextRenderer>()) t->SetText(text);
+}
+
+Color NodeColor(int type) {
+    switch (type) {
+        case 1:
+            return Color{1.0f, 1.0f, 1.0f, 1.0f};
+        case 2:
+            return Color{0.0f, 0.0f, 0.0f, 1.0f};
+        case 3:
+            return Color{1.0f, 0.0f, 0.0f, 1.0f};
+        case 4:
+            return Color{0.0f, 0.0f, 1.0f, 1.0f};
+        default:
+            return Color{0.5f, 0.5f, 0.5f, 1.0f};
+    }
+}
+
+void DrawPathGrid(Transform& parent, const EditorPathGrid& grid) {
+    const float cell = EditorPathGrid::kCellSize;
+    for (int x = 0; x < grid.Width(); ++x) {
+        for (int y = 0; y < grid.Height(); ++y) {
+            const int type = grid.TypeAt(x, y);
+            if (type == EditorPathGrid::kGround) continue;
+            Color c = NodeColor(type);
+            c.a = kCellAlpha;
+            const Vector2 at = grid.CellCentre(x, y);
+            MakeSquare(parent, "Cell", {at.x, at.y, 0.0f}, {cell * 0.96f, cell * 0.96f}, c);
+        }
+    }
+    const float w = static_cast<float>(grid.Width()) * cell;
+    const float h = static_cast<float>(grid.Height()) * cell;
+    const Vector3 o = grid.Origin();
+    const Color line{1.0f, 1.0f, 1.0f, 0.8f};
+    MakeSquare(parent, "Edge", {o.x + w / 2, o.y, 0.0f}, {w, kOutline}, line);
+    MakeSquare(parent, "Edge", {o.x + w / 2, o.y + h, 0.0f}, {w, kOutline}, line);
+    MakeSquare(parent, "Edge", {o.x, o.y + h / 2, 0.0f}, {kOutline, h}, line);
+    MakeSquare(parent, "Edge", {o.x + w, o.y + h / 2, 0.0f}, {kOutline, h}, line);
+}
+
+}  // namespace harrow

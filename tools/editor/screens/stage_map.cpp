@@ -1,0 +1,176 @@
+// The stage editor's map: the background with its path grid, one marker per spawn point, start unit and door,
+// and the camera rig the drag handling pans.
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "tools/editor/files/editor_files.h"
+#include "tools/editor/model/stage_modes.h"
+#include "tools/editor/screens/editor_assets.h"
+#include "tools/editor/screens/map_pieces.h"
+#include "tools/editor/screens/tool_create_stage_map_panel.h"
+
+namespace harrow {
+namespace {
+
+constexpr float kZSpawn = 0.0f;
+constexpr float kZUnit = 10.0f;
+constexpr float kZDoor = -1.0f;
+constexpr float kSmall = 0.3f;
+constexpr int kRandomPoint = 2;
+constexpr int kBaseUnit = 1002;
+const Color kArea{1.0f, 0.0f, 0.0f, 0.25f};
+const Color kBlue{0.2f, 0.45f, 1.0f, 1.0f};
+const Color kGreen{0.2f, 0.9f, 0.3f, 1.0f};
+const Color kGold{1.0f, 0.77f, 0.2f, 1.0f};
+
+}  // namespace
+
+void ToolCreateStageMapPanel::BuildMap() {
+    camera_ = Camera::Main();
+    if (camera_) rig_ = camera_->GetTransform().Parent();
+    if (!rig_ && camera_) rig_ = &camera_->GetTransform();
+    SceneObject& root = CreateObject("Map", &Owner().GetScene());
+    mapRoot_ = &root.GetTransform();
+    background_ = &CreateObject("Background", mapRoot_.TryGet()).GetTransform();
+    gridView_ = &CreateObject("Grid", mapRoot_.TryGet()).GetTransform();
+    gridView_->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    markerRoot_ = &CreateObject("Markers", mapRoot_.TryGet()).GetTransform();
+    drag_.onProperties = [this](int index) { ActiveRightTouch(index); };
+}
+
+void ToolCreateStageMapPanel::LoadBG(int idBg) {
+    EditorUi::ClearChildren(*background_);
+    if (SceneObject* source = BackgroundTemplate(idBg)) {
+        Instantiate(*source, background_.TryGet()).GetTransform().SetLocalPosition({0.0f, 0.0f, kBackgroundZ});
+    } else {
+        Say("No background " + IntText(idBg));
+    }
+    std::string error;
+    auto record = LoadPathGridFile(idBg, error);
+    if (!error.empty()) Say(error);
+    if (!record) {
+        ShowGrid(nullptr);
+        return;
+    }
+    const EditorPathGrid grid = EditorPathGrid::FromRecord(*record);
+    ShowGrid(&grid);
+}
+
+void ToolCreateStageMapPanel::ShowGrid(const EditorPathGrid* grid) {
+    EditorUi::ClearChildren(*gridView_);
+    if (grid) DrawPathGrid(*gridView_, *grid);
+}
+
+void ToolCreateStageMapPanel::RebuildMarkers() {
+    for (Marker& m : markers_) {
+        if (m.object) Destroy(*m.object);
+    }
+    markers_.clear();
+    handles_.clear();
+    const auto& stage = session_.Stage();
+    if (!stage) return;
+    for (const auto& p : stage->arrInfoPosSpawn) {
+        if (p) AddMarker(MarkerKind::Spawn, p, nullptr, nullptr);
+    }
+    for (const auto& u : stage->listEnemysStart) {
+        if (u) AddMarker(MarkerKind::Unit, nullptr, u, nullptr);
+    }
+    for (const auto& d : stage->listDoor) {
+        if (d) AddMarker(MarkerKind::Door, nullptr, nullptr, d);
+    }
+}
+
+void ToolCreateStageMapPanel::AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn,
+                                        std::shared_ptr<InfoEnemyWave> unit, std::shared_ptr<InfoDoor> door) {
+    if (!spawn && !unit && !door) return Say("Open a stage first");
+    Vector3 at;
+    if (spawn) at = {spawn->pos.x, spawn->pos.y, kZSpawn};
+    if (unit && unit->infoPosSpawnCustom)
+        at = {unit->infoPosSpawnCustom->pos.x, unit->infoPosSpawnCustom->pos.y, kZUnit};
+    if (unit && !unit->infoPosSpawnCustom) at.z = kZUnit;
+    if (door) at = {door->position.x, door->position.y, kZDoor};
+    SceneObject& object = CreateObject(spawn  ? "SpawnMarker"
+                                       : unit ? "UnitMarker"
+                                              : "DoorMarker",
+                                       markerRoot_.TryGet());
+    object.GetTransform().SetPosition(at);
+    markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
+    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {0.2f, 0.2f}});
+    DrawMarker(markers_.back());
+}
+
+void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
+    SceneObject* object = marker.object.TryGet();
+    if (!object) return;
+    Transform& t = object->GetTransform();
+    EditorUi::ClearChildren(t);
+    if (marker.spawn) {
+        const InfoPosSpawn& p = *marker.spawn;
+        const bool random = p.type == kRandomPoint;
+        MakeSquare(t, "Area", {}, random ? p.sizeRd : Vector2{kSmall, kSmall}, random ? kArea : kBlue);
+        MakeSquare(t, "Dot", {0, 0, -0.01f}, {0.12f, 0.12f}, random ? kGreen : kBlue);
+        MakeWorldLabel(t, "P" + IntText(p.id), {0.0f, 0.32f, -0.02f});
+    } else if (marker.unit) {
+        const InfoEnemyWave& u = *marker.unit;
+        const bool random = u.infoPosSpawnCustom && u.infoPosSpawnCustom->type == kRandomPoint;
+        MakeSquare(t, "Area", {}, random ? u.infoPosSpawnCustom->sizeRd : Vector2{kSmall, kSmall},
+                   random ? kArea : kGold);
+        const std::string name = u.id == kBaseUnit ? "Base" + IntText(u.idSkin) : "U" + IntText(u.id);
+        MakeWorldLabel(t, name, {0.0f, 0.0f, -0.02f});
+        MakeWorldLabel(t, "R:" + IntText(u.rank) + " Lv:" + IntText(u.level) + " x" + IntText(u.amount),
+                       {0.0f, -0.32f, -0.02f}, 18.0f);
+    } else if (marker.door) {
+        const InfoDoor& d = *marker.door;
+        MakeSquare(t, "Area", {}, d.size, kArea);
+        MakeSquare(t, "Icon", {0, 0, -0.01f}, {kSmall, kSmall}, kGreen);
+        MakeWorldLabel(t, DoorLabel(d.type, d.listRdMoveStage), {0.0f, 0.32f, -0.02f}, 18.0f);
+    }
+}
+
+void ToolCreateStageMapPanel::RemoveMarkerOf(const void* record) {
+    for (size_t i = markers_.size(); i-- > 0;) {
+        const Marker& m = markers_[i];
+        if (m.spawn.get() != record && m.unit.get() != record && m.door.get() != record) continue;
+        if (m.object) Destroy(*m.object);
+        markers_.erase(markers_.begin() + static_cast<long>(i));
+        handles_.erase(handles_.begin() + static_cast<long>(i));
+        return;
+    }
+}
+
+void ToolCreateStageMapPanel::RedrawMarkersOf(const void* record) {
+    for (Marker& m : markers_) {
+        if (m.spawn.get() == record || m.unit.get() == record || m.door.get() == record) DrawMarker(m);
+    }
+}
+
+void ToolCreateStageMapPanel::MoveRig(float x, float y) {
+    if (!rig_) return;
+    const Vector3 at = rig_->Position();
+    rig_->SetPosition({x, y, at.z});
+}
+
+void ToolCreateStageMapPanel::CopyMarkerPositions() {
+    for (const Marker& m : markers_) {
+        if (!m.object) continue;
+        const Vector3 at = m.object->GetTransform().Position();
+        if (m.spawn) m.spawn->pos = at;
+        if (m.door) m.door->position = at;
+        if (m.unit) {
+            m.unit->indexPosition = -1;
+            if (!m.unit->infoPosSpawnCustom) m.unit->infoPosSpawnCustom = std::make_shared<InfoPosSpawn>();
+            m.unit->infoPosSpawnCustom->pos = at;
+        }
+    }
+}
+
+void ToolCreateStageMapPanel::ActiveRightTouch(int index) {
+    if (index < 0 || index >= static_cast<int>(markers_.size())) return;
+    const Marker m = markers_[static_cast<size_t>(index)];
+    if (m.spawn) ShowSpawnProperties(m.spawn);
+    if (m.unit) ShowStartUnit(m.unit);
+    if (m.door) ShowDoor(m.door);
+}
+
+}  // namespace harrow

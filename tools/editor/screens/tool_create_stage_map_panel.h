@@ -1,0 +1,150 @@
+// The stage editor scene's one component: builds the bar, the popups and the map view at start, keeps the open
+// stage (StageSession) and one draggable marker per spawn point, start unit and door, and hands the stage to the
+// battle for a trial. Placed on an object of the StageEditor scene; it owns everything it builds.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "tools/editor/model/path_grid.h"
+#include "tools/editor/model/stage_session.h"
+#include "tools/editor/screens/drag_camera.h"
+#include "tools/editor/screens/editor_ui.h"
+
+namespace harrow {
+
+class Button;
+class Camera;
+class Rectangle;
+class Text;
+
+class ToolCreateStageMapPanel : public Component {
+public:
+    StageSession& Session() { return session_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedStep() override;
+
+private:
+    enum class MarkerKind { Spawn, Unit, Door };
+    struct Marker {
+        MarkerKind kind;
+        Ref<SceneObject> object;
+        std::shared_ptr<InfoPosSpawn> spawn;
+        std::shared_ptr<InfoEnemyWave> unit;
+        std::shared_ptr<InfoDoor> door;
+    };
+    // Tabs of the wave list; the numbers the unit entry form uses for its wave uses.
+    enum WaveTab { kNormal = 2, kEvent = 3, kTrigger = 4 };
+
+    // Frame and bar (stage_editor_screen.cpp).
+    void BuildFrame();
+    void BuildBar();
+    void Say(const std::string& message);
+    void ShowTitle();
+    void Open(Rectangle& popup);
+    void Close(Rectangle& popup);
+    void Back();
+    bool SaveStageMap();
+    // Hands the open stage to the battle; the trial switches stay set for the process.
+    void LoadGamePlayScreen();
+    void ToggleMarkers(MarkerKind kind, Button& button);
+
+    // Stage list, creation and choosers (stage_popups.cpp).
+    void BuildStagePopups();
+    void ShowStageList();
+    void ShowStagePopup(int id);
+    void OkCreateStage();
+    void EditStageOnClick(int id);
+    void ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
+                     std::function<void(int)> pick);
+    void ChooseBackground();
+    void ChooseDoor(std::function<void(int)> pick);
+    void ChooseUnit(bool bases, std::function<void(int)> pick);
+
+    // Map, markers and the camera (stage_map.cpp).
+    void BuildMap();
+    void LoadBG(int idBg);
+    void ShowGrid(const EditorPathGrid* grid);
+    void RebuildMarkers();
+    void AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn, std::shared_ptr<InfoEnemyWave> unit,
+                   std::shared_ptr<InfoDoor> door);
+    void DrawMarker(Marker& marker);
+    void RemoveMarkerOf(const void* record);
+    void RedrawMarkersOf(const void* record);
+    void MoveRig(float x, float y);
+    void CopyMarkerPositions();
+    void ActiveRightTouch(int index);
+
+    // Spawn points (spawn_popups.cpp).
+    void BuildSpawnPopups();
+    void ShowSpawnList();
+    void ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>& point);
+
+    // Waves (wave_popups.cpp).
+    void BuildWavePopups();
+    void ShowWaves(int tab);
+    std::vector<std::shared_ptr<InfoWave>>* WavesOfTab(int tab);
+    void ShowWaveEdit(const std::shared_ptr<InfoWave>& wave);
+    void ShowWaveUnits(const std::shared_ptr<InfoWave>& wave);
+
+    // Unit entry form and doors (entry_form.cpp, door_popup.cpp).
+    struct EntryForm {
+        std::shared_ptr<InfoEnemyWave> entry;
+        std::vector<std::shared_ptr<InfoEnemyWave>>* list;
+        int use;
+        // Rebuilds the form's popup after a change of its shape.
+        std::function<void()> again;
+    };
+    void EntryHeader(Rectangle& form, const EntryForm& f);
+    float EntryPlace(Rectangle& form, const EntryForm& f, float x);
+    void EntryStats(Rectangle& form, InfoEnemyWave& entry);
+    float EntryConditions(Rectangle& form, const EntryForm& f, float y);
+    float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
+                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use);
+    void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
+    void BuildDoorPopup();
+    void ShowDoor(const std::shared_ptr<InfoDoor>& door);
+    float DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
+    float DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
+    float ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition, bool door,
+                       std::function<void()> remove);
+    // A numeric input bound to a field: nonsense is reported and leaves the field.
+    void IntField(Transform& parent, Box box, const std::string& name, int& field);
+    void FloatField(Transform& parent, Box box, const std::string& name, float& field);
+
+    EditorUi ui_{*this};
+    StageSession session_;
+    DragCamera drag_;
+    std::vector<Marker> markers_;
+    std::vector<ItemDrag> handles_;
+    bool showUnits_ = true;
+    bool showSpawns_ = true;
+    int waveTab_ = kNormal;
+    std::shared_ptr<InfoWave> waveShown_;
+
+    Ref<Rectangle> canvas_;
+    Ref<Text> title_;
+    Ref<Text> status_;
+    Ref<Button> back_;
+    Ref<Button> chooserClose_;
+    Ref<Camera> camera_;
+    Ref<Transform> rig_;
+    Ref<Transform> mapRoot_;
+    Ref<Transform> background_;
+    Ref<Transform> gridView_;
+    Ref<Transform> markerRoot_;
+    std::vector<Ref<Rectangle>> openPopups_;
+
+    Ref<Rectangle> stageList_, stageRows_, stagePopup_, createStage_, chooser_, chooserRows_;
+    Ref<Rectangle> spawnList_, spawnRows_, spawnPopup_, createSpawn_, spawnProps_;
+    Ref<Rectangle> waveList_, waveRows_, waveEdit_, createTrigger_, waveUnits_, waveUnitRows_;
+    Ref<Rectangle> startUnit_, startUnitBody_, doorPopup_, doorBody_;
+};
+
+}  // namespace harrow
