@@ -509,7 +509,7 @@ def equipment_page():
     card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
-    sort = board.add(button("Sort", "Purple", rect((1, 1), (-160, -74), (260, 84)), "By level", 34))
+    sort = board.add(button("Sort", "Purple", rect((1, 1), (-160, -54), (260, 80)), "By level", 34))
     mats = board.add(Node("Materials", rect((0, 0), (34, 26), (560, 110), pivot=(0, 0)),
                           [{"type": "RowLayout", "spacing": 10, "childAlignment": 3}]))
     mat = mats.add(Node("Tile", rect(size=(100, 100)), template="Templates/Home/RewardTile"))

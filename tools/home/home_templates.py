@@ -42,7 +42,7 @@ def talent_card():
          "m_BtnUpgrade": "Upgrade:Button", "m_TxtCost": "Upgrade/Cost/Value:Text", "m_Cost": "Upgrade/Cost",
          "m_Lock": "Lock", "m_TxtLockMessage": "Message:Text", "m_CanUpdate": "CanUpgrade"},
     ], [
-        Node("Medal", rect((0, 1), (84, -84), (116, 116)), [image("Ui/Art/CardPurple", sliced=True)], [
+        Node("Medal", rect((0, 1), (82, -96), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
             picture("Icon", ART + "talent_1", rect(size=(82, 82))),
         ]),
         label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 29, 3),
@@ -149,7 +149,7 @@ def gear_card(kind):
         label("Level", "Lv.1", rect((0, 0), (-2, 6), (-20, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
         picture("Equipped", "Ui/Art/Check", rect((0, 1), (26, -26), (46, 46))),
         picture("New", ART + "alert", rect((1, 1), (-16, -16), (42, 42))),
-        picture("Up", ART + "level", rect((1, 1), (-16, -16), (40, 40))),
+        picture("Up", ART + "level", rect((0, 0), (12, 12), (36, 36))),
     ])
 
 
