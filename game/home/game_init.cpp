@@ -6,6 +6,7 @@
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/world_map_view.h"
+#include "game/meta/ads_helper.h"
 #include "game/meta/builtin_data.h"
 #include "game/meta/definitions.h"
 #include "game/meta/game_config_group.h"
@@ -49,7 +50,12 @@ std::vector<std::string> GameInit::StoreProductIds() {
 void GameInit::Init() {
     if (m_Initialized) return;
     Time::SetTargetFrameRate(kFrameRate);
-    if (GameData* data = GameData::Instance()) data->Init();
+    // The player's data and the ads helper live for the process: the battle reads the one and shows the other.
+    if (GameData* data = GameData::Instance()) {
+        KeepAcrossLoads(data->Owner());
+        data->Init();
+    }
+    if (AdsHelper* ads = AdsHelper::Instance()) KeepAcrossLoads(ads->Owner());
     if (PaymentHelper::Instance()) PaymentHelper::InitProducts(StoreProductIds(), nullptr);
     m_Initialized = true;
 }

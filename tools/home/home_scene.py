@@ -358,7 +358,8 @@ def build():
         Node("Router", None, [{"type": "PointerRouter"}]),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         Node("Data", None, [{"type": "GameData"}]),
-        Node("Services", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}, {"type": "AdsHelper"}]),
+        Node("Ads", None, [{"type": "AdsHelper"}]),
+        Node("Payment", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}]),
         start,
         canvas,
     ]
