@@ -43,7 +43,7 @@ protected:
     BaseUnit& Body(float x, int group) {
         BaseUnit& unit = Registered(x, group);
         unit.infoMyself->Owner().SetLayer(group == TM::TAG_INDEX_ZOMBIE ? Config::LAYER_MASK_ZOMBIE
-                                                                         : Config::LAYER_MASK_ALLY);
+                                                                        : Config::LAYER_MASK_ALLY);
         return unit;
     }
     static size_t Queued(BaseUnit& unit) { return unit.infoMyself->quanLyVaCham->listVaChamDoiTuanTu.size(); }
