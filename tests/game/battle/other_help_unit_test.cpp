@@ -2,6 +2,7 @@
 // patterns with their magazines, and both ways of reloading. Hits land in the receivers' damage queues, which
 // are read straight after the strike.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/battle/count_time_finish.h"
@@ -107,6 +108,36 @@ TEST_F(OtherHelpUnitTest, AMeleeStrikeHitsHostilesInReachOncePerAnimationUpToIts
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(OtherHelpUnitTest, EachKeyEventStrikesWithItsOwnAttackAndPushesOnlyWithATimeForThePush) {
+    InfoAttackUnit first = Melee(0, 0);
+    first.arrIndexEventAttack = {0, 1};
+    first.distanceForeAttack = {0.5f};
+    first.timeForeAttack = {0.2f};
+    // The second key-event's attack reaches 14 ahead; its push has a distance but no time.
+    InfoAttackUnit wide = Melee(0, 0);
+    wide.sizeColl = Vector2{14.0f, 2.0f};
+    wide.distanceForeAttack = {0.0f, 3.0f};
+    wide.timeForeAttack = {0.0f};
+    OtherHelpUnit& help = Attacker({first, wide});
+    std::vector<std::pair<float, float>> pushes;
+    help.actionUnit->AddMoreMove.Add(help.baseUnit.TryGet(),
+                                     [&](Vector2, float distance, float time) { pushes.emplace_back(distance, time); });
+    BaseUnit& near = Body(1.0f, TM::TAG_INDEX_ZOMBIE);
+    BaseUnit& far = Body(10.0f, TM::TAG_INDEX_ZOMBIE);
+
+    help.AttackActiveDmg(0, 0, false);
+    EXPECT_EQ(Queued(near), 1u);
+    EXPECT_EQ(Queued(far), 0u);
+    EXPECT_EQ(pushes, (std::vector<std::pair<float, float>>{{0.5f, 0.2f}}));
+
+    const int errors = Log::Count(LogType::Error);
+    help.AttackActiveDmg(1, 0, false);
+    EXPECT_EQ(Queued(near), 2u);
+    EXPECT_EQ(Queued(far), 1u);
+    EXPECT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(Log::Count(LogType::Error), errors + 1);
 }
 
 TEST_F(OtherHelpUnitTest, AnAttackPositionOutsideTheListStrikesNothingAndIsLogged) {
