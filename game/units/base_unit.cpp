@@ -12,8 +12,10 @@
 #include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
@@ -35,6 +37,7 @@ void BaseUnit::OnCreate() {
     trMySelf = &GetTransform();
     actionUnit = GetComponent<ActionUnit>();
     motionUnit = GetComponent<MotionUnit>();
+    otherHelp = GetComponent<OtherHelpUnit>();
     systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
@@ -67,6 +70,10 @@ void BaseUnit::OnCreate() {
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();
     if (BrainUnit* brain = brainUnit.TryGet()) brain->SetupInfo();
+    if (MainGamePlay* battle = UnitBattle::Context(); battle && battle->isMapPathfinding) {
+        infoPathfindingUnit = std::make_shared<InfoPathfindingUnit>();
+        infoPathfindingUnit->SetStopFindPath();
+    }
 }
 
 void BaseUnit::Start() {

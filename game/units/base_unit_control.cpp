@@ -8,6 +8,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/joystick.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/motion_unit.h"
@@ -51,6 +52,12 @@ bool IsStunned(const BaseUnit& unit) {
     return motion && motion->isActiveStun;
 }
 
+void RemoveJoystickHandlers(BaseUnit& unit) {
+    Joystick::OnSwipeStarted.Remove(&unit, &BaseUnit::StartMoveJoy);
+    Joystick::OnSwipeDirection.Remove(&unit, &BaseUnit::SwipeMoveJoy);
+    Joystick::OnSwipeEnded.Remove(&unit, &BaseUnit::EndMoveJoy);
+}
+
 }  // namespace
 
 void BaseUnit::ActiveModeControlUnit(int typeControl) {
@@ -80,10 +87,16 @@ void BaseUnit::ActiveJoystick() {
     }
     motitionData.ActiveJoystick();
     motitionData.ActiveAutoFindTarget();
+    // Once: a unit that is asked again keeps a single subscription.
+    RemoveJoystickHandlers(*this);
+    Joystick::OnSwipeStarted.Add(this, &BaseUnit::StartMoveJoy);
+    Joystick::OnSwipeDirection.Add(this, &BaseUnit::SwipeMoveJoy);
+    Joystick::OnSwipeEnded.Add(this, &BaseUnit::EndMoveJoy);
 }
 
 void BaseUnit::RemoveActiveJoyStickOnMount() {
     motitionData.RemoveJoystick();
+    RemoveJoystickHandlers(*this);
 }
 
 void BaseUnit::StartMoveJoy(Vector3 point) {

@@ -10,6 +10,7 @@
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
@@ -108,6 +109,10 @@ void FinishSetInfoUnitData(BaseUnit& unit, MainGamePlay* battle) {
     if (HpBarUnit* bar = unit.hpbar.TryGet()) {
         bar->ActiveFirstSetInfoUnit(unit.baseUnitData.indexTag);
         bar->Hide();
+    }
+    if (OtherHelpUnit* other = unit.otherHelp.TryGet()) {
+        other->UpdateHeightImgBullet();
+        other->SetupGunForUnit();
     }
     unit.isSetInfoEnd = true;
     unit.isHpZero = false;
