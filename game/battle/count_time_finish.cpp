@@ -17,6 +17,17 @@ void CountTimeFinish::Init() {
     mListActionActive.clear();
 }
 
+void CountTimeFinishJob::Execute(int index) const {
+    const TimeCountFinishData& record = timeCountFinishDatas[index];
+    float e = record.elapsedTime + deltaTime;
+    bool finished = record.timeTarget <= e;
+    if (finished) e = record.timeTarget;
+    ResultsCountTimeFinish& r = results[index];
+    r.elapsedTime = e;
+    r.rateTime = 1.0f - e * record.inverseTimeTarget;
+    r.finished = finished;
+}
+
 int CountTimeFinish::GetKeySet() {
     if (!mListSave.empty()) {
         int key = mListSave.front();
@@ -60,19 +71,9 @@ void CountTimeFinish::Stop(int pKeyDic) {
 void CountTimeFinish::UpdateMe(float deltaTime) {
     int n = static_cast<int>(mListActive.size());
     if (n == 0) return;
-    const TimeCountFinishData* input = mListActive.data();
-    ResultsCountTimeFinish* results = mTimeCountFinishDatas.data();
-    ParallelFor(n, ConfigGP::LOOP_BATCH_COUNTTIMEFINISH, [=](int begin, int end) {
-        for (int index = begin; index < end; ++index) {
-            const TimeCountFinishData& record = input[index];
-            float e = record.elapsedTime + deltaTime;
-            bool finished = record.timeTarget <= e;
-            if (finished) e = record.timeTarget;
-            ResultsCountTimeFinish& r = results[index];
-            r.elapsedTime = e;
-            r.rateTime = 1.0f - e * record.inverseTimeTarget;
-            r.finished = finished;
-        }
+    CountTimeFinishJob job{mListActive.data(), deltaTime, mTimeCountFinishDatas.data()};
+    ParallelFor(n, ConfigGP::LOOP_BATCH_COUNTTIMEFINISH, [job](int begin, int end) {
+        for (int index = begin; index < end; ++index) job.Execute(index);
     });
     for (int index = n - 1; index >= 0; --index) {
         // Callbacks may remove records below the walk's position only through the walk itself.

@@ -43,6 +43,15 @@ struct ResultsCountTimeFinish {
     BlittableBool finished;
 };
 
+// The step's advance of every timer, one call per timer index; writes only the result at its own index.
+struct CountTimeFinishJob {
+    void Execute(int index) const;
+
+    const TimeCountFinishData* timeCountFinishDatas = nullptr;
+    float deltaTime = 0.0f;
+    ResultsCountTimeFinish* results = nullptr;
+};
+
 // The callbacks of one timer.
 struct OnEventCountTime {
     OnEventCountTime() = default;

@@ -239,33 +239,19 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
 void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
                                       const Grid<GridNode>& grid) {
     const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
-    std::vector<PathNode> base = GetPathNodeArray(grid);
+    const std::vector<PathNode> base = GetPathNodeArray(grid);
     const int count = static_cast<int>(requests.size());
-    std::vector<std::vector<PathNode>> arrays(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
-    // Each request searches its own copy; the last one takes the base array itself.
-    for (int i = 0; i < count; ++i) {
-        if (i == count - 1) {
-            arrays[i] = std::move(base);
-        } else {
-            arrays[i] = base;
-        }
-    }
+    // Each request searches its own copy of the grid, made and dropped inside the job: the copies are as large
+    // as the arena, so keeping one per request alive at once costs memory in proportion to crowd times area.
     ParallelFor(count, 1, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             if (!requests[i]) continue;
+            std::vector<PathNode> nodes = base;
             const PathfindingParams& params = requests[i]->pathfindingParams;
-            FindPathJob{size, &arrays[i], params.startPosition, params.endPosition, requests[i]->typeUnitMove}
-                .Execute();
-        }
-    });
-    ParallelFor(count, 1, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            if (!requests[i]) continue;
-            SetBufferPathJob{size, &arrays[i], requests[i]->pathfindingParams.endPosition, &paths[i], &answers[i]}
-                .Execute();
-            arrays[i] = {};
+            FindPathJob{size, &nodes, params.startPosition, params.endPosition, requests[i]->typeUnitMove}.Execute();
+            SetBufferPathJob{size, &nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
         }
     });
     for (int i = 0; i < count; ++i) {
