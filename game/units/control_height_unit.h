@@ -12,7 +12,30 @@ namespace harrow {
 class BaseUnit;
 class Transform;
 
-class ControlHeightUnit {
+// The state both arcs share: two curves for the way up and down, the timer that drives them, and the jump count.
+class ControlArcUnit {
+public:
+    AnimationCurve animCurveY_1;
+    AnimationCurve animCurveY_2;
+    Ref<BaseUnit> baseUnit;
+    Ref<Transform> trShadow;
+    float rateY1 = 0.5f;
+    float kcYMax = 0.0f;
+    float mTimeActive = 0.0f;
+    float mKcy = 0.0f;
+    float mKcYMax = 0.0f;
+    float mKcYEnd = 0.0f;
+    float heightStart = 0.0f;
+    int maxJump = 1;
+    int countJump = 0;
+    int keyCountTime = 0;
+
+protected:
+    ControlArcUnit() = default;
+    ~ControlArcUnit() = default;
+};
+
+class ControlHeightUnit : public ControlArcUnit {
 public:
     ControlHeightUnit() = default;
     ~ControlHeightUnit();
@@ -28,24 +51,10 @@ public:
     void MoveComplete(int keyDic);
     void ResetPool();
 
-    AnimationCurve animCurveY_1;
-    AnimationCurve animCurveY_2;
-    Ref<BaseUnit> baseUnit;
     Ref<Transform> trHeightUnit;
-    Ref<Transform> trShadow;
-    float rateY1 = 0.5f;
-    float kcYMax = 0.0f;
-    float mTimeActive = 0.0f;
-    float mKcy = 0.0f;
-    float mKcYMax = 0.0f;
-    float mKcYEnd = 0.0f;
-    float heightStart = 0.0f;
-    int maxJump = 1;
-    int countJump = 0;
-    int keyCountTime = 0;
 };
 
-class ControlAngleUnit {
+class ControlAngleUnit : public ControlArcUnit {
 public:
     ControlAngleUnit() = default;
     ~ControlAngleUnit();
@@ -61,21 +70,7 @@ public:
     void MoveComplete(int keyDic);
     void ResetPool();
 
-    AnimationCurve animCurveY_1;
-    AnimationCurve animCurveY_2;
-    Ref<BaseUnit> baseUnit;
     Ref<Transform> trRotateUnit;
-    Ref<Transform> trShadow;
-    float rateY1 = 0.5f;
-    float kcYMax = 0.0f;
-    float mTimeActive = 0.0f;
-    float mKcy = 0.0f;
-    float mKcYMax = 0.0f;
-    float mKcYEnd = 0.0f;
-    float heightStart = 0.0f;
-    int maxJump = 1;
-    int countJump = 0;
-    int keyCountTime = 0;
 };
 
 // The value of an arc at a remaining share `rate`, shared by the lift and the tilt.
