@@ -3,38 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "tools/editor/model/shared_list_editing.h"
 
 namespace harrow {
+using list_editing::IndexOf;
+using list_editing::Remove;
+using list_editing::Swap;
+
 namespace {
 
 constexpr int kDelayWave = 1;
 constexpr int kDieCondition = 1;
 constexpr int kStartCondition = 3;
-
-template <class T>
-int IndexOf(const std::vector<std::shared_ptr<T>>& list, const T& item) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == &item) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-template <class T>
-bool Swap(std::vector<std::shared_ptr<T>>& list, const T& item, int step) {
-    const int at = IndexOf(list, item);
-    const int other = at + step;
-    if (at < 0 || other < 0 || other >= static_cast<int>(list.size())) return false;
-    std::swap(list[static_cast<size_t>(at)], list[static_cast<size_t>(other)]);
-    return true;
-}
-
-template <class T>
-bool Remove(std::vector<std::shared_ptr<T>>& list, const T& item) {
-    const int at = IndexOf(list, item);
-    if (at < 0) return false;
-    list.erase(list.begin() + at);
-    return true;
-}
 
 }  // namespace
 
