@@ -12,8 +12,11 @@
 #include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/stage/trigger_event_wave.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
@@ -23,8 +26,10 @@
 #include "game/units/manager_collision.h"
 #include "game/units/motion_unit.h"
 #include "game/units/stats/manager_info_unit.h"
+#include "game/units/unit_attack_part.h"
 #include "game/units/unit_battle.h"
 #include "game/units/unit_layers.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
@@ -35,6 +40,8 @@ void BaseUnit::OnCreate() {
     trMySelf = &GetTransform();
     actionUnit = GetComponent<ActionUnit>();
     motionUnit = GetComponent<MotionUnit>();
+    updateZ = GetComponent<UpdateZ>();
+    otherHelp = GetComponent<OtherHelpUnit>();
     systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
@@ -67,6 +74,11 @@ void BaseUnit::OnCreate() {
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();
     if (BrainUnit* brain = brainUnit.TryGet()) brain->SetupInfo();
+    MainGamePlay* battle = UnitBattle::Context();
+    if (battle && battle->isMapPathfinding) {
+        infoPathfindingUnit = std::make_shared<InfoPathfindingUnit>();
+        infoPathfindingUnit->SetStopFindPath();
+    }
 }
 
 void BaseUnit::Start() {
@@ -93,6 +105,7 @@ void BaseUnit::SwitchToAttack(int idAttack, Ref<Transform> /*trTarget*/) {
 }
 
 void BaseUnit::SwitchToDie(float /*timeDie*/) {
+    HideAttackTelegraph(*this);
     actionState = TypeManager::UNIT_STATE_DIE;
 }
 
@@ -187,6 +200,13 @@ void BaseUnit::SetInfoUnitActive(const std::shared_ptr<InfoEnemyWave>& info, boo
     if (info->isFirstTalk) {
         if (ControlPoolsGP* pools = UnitBattle::Pools()) {
             pools->ShowSpeedBubble(info->contentTalk, GetTransform(), baseUnitData.facingRight, info->timeShowTalk);
+        }
+    }
+    if (info->isTriggerWave && !info->dkTriggerWave.empty()) {
+        isHasTriggerEventWave = true;
+        listTriggerEventWave.clear();
+        for (const std::shared_ptr<DKTriggerWave>& dk : info->dkTriggerWave) {
+            if (dk) listTriggerEventWave.push_back(std::make_shared<TriggerEventWave>(*dk));
         }
     }
     if (info->isTriggerHelp && !info->dkTriggerHelp.empty()) {
