@@ -11,10 +11,10 @@
 #include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/joystick.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/motion_unit.h"
-#include "game/presentation/joystick.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

@@ -1,8 +1,8 @@
 // The unit's own per-step tick, dropping and losing its target, the three battle power-ups and the ally fear.
 #include <algorithm>
 
-#include "game/battle/count_time_finish.h"
 #include "engine/scene/transform.h"
+#include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/config/config.h"
