@@ -8,6 +8,20 @@
 
 namespace harrow {
 
+namespace {
+
+// A long list still gets a handle that can be seen and grabbed, in canvas units.
+constexpr float kMinHandleLength = 48.0f;
+
+}  // namespace
+
+float ScrollBar::DrawnSize() const {
+    harrow::Rect box = Rect().LocalRect();
+    float length = vertical ? box.height : box.width;
+    if (length <= 0.0f) return size;
+    return std::max(size, std::min(1.0f, kMinHandleLength / length));
+}
+
 void ScrollBar::SetValue(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     if (v == value) return;
@@ -32,8 +46,9 @@ void ScrollBar::SetSize(float s) {
 void ScrollBar::ShowValue() {
     Rectangle* handle = handleRect.TryGet();
     if (!handle) return;
-    float lo = value * (1.0f - size);
-    float hi = lo + size;
+    float drawn = DrawnSize();
+    float lo = value * (1.0f - drawn);
+    float hi = lo + drawn;
     if (vertical) {
         handle->SetAnchors({0.0f, lo}, {1.0f, hi});
     } else {
@@ -48,9 +63,10 @@ float ScrollBar::FractionAt(Vector2 screen) const {
     float along = vertical ? local.y - box.y : local.x - box.x;
     float length = vertical ? box.height : box.width;
     // The handle's centre goes where the pointer is.
-    float travel = length * (1.0f - size);
+    float drawn = DrawnSize();
+    float travel = length * (1.0f - drawn);
     if (travel <= 0.0f) return value;
-    return std::clamp((along - length * size * 0.5f) / travel, 0.0f, 1.0f);
+    return std::clamp((along - length * drawn * 0.5f) / travel, 0.0f, 1.0f);
 }
 
 void ScrollBar::OnPointerDown(const PointerEvent& e) {

@@ -37,6 +37,8 @@ protected:
 
 private:
     void ShowValue();
+    // The handle's share of the track as drawn: `size`, but never shorter than a grabbable minimum.
+    float DrawnSize() const;
     float FractionAt(Vector2 screen) const;
 };
 
