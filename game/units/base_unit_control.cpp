@@ -101,10 +101,8 @@ void BaseUnit::ActiveModeControlUnitActive(int typeControl) {
 void BaseUnit::ActiveJoystick() {
     MainGamePlay* battle = UnitBattle::Context();
     // A ridden mount aims with its rider's window.
-    BaseUnit* rider = nullptr;
     if (baseUnitData.linkedMount && !baseUnitData.isOnMount && battle) {
-        rider = battle->GetUnitDic(baseUnitData.keyDicMount);
-        if (rider) {
+        if (BaseUnit* rider = battle->GetUnitDic(baseUnitData.keyDicMount)) {
             infoUnit.kcAutoFindX = rider->infoUnit.kcAutoFindX;
             infoUnit.kcAutoFindY = rider->infoUnit.kcAutoFindY;
         }
@@ -134,10 +132,15 @@ void BaseUnit::StartMoveJoy(Vector3 point) {
 
 void BaseUnit::SwipeMoveJoy(Vector2 direction) {
     if (IsStunned(*this)) return;
-    // A swipe without a touch start (the start fell while stunned): the joystick raises its start again.
+    // A swipe without a touch start (the start fell while stunned): the joystick raises its start again, or,
+    // with no joystick in the scene, the move starts where the unit stands.
     if (!motitionData.joystickTouchDown) {
         MainGamePlay* battle = UnitBattle::Context();
-        if (Joystick* stick = battle ? battle->joystickInput.TryGet() : nullptr) stick->ActiveAgainOnStart();
+        if (Joystick* stick = battle ? battle->joystickInput.TryGet() : nullptr) {
+            stick->ActiveAgainOnStart();
+        } else {
+            StartMoveJoy(baseUnitData.position);
+        }
     }
     motitionData.SwipeMoveJoystick(direction);
 }
