@@ -1,6 +1,7 @@
 // A unit inside a battle context: the path grid's cell counts, taking it out of the battle and back, leaving
 // its old target, the joystick subscription, wave triggers and the run's ability lookup.
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component_type.h"
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
@@ -13,6 +14,7 @@
 #include "game/battle/world/world_control_stage.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/combat/dmg_into_unit_data.h"
+#include "game/combat/effect_on_unit.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/config/type_manager.h"
@@ -275,6 +277,37 @@ TEST_F(UnitWiringTest, AHitLiftsByItsHeightLessTheResistButNeverABarrierOrAUnitA
             EXPECT_FLOAT_EQ(unit.baseUnitData.heightGravity, c.heightBefore);
         }
     }
+}
+
+TEST_F(UnitWiringTest, PowerUpIconsStayARowCentredOverTheUnitAsTheyComeAndGo) {
+    BaseUnit& unit = SpawnAt(Vector3{}, TypeManager::TAG_INDEX_ALLY);
+    std::vector<EffectPWBuff*> icons;
+    for (int id : {Config::PW_SPEED, Config::PW_POWER, EffectPWBuff::kIdFear}) {
+        EffectPWBuff& icon = CreateObject("Icon", &unit.GetTransform()).AddComponent<EffectPWBuff>();
+        icon.SetInfo(id);
+        unit.AddEffectPW(icon);
+        icons.push_back(&icon);
+    }
+    auto xOf = [](EffectPWBuff* icon) { return icon->GetTransform().LocalPosition().x; };
+    EXPECT_NEAR(xOf(icons[0]), -0.65f, 1e-5f);
+    EXPECT_NEAR(xOf(icons[1]), 0.0f, 1e-5f);
+    EXPECT_NEAR(xOf(icons[2]), 0.65f, 1e-5f);
+    EXPECT_FLOAT_EQ(icons[2]->GetTransform().LocalPosition().y, 2.5f);
+
+    unit.RemoveEffectPW(Config::PW_POWER);
+    EXPECT_FALSE(icons[1]->Owner().ActiveSelf());
+    ASSERT_EQ(unit.listEffectPW.size(), 2u);
+    EXPECT_NEAR(xOf(icons[0]), -0.325f, 1e-5f);
+    EXPECT_NEAR(xOf(icons[2]), 0.325f, 1e-5f);
+    unit.RemoveEffectPW(Config::PW_PROTECT);
+    EXPECT_EQ(unit.listEffectPW.size(), 2u) << "an id not in the row only lays it out again";
+
+    unit.CheckActiveFear(true);
+    unit.CheckActiveFear(false);
+    EXPECT_FALSE(icons[2]->Owner().ActiveSelf()) << "the fear icon goes when the fear ends";
+    unit.RemoveAllEffectPW();
+    EXPECT_FALSE(icons[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(unit.listEffectPW.empty());
 }
 
 }  // namespace
