@@ -13,6 +13,7 @@
 #include "game/ai/ai_types.h"
 #include "game/battle/setup/battle_core_types.h"
 #include "game/config/config_assets.h"
+#include "game/home/home_components.h"
 #include "game/presentation/presentation_components.h"
 #include "game/units/unit_types.h"
 #include "services/service_components.h"
@@ -33,6 +34,7 @@ void RegisterAllTypes() {
     RegisterFrameworkCoreTypes();
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
+    RegisterHomeComponents();
     RegisterServiceComponents();
     RegisterUnitTypes();
     RegisterAiTypes();

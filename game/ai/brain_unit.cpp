@@ -14,6 +14,18 @@
 
 namespace harrow {
 
+namespace {
+
+// The queue on the unit's body; the body's own creation callback may not have run yet.
+void FindDamageQueue(BrainUnit& brain) {
+    if (brain.managerCollision) return;
+    BaseUnit* unit = brain.baseUnit.TryGet();
+    InfoMySelf* body = unit ? unit->infoMyself.TryGet() : nullptr;
+    if (body) brain.managerCollision = Ref<ManagerCollision>(body->Owner().GetComponent<ManagerCollision>());
+}
+
+}  // namespace
+
 void BrainUnit::OnCreate() {
     motionUnit = Ref<MotionUnit>(GetComponent<MotionUnit>());
     actionUnit = Ref<ActionUnit>(GetComponent<ActionUnit>());
@@ -23,6 +35,7 @@ void BrainUnit::OnCreate() {
 void BrainUnit::SetupInfo() {
     // The unit may set the brain up from its own creation, before the brain's creation callback has run.
     if (!baseUnit) OnCreate();
+    FindDamageQueue(*this);
     ControlPlanAI* controller = GetComponent<ControlPlanAI>();
     controlPlanAI = Ref<ControlPlanAI>(controller);
     if (!controller) return;
@@ -40,11 +53,7 @@ void BrainUnit::EndActionActive() {
 
 void BrainUnit::ResetPool() {
     stateBrain = STATE_IDLE;
-    if (!managerCollision) {
-        BaseUnit* unit = baseUnit.TryGet();
-        InfoMySelf* body = unit ? unit->infoMyself.TryGet() : nullptr;
-        if (body) managerCollision = body->quanLyVaCham;
-    }
+    FindDamageQueue(*this);
     if (ManagerCollision* collision = managerCollision.TryGet()) collision->ResetPool();
     if (ControlPlanAI* controller = controlPlanAI.TryGet()) controller->ResetPool();
     timeScale = 1.0f;

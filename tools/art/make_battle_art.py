@@ -1,4 +1,4 @@
-"""Writes the battle art (SVG pieces and their sidecars), its animation data and the two check scenes.
+"""Writes the battle art (SVG pieces and their sidecars), its animation data, the battle templates and the two check scenes.
 Run from the repository root after changing any outline or clip:
     python3 tools/art/make_battle_art.py
 """
@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import arena  # noqa: E402
+import battle_templates  # noqa: E402
 import effects  # noqa: E402
 import hero_anims  # noqa: E402
 import markers  # noqa: E402
@@ -25,6 +26,7 @@ def main():
     hero_anims.write_all()
     zombie_anims.write_all()
     scene.write_all()
+    battle_templates.write_all()
     if "-v" in sys.argv:
         for r in report:
             print("%-44s %4dx%-4d pivot %.4f %.4f  %d px/unit" % (r["file"], r["size"][0], r["size"][1],

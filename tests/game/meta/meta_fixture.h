@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -46,6 +47,7 @@ class MetaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Clocks::Set(clock);
+        UseHeadlessSprites();
         Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
         SetDataFolder(folder.Path());
         FrameworkSettings::Get().webHost.clear();
@@ -59,6 +61,15 @@ protected:
         Clocks::Reset();
     }
     std::string PrefsPath() const { return folder / "prefs.db"; }
+
+    // Without a display the icon lists still name pictures: each reference gives a sprite without a page when its
+    // picture file exists, and nothing (an error that names it) when it does not.
+    static void UseHeadlessSprites() {
+        Resources::RegisterLoader(typeid(Sprite), [](std::string_view path) -> std::shared_ptr<Object> {
+            if (!Resources::Exists(path, {".svg", ".png"})) return nullptr;
+            return std::make_shared<Sprite>(std::string(path), nullptr, Rect{}, SpriteSettings{});
+        });
+    }
 
     // Everything a process keeps in memory, back to its start.
     static void ResetProcess() {

@@ -1,0 +1,68 @@
+#include "game/home/currency_view.h"
+
+#include "engine/core/text.h"
+#include "game/home/main_menu_panel.h"
+#include "game/meta/currencies_group.h"
+#include "game/meta/game_data.h"
+#include "game/meta/general_assets.h"
+
+namespace harrow {
+
+void CurrencyView::Init(int currencyId) {
+    mCurrencyId = currencyId;
+    if (mImgIcon) mImgIcon->SetSprite(GeneralAssets::Instance().currencyIcons.GetAsset(currencyId - 1).TryGet());
+    Refresh();
+    RegisterEvents();
+}
+
+void CurrencyView::Refresh() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->Initialized() || !mTxtValue) return;
+    int value = data->CurrenciesGroup().Value(mCurrencyId);
+    if (mCurrencyId == 1 || mCurrencyId == 2) {
+        mTxtValue->SetText(IntText(value));
+    } else if (mCurrencyId == 3) {
+        mTxtValue->SetText(Format("{0}/{1}", value, MAX_STAMINA));
+    }
+}
+
+void CurrencyView::SetValue(int value) {
+    if (mTxtValue) mTxtValue->SetText(IntText(value));
+}
+
+void CurrencyView::BtnShortCut_Pressed() {
+    if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->SwitchTab(MainMenuPanel::Tab::Shop, false);
+}
+
+void CurrencyView::Start() {
+    if (mBtnShortcut) mBtnShortcut->clicked.Add(this, &CurrencyView::BtnShortCut_Pressed);
+}
+
+void CurrencyView::OnEnable() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->Initialized()) return;
+    RegisterEvents();
+    Refresh();
+}
+
+void CurrencyView::OnDisable() {
+    UnregisterEvents();
+}
+
+void CurrencyView::RegisterEvents() {
+    if (mRegisteredEvents || mCurrencyId == -1) return;
+    EventDispatcher::AddListener(this, &CurrencyView::OnCurrencyChanged);
+    mRegisteredEvents = true;
+}
+
+void CurrencyView::UnregisterEvents() {
+    if (!mRegisteredEvents) return;
+    EventDispatcher::RemoveListener(this, &CurrencyView::OnCurrencyChanged);
+    mRegisteredEvents = false;
+}
+
+void CurrencyView::OnCurrencyChanged(const CurrencyChangedEvent& e) {
+    if (e.id == mCurrencyId) Refresh();
+}
+
+}  // namespace harrow

@@ -1,0 +1,43 @@
+// The counter of one currency: an icon, the value and an optional shortcut to the shop tab. It follows the
+// player's currency through the change event while enabled. Owned by its scene object.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/meta/meta_events.h"
+
+namespace harrow {
+
+class CurrencyView : public Component {
+public:
+    FIELDS(mCurrencyId, mImgIcon, mTxtValue, mBtnShortcut)
+
+    static constexpr int MAX_STAMINA = 50;
+
+    void Init(int currencyId);
+    void Refresh();
+    void SetValue(int value);
+    void BtnShortCut_Pressed();
+    Image* ImgIcon() const { return mImgIcon.TryGet(); }
+    int CurrencyId() const { return mCurrencyId; }
+
+    int mCurrencyId = -1;
+    Ref<Image> mImgIcon;
+    Ref<Text> mTxtValue;
+    Ref<Button> mBtnShortcut;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RegisterEvents();
+    void UnregisterEvents();
+    void OnCurrencyChanged(const CurrencyChangedEvent& e);
+
+    bool mRegisteredEvents = false;
+};
+
+}  // namespace harrow

@@ -1,0 +1,132 @@
+#include "game/home/equipment/equipment_slot.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "game/home/main_menu_panel.h"
+#include "game/meta/equipments_group.h"
+#include "game/meta/game_data.h"
+#include "game/meta/general_assets.h"
+
+namespace harrow {
+namespace {
+
+constexpr float kDimmed = 0.5f;
+
+void Switch(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void EquipmentSlot::Start() {
+    if (m_BtnSelect) m_BtnSelect->clicked.Add(this, &EquipmentSlot::BtnSelect_Pressed);
+}
+
+void EquipmentSlot::OnDisable() {
+    Unfollow();
+}
+
+void EquipmentSlot::OnDestroy() {
+    Unfollow();
+}
+
+void EquipmentSlot::Unfollow() {
+    if (!m_Data) return;
+    m_Data->onLevelChanged.RemoveAll(this);
+    m_Data->onRarityChanged.RemoveAll(this);
+}
+
+void EquipmentSlot::Init(std::shared_ptr<EquipmentItem> item, Selected onSelected) {
+    Unfollow();
+    m_Data = std::move(item);
+    if (m_Data) {
+        m_Data->onLevelChanged.Add(this, &EquipmentSlot::Refresh);
+        m_Data->onRarityChanged.Add(this, &EquipmentSlot::Refresh);
+    }
+    m_OnSelected = std::move(onSelected);
+    Refresh();
+}
+
+void EquipmentSlot::Refresh() {
+    GeneralAssets& assets = GeneralAssets::Instance();
+    GameData* data = GameData::Instance();
+    if (!m_Data) {
+        if (m_ImgIcon) m_ImgIcon->Owner().SetActive(false);
+        if (m_TxtLevel) m_TxtLevel->Owner().SetActive(false);
+        if (m_ImgRarity) m_ImgRarity->SetSprite(assets.raritySlots.GetAsset(0).TryGet());
+        Switch(m_EquippedMark, false);
+        Switch(m_Buzzed, false);
+        Switch(m_IconCanUpgrade, false);
+        return;
+    }
+    int rarity = m_Data->Rarity();
+    if (m_ImgIcon) {
+        m_ImgIcon->Owner().SetActive(true);
+        m_ImgIcon->SetSprite(m_Data->GetIcon().TryGet());
+    }
+    if (m_TxtLevel) {
+        m_TxtLevel->Owner().SetActive(true);
+        m_TxtLevel->SetText("Lv." + IntText(m_Data->Level()));
+    }
+    if (m_ImgRarity) m_ImgRarity->SetSprite(assets.raritySlots.GetAsset(rarity - 1).TryGet());
+    Switch(m_EquippedMark, m_Data->IsEquipped());
+    Switch(m_Buzzed, data && data->EquipmentsGroup().Inventory().Buzzed(m_Data->Id()));
+    Switch(m_IconCanUpgrade, m_Data->CanUpgrade());
+}
+
+void EquipmentSlot::Hide() {
+    if (m_Hide) return;
+    m_Hide = true;
+    if (m_ImgRarity) m_ImgRarity->SetAlpha(kDimmed);
+    if (m_ImgIcon) m_ImgIcon->SetAlpha(kDimmed);
+    if (m_BtnSelect) m_BtnSelect->SetInteractable(false);
+    Switch(m_IconCanUpgrade, false);
+}
+
+void EquipmentSlot::Show() {
+    if (!m_Hide) return;
+    m_Hide = false;
+    if (m_ImgRarity) m_ImgRarity->SetAlpha(1.0f);
+    if (m_ImgIcon) m_ImgIcon->SetAlpha(1.0f);
+    if (m_BtnSelect) m_BtnSelect->SetInteractable(true);
+}
+
+void EquipmentSlot::ShowCanEvovel() {
+    Switch(m_IconCanUpgrade, true);
+}
+
+void EquipmentSlot::HideCanEvovel() {
+    Switch(m_IconCanUpgrade, false);
+}
+
+void EquipmentSlot::BtnSelect_Pressed() {
+    if (m_Data && m_OnSelected) m_OnSelected(*this);
+    Switch(m_Buzzed, false);
+}
+
+void EquipmentEquippedSlot::Init(std::shared_ptr<EquipmentItem> item, int slot, Selected onSelected) {
+    m_Slot = slot;
+    EquipmentSlot::Init(std::move(item), std::move(onSelected));
+}
+
+std::string EquipmentEquippedSlot::EmptySlotMessage(int slot) {
+    static const char* const kNames[] = {"weapon", "helmet", "armor", "gloves", "boots", "drone", "drone"};
+    if (slot < 1 || slot > 7) return "";
+    return Format("You don't equip any {0}.\nLet choose one from below list!", kNames[slot - 1]);
+}
+
+void EquipmentEquippedSlot::BtnSelect_Pressed() {
+    if (!m_Data) {
+        if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowToastMessage(EmptySlotMessage(m_Slot));
+        return;
+    }
+    if (m_OnSelected) m_OnSelected(*this);
+}
+
+void CharacterView::Init(int weaponDefinitionId) {
+    Switch(m_Revolver, weaponDefinitionId == REVOLVER);
+    Switch(m_AssaultRifle, weaponDefinitionId == ASSAULT_RIFLE);
+    Switch(m_Shotgun, weaponDefinitionId == SHOTGUN);
+}
+
+}  // namespace harrow

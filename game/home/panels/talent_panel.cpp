@@ -1,0 +1,95 @@
+#include "game/home/panels/talent_panel.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "framework/core/component_extension.h"
+#include "game/home/hero_info.h"
+#include "game/home/main_menu_panel.h"
+#include "game/meta/analytics.h"
+#include "game/meta/builtin_data.h"
+#include "game/meta/definitions.h"
+#include "game/meta/game_data.h"
+#include "game/meta/general_assets.h"
+#include "game/meta/maps_group.h"
+#include "game/meta/talents_group.h"
+
+namespace harrow {
+
+void TalentView::Start() {
+    if (m_BtnUpgrade) m_BtnUpgrade->clicked.Add(this, &TalentView::BtnUpgrade_Pressed);
+}
+
+void TalentView::Init(const TalentDefinition& row) {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    TalentsGroup& talents = data->TalentsGroup();
+    m_Group = row.group;
+    if (m_ImgIcon) m_ImgIcon->SetSprite(GeneralAssets::Instance().talentIcons.GetAsset(row.group - 1).TryGet());
+    if (m_TxtName)
+        m_TxtName->SetText(
+            Format("{0} ({1}/{2})", row.GroupName(), talents.GetLevel(row.group), talents.GetMaxLevel(row.group)));
+    int level = 0, map = 0, cost = 0;
+    bool can = talents.CanUnlockOrUpgrade(row.group, level, map, cost);
+    if (m_CanUpdate) m_CanUpdate->SetActive(can);
+    if (m_TxtLockMessage) {
+        m_TxtLockMessage->SetText(GetLockMessage(level, map, cost));
+        m_TxtLockMessage->Owner().SetActive(!can);
+    }
+    bool locked = talents.GetLevel(row.group) == 0 && !talents.CheckConditions(row.group);
+    if (m_Cost) m_Cost->SetActive(!locked);
+    if (m_Lock) m_Lock->SetActive(locked);
+    if (m_TxtStats) m_TxtStats->Owner().SetActive(!locked);
+    if (locked) return;
+    const ModDefinition* mod = BuiltinData::Instance().GetMod(row.mod);
+    if (m_TxtStats) m_TxtStats->SetText(mod ? Format(mod->description, row.value) : "");
+    int next = talents.GetCostNextLevel(row.group);
+    if (m_TxtCost) m_TxtCost->SetText(next == -1 ? "MAX" : IntText(next));
+}
+
+std::string TalentView::GetLockMessage(int requiredLevel, int requiredMap, int cost) {
+    if (cost > 0) return "Not enough coin!";
+    if (requiredMap <= 0) return requiredLevel > 0 ? Format("Require level {0}!", requiredLevel) : "";
+    std::string mapName;
+    if (GameData* data = GameData::Instance())
+        if (std::shared_ptr<MapData> map = data->MapsGroup().GetMap(requiredMap)) mapName = map->GetDefinition().name;
+    if (requiredLevel <= 0) return "Complete " + mapName + "!";
+    return Format("Require level {0} & Complete {1}!", requiredLevel, mapName);
+}
+
+void TalentView::BtnUpgrade_Pressed() {
+    GameData* data = GameData::Instance();
+    MainMenuPanel* menu = MainMenuPanel::Instance();
+    if (!data) return;
+    int level = 0, map = 0, cost = 0;
+    if (!data->TalentsGroup().CanUnlockOrUpgrade(m_Group, level, map, cost)) {
+        if (menu) menu->ShowToastMessage(GetLockMessage(level, map, cost));
+        return;
+    }
+    int group = m_Group;
+    if (!data->TalentsGroup().Upgrade(group)) return;
+    if (menu && menu->TalentScreen()) menu->TalentScreen()->Refresh();
+    Analytics::LogEvent(Format("upgrade_talent_{0}", group));
+}
+
+void TalentPanel::Refresh() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->Initialized() || m_TalentViews.empty() || !m_TalentViews[0]) return;
+    Transform* grid = m_TalentViews[0]->GetTransform().Parent();
+    ComponentExtension::Free(m_TalentViews);
+    for (const TalentDefinition* row : data->TalentsGroup().GetTalents()) {
+        if (!row) continue;
+        TalentView& card = ComponentExtension::Obtain(m_TalentViews, grid);
+        card.GetTransform().SetAsLastSibling();
+        card.Owner().SetActive(true);
+        card.Init(*row);
+    }
+    RefreshHeroInfo();
+}
+
+void TalentPanel::RefreshHeroInfo() {
+    HeroInfo hero = CurrentHeroInfo();
+    if (m_TxtAtk) m_TxtAtk->SetText(IntText(hero.attack));
+    if (m_TxtMaxHp) m_TxtMaxHp->SetText(IntText(hero.health));
+}
+
+}  // namespace harrow

@@ -1,0 +1,40 @@
+#include "game/home/popups/item_view.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rectangle.h"
+#include "game/meta/general_assets.h"
+#include "game/meta/meta_ids.h"
+
+namespace harrow {
+
+void ItemView::Init(const RewardInfo& reward, int tileId) {
+    id = tileId;
+    // An equipment reward without a row is a random piece: it shows as a crate.
+    bool randomPiece = reward.type == IDs::REWARD_EQUIPMENT && reward.id <= 0;
+    Sprite* icon = randomPiece ? GeneralAssets::Instance().chestIcons.GetAsset(0).TryGet() : reward.Icon().TryGet();
+    Show(icon, reward.value, reward.rarity);
+}
+
+void ItemView::Init(Sprite* icon, int value, int rarity) {
+    Show(icon, value, rarity);
+    Owner().SetActive(true);
+}
+
+void ItemView::Show(Sprite* icon, int value, int rarity) {
+    GeneralAssets& assets = GeneralAssets::Instance();
+    if (imgBg) imgBg->SetSprite(assets.raritySlots.GetAsset(rarity - 1).TryGet());
+    if (imgIcon) {
+        imgIcon->SetSprite(icon);
+        imgIcon->preserveAspect = true;
+        Vector2 frame = imgBg ? dynamic_cast<Rectangle&>(imgBg->GetTransform()).Size() : maxBgSize;
+        if (frame.x <= 0.0f || frame.y <= 0.0f) frame = maxBgSize;
+        float side = std::min(frame.x, frame.y) * iconFixedRatio;
+        dynamic_cast<Rectangle&>(imgIcon->GetTransform()).SetSize({side, side});
+    }
+    if (txtValue) txtValue->SetText(IntText(value));
+}
+
+}  // namespace harrow

@@ -1,0 +1,29 @@
+// The small reward tile of the home screens: a frame coloured by rarity, an icon fitted inside it and the
+// amount. Used by the shop, the reward popups and the stage-reward rows. Owned by its scene object.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/meta/reward_info.h"
+
+namespace harrow {
+
+class ItemView : public Component {
+public:
+    FIELDS(id, imgBg, imgIcon, txtValue, maxBgSize, iconFixedRatio)
+
+    void Init(const RewardInfo& reward, int tileId);
+    void Init(Sprite* icon, int value, int rarity);
+
+    int id = 0;
+    Ref<Image> imgBg;
+    Ref<Image> imgIcon;
+    Ref<Text> txtValue;
+    Vector2 maxBgSize{150, 150};
+    float iconFixedRatio = 0.7f;
+
+private:
+    void Show(Sprite* icon, int value, int rarity);
+};
+
+}  // namespace harrow

@@ -1,0 +1,104 @@
+// The home screens' rules that stand apart from the screen: texts, tables and counters, on the shipped tables.
+#include <gtest/gtest.h>
+
+#include "game/home/equipment/equipment_slot.h"
+#include "game/home/equipment/select_equipment_panel.h"
+#include "game/home/game_init.h"
+#include "game/home/panels/talent_panel.h"
+#include "game/home/popups/rewards_popup.h"
+#include "game/home/popups/system_panel.h"
+#include "game/home/shop/shop_item_view.h"
+#include "tests/game/meta/meta_fixture.h"
+
+namespace harrow {
+namespace {
+
+class HomeRulesTest : public MetaTest {};
+
+TEST_F(HomeRulesTest, OfflineBonusKeepsHalfOfEveryRewardWorthHalving) {
+    RewardList granted = {std::make_shared<RewardInfo>(1, 1, 301, 5), std::make_shared<RewardInfo>(1, 5, 1, 1)};
+    RewardList bonus = OfflineRewardPopup::HalfBonus(granted);
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0]->id, 1);
+    EXPECT_EQ(bonus[0]->value, 150);
+    EXPECT_EQ(bonus[0]->rarity, 5);
+}
+
+TEST_F(HomeRulesTest, LockMessagesNameWhatIsMissing) {
+    Start();
+    struct Case {
+        int level, map, cost;
+        std::string text;
+    } cases[] = {
+        {0, 0, 150, "Not enough coin!"},
+        {5, 0, 0, "Require level 5!"},
+        {0, 0, 0, ""},
+        {0, 2, 0, "Complete Rustwater Docks!"},
+        {4, 2, 0, "Require level 4 & Complete Rustwater Docks!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TalentView::GetLockMessage(c.level, c.map, c.cost), c.text) << c.text;
+}
+
+TEST_F(HomeRulesTest, EmptySlotToastNamesTheSlot) {
+    EXPECT_EQ(EquipmentEquippedSlot::EmptySlotMessage(1),
+              "You don't equip any weapon.\nLet choose one from below list!");
+    EXPECT_EQ(EquipmentEquippedSlot::EmptySlotMessage(7),
+              "You don't equip any drone.\nLet choose one from below list!");
+    EXPECT_EQ(EquipmentEquippedSlot::EmptySlotMessage(9), "");
+}
+
+TEST_F(HomeRulesTest, WeaponAtItsLastLevelShowsItsStatsWithoutANextStep) {
+    GameData& data = Start();
+    std::shared_ptr<EquipmentItem> maxed = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(13, 6, 60);
+    ASSERT_TRUE(maxed);
+    std::string lines;
+    EXPECT_NO_THROW(lines = SelectEquipmentPanel::WeaponStatLines(*maxed));
+    EXPECT_NE(lines.find("Damage: "), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(">"), std::string::npos) << lines;
+    std::shared_ptr<EquipmentItem> fresh = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(13, 1, 1);
+    EXPECT_NE(SelectEquipmentPanel::WeaponStatLines(*fresh).find(">"), std::string::npos);
+}
+
+TEST_F(HomeRulesTest, StoreProductsAreTheShopsThenTheChestsStoreIds) {
+    Start();
+    std::vector<std::string> ids = GameInit::StoreProductIds();
+    std::vector<std::string> expected = {"harrowline.gems.small", "harrowline.gems.medium", "harrowline.gems.large",
+                                         "harrowline.pack.starter"};
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_F(HomeRulesTest, FrameCounterReportsOnceASecondHasGathered) {
+    SceneObject& holder = CreateObject("Fps");
+    FPS& fps = holder.AddComponent<FPS>();
+    for (int i = 0; i < 59; ++i) fps.CountFrame(1.0f / 60.0f);
+    EXPECT_FALSE(fps.updated);
+    fps.CountFrame(0.02f);
+    EXPECT_TRUE(fps.updated);
+    EXPECT_EQ(fps.fps, 60);
+    fps.CountFrame(0.016f);
+    EXPECT_FALSE(fps.updated);
+}
+
+TEST_F(HomeRulesTest, CrashMessageIsLockedAndOffersQuitAndMail) {
+    LogEntry entry;
+    entry.type = LogType::Exception;
+    entry.message = "boom";
+    entry.trace = "Shop::Buy";
+    MessagesPopup::Message m = SystemPanel::CrashMessage(entry);
+    EXPECT_EQ(m.title, "FATAL ERROR");
+    EXPECT_EQ(m.content, "LOG ENTRY: boom\nShop::Buy");
+    EXPECT_TRUE(m.yesAction && m.additionalAction);
+    EXPECT_FALSE(m.noAction);
+    EXPECT_EQ(m.yesActionLabel, "QUIT");
+    EXPECT_EQ(m.additionalActionLabel, "EMAIL US");
+    EXPECT_TRUE(m.lockPopup);
+    EXPECT_FALSE(m.allowIgnore);
+}
+
+TEST_F(HomeRulesTest, OfferEventNamesAreLowerCaseWithUnderscores) {
+    EXPECT_EQ(ShopItemView::EventName("Daily Coin Drop"), "daily_coin_drop");
+    EXPECT_EQ(ShopItemView::EventName("Armory Chest x10"), "armory_chest_x10");
+}
+
+}  // namespace
+}  // namespace harrow

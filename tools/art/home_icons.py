@@ -1,0 +1,262 @@
+"""Icons of the home screens: currencies, badges, tab pictures, talent medallions and the world-map islands.
+
+Each icon is drawn in a 128-unit square (y down) from plain outlines and painted by cel.form, so it shares the
+battle art's ink, rim and hard-step shading. Islands are drawn 560 x 400.
+"""
+
+import math
+
+from cel import INK, form, raw, shade
+
+S = 128
+
+
+def circle(cx, cy, r):
+    """Four cubic quarters (the outline parser knows no arcs)."""
+    k = 0.5523 * r
+    return ("M%g %gC%g %g %g %g %g %gC%g %g %g %g %g %gC%g %g %g %g %g %gC%g %g %g %g %g %gZ"
+            % (cx - r, cy, cx - r, cy - k, cx - k, cy - r, cx, cy - r, cx + k, cy - r, cx + r, cy - k, cx + r, cy,
+               cx + r, cy + k, cx + k, cy + r, cx, cy + r, cx - k, cy + r, cx - r, cy + k, cx - r, cy))
+
+
+def poly(points):
+    return "M" + "L".join("%g %g" % p for p in points) + "Z"
+
+
+def star(cx, cy, r_out, r_in, n=5, turn=-90.0):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180.0 / n)
+        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
+    return poly(pts)
+
+
+def gloss(x, y, w, h):
+    return raw('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="#ffffff" opacity="0.45"/>'
+               % (x, y, w, h, h / 2))
+
+
+def coin():
+    return [form(circle(64, 64, 50), "#ffc533"), form(circle(64, 64, 34), "#f0a21f", ink=8),
+            form(star(64, 66, 24, 10), "#ffe07a", ink=7), gloss(40, 22, 30, 8)]
+
+
+def gem():
+    outer = poly([(30, 40), (48, 20), (80, 20), (98, 40), (64, 108)])
+    return [form(outer, "#ff6fae"),
+            raw('<path d="M30 40L98 40M48 20L56 40L64 108L72 40L80 20" fill="none" stroke="%s" stroke-width="5" '
+                'opacity="0.55"/>' % shade("#ff6fae")),
+            gloss(50, 26, 20, 7)]
+
+
+def bolt():
+    return [form(poly([(72, 10), (30, 72), (60, 72), (50, 118), (98, 52), (66, 52), (80, 10)]), "#3fc8f4")]
+
+
+def scrap_armor():
+    shield = "M64 14L104 28L100 70Q92 100 64 114Q36 100 28 70L24 28Z"
+    return [form(shield, "#9aa3b5"), form("M64 30L88 38L86 66Q80 86 64 96Z", "#c7ccd8", ink=6)]
+
+
+def scrap_metal():
+    hexagon = poly([(64 + 48 * math.cos(math.radians(a)), 64 + 48 * math.sin(math.radians(a)))
+                    for a in range(0, 360, 60)])
+    return [form(hexagon, "#b5713f"), form(circle(64, 64, 18), "#463063", ink=8)]
+
+
+def scrap_weapon():
+    return [form("M44 50Q44 18 64 10Q84 18 84 50Z", "#ffc533"), form("M40 50L88 50L88 112L40 112Z", "#d98e62"),
+            raw('<rect x="36" y="100" width="56" height="12" fill="%s"/>' % INK)]
+
+
+def scrap_drone():
+    return [form(circle(64, 64, 22), "#62b5a4"),
+            form("M22 30L46 50L40 58L14 40Z", "#9aa3b5", ink=8), form("M106 30L82 50L88 58L114 40Z", "#9aa3b5", ink=8),
+            form("M22 98L46 78L40 70L14 88Z", "#9aa3b5", ink=8), form("M106 98L82 78L88 70L114 88Z", "#9aa3b5", ink=8),
+            form(circle(64, 64, 9), "#c4f53a", ink=6)]
+
+
+def chest():
+    return [form("M16 56L112 56L112 112L16 112Z", "#b5713f"), form("M16 56Q16 20 64 20Q112 20 112 56Z", "#d98e62"),
+            form("M16 62L112 62L112 72L16 72Z", "#ffc533", ink=6), form("M52 58L76 58L76 88L52 88Z", "#ffc533", ink=7),
+            raw('<circle cx="64" cy="72" r="5" fill="%s"/>' % INK)]
+
+
+def hourglass():
+    return [form("M26 12L102 12L102 26L26 26Z", "#b5713f"), form("M26 102L102 102L102 116L26 116Z", "#b5713f"),
+            form("M36 26L92 26Q92 56 68 64Q92 72 92 102L36 102Q36 72 60 64Q36 56 36 26Z", "#8fd8f4"),
+            form("M46 96L82 96Q78 80 64 74Q50 80 46 96Z", "#ffc533", ink=5)]
+
+
+def settings_gear():
+    teeth = []
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        r = 52 if i % 2 == 0 else 40
+        teeth.append((round(64 + r * math.cos(a), 1), round(64 + r * math.sin(a), 1)))
+    return [form(poly(teeth), "#fff1d0"), form(circle(64, 64, 16), "#6f52a8", ink=8)]
+
+
+def alert_badge():
+    return [form(circle(64, 64, 52), "#f2415a"),
+            raw('<rect x="56" y="28" width="16" height="46" rx="8" fill="#ffffff"/>'
+                '<circle cx="64" cy="92" r="9" fill="#ffffff"/>')]
+
+
+def level_badge():
+    outer = poly([(64 + 58 * math.cos(math.radians(a)), 64 + 58 * math.sin(math.radians(a)))
+                  for a in range(-90, 270, 30)])
+    return [form(outer, "#3d9df2"), form(circle(64, 64, 38), "#2a5fb8", ink=6)]
+
+
+def tab_shop():
+    return [form("M22 58L106 58L106 112L22 112Z", "#d98e62"), form("M52 76L76 76L76 112L52 112Z", "#b5713f", ink=8),
+            form("M14 30L114 30L106 58L22 58Z", "#e8433a"),
+            raw('<path d="M34 30L30 58M54 30L52 58M74 30L76 58M94 30L98 58" stroke="#fff1d0" stroke-width="8"/>')]
+
+
+def tab_equipment():
+    return [form("M28 24L54 16L64 34L74 16L100 24L108 110L20 110Z", "#1fb5ad"),
+            form(star(86, 60, 11, 5), "#ffc533", ink=6),
+            raw('<path d="M64 34L64 110" stroke="%s" stroke-width="7"/>' % INK)]
+
+
+def tab_campaign():
+    return [form("M14 30L44 20L84 30L114 20L114 100L84 110L44 100L14 110Z", "#fff1d0"),
+            raw('<path d="M44 20L44 100M84 30L84 110" stroke="%s" stroke-width="5" opacity="0.5"/>'
+                '<path d="M24 88Q44 70 58 78Q76 60 92 52" fill="none" stroke="#b5713f" stroke-width="6" '
+                'stroke-dasharray="8 8"/>' % shade("#fff1d0")),
+            raw('<path d="M84 36L104 56M104 36L84 56" stroke="#e8433a" stroke-width="10"/>')]
+
+
+def tab_talent():
+    shoe = "M28 110L20 60Q20 16 64 16Q108 16 108 60L100 110L80 110L86 62Q86 38 64 38Q42 38 42 62L48 110Z"
+    return [form(shoe, "#9aa3b5"), form(star(64, 80, 16, 7), "#ffc533", ink=6)]
+
+
+TALENT_SYMBOLS = {
+    1: lambda: [form("M64 108L22 64Q8 44 24 28Q44 14 64 36Q84 14 104 28Q120 44 106 64Z", "#e8433a")],
+    2: lambda: [form("M64 10Q96 44 92 78Q88 110 64 116Q40 110 36 78Q34 52 52 36Q56 56 66 60Q72 36 64 10Z",
+                     "#ffa726"), form("M64 70Q78 84 74 98Q70 108 64 108Q56 106 54 96Q54 84 64 70Z", "#ffe07a", ink=5)],
+    3: lambda: [form("M10 64Q64 10 118 64Q64 118 10 64Z", "#fff1d0"), form(circle(64, 64, 22), "#1fb5ad", ink=7),
+                form(circle(64, 64, 9), "#24142b", ink=2)],
+    4: lambda: [form("M40 116L40 56L30 40Q26 30 36 28L52 48L52 16Q52 8 60 8Q68 8 68 16L68 44L76 20Q80 12 88 16"
+                     "Q94 20 90 28L84 56Q98 50 102 60L88 92L84 116Z", "#ffc08e")],
+    5: lambda: [form("M18 40L110 40L110 112L18 112Z", "#b5713f"), form("M18 40L64 18L110 40Z", "#d98e62", ink=8),
+                raw('<path d="M18 40L110 112M110 40L18 112" stroke="%s" stroke-width="7"/>' % INK)],
+    6: lambda: [form("M48 14L80 14L80 48L114 48L114 80L80 80L80 114L48 114L48 80L14 80L14 48L48 48Z", "#62cc3f")],
+    7: hourglass,
+    8: lambda: [form("M30 112L74 62Q62 34 80 20Q96 10 110 18L92 36L96 48L108 52L124 34Q126 56 110 66"
+                     "Q96 74 82 70L40 120Z", "#9aa3b5")],
+}
+
+ISLAND_PALETTES = {
+    1: ("#d98e62", "#8fcf5a", "#e8433a"),   # farmland
+    2: ("#85494f", "#3d9df2", "#ffc533"),   # docks
+    3: ("#63326c", "#9aa3b5", "#ffa726"),   # rail yard
+    4: ("#351c40", "#b483d8", "#c4f53a"),   # the last quarter
+}
+
+
+def island(map_id):
+    rock, top, accent = ISLAND_PALETTES[map_id]
+    body = "M30 200Q20 170 70 160L490 160Q540 170 530 200L470 290L380 330L300 390L220 330L120 290Z"
+    ground = "M40 190Q30 150 110 140L450 140Q530 150 520 190Q500 230 280 236Q60 230 40 190Z"
+    items = [raw('<ellipse cx="280" cy="390" rx="170" ry="14" fill="#24142b" opacity="0.25"/>'),
+             form(body, rock, ink=14), form(ground, "#ffd9a0", ink=12)]
+    # A landmark a map: barn, crane, water tower, broken tower.
+    marks = {
+        1: [form("M210 70L290 40L370 70L370 150L210 150Z", "#e8433a"), form("M262 100L318 100L318 150L262 150Z",
+                                                                          "#fff1d0", ink=8)],
+        2: [form("M250 150L260 30L280 30L290 150Z", accent), form("M260 30L420 30L420 48L260 48Z", accent, ink=10),
+            form("M400 48L410 48L410 100L400 100Z", "#9aa3b5", ink=6)],
+        3: [form("M220 150L230 90L330 90L340 150Z", "#b5713f"), form("M228 30L332 30L340 90L220 90Z", "#3d9df2"),
+            form("M224 20Q280 0 336 20L336 34L224 34Z", "#e8433a", ink=10)],
+        4: [form("M230 150L240 50L270 30L300 60L320 44L330 150Z", "#63326c"),
+            form("M262 80L282 80L282 104L262 104Z", accent, ink=6)],
+    }
+    items += marks[map_id]
+    for x, s in ((130, 1.0), (430, 0.8)):
+        items.append(form("M%g 150L%g 100Q%g 84 %g 100L%g 150Z" % (x - 10 * s, x - 10 * s, x, x + 10 * s, x + 10 * s),
+                          top, ink=10))
+    return items
+
+
+ICONS = {
+    "coin": coin, "gem": gem, "stamina": bolt, "scrap_armor": scrap_armor, "scrap_metal": scrap_metal,
+    "scrap_weapon": scrap_weapon, "scrap_drone": scrap_drone, "chest": chest, "hourglass": hourglass,
+    "settings": settings_gear, "alert": alert_badge, "level": level_badge, "tab_shop": tab_shop,
+    "tab_equipment": tab_equipment, "tab_campaign": tab_campaign, "tab_talent": tab_talent,
+}
+
+
+# ---- equipment, one picture a row of the equipment table -----------------------------------------------------
+
+def hat(band):
+    return [form("M10 84Q20 70 40 70L40 36Q40 20 64 20Q88 20 88 36L88 70Q108 70 118 84Q96 98 64 98Q32 98 10 84Z",
+                 "#8a4a2e"), form("M40 62L88 62L88 72L40 72Z", band, ink=6)]
+
+
+def helmet(colour_name):
+    return [form("M16 86Q16 22 64 22Q112 22 112 86Z", colour_name), form("M10 86L118 86L118 100L10 100Z", "#63326c"),
+            form("M52 40L76 40L76 60L52 60Z", "#fff1d0", ink=6)]
+
+
+def vest(colour_name):
+    return [form("M30 20L52 14L64 34L76 14L98 20L106 112L22 112Z", colour_name),
+            raw('<path d="M64 34L64 112" stroke="%s" stroke-width="7"/>' % INK),
+            form("M36 70L56 70L56 90L36 90Z", shade(colour_name), ink=6),
+            form("M72 70L92 70L92 90L72 90Z", shade(colour_name), ink=6)]
+
+
+def glove(colour_name):
+    return [form("M36 118L34 64L24 46Q20 36 30 34L44 52L44 18Q44 10 52 10Q60 10 60 18L60 48L64 16Q66 8 74 10"
+                 "Q80 12 80 20L76 50L84 24Q88 16 96 20Q100 24 98 32L90 70L92 118Z", colour_name),
+            form("M32 98L94 98L94 118L32 118Z", "#63326c", ink=7)]
+
+
+def boot(colour_name):
+    return [form("M36 12L76 12L76 76L112 86Q120 90 118 104L118 116L28 116L30 60Z", colour_name),
+            form("M26 104L118 104L118 118L26 118Z", "#351c40", ink=7),
+            form(star(56, 44, 11, 5), "#ffc533", ink=5)]
+
+
+def drone(core):
+    return [form("M28 52L100 52L92 84L36 84Z", "#9aa3b5"), form(circle(64, 68, 14), core, ink=6),
+            form("M8 36L54 36L54 46L8 46Z", "#63326c", ink=6), form("M74 36L120 36L120 46L74 46Z", "#63326c", ink=6),
+            raw('<path d="M30 46L36 52M98 46L92 52" stroke="%s" stroke-width="8"/>' % INK)]
+
+
+def revolver():
+    return [form("M14 44L94 44L94 66L14 66Z", "#9aa3b5"), form("M52 40L90 40L90 78L52 78Z", "#c7ccd8"),
+            form("M78 66L104 66L116 112L90 116Z", "#8a4a2e"), form("M60 78L74 78L70 94L60 90Z", "#63326c", ink=6),
+            form(circle(70, 58, 9), "#ffc533", ink=5)]
+
+
+def rifle():
+    return [form("M4 50L84 50L84 64L4 64Z", "#63326c"), form("M40 44L96 44L96 74L40 74Z", "#9aa3b5"),
+            form("M90 46L124 52L124 82L94 74Z", "#8a4a2e"), form("M54 74L70 74L66 108L52 104Z", "#351c40", ink=7),
+            form("M74 74L84 74L86 94L74 94Z", "#63326c", ink=6)]
+
+
+def shotgun():
+    return [form("M2 48L80 48L80 62L2 62Z", "#9aa3b5"), form("M10 62L62 62L62 72L10 72Z", "#b5713f", ink=7),
+            form("M72 44L100 44L100 74L72 74Z", "#63326c"), form("M94 48L126 56L126 86L96 76Z", "#8a4a2e")]
+
+
+EQUIPMENT = {
+    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: lambda: vest("#85494f"),
+    5: lambda: glove("#ffc08e"), 6: lambda: glove("#8a4a2e"), 7: lambda: boot("#b5713f"), 8: lambda: boot("#63326c"),
+    9: lambda: drone("#3fc8f4"), 10: lambda: drone("#e8433a"), 11: lambda: drone("#62cc3f"),
+    12: lambda: drone("#ffc533"),
+}
+# Rows 13 to 15 (the revolver, rifle and shotgun) show the battle's own gun pieces.
+
+
+def pedestal():
+    """The wooden disc the hero stands on in the equipment tab, 400 x 130."""
+    return [raw('<ellipse cx="200" cy="92" rx="196" ry="34" fill="#24142b" opacity="0.3"/>'),
+            form("M8 56Q8 20 200 20Q392 20 392 56L392 80Q392 116 200 116Q8 116 8 80Z", "#8a4a2e", ink=12),
+            form("M8 56Q8 20 200 20Q392 20 392 56Q392 92 200 92Q8 92 8 56Z", "#d98e62", ink=10),
+            raw('<ellipse cx="200" cy="56" rx="130" ry="20" fill="none" stroke="#b5713f" stroke-width="5"/>')]

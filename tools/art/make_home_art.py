@@ -1,0 +1,37 @@
+"""Writes the home screens' icons and world-map islands under resources/Art/Home/ (run from the repository root)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+from cel import write_piece  # noqa: E402
+from home_icons import EQUIPMENT, ICONS, TALENT_SYMBOLS, island, pedestal, S  # noqa: E402
+
+OUT = "resources/Art/Home"
+ICON_PPU = 100
+
+
+def main():
+    written = []
+    for name, draw in ICONS.items():
+        written.append(write_piece(os.path.join(OUT, name), draw(), (S / 2, S / 2), ICON_PPU, name,
+                                   box=(-8, -8, S + 8, S + 8)))
+    for group, draw in TALENT_SYMBOLS.items():
+        written.append(write_piece(os.path.join(OUT, "talent_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "talent group %d" % group, box=(-8, -8, S + 8, S + 8)))
+    for row, draw in EQUIPMENT.items():
+        written.append(write_piece(os.path.join(OUT, "equipment_%d" % row), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "equipment row %d" % row, box=(-8, -8, S + 8, S + 8)))
+    written.append(write_piece(os.path.join(OUT, "pedestal"), pedestal(), (200, 60), ICON_PPU, "pedestal",
+                               box=(0, 0, 400, 130)))
+    for map_id in range(1, 5):
+        written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), (280, 200), ICON_PPU,
+                                   "map %d" % map_id, box=(0, 0, 560, 420)))
+    if "-v" in sys.argv:
+        for w in written:
+            print(w["file"], w["size"])
+
+
+if __name__ == "__main__":
+    main()

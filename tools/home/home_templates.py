@@ -1,0 +1,157 @@
+"""The templates of the home screens, each look written once: the reward tile, the currency counter, the talent
+card and the stage-reward row."""
+
+from scene_kit import (CREAM, GOLD, MUTED, Node, button, colour, fill, image, label, picture, rect, text)
+
+ART = "Art/Home/"
+
+
+def reward_tile():
+    """A rarity frame, the icon and the amount (ItemView)."""
+    return Node("RewardTile", rect(size=(150, 150)), [
+        image("Ui/Art/CardGrey", sliced=True),
+        {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "txtValue": "Value:Text",
+         "maxBgSize": {"x": 150, "y": 150}, "iconFixedRatio": 0.62},
+    ], [
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 8), size=(120, 120))),
+        picture("Icon", ART + "coin", rect(pos=(0, 10), size=(92, 92))),
+        label("Value", "0", rect((0, 0), (0, 8), (-16, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
+    ])
+
+
+def currency_counter(icon, currency, shortcut):
+    """An icon over the left end of a sunken well with the value, and an optional '+' to the shop. Placed in the
+    scene (not a template file), so its references are scene paths."""
+    well = Node("Well", rect((0, 0.5), (46, 0), (250, 62), pivot=(0, 0.5)), [image("Ui/Art/Well", sliced=True)])
+    value = label("Value", "0", rect((0, 0.5), (100, 2), (170, 56), pivot=(0, 0.5)), 38, 4)
+    pic = picture("Icon", ART + icon, rect((0, 0.5), (46, 0), (96, 96)))
+    comp = {"type": "CurrencyView", "mCurrencyId": currency, "mImgIcon": pic.ref("Image"),
+            "mTxtValue": value.ref("Text")}
+    node = Node("Counter", rect(size=(360, 100)), [comp], [well, value, pic])
+    if shortcut:
+        plus = node.add(button("Plus", "Green", rect((0, 0.5), (318, 2), (70, 64)), "+", 48))
+        comp["mBtnShortcut"] = plus.ref("Button")
+    return node
+
+
+def talent_card():
+    """A talent group: medallion, name, stat, and the upgrade button with its gold cost; a lock cover."""
+    return Node("TalentCard", rect(size=(430, 330)), [
+        image("Ui/Art/Panel", sliced=True, raycast=True),
+        {"type": "TalentView", "m_ImgIcon": "Medal/Icon:Image", "m_TxtName": "Name:Text", "m_TxtStats": "Stat:Text",
+         "m_BtnUpgrade": "Upgrade:Button", "m_TxtCost": "Upgrade/Cost/Value:Text", "m_Cost": "Upgrade/Cost",
+         "m_Lock": "Lock", "m_TxtLockMessage": "Message:Text", "m_CanUpdate": "CanUpgrade"},
+    ], [
+        Node("Medal", rect((0, 1), (82, -96), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
+            picture("Icon", ART + "talent_1", rect(size=(82, 82))),
+        ]),
+        label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 29, 3),
+        label("Stat", "+0 Health", rect((0, 1), (156, -112), (262, 76), pivot=(0, 0.5)), 26, 3,
+              col=colour(CREAM), wrap=True, body=True),
+        button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
+            Node("Cost", rect(size=(260, 70)), [], [
+                picture("Coin", ART + "coin", rect((0, 0.5), (34, 4), (60, 60))),
+                label("Value", "0", rect((0, 0.5), (80, 6), (180, 60), pivot=(0, 0.5)), 40, 3),
+            ]),
+        ]),
+        Node("Lock", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)),
+             [image("Ui/Art/Well", sliced=True, raycast=False)], [
+                 label("Text", "LOCKED", rect(size=(340, 60)), 36, 4, col=colour(MUTED)),
+             ], active=False),
+        label("Message", "", rect((0, 0), (156, 158), (262, 40), pivot=(0, 0.5)), 26, 3, col=colour("#ff8a8a"),
+              body=True),
+        picture("CanUpgrade", ART + "alert", rect((1, 1), (-14, -14), (56, 56)), aspect=True),
+    ])
+
+
+def stage_reward_row():
+    """One milestone: the map-stage badge, its reward tiles, the claim button or the claimed tick, a progress rail."""
+    tile = Node("Tile", rect(size=(120, 120)), template="Templates/Home/RewardTile")
+    return Node("StageRewardRow", rect(size=(1000, 160)), [
+        image("Ui/Art/Well", sliced=True, raycast=True),
+        {"type": "StageRewardView", "m_ImgBg": ".:Image", "m_SptBgAvailable": "@Ui/Art/Panel",
+         "m_SptBgUnavailable": "@Ui/Art/Well", "m_TxtStage": "Badge/Stage:Text", "m_RewardViews": ["Tiles/Tile"],
+         "m_BtnClaim": "Claim:Button", "m_ImgStatus": "Claimed", "m_FullBar": "Rail/Full", "m_EmptyBar": "Rail/Empty"},
+    ], [
+        Node("Rail", rect((0, 0.5), (22, 0), (14, 170), pivot=(0, 0.5)), [], [
+            Node("Empty", fill(), [image("Ui/Art/Track", sliced=True)]),
+            Node("Full", fill(), [image("Ui/Art/FillGreen", sliced=True)]),
+        ]),
+        Node("Badge", rect((0, 0.5), (126, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
+            label("Stage", "1-1", rect(size=(140, 70)), 44, 4),
+        ]),
+        Node("Tiles", rect((0, 0.5), (236, 0), (480, 130), pivot=(0, 0.5)),
+             [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}], [tile]),
+        button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40),
+        picture("Claimed", "Ui/Art/Check", rect((1, 0.5), (-140, 0), (86, 86))),
+    ])
+
+
+TEMPLATES = {
+    "Home/RewardTile": reward_tile,
+    "Home/TalentCard": talent_card,
+    "Home/StageRewardRow": stage_reward_row,
+}
+
+
+def price_button(name, colour_name, transform, value_name="Cost", icon="gem", size=40):
+    """A buy button: the currency icon and the price side by side."""
+    return button(name, colour_name, transform, "", size, children=[
+        Node("Price", rect(pos=(0, 5), size=(220, 60)), [], [
+            picture("Currency", ART + icon, rect((0.5, 0.5), (-62, 0), (56, 56))),
+            label(value_name, "0", rect((0.5, 0.5), (30, 0), (140, 60)), size, 4),
+        ])])
+
+
+def offer_buttons(width, y):
+    """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
+    return [
+        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0))),
+        button("Key", "Orange", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "x1", 40),
+        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "FREE", 40),
+        label("Countdown", "", rect((0.5, 0), (0, y + 96), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
+              col=colour(MUTED)),
+    ]
+
+
+def offer_refs(prefix=""):
+    p = prefix
+    return {"m_BtnBuy": p + "Buy:Button", "m_TxtCost": p + "Buy/Price/Cost:Text",
+            "m_ImgCurrency": p + "Buy/Price/Currency:Image", "m_BtnOpenByKey": p + "Key:Button",
+            "m_BtnOpenByAds": p + "Ads:Button", "m_TxtSessionCoutdown": p + "Countdown:Text"}
+
+
+def offer_card():
+    """An offer of the gem or gold list (ShopItemView)."""
+    comp = {"type": "ShopItemView", "m_ImgIcon": "Icon:Image", "m_TxtName": "Name:Text", "m_TxtValue": "Value:Text"}
+    comp.update(offer_refs())
+    return Node("OfferCard", rect(size=(300, 340)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
+        label("Name", "Offer", rect((0.5, 1), (0, -42), (270, 50)), 30, 4, col=colour(CREAM)),
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 50), size=(170, 170))),
+        picture("Icon", ART + "coin", rect(pos=(0, 50), size=(110, 110))),
+        label("Value", "x0", rect(pos=(0, -30), size=(260, 50)), 40, 4, col=colour(GOLD)),
+    ] + offer_buttons(250, 26))
+
+
+TEMPLATES["Home/OfferCard"] = offer_card
+
+
+def gear_card(kind):
+    """An item card (EquipmentSlot, or EquipmentEquippedSlot around the hero): rarity frame, glow, picture, level
+    tag, equipped tick, new badge."""
+    return Node("GearCard", rect(size=(150, 150)), [
+        image("Ui/Art/CardGrey", sliced=True, raycast=True), {"type": "Button", "targetGraphic": ".:Image"},
+        {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_TxtLevel": "Level:Text",
+         "m_BtnSelect": ".:Button", "m_EquippedMark": "Equipped", "m_Buzzed": "New", "m_IconCanUpgrade": "Up"},
+    ], [
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 6), size=(120, 120))),
+        picture("Icon", "Art/Battle/Guns/gun18", rect(pos=(0, 8), size=(104, 104))),
+        label("Level", "Lv.1", rect((0, 0), (-2, 6), (-20, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
+        picture("Equipped", "Ui/Art/Check", rect((0, 1), (26, -26), (46, 46))),
+        picture("New", ART + "alert", rect((1, 1), (-16, -16), (42, 42))),
+        picture("Up", ART + "level", rect((0, 0), (12, 12), (36, 36))),
+    ])
+
+
+TEMPLATES["Home/GearCard"] = lambda: gear_card("EquipmentSlot")
+TEMPLATES["Home/SlotCard"] = lambda: gear_card("EquipmentEquippedSlot")
