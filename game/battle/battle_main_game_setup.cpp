@@ -17,6 +17,7 @@
 #include "game/config/config.h"
 #include "game/config/info_gun.h"
 #include "game/config/record_file.h"
+#include "game/units/unit_battle_hooks.h"
 
 namespace harrow {
 namespace {
@@ -86,6 +87,7 @@ void BattleMainGame::Init() {
         allInfoGuns = guns->allInfoGun;
     managerInfoUnit = GetComponent<ManagerInfoUnit>();
     keyMainDicPlayerControl = -1;
+    UnitBattleHooks::InstallWorldAbilities();
     Ref<BattleMainGame> self(this);
     countTimeFinishSystem->SetInfo(
         timeFirstGianUnit,
@@ -128,6 +130,7 @@ void BattleMainGame::UnitUseGun(int keyDicUnit, int pId) {
 namespace BattleSetup {
 
 void LoadPath(BattleMainGame& battle, int idBg) {
+    UnitBattleHooks::InstallGrid(nullptr);
     if (idBg <= 0) return;
     battle.pathfindingInBgData =
         Config::gpTestStage
@@ -146,6 +149,7 @@ void LoadPath(BattleMainGame& battle, int idBg) {
         if (GridNode* cell = grid->GetGridObject(node.x, node.y)) cell->SetInfo(node.typeNode);
     }
     grid->TriggerGridObjectChanged(0, 0);
+    UnitBattleHooks::InstallGrid(battle.pathfindingGridSetup);
 }
 
 void AddInfoDoor(BattleMainGame& battle, const std::shared_ptr<InfoDoor>& door) {

@@ -15,6 +15,7 @@
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/stage/trigger_event_wave.h"
 #include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
@@ -25,8 +26,10 @@
 #include "game/units/manager_collision.h"
 #include "game/units/motion_unit.h"
 #include "game/units/stats/manager_info_unit.h"
+#include "game/units/unit_attack_part.h"
 #include "game/units/unit_battle.h"
 #include "game/units/unit_layers.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
@@ -37,6 +40,7 @@ void BaseUnit::OnCreate() {
     trMySelf = &GetTransform();
     actionUnit = GetComponent<ActionUnit>();
     motionUnit = GetComponent<MotionUnit>();
+    updateZ = GetComponent<UpdateZ>();
     otherHelp = GetComponent<OtherHelpUnit>();
     systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
@@ -70,7 +74,8 @@ void BaseUnit::OnCreate() {
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();
     if (BrainUnit* brain = brainUnit.TryGet()) brain->SetupInfo();
-    if (MainGamePlay* battle = UnitBattle::Context(); battle && battle->isMapPathfinding) {
+    MainGamePlay* battle = UnitBattle::Context();
+    if (battle && battle->isMapPathfinding) {
         infoPathfindingUnit = std::make_shared<InfoPathfindingUnit>();
         infoPathfindingUnit->SetStopFindPath();
     }
@@ -100,6 +105,7 @@ void BaseUnit::SwitchToAttack(int idAttack, Ref<Transform> /*trTarget*/) {
 }
 
 void BaseUnit::SwitchToDie(float /*timeDie*/) {
+    HideAttackTelegraph(*this);
     actionState = TypeManager::UNIT_STATE_DIE;
 }
 
@@ -194,6 +200,13 @@ void BaseUnit::SetInfoUnitActive(const std::shared_ptr<InfoEnemyWave>& info, boo
     if (info->isFirstTalk) {
         if (ControlPoolsGP* pools = UnitBattle::Pools()) {
             pools->ShowSpeedBubble(info->contentTalk, GetTransform(), baseUnitData.facingRight, info->timeShowTalk);
+        }
+    }
+    if (info->isTriggerWave && !info->dkTriggerWave.empty()) {
+        isHasTriggerEventWave = true;
+        listTriggerEventWave.clear();
+        for (const std::shared_ptr<DKTriggerWave>& dk : info->dkTriggerWave) {
+            if (dk) listTriggerEventWave.push_back(std::make_shared<TriggerEventWave>(*dk));
         }
     }
     if (info->isTriggerHelp && !info->dkTriggerHelp.empty()) {

@@ -5,7 +5,10 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/line_direc_atk.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/joystick.h"
@@ -42,20 +45,39 @@ void MoveCameraTo(BaseUnit& unit) {
 
 void RefreshGunDisplay(BaseUnit& unit, MainGamePlay& battle) {
     if (unit.infoUnit.idGunUse <= 0) return;
+    // The unit's own gun copy carries its bullets; the battle's table serves a unit without an attack part.
     InfoGun gun = battle.allInfoGuns.GetInfo(unit.infoUnit.idGunUse);
+    if (const OtherHelpUnit* attack = unit.otherHelp.TryGet()) {
+        auto it = attack->dicInfoGun.find(unit.infoUnit.idGunUse);
+        if (it != attack->dicInfoGun.end()) gun = it->second;
+    }
     battle.UpdateUIInfoGun(gun.indexBullet, unit.infoUnit.bonusRideReducBulletFire);
     battle.UpdateUIInfoCdReloadGun(0.0f);
+}
+
+// Twice the auto-find window, under the unit; a scene without the marker's template shows none.
+void ShowRangeMarker(BaseUnit& unit) {
+    const float xRange = unit.infoUnit.kcAutoFindX * 2.0f;
+    const float yRange = unit.infoUnit.kcAutoFindY * 2.0f;
+    if (ShowRangeAttack* marker = unit.showRangeAttack.TryGet()) {
+        marker->SetInfo(xRange, yRange);
+        return;
+    }
+    ControlPoolsGP* pools = UnitBattle::Pools();
+    Transform* parent = unit.trMySelf.TryGet();
+    if (!pools || !parent || !pools->mShowRangeAttack) return;
+    unit.showRangeAttack = &pools->ShowRangeAtk(*parent, xRange, yRange);
+}
+
+void UnsubscribeJoystick(BaseUnit& unit) {
+    Joystick::OnSwipeStarted.Remove(&unit, &BaseUnit::StartMoveJoy);
+    Joystick::OnSwipeDirection.Remove(&unit, &BaseUnit::SwipeMoveJoy);
+    Joystick::OnSwipeEnded.Remove(&unit, &BaseUnit::EndMoveJoy);
 }
 
 bool IsStunned(const BaseUnit& unit) {
     const MotionUnit* motion = unit.motionUnit.TryGet();
     return motion && motion->isActiveStun;
-}
-
-void RemoveJoystickHandlers(BaseUnit& unit) {
-    Joystick::OnSwipeStarted.Remove(&unit, &BaseUnit::StartMoveJoy);
-    Joystick::OnSwipeDirection.Remove(&unit, &BaseUnit::SwipeMoveJoy);
-    Joystick::OnSwipeEnded.Remove(&unit, &BaseUnit::EndMoveJoy);
 }
 
 }  // namespace
@@ -77,26 +99,31 @@ void BaseUnit::ActiveModeControlUnitActive(int typeControl) {
 }
 
 void BaseUnit::ActiveJoystick() {
+    MainGamePlay* battle = UnitBattle::Context();
     // A ridden mount aims with its rider's window.
-    if (baseUnitData.linkedMount && !baseUnitData.isOnMount) {
-        MainGamePlay* battle = UnitBattle::Context();
-        if (BaseUnit* rider = battle ? battle->GetUnitDic(baseUnitData.keyDicMount) : nullptr) {
+    if (baseUnitData.linkedMount && !baseUnitData.isOnMount && battle) {
+        if (BaseUnit* rider = battle->GetUnitDic(baseUnitData.keyDicMount)) {
             infoUnit.kcAutoFindX = rider->infoUnit.kcAutoFindX;
             infoUnit.kcAutoFindY = rider->infoUnit.kcAutoFindY;
         }
     }
+    ShowRangeMarker(*this);
     motitionData.ActiveJoystick();
     motitionData.ActiveAutoFindTarget();
-    // Once: a unit that is asked again keeps a single subscription.
-    RemoveJoystickHandlers(*this);
+    // Subscribed once: a unit taking control again must not move twice per swipe.
+    UnsubscribeJoystick(*this);
     Joystick::OnSwipeStarted.Add(this, &BaseUnit::StartMoveJoy);
     Joystick::OnSwipeDirection.Add(this, &BaseUnit::SwipeMoveJoy);
     Joystick::OnSwipeEnded.Add(this, &BaseUnit::EndMoveJoy);
+    Joystick* stick = battle ? battle->joystickInput.TryGet() : nullptr;
+    if (stick && stick->touchStart) StartMoveJoy(Vector3{stick->pointA.x, stick->pointA.y, 0.0f});
 }
 
 void BaseUnit::RemoveActiveJoyStickOnMount() {
     motitionData.RemoveJoystick();
-    RemoveJoystickHandlers(*this);
+    if (ShowRangeAttack* marker = showRangeAttack.TryGet()) marker->Hide();
+    showRangeAttack = nullptr;
+    UnsubscribeJoystick(*this);
 }
 
 void BaseUnit::StartMoveJoy(Vector3 point) {
@@ -105,8 +132,16 @@ void BaseUnit::StartMoveJoy(Vector3 point) {
 
 void BaseUnit::SwipeMoveJoy(Vector2 direction) {
     if (IsStunned(*this)) return;
-    // A swipe without a touch start (the start fell while stunned) starts the move now.
-    if (!motitionData.joystickTouchDown) StartMoveJoy(baseUnitData.position);
+    // A swipe without a touch start (the start fell while stunned): the joystick raises its start again, or,
+    // with no joystick in the scene, the move starts where the unit stands.
+    if (!motitionData.joystickTouchDown) {
+        MainGamePlay* battle = UnitBattle::Context();
+        if (Joystick* stick = battle ? battle->joystickInput.TryGet() : nullptr) {
+            stick->ActiveAgainOnStart();
+        } else {
+            StartMoveJoy(baseUnitData.position);
+        }
+    }
     motitionData.SwipeMoveJoystick(direction);
 }
 
@@ -184,6 +219,11 @@ void BaseUnit::UseGunActive(int pId) {
     MainGamePlay* battle = UnitBattle::Context();
     if (!battle) return;
     infoUnit.SetUseGun(battle->allInfoGuns.GetInfo(pId), keyDicMain);
+    RefrestShowRangeAttack();
+    if (OtherHelpUnit* attack = otherHelp.TryGet()) {
+        attack->UpdateHeightImgBullet();
+        attack->AddGun(pId);
+    }
     if (battle->keyUnitControl == keyDicMain) RefreshGunDisplay(*this, *battle);
 }
 

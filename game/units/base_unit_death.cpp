@@ -8,11 +8,15 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/stage/control_stage.h"
+#include "game/battle/stage/trigger_event_wave.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
+#include "game/units/unit_attack_part.h"
 #include "game/units/unit_battle.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
@@ -39,6 +43,7 @@ void ShowHeal(BaseUnit& unit, int amount) {
 }  // namespace
 
 void BaseUnit::DieWind() {
+    if (UpdateZ* depth = updateZ.TryGet()) depth->isActive = false;
     animCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     Vector3 euler = GetTransform().LocalEulerAngles();
     GetTransform().SetLocalEulerAngles(Vector3{euler.x, euler.y, isHuongMinhSoVoiAttack ? -kWindTilt : kWindTilt});
@@ -80,6 +85,7 @@ void BaseUnit::HelpDieActive(float /*timeDie*/) {
     isHelpDieDone = true;
     StopTalkHelp();
     HideInBattle();
+    HideAttackTelegraph(*this);
     trangThaiBeHitData.isDie = true;
     motitionData.ResetValue();
     MainGamePlay* battle = UnitBattle::Context();
@@ -87,8 +93,12 @@ void BaseUnit::HelpDieActive(float /*timeDie*/) {
     if (battle && group != TypeManager::TAG_INDEX_SOUL) {
         battle->AddRage(infoUnit.basedata.rageGain);
         bool enemy = group == TypeManager::TAG_INDEX_ENEMY || group == TypeManager::TAG_INDEX_ZOMBIE;
-        if (enemy && baseUnitData.idUnit != Config::ID_CB_BASE_ZOMBIE) battle->AddKillEnemy(infoUnit.idDataUnit, 1);
+        if (enemy && baseUnitData.idUnit != Config::ID_CB_BASE_ZOMBIE) {
+            if (ControlStage* stage = battle->controlStage.TryGet()) stage->CheckDropItem(baseUnitData.position);
+            battle->AddKillEnemy(infoUnit.idDataUnit, 1);
+        }
     }
+    CheckTriggerActiveEventWave(TypeManager::TYPE_TRIGGERWAVE_DIE, 1.0f);
     CheckTriggerTalkHelp(TypeManager::TYPE_TRIGGERWAVE_DIE, 1.0f);
 }
 
@@ -153,17 +163,50 @@ void BaseUnit::ActiveHsUnit() {
     UnHideInBattle();
 }
 
-bool BaseUnit::CheckActiveTrigger(int type, float value, DKTriggerWave& trigger) {
-    if (type != trigger.type) return false;
+namespace {
+
+// Die and start hold for any value; the HP rate holds at or below the trigger's value.
+bool TriggerHolds(int triggerType, float triggerValue, int type, float value) {
+    if (type != triggerType) return false;
     switch (type) {
         case TypeManager::TYPE_TRIGGERWAVE_DIE:
         case TypeManager::TYPE_TRIGGERWAVE_START:
             return true;
         case TypeManager::TYPE_TRIGGERWAVE_RATE_HP:
-            return value <= trigger.value;
+            return value <= triggerValue;
         default:
             return false;
     }
+}
+
+}  // namespace
+
+bool BaseUnit::CheckActiveTrigger(int type, float value, DKTriggerWave& trigger) {
+    return TriggerHolds(trigger.type, trigger.value, type, value);
+}
+
+bool BaseUnit::CheckActiveTrigger(int type, float value, TriggerEventWave& trigger) {
+    return TriggerHolds(trigger.type, trigger.value, type, value);
+}
+
+bool BaseUnit::CheckTriggerActiveEventWave(int type, float value) {
+    if (!isHasTriggerEventWave) return false;
+    bool any = false;
+    // Starting a wave may reach back into this unit: each entry leaves the list before it fires, and the index is
+    // checked again on every turn.
+    for (size_t i = listTriggerEventWave.size(); i-- > 0;) {
+        if (i >= listTriggerEventWave.size()) continue;
+        std::shared_ptr<TriggerEventWave> trigger = listTriggerEventWave[i];
+        if (!trigger || !trigger->CheckActiveEvent()) {
+            listTriggerEventWave.erase(listTriggerEventWave.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!CheckActiveTrigger(type, value, *trigger)) continue;
+        listTriggerEventWave.erase(listTriggerEventWave.begin() + static_cast<std::ptrdiff_t>(i));
+        trigger->ActiveEvent();
+        any = true;
+    }
+    return any;
 }
 
 bool BaseUnit::CheckTriggerTalkHelp(int type, float value) {

@@ -7,10 +7,12 @@
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/dmg_into_unit_data.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/control_height_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
 #include "game/units/display/hp_bar_unit.h"
 #include "game/units/motion_unit.h"
@@ -21,6 +23,7 @@ namespace harrow {
 namespace {
 
 constexpr int kResistFull = 100;
+constexpr float kLiftCeiling = 2.0f;
 
 // Hit resolution hands on the all-zero records of dropped packets too; they are no hit at all.
 bool IsUnfilled(const DmgIntoUnitData& dmg) {
@@ -72,6 +75,19 @@ void ApplyKnockBack(BaseUnit& unit, const DmgIntoUnitData& dmg) {
     }
 }
 
+// Lifted off the ground by the hit; a barrier never is, nor a unit already 2 or more above the ground.
+void ApplyLift(BaseUnit& unit, const DmgIntoUnitData& dmg) {
+    const bool barrier = unit.baseUnitData.typeVatThe == TypeManager::VATTHE_BARRIER_MISSION;
+    if (dmg.distanceForeHeight <= 0.0f || barrier || unit.baseUnitData.heightGravity >= kLiftCeiling) return;
+    OtherHelpUnit* attack = unit.otherHelp.TryGet();
+    ControlHeightUnit* height = attack ? attack->controlHeightUnit.get() : nullptr;
+    if (!height) return;
+    // The resist of the knock-back step: the attack in use adds its own only to a hit that pushes.
+    const int resist = dmg.distanceKnockBack > 0.0f ? KnockBackResist(unit) : unit.infoUnit.knockBackResist;
+    const float start = unit.baseUnitData.heightGravity;
+    height->SetInfo(start, 0.0f, dmg.distanceForeHeight * ResistFactor(resist, 0.005f), dmg.timeForeHeight);
+}
+
 void ReactToSurvivingHit(BaseUnit& unit, ControlPlanAIData& planData, DmgIntoUnitData dmg) {
     ShowHitOnBar(unit, dmg);
     int race = dmg.raceAttack;
@@ -102,6 +118,7 @@ bool ChooseDeath(BaseUnit& unit, ControlPlanAIData& planData, DmgIntoUnitData& d
     if (kind == TypeManager::TYPE_DIE_NORMAL_STAND) {
         if (battle) battle->ActiveUnitBeHitToDie(unit, dmg);
     } else if (kind == TypeManager::TYPE_DIE_EXPLOSION_BROKEN) {
+        if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) attack->ActiveDieExolotion();
         if (hub && !hub->DieBienMatLuon.Empty()) hub->DieBienMatLuon.Raise();
     } else if (kind == TypeManager::TYPE_DIE_PUSH_SMALL || kind == TypeManager::TYPE_DIE_PUSH_LARGE) {
         bool small = kind == TypeManager::TYPE_DIE_PUSH_SMALL;
@@ -150,8 +167,10 @@ void BaseUnit::BeHitActive(ControlPlanAIData& planData, const DmgIntoUnitData& d
     isHuongMinhSoVoiAttack = dmg.posStart.x < baseUnitData.position.x;
     tileMauCon = unitHpData.inverseMaxHP * static_cast<float>(unitHpData.hp);
     RefreshHpDisplay(*this);
+    CheckTriggerActiveEventWave(TypeManager::TYPE_TRIGGERWAVE_RATE_HP, tileMauCon);
     CheckTriggerTalkHelp(TypeManager::TYPE_TRIGGERWAVE_RATE_HP, tileMauCon);
     ApplyKnockBack(*this, dmg);
+    ApplyLift(*this, dmg);
     CheckEffectHit(dmg);
     if (unitHpData.hp > 0 || isHpZero) {
         ReactToSurvivingHit(*this, planData, dmg);
@@ -177,7 +196,9 @@ void BaseUnit::CheckAddEffectBeAttack(int /*typeAttack*/, int raceAttack, float 
     ActionUnit* hub = actionUnit.TryGet();
     MotionUnit* motion = motionUnit.TryGet();
     bool showable = hub && !hub->ActiveEffectOnUnit.Empty();
-    Ref<Transform> parent = trMySelf;
+    // Effects ride with the lifted image; a unit without an attack part carries them on its own transform.
+    OtherHelpUnit* attack = otherHelp.TryGet();
+    Ref<Transform> parent = attack && attack->trHeightUnit ? attack->trHeightUnit : trMySelf;
     auto show = [&](int type, float time, Vector2 anchor) {
         if (showable) hub->ActiveEffectOnUnit.Raise(parent, type, time, anchor);
     };

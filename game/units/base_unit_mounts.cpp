@@ -7,17 +7,25 @@
 #include "engine/scene/transform.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config_gp.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/control_height_unit.h"
 #include "game/units/info_my_self.h"
 #include "game/units/motion_unit.h"
 #include "game/units/unit_battle.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
 namespace {
+
+constexpr float kFallRise = 1.0f;
+constexpr float kFallSeconds = 1.0f;
+constexpr float kFallEndAngle = -1440.0f;
+constexpr float kFallPeakAngle = -720.0f;
 
 BaseUnit* OtherEnd(const BaseUnit& unit) {
     MainGamePlay* battle = UnitBattle::Context();
@@ -35,6 +43,27 @@ void RefreshRiderDisplays(BaseUnit& rider) {
     InfoGun gun = battle->allInfoGuns.GetInfo(rider.infoUnit.idGunUse);
     battle->UpdateUIInfoGun(gun.indexBullet, rider.infoUnit.bonusRideReducBulletFire);
     battle->UpdateUIInfoCdReloadGun(0.0f);
+}
+
+ControlHeightUnit* HeightOf(BaseUnit& unit) {
+    OtherHelpUnit* attack = unit.otherHelp.TryGet();
+    return attack ? attack->controlHeightUnit.get() : nullptr;
+}
+
+ControlAngleUnit* AngleOf(BaseUnit& unit) {
+    OtherHelpUnit* attack = unit.otherHelp.TryGet();
+    return attack ? attack->controlAngleUnit.get() : nullptr;
+}
+
+void SetDepthSorting(BaseUnit& unit, bool on) {
+    if (UpdateZ* depth = unit.updateZ.TryGet()) depth->isActive = on;
+}
+
+// The mount's seat in the world; a mount without a seat carries its rider at its own place.
+Vector3 SeatOf(BaseUnit& mount) {
+    OtherHelpUnit* attack = mount.otherHelp.TryGet();
+    Transform* seat = attack ? attack->posMountForUnit.TryGet() : nullptr;
+    return seat ? seat->Position() : mount.GetTransform().Position();
 }
 
 void SetShadowShown(BaseUnit& unit, bool shown) {
@@ -86,10 +115,17 @@ void BaseUnit::RideOnMountDone() {
     const InfoUnit& m = mount->infoUnit.basedata;
     infoUnit.ActiveOnMount(m.bonusRideAtkSpeed, m.bonusRideRangeAtk, m.bonusRideSizeBullet, m.bonusRideAccuracy,
                            m.bonusRideReducBulletFire);
+    mount->RefrestShowRangeAttackOnMySelft();
+    SetDepthSorting(*this, false);
+    const Vector3 seat = SeatOf(*mount);
+    if (ControlHeightUnit* height = HeightOf(*this)) {
+        height->ChangeHeightUnit(seat.y - mount->baseUnitData.position.y, true);
+    }
+    if (ControlAngleUnit* angle = AngleOf(*this)) angle->ChangeAngletUnit(baseUnitData.angleUnitRender, true);
     baseUnitData.position = mount->baseUnitData.position;
     motitionData.SetActiveMoveTo(false);
     baseUnitData.facingRightMount = mount->baseUnitData.facingRight;
-    GetTransform().SetPosition(mount->GetTransform().Position());
+    GetTransform().SetPosition(seat);
     if (baseUnitData.facingRight != mount->baseUnitData.facingRight) {
         if (MotionUnit* motion = motionUnit.TryGet()) motion->TrFlip();
     }
@@ -134,8 +170,16 @@ void BaseUnit::DisobeyMountDone() {
 
 void BaseUnit::DropOutMountActive() {
     RemoveLinkUnit(TypeManager::TYPE_LINK_UNIT_MOUNT);
+    SetDepthSorting(*this, true);
     SetShadowShown(*this, true);
     GetTransform().SetPosition(baseUnitData.position);
+    // Thrown up by 1 and back to the ground while it spins four turns backwards, all in 1 s.
+    if (ControlHeightUnit* height = HeightOf(*this)) {
+        height->SetInfo(baseUnitData.heightGravity, 0.0f, kFallRise, kFallSeconds);
+    }
+    if (ControlAngleUnit* angle = AngleOf(*this)) {
+        angle->SetInfo(baseUnitData.angleUnitRender, kFallEndAngle, kFallPeakAngle, kFallSeconds);
+    }
     if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(Random::InsideUnitCircle(), -5.0f, 1.0f);
     if (IsPlayerUnit(*this)) ActiveCameraFollow();
 }

@@ -2,13 +2,16 @@
 // next life of the object starts clean. The handler of the hub's ResetPool event.
 #include "engine/scene/scene_object.h"
 #include "game/ai/brain_unit.h"
+#include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/other_help_unit.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
 #include "game/units/display/hp_bar_unit.h"
 #include "game/units/motion_unit.h"
 #include "game/units/unit_battle.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
@@ -18,6 +21,8 @@ void DropTriggersAndTalk(BaseUnit& unit) {
     unit.controlPlanAIData.ResetPool();
     unit.posLocalImg = Vector3{};
     unit.isSetInfoEnd = false;
+    if (unit.baseUnitData.isActiveMovePathfinding && unit.infoPathfindingUnit) unit.infoPathfindingUnit->ResetPool();
+    if (UpdateZ* depth = unit.updateZ.TryGet()) depth->ResetPool();
     unit.isHelpDieDone = false;
     unit.isHasTriggerHelp = false;
     unit.listDkTalkHelp.clear();
@@ -56,6 +61,7 @@ void ResetParts(BaseUnit& unit) {
     unit.actionRvMyTarget.Clear();
     unit.actionRvLockTarget.Clear();
     if (HpBarUnit* bar = unit.hpbar.TryGet()) bar->ResetBar(unit.unitHpData);
+    if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) attack->ResetPool();
     unit.trangThaiBeHitData.isDie = false;
     unit.isHoldSkill = false;
     if (Transform* hold = unit.targetHold.TryGet()) hold->Owner().SetActive(false);
@@ -69,8 +75,8 @@ void DropBattleCallbacks(BaseUnit& unit) {
         battle->ActivePWProtect.Remove(&unit, &BaseUnit::BuffProtect);
         battle->ActionFearAlly.Remove(&unit, &BaseUnit::CheckActiveFear);
     }
-    // A pooled unit must not keep steering from the joystick.
-    if (unit.motitionData.activeJoystick) unit.RemoveActiveJoyStickOnMount();
+    // A pooled unit must not keep steering from the joystick, whatever its movement record says.
+    unit.RemoveActiveJoyStickOnMount();
     unit.RemoveAllEffectPW();
 }
 

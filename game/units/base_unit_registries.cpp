@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/other_help_unit.h"
@@ -110,9 +112,9 @@ void FinishSetInfoUnitData(BaseUnit& unit, MainGamePlay* battle) {
         bar->ActiveFirstSetInfoUnit(unit.baseUnitData.indexTag);
         bar->Hide();
     }
-    if (OtherHelpUnit* other = unit.otherHelp.TryGet()) {
-        other->UpdateHeightImgBullet();
-        other->SetupGunForUnit();
+    if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) {
+        attack->UpdateHeightImgBullet();
+        attack->SetupGunForUnit();
     }
     unit.isSetInfoEnd = true;
     unit.isHpZero = false;
@@ -137,8 +139,15 @@ void BaseUnit::SetInfoUnitData() {
                       infoUnit.basedata.zObjectSize);
         checkMoveColl.SetInfo(infoUnit.typeMoveUnit, body->basedata.width, body->basedata.height);
     }
+    OtherHelpUnit* attackPart = otherHelp.TryGet();
+    if (Transform* anim = attackPart ? attackPart->trAnimUnit.TryGet() : nullptr) {
+        anim->SetLocalScale(Vector3{1.0f, 1.0f, 1.0f});
+    }
     baseUnitData.SetActiveMovePathfinding(battle && battle->isMapPathfinding);
     if (baseUnitData.isActiveMovePathfinding) {
+        // A unit made before the battle chose its path grid gets its path state now.
+        if (!infoPathfindingUnit) infoPathfindingUnit = std::make_shared<InfoPathfindingUnit>();
+        infoPathfindingUnit->SetTypeUnitMove(infoUnit.typeMoveUnit);
         // Off the grid the unit stands in no cell, and no cell of a former life may be counted down later.
         Vector2Int cell{-1, -1};
         if (!UnitGridLink::CellAt(baseUnitData.position, cell)) cell = Vector2Int{-1, -1};

@@ -9,19 +9,25 @@
 #include "framework/core/debug.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/control_height_unit.h"
 #include "game/units/info_my_self.h"
 #include "game/units/motion_unit.h"
 #include "game/units/unit_battle.h"
+#include "game/units/update_z.h"
 
 namespace harrow {
 
 namespace {
 
 constexpr float kCloneSizeRate = 0.7f;
+constexpr float kSummonJumpRise = 0.5f;
+constexpr float kItemTipEndAngle = -60.0f;
+constexpr float kItemTipPeakAngle = 60.0f;
 
 void SetMoveSpeedLikeSetUp(BaseUnit& unit) {
     MainGamePlay* battle = UnitBattle::Context();
@@ -66,6 +72,10 @@ void BaseUnit::ActiveWaitAppear() {
 void BaseUnit::AppearSummonUnitJumpActive() {
     ActiveWaitAppear();
     float t = Random::Range(0.2f, 0.6f);
+    OtherHelpUnit* attack = otherHelp.TryGet();
+    if (ControlHeightUnit* height = attack ? attack->controlHeightUnit.get() : nullptr) {
+        height->SetInfo(baseUnitData.heightGravity, 0.0f, kSummonJumpRise, t);
+    }
     if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(Random::InsideUnitCircle(), -3.0f, t);
 }
 
@@ -82,6 +92,8 @@ namespace {
 struct SkillItemPlacement {
     Vector3 localPosition;
     float liftStart;
+    // Rise of the flight's height arc above its start; 0 for an item that does not fly.
+    float liftRise = 0.0f;
 };
 
 SkillItemPlacement PlacementOf(int idItemDrop) {
@@ -98,11 +110,11 @@ SkillItemPlacement PlacementOf(int idItemDrop) {
             return {{0.0f, 0.8f, -0.05f}, 0.0f};
         case 20:
         case 21:
-            return {{}, 2.5f};
+            return {{}, 2.5f, 4.5f};
         case 22:
             return {{0.0f, 0.0f, -0.05f}, 0.0f};
         case 26:
-            return {{}, 2.0f};
+            return {{}, 2.0f, 4.0f};
         case 27:
             return {{0.0f, 1.5f, -0.05f}, 0.0f};
         case 28:
@@ -134,10 +146,12 @@ void BaseUnit::SetInfoUnitChangeToSkill(bool isUpdateZ, int idGroup, bool isRigh
     }));
 }
 
-void BaseUnit::SetInfoUnitChangeToSkillActive(bool /*isUpdateZ*/, int idGroup, bool isRight, Vector3 posTarget,
+void BaseUnit::SetInfoUnitChangeToSkillActive(bool isUpdateZ, int idGroup, bool isRight, Vector3 posTarget,
                                               int idItemDrop, int typeItemMove, float timeMoveItem, float sppedMoveItem,
-                                              const DamageIntoUnit& /*infoDamage*/,
-                                              const InfoAttackUnit& /*infoAttack*/, float /*timeActiveDMG*/) {
+                                              const DamageIntoUnit& infoDamage, const InfoAttackUnit& infoAttack,
+                                              float /*timeActiveDMG*/) {
+    OtherHelpUnit* attack = otherHelp.TryGet();
+    if (attack) attack->SetInfoDmgUnitSkill(infoDamage, infoAttack);
     infoUnit.moveSpeed = sppedMoveItem;
     TriggerCheckActionAI* triggers = UnitBattle::TriggersOf(*this);
     MotionUnit* motion = motionUnit.TryGet();
@@ -163,8 +177,18 @@ void BaseUnit::SetInfoUnitChangeToSkillActive(bool /*isUpdateZ*/, int idGroup, b
     posLocalImg = placement.localPosition;
     baseUnitData.angleUnitRender = 0.0f;
     if (placement.liftStart > 0.0f) baseUnitData.heightGravity = placement.liftStart;
+    if (placement.liftRise > 0.0f && attack) {
+        // Thrown items fly in an arc to the ground while they tip over.
+        if (ControlHeightUnit* height = attack->controlHeightUnit.get()) {
+            height->SetInfo(placement.liftStart, 0.0f, placement.liftRise, timeMoveItem);
+        }
+        if (ControlAngleUnit* angle = attack->controlAngleUnit.get()) {
+            angle->SetInfo(baseUnitData.angleUnitRender, kItemTipEndAngle, kItemTipPeakAngle, timeMoveItem);
+        }
+    }
     baseUnitData.SetIsChangeAtkGroup(idGroup);
     if (baseUnitData.facingRight != isRight && motion) motion->TrFlip();
+    if (UpdateZ* depth = updateZ.TryGet()) depth->isActive = isUpdateZ;
 }
 
 }  // namespace harrow

@@ -1,8 +1,11 @@
 // The unit's own per-step tick, dropping and losing its target, the three battle power-ups and the ally fear.
 #include <algorithm>
 
+#include "engine/scene/transform.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/effect_on_unit.h"
+#include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
@@ -130,26 +133,62 @@ void BaseUnit::EndPWSpeed(int key) {
     if (key == ectPWSpeed) ectPWSpeed = 0;
     isPWSpeed = false;
     motitionData.RemovePWSpeed();
+    RemoveEffectPW(Config::PW_SPEED);
 }
 
 void BaseUnit::EndPWDMG(int key) {
     if (key == ectPWDMG) ectPWDMG = 0;
     infoUnit.ratePWDMG = 1.0f;
     isPWDMG = false;
+    RemoveEffectPW(Config::PW_POWER);
 }
 
 void BaseUnit::EndPWProtect(int key) {
     if (key == ectPWProtect) ectPWProtect = 0;
     infoUnit.ratePWResDMG = 0.0f;
     isPWProtect = false;
+    RemoveEffectPW(Config::PW_PROTECT);
+}
+
+void BaseUnit::AddEffectPW(EffectPWBuff& icon) {
+    listEffectPW.push_back(Ref<EffectPWBuff>(&icon));
+    SetPosListEffect();
+}
+
+void BaseUnit::RemoveEffectPW(int idPW) {
+    for (auto it = listEffectPW.begin(); it != listEffectPW.end(); ++it) {
+        EffectPWBuff* icon = it->TryGet();
+        if (!icon || icon->idPW != idPW) continue;
+        icon->Hide();
+        listEffectPW.erase(it);
+        break;
+    }
+    SetPosListEffect();
 }
 
 void BaseUnit::RemoveAllEffectPW() {
+    for (Ref<EffectPWBuff>& ref : listEffectPW) {
+        if (EffectPWBuff* icon = ref.TryGet()) icon->Hide();
+    }
     listEffectPW.clear();
 }
 
+// A row of icons centred over the unit, wIconPW apart.
+void BaseUnit::SetPosListEffect() {
+    const float w = wIconPW;
+    const float n = static_cast<float>(listEffectPW.size());
+    for (size_t i = 0; i < listEffectPW.size(); ++i) {
+        EffectPWBuff* icon = listEffectPW[i].TryGet();
+        if (!icon) continue;
+        float x = w * 0.5f - w * n * 0.5f + w * static_cast<float>(i);
+        icon->GetTransform().SetLocalPosition(Vector3{x, posPWEffect.y, 0.0f});
+    }
+}
+
 void BaseUnit::CheckActiveFear(bool pIsFear) {
-    if (pIsFear != isFear) isFear = pIsFear;
+    if (pIsFear == isFear) return;
+    isFear = pIsFear;
+    if (!isFear) RemoveEffectPW(EffectPWBuff::kIdFear);
 }
 
 }  // namespace harrow

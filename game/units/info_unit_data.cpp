@@ -11,6 +11,7 @@
 #include "game/config/config.h"
 #include "game/config/logic_api.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/camera_shake.h"
 #include "game/units/stats/set_info_into_unit.h"
 
 namespace harrow {
@@ -286,10 +287,14 @@ void InfoUnitData::ActiveOnMount(float pBonusOnMountAtkSpeed, float pBonusOnMoun
     SetUseGun(battle->allInfoGuns.GetInfo(idGunUse), keyDicMainUnit);
 }
 
-void InfoUnitData::SetUseGun(const InfoGun& pGunUse, int /*keyDicMy*/) {
+void InfoUnitData::SetUseGun(const InfoGun& pGunUse, int keyDicMy) {
     idGunUse = pGunUse.id;
     kcAutoFindX = pGunUse.kcAutoFindX + bonusOnMountRangeAtk;
     kcAutoFindY = pGunUse.kcAutoFindY + bonusOnMountRangeAtk;
+    // The camera shows as far as the controlled unit's gun reaches.
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle || battle->keyUnitControl != keyDicMy) return;
+    if (CameraShake* camera = battle->cameraShake.TryGet()) camera->SetRangeCameraByRangeGun(kcAutoFindX);
 }
 
 void InfoUnitData::SetScaleStatUnit(float rateHp, float rateAtk, float rateSpeedMove, float rateSpeedAtk) {

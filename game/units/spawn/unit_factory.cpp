@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/stage/control_stage.h"
 #include "game/config/config.h"
 #include "game/units/base_unit.h"
 
@@ -37,9 +38,17 @@ BaseUnit* UnitFactory::SpawmUnit(int id, Vector3 posSpawm) {
     return Place(pools->SpawmUnit(id), posSpawm.x, posSpawm.y);
 }
 
+// The stage controller's unit parent; a scene without one may name its own on the factory.
+Transform* UnitFactory::ParentOfUnits() const {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    ControlStage* stage = battle ? battle->controlStage.TryGet() : nullptr;
+    if (Transform* parent = stage ? stage->parentUnit.TryGet() : nullptr) return parent;
+    return unitParent.TryGet();
+}
+
 BaseUnit* UnitFactory::Place(BaseUnit* unit, float x, float y) {
     if (!unit) return nullptr;
-    if (Transform* parent = unitParent.TryGet()) unit->GetTransform().SetParent(parent);
+    if (Transform* parent = ParentOfUnits()) unit->GetTransform().SetParent(parent);
     unit->Owner().SetActive(true);
     // The depth follows y whatever depth the spawn point carries.
     Vector3 p{x, y, y + kDepthOfStanding};

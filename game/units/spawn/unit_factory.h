@@ -29,11 +29,12 @@ public:
     float GetXPosAlly(int indexPos) const;
     float GetYPosAlly(int indexPos) const;
 
-    // Designer: the stage's parent of the units.
+    // Designer: the parent of the units when the stage controller names none.
     Ref<Transform> unitParent;
 
 private:
     BaseUnit* Place(BaseUnit* unit, float x, float y);
+    Transform* ParentOfUnits() const;
 };
 
 }  // namespace harrow
