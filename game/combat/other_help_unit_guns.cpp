@@ -23,6 +23,12 @@ auto Guarded(OtherHelpUnit* self, F f) {
     };
 }
 
+// A refill starts from an empty magazine: a shot taken in the step the magazine ran dry leaves it below 0, and
+// counting from there a full refill would stop one short of the clip and leave the gun marked reloading for good.
+int RefillBase(const InfoGun& gun) {
+    return gun.indexBullet > 0 ? gun.indexBullet : 0;
+}
+
 }  // namespace
 
 InfoGun* OtherHelpUnit::FindGun(int idGun) {
@@ -96,7 +102,7 @@ void OtherHelpUnit::AutoReloadBulletDone(int pKeyDic) {
         gun = FindGun(idGun);
     }
     if (!gun) return;
-    int count = gun->indexBullet + gun->bulletReload;
+    int count = RefillBase(*gun) + gun->bulletReload;
     if (count >= gun->clipSize) {
         count = gun->clipSize;
         unit.infoUnit.isActiveReloadBullet = false;
@@ -114,7 +120,7 @@ void OtherHelpUnit::ReloadAddBullet(int idGun, int indexBullet) {
         return;
     }
     BaseUnit& unit = *baseUnit;
-    int count = gun->indexBullet + indexBullet;
+    int count = RefillBase(*gun) + indexBullet;
     if (count >= gun->clipSize) {
         count = gun->clipSize;
         unit.infoUnit.isActiveReloadBullet = false;
