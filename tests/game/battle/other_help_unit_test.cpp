@@ -213,8 +213,9 @@ TEST_F(OtherHelpUnitTest, AManualReloadStopsAtTheClipAndOnlyAFullMagazineEndsIt)
     BaseUnit& unit = *help.baseUnit;
     help.dicInfoGun[17] = Gun(17, TM::ID_GUN_SNIPER, -1, 6);
     unit.infoUnit.isActiveReloadBullet = true;
+    // A refill counts from an empty magazine, not from the round the last shot overdrew.
     help.ReloadAddBullet(17, 4);
-    EXPECT_EQ(help.dicInfoGun[17].indexBullet, 3);
+    EXPECT_EQ(help.dicInfoGun[17].indexBullet, 4);
     EXPECT_TRUE(unit.infoUnit.isActiveReloadBullet);
     help.ReloadAddBullet(17, 4);
     EXPECT_EQ(help.dicInfoGun[17].indexBullet, 6);
