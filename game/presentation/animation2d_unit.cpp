@@ -51,7 +51,8 @@ BaseUnit* Animation2dUnit::Unit() {
 
 void Animation2dUnit::SetupInfo() {
     AnimationUnitBase::SetupInfo();
-    if (actionUnit) actionUnit->DieAction.Add(this, &Animation2dUnit::ActiveWaitFace);
+    if (actionUnit)
+        actionUnit->DieAction.Add(static_cast<AnimationUnitBase*>(this), &AnimationUnitBase::ActiveWaitFace);
 }
 
 void Animation2dUnit::UpdateSpineUnit(float deltaTime) {
@@ -71,47 +72,12 @@ void Animation2dUnit::HitUnit(float /*tileHp*/) {
 
 void Animation2dUnit::ResetPool() {
     AnimationUnitBase::ResetPool();
-    isFaceDie = isWaitFace = false;
-    countTimeFace = 0.0f;
     if (trBodyRender) trBodyRender->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (imgSprite) imgSprite->color = Color::White();
 }
 
 void Animation2dUnit::ActiveDropItemUnitDie() {
     if (actionUnit && !actionUnit->DropRdItemUnitDie.Empty()) actionUnit->DropRdItemUnitDie.Raise();
-}
-
-void Animation2dUnit::ActiveWaitFace(float timeDie) {
-    countTimeFace = 0.0f;
-    isWaitFace = true;
-    timeWaitFace = timeDie - timeFace;
-}
-
-void Animation2dUnit::ActiveFaceDie() {
-    isFaceDie = true;
-    countTimeFace = timeFace;
-}
-
-// Sprite bodies count the wait and fade like skeletons but change no colour with it.
-void Animation2dUnit::UpdateWaitFaceDie(float deltaTime) {
-    if (!isWaitFace) return;
-    if (countTimeFace < timeWaitFace) {
-        countTimeFace += deltaTime;
-    } else {
-        isFaceDie = true;
-        isWaitFace = false;
-        countTimeFace = timeFace;
-    }
-}
-
-void Animation2dUnit::UpdateFaceOut(float deltaTime) {
-    if (!isFaceDie) return;
-    if (countTimeFace > 0.0f) {
-        countTimeFace = std::max(countTimeFace - deltaTime, 0.0f);
-    } else {
-        countTimeFace = 0.0f;
-        isFaceDie = false;
-    }
 }
 
 void Animation2dUnit::PlayState(const std::string& state) {

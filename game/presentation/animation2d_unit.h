@@ -38,10 +38,6 @@ public:
 
     // Called by name from a death clip.
     void ActiveDropItemUnitDie();
-    void ActiveWaitFace(float timeDie);
-    void ActiveFaceDie();
-    void UpdateWaitFaceDie(float deltaTime);
-    void UpdateFaceOut(float deltaTime);
     void SetSkin() {}
 
     std::string idle = "idle";
@@ -61,11 +57,6 @@ public:
     Ref<SpriteRenderer> imgSprite;
     int idUnit = 0;
     Ref<BaseUnit> baseUnit;
-    float timeFace = 0.75f;
-    float countTimeFace = 0.0f;
-    bool isFaceDie = false;
-    float timeWaitFace = 1.0f;
-    bool isWaitFace = false;
 
 protected:
     void PlayState(const std::string& state);

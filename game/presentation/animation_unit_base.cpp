@@ -79,6 +79,42 @@ void AnimationUnitBase::ResetPool() {
     ResetListEffectOnUnit();
     ResetEffect(-1);
     SetTimeScale(1.0f);
+    isFaceDie = isWaitFace = false;
+    countTimeFace = 0.0f;
+}
+
+void AnimationUnitBase::ActiveWaitFace(float timeDie) {
+    countTimeFace = 0.0f;
+    isWaitFace = true;
+    timeWaitFace = timeDie - timeFace;
+}
+
+void AnimationUnitBase::ActiveFaceDie() {
+    isFaceDie = true;
+    countTimeFace = timeFace;
+}
+
+void AnimationUnitBase::UpdateWaitFaceDie(float deltaTime) {
+    if (!isWaitFace) return;
+    if (countTimeFace < timeWaitFace) {
+        countTimeFace += deltaTime;
+    } else {
+        isFaceDie = true;
+        isWaitFace = false;
+        countTimeFace = timeFace;
+    }
+}
+
+void AnimationUnitBase::UpdateFaceOut(float deltaTime) {
+    if (!isFaceDie) return;
+    if (countTimeFace > 0.0f) {
+        countTimeFace = std::max(countTimeFace - deltaTime, 0.0f);
+        ShowFaceOut(countTimeFace / timeFace);
+    } else {
+        ShowFaceOut(0.0f);
+        countTimeFace = 0.0f;
+        isFaceDie = false;
+    }
 }
 
 void AnimationUnitBase::ActiveAttack() {

@@ -72,6 +72,18 @@ public:
     // A marker's time ran out.
     void ActiveDoneEffect(int typeEffect);
 
+    // ---- the dead body's fade: wait out the death less the fade time, then fade ----
+    void ActiveWaitFace(float timeDie);
+    void ActiveFaceDie();
+    void UpdateWaitFaceDie(float deltaTime);
+    void UpdateFaceOut(float deltaTime);
+
+    // Seconds.
+    float timeFace = 0.75f;
+    float countTimeFace = 0.0f;
+    bool isFaceDie = false;
+    float timeWaitFace = 1.0f;
+    bool isWaitFace = false;
     float timeScale = 1.0f;
     int CountEventAttack = 0;
     Ref<ActionUnit> actionUnit;
@@ -84,6 +96,8 @@ public:
     std::function<void(int, int)> cdEventEffect;
 
 protected:
+    // The body's alpha at each step of the fade, 0 at its end; sprite bodies change no colour.
+    virtual void ShowFaceOut(float /*alpha*/) {}
     void OnCreate() override { AwakeActive(); }
     void Start() override { StartActive(); }
     // Leaves the battle's driver list; destruction happens outside the battle step.

@@ -29,7 +29,8 @@ void SpineUnit::AwakeActive() {
 
 void SpineUnit::SetupInfo() {
     AnimationUnitBase::SetupInfo();
-    if (actionUnit) actionUnit->DieAction.Add(this, &SpineUnit::ActiveWaitFace);
+    if (actionUnit)
+        actionUnit->DieAction.Add(static_cast<AnimationUnitBase*>(this), &AnimationUnitBase::ActiveWaitFace);
 }
 
 void SpineUnit::StartActive() {
@@ -97,8 +98,6 @@ void SpineUnit::ResetPool() {
     AnimationUnitBase::ResetPool();
     SetSkin(skin);
     SetAlpha(1.0f);
-    isFaceDie = isWaitFace = false;
-    countTimeFace = 0.0f;
 }
 
 void SpineUnit::SetSkin(const std::string& strSkin) {
@@ -113,43 +112,9 @@ void SpineUnit::CheckEvent(TrackEntry& /*entry*/, const ClipEvent& e) {
     if (eventDataSkill && e.data == eventDataSkill) ActiveSkill();
 }
 
-void SpineUnit::ActiveWaitFace(float timeDie) {
-    countTimeFace = 0.0f;
-    isWaitFace = true;
-    timeWaitFace = timeDie - timeFace;
-}
-
-void SpineUnit::ActiveFaceDie() {
-    isFaceDie = true;
-    countTimeFace = timeFace;
-}
-
 void SpineUnit::UpdateSpineUnit(float deltaTime) {
     UpdateWaitFaceDie(deltaTime);
     UpdateFaceOut(deltaTime);
-}
-
-void SpineUnit::UpdateWaitFaceDie(float deltaTime) {
-    if (!isWaitFace) return;
-    if (countTimeFace < timeWaitFace) {
-        countTimeFace += deltaTime;
-    } else {
-        isFaceDie = true;
-        isWaitFace = false;
-        countTimeFace = timeFace;
-    }
-}
-
-void SpineUnit::UpdateFaceOut(float deltaTime) {
-    if (!isFaceDie) return;
-    if (countTimeFace > 0.0f) {
-        countTimeFace = std::max(countTimeFace - deltaTime, 0.0f);
-        SetAlpha(countTimeFace / timeFace);
-    } else {
-        SetAlpha(0.0f);
-        countTimeFace = 0.0f;
-        isFaceDie = false;
-    }
 }
 
 std::shared_ptr<TrackEntry> SpineUnit::Play(const std::string& name, bool loop) {

@@ -48,10 +48,6 @@ public:
 
     void SetSkin(const std::string& strSkin);
     void HandleAnimationStateEvent(TrackEntry& entry, const ClipEvent& e) { CheckEvent(entry, e); }
-    void ActiveWaitFace(float timeDie);
-    void ActiveFaceDie();
-    void UpdateWaitFaceDie(float deltaTime);
-    void UpdateFaceOut(float deltaTime);
 
     std::string idle;
     std::string die;
@@ -69,12 +65,6 @@ public:
     bool isUpdateSpine = true;
     const SkeletonClip* idelAnimation = nullptr;
     int idUnit = 0;
-    // Seconds.
-    float timeFace = 0.75f;
-    float countTimeFace = 0.0f;
-    bool isFaceDie = false;
-    float timeWaitFace = 1.0f;
-    bool isWaitFace = false;
     Ref<SkeletonRenderer> meshRenderer;
     Color poisonColor{0.823f, 0.3019f, 1.0f, 1.0f};
     Color poisonBlackColornew{0.254717f, 0.0f, 0.254717f, 1.0f};
@@ -91,6 +81,7 @@ protected:
     const EventData* FindEvent(const std::string& name) const;
     const SkeletonClip* FindClip(const std::string& name) const;
     void SetAlpha(float alpha);
+    void ShowFaceOut(float alpha) override { SetAlpha(alpha); }
     void SetTint(Color tint, Color dark);
 };
 
