@@ -7,10 +7,10 @@ from display_kit import (CREAM, GOLD, HOME_ART, HUD_ART, MUTED, SHADE, Node, but
 
 def health(comp):
     box = Node("Health", rect((0, 1), (30, -30), (560, 180), pivot=(0, 1)), [])
-    bar = box.add(Node("Bar", rect((0, 1), (66, -34), (470, 58), pivot=(0, 0.5)), template="Ui/FillRed",
+    bar = box.add(Node("Bar", rect((0, 1), (92, -52), (450, 58), pivot=(0, 0.5)), template="Ui/FillRed",
                        sets={".:Slider": {"value": 1.0}, "Value:Text": {"text": "100", "fontSize": 40}}))
-    box.add(picture("Heart", HUD_ART + "heart", rect((0, 1), (56, -34), (104, 104))))
-    well = box.add(Node("Gold", rect((0, 1), (66, -118), (260, 70), pivot=(0, 0.5)), [image("Ui/Art/Well", sliced=True)]))
+    box.add(picture("Heart", HUD_ART + "heart", rect((0, 1), (70, -52), (112, 112), pivot=(0.5, 0.5))))
+    well = box.add(Node("Gold", rect((0, 1), (92, -138), (260, 70), pivot=(0, 0.5)), [image("Ui/Art/Well", sliced=True)]))
     gold = well.add(label("Value", "0", rect((0, 0.5), (78, 2), (170, 60), pivot=(0, 0.5)), 40, 3))
     well.add(picture("Coin", HOME_ART + "coin", rect((0, 0.5), (0, 0), (84, 84))))
     comp.update({"mSliderBarHP": bar.ref("Slider"), "txtHp": SubRef(bar, "Value", "Text")})
@@ -27,12 +27,14 @@ def stage_counter(comp):
 
 
 def gun_panel(comp):
-    box = Node("Gun", rect((1, 1), (-176, -24), (430, 150), pivot=(1, 1)), [image("Ui/Art/Panel", sliced=True)])
-    dial = box.add(picture("Reload", HUD_ART + "dial_ready", rect((0, 0.5), (86, 0), (128, 128)), aspect=True))
-    icon = box.add(picture("Icon", "Art/Battle/Guns/gun17", rect((0, 0.5), (86, 2), (112, 84)), aspect=True))
-    box.add(picture("Ammo", HUD_ART + "ammo", rect((0, 0.5), (190, 18), (66, 66))))
-    value = box.add(label("Bullets", "6", rect((0, 0.5), (232, 18), (170, 70), pivot=(0, 0.5)), 56, 3))
-    bar = box.add(Node("ReloadBar", rect((0, 0.5), (170, -38), (230, 34), pivot=(0, 0.5)), template="Ui/FillOrange",
+    box = Node("Gun", rect((1, 1), (-176, -24), (470, 150), pivot=(1, 1)), [image("Ui/Art/Panel", sliced=True)])
+    dial = box.add(picture("Reload", HUD_ART + "dial_ready", rect((0, 0.5), (84, 0), (124, 124), pivot=(0.5, 0.5)),
+                           aspect=True))
+    icon = box.add(picture("Icon", "Art/Battle/Guns/gun17", rect((0, 0.5), (84, 0), (96, 72), pivot=(0.5, 0.5)),
+                           aspect=True))
+    box.add(picture("Ammo", HUD_ART + "ammo", rect((0, 0.5), (196, 20), (64, 64), pivot=(0.5, 0.5))))
+    value = box.add(label("Bullets", "6", rect((0, 0.5), (236, 20), (200, 70), pivot=(0, 0.5)), 56, 3))
+    bar = box.add(Node("ReloadBar", rect((0, 0.5), (166, -36), (270, 32), pivot=(0, 0.5)), template="Ui/FillOrange",
                        sets={".:Slider": {"value": 0.0}, "Value:Text": {"text": "", "fontSize": 10}}))
     pause = Node("Pause", rect((1, 1), (-86, -28), (132, 132), pivot=(0.5, 1)), template="Ui/ButtonBlue",
                  sets={"Label:Text": {"text": "", "fontSize": 10}}, children=[
