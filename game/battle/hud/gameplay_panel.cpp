@@ -123,7 +123,8 @@ void GameplayPanel::PlaceBackButton() {
 
 void GameplayPanel::UpdateBarHp(int hp, float inverseMaxHp) {
     if (mSliderBarHP) mSliderBarHP->SetValueWithoutNotify(static_cast<float>(hp) * inverseMaxHp);
-    if (txtHp) txtHp->SetText(IntText(hp));
+    // A killing blow can leave the record below 0; the counter stops at 0.
+    if (txtHp) txtHp->SetText(IntText(std::max(hp, 0)));
 }
 
 void GameplayPanel::UpdateCdBullet(float rateTime) {
