@@ -13,18 +13,16 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/ui/panel_controller.h"
+#include "game/battle/hud/ui_enemy_out_scene.h"
+#include "game/battle/popups/get_mount_popup.h"
+#include "game/battle/popups/lose_popup.h"
+#include "game/battle/popups/pause_game_popup.h"
+#include "game/battle/popups/pick_ability_skill_popup.h"
+#include "game/battle/popups/reward_complete_stage_popup.h"
 #include "game/meta/reward_info.h"
 
 namespace harrow {
 
-class GetMountPopup;
-class LosePopup;
-class PauseGamePopup;
-class PickAbilitySkillPopup;
-class RewardCompleteStagePopup;
-class RewardOpenBoxBossPopup;
-class UIEnemyOutScene;
-class WinPopup;
 
 class GameplayPanel : public PanelController {
 public:
