@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/ui/panel_controller.h"
+#include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/meta/reward_info.h"
 
 namespace harrow {
 
-class RewardInfoUIInGame;
 
 class LosePopup : public PanelController {
 public:

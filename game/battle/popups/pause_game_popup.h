@@ -8,10 +8,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/panel_controller.h"
+#include "game/battle/popups/reward_info_ui_in_game.h"
 
 namespace harrow {
 
-class ItemPickAbilitySkill;
 
 class PauseGamePopup : public PanelController {
 public:

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/ui/panel_controller.h"
+#include "game/battle/popups/reward_info_ui_in_game.h"
 
 namespace harrow {
 
-class ItemPickAbilitySkill;
 
 class PickAbilitySkillPopup : public PanelController {
 public:

@@ -9,11 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/panel_controller.h"
+#include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/meta/reward_info.h"
 
 namespace harrow {
 
-class RewardInfoUIInGame;
 
 class RewardCompleteStagePopup : public PanelController {
 public:
