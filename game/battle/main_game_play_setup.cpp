@@ -129,7 +129,7 @@ void PlaceStageDoorPictures(MainGamePlay& battle) {
         if (!door || !door->isOpen || door == battle.infoDoorCompleStage.get()) continue;
         int picture = door->type == TypeManager::TYPE_DOOR_COMPLETE_STAGE ? 1
                       : door->type == TypeManager::TYPE_DOOR_OPEN_ARMORY  ? 2
-                                                                           : 0;
+                                                                          : 0;
         if (SceneObject* prefab = assets->GetTemplateDoor(picture))
             Instantiate(*prefab, door->position, Quaternion::Identity());
     }

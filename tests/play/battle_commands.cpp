@@ -109,9 +109,9 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame, Vi
         }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
         std::optional<Vector2> walk = flow.Walk();
-        Vector2 wish = walk ? *walk
+        Vector2 wish = walk                                                              ? *walk
                        : hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? Wish(*battle, *hero)
-                                                                                           : Vector2{};
+                                                                                         : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {
             InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));

@@ -14,7 +14,6 @@ uint64_t BattleUnitHash();
 // Plays the world run for up to `seconds`, one frame per call of `frame`: steers the player's unit by the
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise.
-std::string AutoplayBattle(float seconds, const std::function<void()>& frame,
-                           VideoChoice videos = VideoChoice::Watch);
+std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos = VideoChoice::Watch);
 
 }  // namespace harrow

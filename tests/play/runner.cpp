@@ -219,14 +219,16 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        bool known = line.words.size() == 1 ||
-                     (line.words.size() == 2 && (line.words[1] == "watch" || line.words[1] == "skip"));
+        bool known =
+            line.words.size() == 1 || (line.words.size() == 2 && (line.words[1] == "watch" || line.words[1] == "skip"));
         if (!known || !ScriptNumber(line.words[0], n) || n < 0.0f) {
             error = "autoplay takes SECONDS [watch|skip]";
             return false;
         }
         VideoChoice videos = line.words.size() == 2 && line.words[1] == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
-        std::printf("%s\n", AutoplayBattle(n, [this] { Frame(); }, videos).c_str());
+        std::printf("%s\n", AutoplayBattle(
+                                n, [this] { Frame(); }, videos)
+                                .c_str());
         return true;
     }
     error = "unknown command \"" + c + "\"";

@@ -6,12 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/component_extension.h"
-#include "engine/scene/scene.h"
 #include "game/battle/hud/ui_enemy_out_scene.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
@@ -63,8 +63,8 @@ void GameplayPanel::Start() {
 
 void GameplayPanel::Init() {
     for (PanelController* popup :
-         {Panel(mLosePopup), Panel(mWinPopup), Panel(mPausePopup), Panel(mPickAbilitySkillPopup),
-          Panel(mGetMountPopup), Panel(mRewardCompleteStagePopup), Panel(mRewardOpenBoxBossPopup)}) {
+         {Panel(mLosePopup), Panel(mWinPopup), Panel(mPausePopup), Panel(mPickAbilitySkillPopup), Panel(mGetMountPopup),
+          Panel(mRewardCompleteStagePopup), Panel(mRewardOpenBoxBossPopup)}) {
         if (!popup) continue;
         popup->Owner().SetActive(false);
         popup->Init();
@@ -79,8 +79,8 @@ bool GameplayPanel::TopIsBattlePopup() const {
     PanelController* top = TopPanel();
     if (!top) return false;
     for (PanelController* popup :
-         {Panel(mPausePopup), Panel(mGetMountPopup), Panel(mPickAbilitySkillPopup), Panel(mLosePopup),
-          Panel(mWinPopup), Panel(mRewardCompleteStagePopup), Panel(mRewardOpenBoxBossPopup)})
+         {Panel(mPausePopup), Panel(mGetMountPopup), Panel(mPickAbilitySkillPopup), Panel(mLosePopup), Panel(mWinPopup),
+          Panel(mRewardCompleteStagePopup), Panel(mRewardOpenBoxBossPopup)})
         if (popup == top) return true;
     return false;
 }
@@ -205,8 +205,7 @@ void GameplayPanel::ShowWinPopup(const RewardsView& rewards) {
     mWinPopup->SetInfo(rewards);
 }
 
-void GameplayPanel::ShowPopupGetMountPopup(int keyUnitMount, int keyUnitCheck,
-                                           std::function<void(int, int)> actionOk) {
+void GameplayPanel::ShowPopupGetMountPopup(int keyUnitMount, int keyUnitCheck, std::function<void(int, int)> actionOk) {
     if (!mGetMountPopup) return;
     ShowOnTop(mGetMountPopup.TryGet());
     mGetMountPopup->SetInfo(keyUnitMount, keyUnitCheck, std::move(actionOk));
@@ -247,8 +246,7 @@ void GameplayPanel::ShowPopupPickAbilitiesSkill(const std::vector<int>& ids, std
     mPickAbilitySkillPopup->SetInfo(ids, ItemPickAbilitySkill::kAfterStage);
 }
 
-void GameplayPanel::ShowPopupPickAbilitiesSkillArmory(const std::vector<int>& ids,
-                                                      std::function<void()> completePick) {
+void GameplayPanel::ShowPopupPickAbilitiesSkillArmory(const std::vector<int>& ids, std::function<void()> completePick) {
     completePickAbilitySkillArmoy = std::move(completePick);
     if (!mPickAbilitySkillPopup) return;
     ShowOnTop(mPickAbilitySkillPopup.TryGet());

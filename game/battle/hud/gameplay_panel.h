@@ -23,7 +23,6 @@
 
 namespace harrow {
 
-
 class GameplayPanel : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, mBtnGlobalBack, mBtnPause, mSliderBarHP, txtHp, txtInfoStage, txtGoldInGame,

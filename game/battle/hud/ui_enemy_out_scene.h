@@ -11,7 +11,6 @@
 
 namespace harrow {
 
-
 class UIEnemyOutScene : public Component {
 public:
     FIELDS(pointerRectTransform, trucXoayTransform, borderSize, borderOffScreen)

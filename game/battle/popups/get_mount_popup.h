@@ -13,11 +13,10 @@
 
 namespace harrow {
 
-
 class GetMountPopup : public PanelController {
 public:
-    FIELDS_WITH_BASE(PanelController, btnGetMount, btnNoThank, btnRideOn, txtFree, iconWatch, txtHideMount,
-                     txtSuccess, animMount, animIdle, animSuccess, imgMount)
+    FIELDS_WITH_BASE(PanelController, btnGetMount, btnNoThank, btnRideOn, txtFree, iconWatch, txtHideMount, txtSuccess,
+                     animMount, animIdle, animSuccess, imgMount)
 
     static constexpr const char* kPlacement = "Watch_Mount";
 

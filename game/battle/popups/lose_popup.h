@@ -11,7 +11,6 @@
 
 namespace harrow {
 
-
 class LosePopup : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, m_BtnReset, m_BtnHome, m_TrContent, m_RewardViews)

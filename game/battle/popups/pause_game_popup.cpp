@@ -38,9 +38,9 @@ void PauseGamePopup::SetInfo() {
         return;
     }
     const InfoUnitData& stats = hero->infoUnit;
-    txtDebugStatsHero->SetText(Format("Max HP:{0} Atk:{1} Crit change:{2} ", stats.hp, stats.atkRange, stats.luck) +
-                               Format("Crit Dmg:{0} Atk speed:{1} Move Speed:{2}", stats.critDmg,
-                                      stats.atkSpeedRange, stats.moveSpeed));
+    txtDebugStatsHero->SetText(
+        Format("Max HP:{0} Atk:{1} Crit change:{2} ", stats.hp, stats.atkRange, stats.luck) +
+        Format("Crit Dmg:{0} Atk speed:{1} Move Speed:{2}", stats.critDmg, stats.atkSpeedRange, stats.moveSpeed));
 }
 
 void PauseGamePopup::BtnResume_Pressed() {

@@ -12,7 +12,6 @@
 
 namespace harrow {
 
-
 class PauseGamePopup : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, m_TogMusic, m_TogSFX, m_TogVibration, m_BtnReplay, m_BtnMenu, m_BtnResume,

@@ -10,7 +10,6 @@
 
 namespace harrow {
 
-
 class PickAbilitySkillPopup : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, btnGetAll, mRectDKTriggerWaveContainer, mListDKTriggerWaveUnit)

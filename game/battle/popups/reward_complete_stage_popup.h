@@ -14,7 +14,6 @@
 
 namespace harrow {
 
-
 class RewardCompleteStagePopup : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, btnOK, m_TrContent, m_RewardViews)

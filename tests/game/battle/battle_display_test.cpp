@@ -136,8 +136,8 @@ TEST_F(EnemyArrows, ArrowsTurnTowardsTheirTarget) {
         Vector3 target;
         float angle;
     };
-    for (Case c : {Case{{30.0f, 0.0f, 0.0f}, 0.0f}, Case{{0.0f, -30.0f, 0.0f}, 270.0f},
-                   Case{{0.0f, 30.0f, 0.0f}, 90.0f}}) {
+    for (Case c :
+         {Case{{30.0f, 0.0f, 0.0f}, 0.0f}, Case{{0.0f, -30.0f, 0.0f}, 270.0f}, Case{{0.0f, 30.0f, 0.0f}, 90.0f}}) {
         item->UpdateMe(c.target);
         float a = std::fmod(Angle() + 360.0f, 360.0f);
         EXPECT_NEAR(a, c.angle, 0.01f) << c.target.x << "," << c.target.y;

@@ -6,19 +6,19 @@
 
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/battle/control_pools_gp.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/pools/later_pooled_kinds.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
-#include "game/ai/pathfinding/pathfinding_grid_setup.h"
-#include "game/battle/control_pools_gp.h"
-#include "game/battle/pools/later_pooled_kinds.h"
+#include "game/meta/ads_helper.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/joystick.h"
 #include "game/units/base_unit.h"
 #include "game/units/spawn/unit_factory.h"
-#include "game/meta/ads_helper.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace harrow {

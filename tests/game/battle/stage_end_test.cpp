@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "game/ai/pathfinding/pathfinding.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/popups/ability_offer.h"
 #include "game/battle/world/world_control_stage.h"
@@ -113,6 +114,34 @@ TEST_F(StageEnd, AnEmptyOfferClearsThePendingPickAndGoesOnAtOnce) {
             EXPECT_EQ(Time::TimeScale(), 1.0f);
         }
     }
+}
+
+// Walls left of the hero, water right of it: a ground hero's door must stand on the ground strip it can walk.
+TEST_F(StageEnd, TheExitDoorStandsOnTheFarthestCellTheHeroCanWalkTo) {
+    PathfindingInBgData field;
+    field.width = 7;
+    field.height = 7;
+    field.cellSize = 1.0f;
+    for (int y = 0; y < 7; ++y) {
+        for (int x : {0, 1, 2}) field.listNode.push_back({x, y, TypeManager::NODE_FINDPATH_WALL});
+        for (int x : {4, 5, 6}) field.listNode.push_back({x, y, TypeManager::NODE_FINDPATH_WATER});
+    }
+    SceneObject& gridObject = CreateObject("Grid");
+    PathfindingGridSetup& grid = gridObject.AddComponent<PathfindingGridSetup>();
+    grid.BuildFromFile(field, "test field");
+    battle->pathfindingGridSetup = &grid;
+    battle->pathfinding = std::make_unique<Pathfinding>();
+    battle->infoDoorCompleStage = std::make_shared<InfoDoor>();
+    hero->baseUnitData.girdPosNow = {3, 3};
+    hero->infoUnit.typeMoveUnit = TypeManager::TYPE_UNIT_MOVE_GROUND;
+    battle->BattleMainGame::ActiveCompleteClearStageModeAutoAttack();
+    Vector3 expected = grid.pathfindingGrid->GetWorldPosition(3, 0);
+    EXPECT_TRUE(battle->infoDoorCompleStage->isOpen);
+    EXPECT_FLOAT_EQ(battle->infoDoorCompleStage->position.x, expected.x);
+    EXPECT_FLOAT_EQ(battle->infoDoorCompleStage->position.y, expected.y);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(battle->infoDoorCompleStage->position), TypeManager::NODE_FINDPATH_GROUND);
+    EXPECT_EQ(battle->listDoorCompleteStage.size(), 1u);
+    EXPECT_TRUE(battle->isShowPosrtNext);
 }
 
 }  // namespace
