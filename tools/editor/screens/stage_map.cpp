@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/stage_modes.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/editor_assets.h"
 #include "tools/editor/screens/map_pieces.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
@@ -17,6 +18,7 @@ constexpr float kZSpawn = 0.0f;
 constexpr float kZUnit = 10.0f;
 constexpr float kZDoor = -1.0f;
 constexpr float kSmall = 0.3f;
+constexpr float kIconHeight = 1.0f;
 constexpr int kRandomPoint = 2;
 constexpr int kBaseUnit = 1002;
 const Color kArea{1.0f, 0.0f, 0.0f, 0.25f};
@@ -35,6 +37,7 @@ void ToolCreateStageMapPanel::BuildMap() {
     background_ = &CreateObject("Background", mapRoot_.TryGet()).GetTransform();
     gridView_ = &CreateObject("Grid", mapRoot_.TryGet()).GetTransform();
     gridView_->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    gridSetup_ = &gridView_->Owner().AddComponent<PathfindingGridSetup>();
     markerRoot_ = &CreateObject("Markers", mapRoot_.TryGet()).GetTransform();
     drag_.onProperties = [this](int index) { ActiveRightTouch(index); };
 }
@@ -49,17 +52,18 @@ void ToolCreateStageMapPanel::LoadBG(int idBg) {
     std::string error;
     auto record = LoadPathGridFile(idBg, error);
     if (!error.empty()) Say(error);
-    if (!record) {
-        ShowGrid(nullptr);
-        return;
+    if (!gridSetup_) return;
+    // A background without a grid file shows no grid, not the previous background's.
+    gridSetup_->pathfindingGrid.reset();
+    if (record && !BuildGridFromRecord(*gridSetup_, *record, EditorFilePath(EditorFileKind::PathGrid, idBg), error)) {
+        Say(error);
     }
-    const EditorPathGrid grid = EditorPathGrid::FromRecord(*record);
-    ShowGrid(&grid);
+    ShowGrid();
 }
 
-void ToolCreateStageMapPanel::ShowGrid(const EditorPathGrid* grid) {
+void ToolCreateStageMapPanel::ShowGrid() {
     EditorUi::ClearChildren(*gridView_);
-    if (grid) DrawPathGrid(*gridView_, *grid);
+    if (gridSetup_ && gridSetup_->pathfindingGrid) DrawPathGrid(*gridView_, *gridSetup_->pathfindingGrid);
 }
 
 void ToolCreateStageMapPanel::RebuildMarkers() {
@@ -117,14 +121,28 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
         MakeSquare(t, "Area", {}, random ? u.infoPosSpawnCustom->sizeRd : Vector2{kSmall, kSmall},
                    random ? kArea : kGold);
         const std::string name = u.id == kBaseUnit ? "Base" + IntText(u.idSkin) : "U" + IntText(u.id);
-        MakeWorldLabel(t, name, {0.0f, 0.0f, -0.02f});
+        const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+        bool pictured = false;
+        if (assets && u.id == kBaseUnit && assets->GetObj1002(u.idSkin)) {
+            Instantiate(*assets->GetObj1002(u.idSkin), &t).GetTransform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+            pictured = true;
+        } else if (assets) {
+            Sprite* icon = u.id == kBaseUnit ? assets->GetIconBarrier1002(u.idSkin) : assets->GetIconUnit(u.id);
+            pictured = MakeIcon(t, icon, {0.0f, 0.08f, -0.01f}, kIconHeight) != nullptr;
+        }
+        // With a picture the name moves above it; without one the name is the marker.
+        MakeWorldLabel(t, name, {0.0f, pictured ? 0.08f + kIconHeight * 0.5f + 0.2f : 0.0f, -0.02f},
+                       pictured ? 18.0f : 22.0f);
         MakeWorldLabel(t, "R:" + IntText(u.rank) + " Lv:" + IntText(u.level) + " x" + IntText(u.amount),
-                       {0.0f, -0.32f, -0.02f}, 18.0f);
+                       {0.0f, -0.6f, -0.02f}, 18.0f);
     } else if (marker.door) {
         const InfoDoor& d = *marker.door;
         MakeSquare(t, "Area", {}, d.size, kArea);
-        MakeSquare(t, "Icon", {0, 0, -0.01f}, {kSmall, kSmall}, kGreen);
-        MakeWorldLabel(t, DoorLabel(d.type, d.listRdMoveStage), {0.0f, 0.32f, -0.02f}, 18.0f);
+        const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+        SceneObject* icon = MakeIcon(t, assets ? assets->GetIconDoor(d.type) : nullptr, {0, 0, -0.01f}, kIconHeight);
+        if (!icon) MakeSquare(t, "Icon", {0, 0, -0.01f}, {kSmall, kSmall}, kGreen);
+        MakeWorldLabel(t, DoorLabel(d.type, d.listRdMoveStage),
+                       {0.0f, icon ? kIconHeight * 0.5f + 0.2f : 0.32f, -0.02f}, 18.0f);
     }
 }
 
