@@ -248,11 +248,17 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
-            error = "autoplay takes SECONDS";
+        if (line.words.empty() || line.words.size() > 2 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
+            error = "autoplay takes SECONDS [won|lost|timeout]";
             return false;
         }
-        std::printf("%s\n", AutoplayBattle(n, [this] { Frame(); }).c_str());
+        const std::string outcome = AutoplayBattle(n, [this] { Frame(); });
+        std::printf("%s\n", outcome.c_str());
+        // With an expected outcome, any other fails the script.
+        if (line.words.size() == 2 && outcome != line.words[1]) {
+            error = "autoplay ended \"" + outcome + "\", not \"" + line.words[1] + "\"";
+            return false;
+        }
         return true;
     }
     error = "unknown command \"" + c + "\"";
