@@ -38,7 +38,7 @@ void CreateWorldMapToolPanel::Start() {
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
-    Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 
     worldList_ = &ui_.Popup(*canvas_, "WorldList", {8, 64, 420, 880}, "Worlds");

@@ -118,6 +118,16 @@ Rectangle& EditorUi::Well(Transform& parent, Box box) const {
     return rect;
 }
 
+Rectangle& EditorUi::StatusLine(Transform& canvas) const {
+    constexpr float kHeight = 40.0f;
+    Rectangle& rect = Well(canvas, {0, 0, 0, kHeight});
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f}, false);
+    rect.SetSizeDelta({0.0f, kHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
 Button& EditorUi::MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
                              const char* look) const {
     SceneObject& object = Make(look, parent);

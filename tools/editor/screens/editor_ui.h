@@ -43,6 +43,8 @@ public:
     Rectangle& Scroll(Transform& parent, const std::string& name, Box box) const;
     static void SetContentHeight(Rectangle& content, float height);
     Rectangle& Well(Transform& parent, Box box) const;
+    // A full-width well of one row at the bottom of the screen, whatever its shape.
+    Rectangle& StatusLine(Transform& canvas) const;
     Button& MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
                        const char* look = "Ui/ButtonGrey") const;
     // A button with a picture above its label; without a picture, a plain button.

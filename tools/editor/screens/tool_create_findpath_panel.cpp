@@ -98,7 +98,7 @@ void ToolCreateFindpathPanel::BuildBar() {
         EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
     }
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 320}, "");
-    Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     SelectTypePath(2);
 }
