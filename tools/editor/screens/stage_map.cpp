@@ -1,7 +1,10 @@
 // The stage editor's map: the background with its path grid, one marker per spawn point, start unit and door,
 // and the camera rig the drag handling pans.
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tools/editor/files/editor_files.h"
@@ -19,6 +22,7 @@ constexpr float kZUnit = 10.0f;
 constexpr float kZDoor = -1.0f;
 constexpr float kSmall = 0.3f;
 constexpr float kIconHeight = 1.0f;
+constexpr float kHandleHalf = 0.2f;
 constexpr int kRandomPoint = 2;
 constexpr int kBaseUnit = 1002;
 const Color kArea{1.0f, 0.0f, 0.0f, 0.25f};
@@ -100,7 +104,7 @@ void ToolCreateStageMapPanel::AddMarker(MarkerKind kind, std::shared_ptr<InfoPos
                                        markerRoot_.TryGet());
     object.GetTransform().SetPosition(at);
     markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
-    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {0.2f, 0.2f}});
+    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {kHandleHalf, kHandleHalf}});
     DrawMarker(markers_.back());
 }
 
@@ -109,6 +113,21 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
     if (!object) return;
     Transform& t = object->GetTransform();
     EditorUi::ClearChildren(t);
+    DrawMarkerPieces(marker, t);
+    // A marker with a picture is grabbed anywhere on the picture, as a designer would expect.
+    Vector2 half{kHandleHalf, kHandleHalf};
+    for (Transform* child : t.Children()) {
+        auto* icon = child->Owner().Name() == "Icon" ? child->Owner().GetComponent<SpriteRenderer>() : nullptr;
+        if (icon && child->Owner().ActiveSelf()) {
+            half = {std::max(half.x, icon->size.x / 2.0f), std::max(half.y, icon->size.y / 2.0f)};
+        }
+    }
+    for (ItemDrag& handle : handles_) {
+        if (handle.object.TryGet() == object) handle.half = half;
+    }
+}
+
+void ToolCreateStageMapPanel::DrawMarkerPieces(const Marker& marker, Transform& t) {
     if (marker.spawn) {
         const InfoPosSpawn& p = *marker.spawn;
         const bool random = p.type == kRandomPoint;

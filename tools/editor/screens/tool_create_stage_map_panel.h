@@ -84,6 +84,7 @@ private:
     void AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn, std::shared_ptr<InfoEnemyWave> unit,
                    std::shared_ptr<InfoDoor> door);
     void DrawMarker(Marker& marker);
+    void DrawMarkerPieces(const Marker& marker, Transform& t);
     void RemoveMarkerOf(const void* record);
     void RedrawMarkersOf(const void* record);
     void MoveRig(float x, float y);
