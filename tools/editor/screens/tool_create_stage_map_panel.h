@@ -98,6 +98,8 @@ private:
 
     // Waves (wave_popups.cpp).
     void BuildWavePopups();
+    // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
+    void UnitSummary(Rectangle& row, const InfoWave& wave, Box box);
     void ShowWaves(int tab);
     std::vector<std::shared_ptr<InfoWave>>* WavesOfTab(int tab);
     void ShowWaveEdit(const std::shared_ptr<InfoWave>& wave);
