@@ -22,13 +22,13 @@ def dump(path, data):
 
 # ---- shared pieces --------------------------------------------------------------------------------------------
 
-def camera(y=0.0, size=5.4):
-    return Node("Main Camera", tag="MainCamera", position=[0, y, -10],
+def camera(y=0.0, size=5.4, x=0.0):
+    return Node("Main Camera", tag="MainCamera", position=[x, y, -10],
                 components=[{"type": "Camera", "orthographicSize": size}])
 
 
-def backdrop(y=0.0):
-    return Node("Backdrop", position=[0, y, 950],
+def backdrop(y=0.0, x=0.0):
+    return Node("Backdrop", position=[x, y, 950],
                 components=[{"type": "SpriteRenderer", "sprite": "@Art/Backgrounds/dusk_mesa"}])
 
 
@@ -265,13 +265,13 @@ def brick_breaker():
         {"type": "SpriteRenderer", "sprite": "@Art/Samples/goal", "drawMode": 1, "size": {"x": 16, "y": 0.6}},
         {"type": "BoxCollider", "size": {"x": 16, "y": 0.4}, "isTrigger": True},
         {"type": "RigidBody", "bodyType": 2, "contacts": True}, {"type": "GameEnd"}])
-    hud = canvas([label("Title", "Brick Breaker", rect((0.5, 1), (0, -20), (800, 80), pivot=(0.5, 1)), 60,
+    hud = canvas([label("Title", "Brick Breaker", rect((0.5, 1), (0, -56), (800, 64), pivot=(0.5, 1)), 50,
                         col=colour(GOLD)),
-                  label("Hint", "Left and right move the paddle", rect((0.5, 1), (0, -96), (900, 44), pivot=(0.5, 1)),
-                        28, col=colour(CREAM), body=True)])
+                  label("Hint", "Left and right move the paddle", rect((0.5, 1), (0, -118), (900, 40), pivot=(0.5, 1)),
+                        26, col=colour(CREAM), body=True)])
     objects = [camera(), backdrop(), grid, paddle, ball, goal,
                wall("WallLeft", [-7.9, 0, 0], (0.6, 11)), wall("WallRight", [7.9, 0, 0], (0.6, 11)),
-               wall("Ceiling", [0, 4.6, 0], (16.4, 0.6)), hud]
+               wall("Ceiling", [0, 5.15, 0], (16.4, 0.5)), hud]
     write(os.path.join(SCENES, "BrickBreaker.scene.json"), objects)
 
 
@@ -290,7 +290,8 @@ def tile_bomb():
     dump(os.path.join(TEMPLATES, "Blast.template.json"), {
         "name": "Blast", "position": [0, 0, -1], "components": [
             {"type": "SpriteRenderer", "sprite": "@Art/Samples/blast", "additive": True}, {"type": "SampleBurst"}]})
-    grid = Node("Grid", position=[-7.5, -4.6, 0], components=[
+    # The blasts stand at the cells' local centres, so the grid stays at the origin and the camera moves.
+    grid = Node("Grid", position=[0, 0, 0], components=[
         {"type": "Grid", "cellSize": {"x": 1, "y": 1}}, {"type": "GridInformation"},
         {"type": "MouseClickBomb", "m_Border": stone, "m_ExplodedFloor": scorched,
          "m_Explosion": "@Templates/Samples/Blast"},
@@ -308,7 +309,7 @@ def tile_bomb():
                   label("Hint", "Click a crate: the blast clears two cells each way; stone holds",
                         rect((0.5, 1), (0, -96), (1100, 44), pivot=(0.5, 1)), 28, col=colour(CREAM), body=True),
                   switch])
-    objects = [camera(0.3), backdrop(), Node("Router", components=[{"type": "PointerRouter"}]), grid, hud]
+    objects = [camera(4.9, x=7.5), backdrop(4.6, 7.5), Node("Router", components=[{"type": "PointerRouter"}]), grid, hud]
     write(os.path.join(SCENES, "TileBomb.scene.json"), objects)
 
 
