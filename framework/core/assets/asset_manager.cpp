@@ -263,6 +263,8 @@ void AssetManager::Reset() {
     M().m_LoadedAssets->Clear();
     M().m_InstantiatedObjects.clear();
     M().running.clear();
+    M().OnAssetLoaded.Clear();
+    M().OnAssetUnloaded.Clear();
 }
 
 }  // namespace harrow

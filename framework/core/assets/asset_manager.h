@@ -118,7 +118,7 @@ public:
 
     static Event<const std::string&, const AsyncOperationHandleAny&>& OnAssetLoaded();
     static Event<const std::string&>& OnAssetUnloaded();
-    // Forgets everything without releasing (between tests).
+    // Forgets everything, listeners included, without releasing (between tests).
     static void Reset();
 
 private:
