@@ -25,10 +25,16 @@
 #include "game/home/ui_fx_manager.h"
 #include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
+#include "game/meta/meta_services.h"
 
 namespace harrow {
 
 void RegisterHomeComponents() {
+    // The meta-game's facades answer at home through the main menu: "no ad to show" is a toast there.
+    MetaServices::Home().isMainMenuShown = [] { return MainMenuPanel::Instance() != nullptr; };
+    MetaServices::Home().showToastMessage = [](const std::string& text) {
+        if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowToastMessage(text);
+    };
     RegisterComponent<GameData>("GameData");
     RegisterComponent<AdsHelper>("AdsHelper");
     RegisterComponent<GameInit>("GameInit");

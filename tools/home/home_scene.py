@@ -378,7 +378,7 @@ def build():
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
         Node("Data", None, [{"type": "GameData"}]),
-        Node("Ads", None, [{"type": "AdsHelper"}]),
+        Node("Ads", None, [{"type": "AdsHelper"}, ads_manager()]),
         Node("Payment", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}]),
         start,
         canvas,
@@ -411,6 +411,16 @@ def ui_effects(picture):
                             "mFXGem": gem.ref("CFX_ParticleComponent"), "mFxCamera": camera.ref("Camera"),
                             "mFxImage": picture.ref("RawImage")})
     return node
+
+
+def ads_manager():
+    """One network in test mode: its ads are the local placeholder with a countdown and a close button."""
+    def ids(kind):
+        return {"iosId": "home-test-" + kind, "androidId": "home-test-" + kind}
+    return {"type": "AdsManager", "mAutoInit": True,
+            "m_AdMobSettings": {"appId": ids("app"), "defaultBannerAdId": ids("banner"),
+                                "defaultInterstitialAdId": ids("interstitial"), "defaultRewardedAdId": ids("rewarded"),
+                                "enableTestMode": True, "weight": 1}}
 
 
 def backdrop():
