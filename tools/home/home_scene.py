@@ -490,17 +490,17 @@ def shop_page():
                          [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 1200), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "ColumnLayout", "spacing": 10, "childAlignment": 1,
-                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 20}},
+                              "padding": {"left": 0, "right": 0, "top": 12, "bottom": 12}},
                              {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
     pools = {}
     for key, caption in (("Gem", "GEM OFFERS"), ("Gold", "GOLD OFFERS")):
-        content.add(label(key + "Caption", caption, rect(size=(940, 60)), 44, 3, col=colour(GOLD)))
-        grid = content.add(Node(key + "Grid", rect(size=(960, 340)),
-                                [{"type": "GridLayout", "cellSize": {"x": 300, "y": 340},
+        content.add(label(key + "Caption", caption, rect(size=(940, 50)), 44, 3, col=colour(GOLD)))
+        grid = content.add(Node(key + "Grid", rect(size=(960, 300)),
+                                [{"type": "GridLayout", "cellSize": {"x": 300, "y": 300},
                                   "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 3,
                                   "childAlignment": 1},
                                  {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
-        pools[key] = grid.add(Node("Card", rect(size=(300, 340)), template="Templates/Home/OfferCard"))
+        pools[key] = grid.add(Node("Card", rect(size=(300, 300)), template="Templates/Home/OfferCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
     page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"),

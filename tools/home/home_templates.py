@@ -103,13 +103,13 @@ def price_button(name, colour_name, transform, value_name="Cost", icon="gem", si
         ])])
 
 
-def offer_buttons(width, y):
+def offer_buttons(width, y, height=92):
     """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
     return [
-        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0))),
-        button("Key", "Orange", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "x1", 40),
-        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "FREE", 40),
-        label("Countdown", "", rect((0.5, 0), (0, y + 96), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
+        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0))),
+        button("Key", "Orange", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "x1", 40),
+        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "FREE", 40),
+        label("Countdown", "", rect((0.5, 0), (0, y + height + 4), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
               col=colour(MUTED)),
     ]
 
@@ -122,15 +122,15 @@ def offer_refs(prefix=""):
 
 
 def offer_card():
-    """An offer of the gem or gold list (ShopItemView)."""
+    """An offer of the gem or gold list (ShopItemView); two rows of them fit the shop's well."""
     comp = {"type": "ShopItemView", "m_ImgIcon": "Icon:Image", "m_TxtName": "Name:Text", "m_TxtValue": "Value:Text"}
     comp.update(offer_refs())
-    return Node("OfferCard", rect(size=(300, 340)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
-        label("Name", "Offer", rect((0.5, 1), (0, -42), (270, 50)), 30, 4, col=colour(CREAM)),
-        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 50), size=(170, 170))),
-        picture("Icon", ART + "coin", rect(pos=(0, 50), size=(110, 110))),
-        label("Value", "x0", rect(pos=(0, -30), size=(260, 50)), 40, 4, col=colour(GOLD)),
-    ] + offer_buttons(250, 26))
+    return Node("OfferCard", rect(size=(300, 300)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
+        label("Name", "Offer", rect((0.5, 1), (0, -36), (270, 50)), 30, 4, col=colour(CREAM)),
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 40), size=(150, 150))),
+        picture("Icon", ART + "coin", rect(pos=(0, 40), size=(96, 96))),
+        label("Value", "x0", rect(pos=(0, -32), size=(260, 50)), 40, 4, col=colour(GOLD)),
+    ] + offer_buttons(250, 12, 80))
 
 
 TEMPLATES["Home/OfferCard"] = offer_card
