@@ -174,10 +174,11 @@ def reward_popups():
     out["reward"] = root
 
     comp = {"type": "RewardOneByOnePopup"}
-    root, panel = popup("RewardOneByOnePopup", comp, (1100, 600), "REWARDS", [])
-    # The whole cover deals the next reward; the close button stays for the end.
+    root, panel = popup("RewardOneByOnePopup", comp, (1100, 600), "REWARDS", [], close=False)
+    # A tap anywhere deals the next reward: the panel lets touches through to the cover under it.
     cover = root.children[0]
     cover.components.append({"type": "Button"})
+    panel.components[0]["raycastTarget"] = False
     tiles = panel.add(Node("Tiles", rect(pos=(0, 40), size=(1000, 180)),
                            [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 5,
                              "columnDistance": 180, "rowDistance": 180, "tweenTime": 0.2}]))

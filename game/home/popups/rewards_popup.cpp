@@ -71,12 +71,13 @@ void RewardOneByOnePopup::ShowRewardOneByOne() {
     m_RewardInfos.erase(m_RewardInfos.begin());
     if (m_BtnConfirm) m_BtnConfirm->Owner().SetActive(m_RewardInfos.empty());
     ItemView* tile = AddTile(reward);
-    if (!tile || reward.type != kCurrencyReward) return;
+    if (!tile) return;
     Ref<ItemView> shown(tile);
-    int currency = reward.id;
-    auto fly = [shown, currency] {
+    bool currency = reward.type == kCurrencyReward;
+    int currencyId = reward.id;
+    auto fly = [shown, currency, currencyId] {
         UIFXManager* fx = UIFXManager::instance();
-        if (fx && shown) fx->PlayCurrencyFX(currency, &shown->GetTransform());
+        if (currency && fx && shown) fx->PlayCurrencyFX(currencyId, &shown->GetTransform());
     };
     if (m_TableAlignment) {
         m_TableAlignment->AlignByTweener(fly);

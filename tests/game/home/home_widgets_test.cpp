@@ -165,7 +165,15 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     root.SetActive(false);
     RewardOneByOnePopup& popup = root.AddComponent<RewardOneByOnePopup>();
     SceneObject& tiles = Make("Tiles", &root.GetTransform());
-    popup.m_RewardViews = {Ref<ItemView>(Under<ItemView>("Tile", tiles))};
+    TableAlignmentUI& table = tiles.AddComponent<TableAlignmentUI>();
+    table.alignmentType = TableAlignmentUI::Alignment::Center;
+    table.maxColumn = 5;
+    table.columnDistance = 100.0f;
+    table.tweenTime = 0.1f;
+    popup.m_TableAlignment = &table;
+    // Three tiles made here, so the row holds rectangles without copying.
+    for (const char* name : {"Tile", "Tile2", "Tile3", "Tile4"})
+        popup.m_RewardViews.emplace_back(&Under<ItemView>(name, tiles));
     popup.m_BtnConfirm = &Under<Button>("Confirm", root);
     root.SetActive(true);
     Frames(1);
@@ -177,7 +185,8 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     auto copies = [&] { return static_cast<int>(effects.GetComponentsInChildren<CFX_ParticleComponent>(true).size()); };
 
     popup.Init({std::make_shared<RewardInfo>(1, 1, 300, 1), std::make_shared<RewardInfo>(1, 3, 5, 1),
-                std::make_shared<RewardInfo>(1, 1, 50, 1)});
+                std::make_shared<RewardInfo>(1, 1, 50, 1),
+                std::make_shared<RewardInfo>(IDs::REWARD_EQUIPMENT, 1, 1, 1)});
     EXPECT_EQ(shownTiles(), 1);
     EXPECT_TRUE(popup.IsLock());
     EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "rewards are left";
@@ -188,11 +197,19 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     Frames(200);  // the first burst hides and goes back to its pool
     popup.BtnConfirm_Pressed();
     EXPECT_EQ(shownTiles(), 3);
+    Frames(10);  // the burst waits for the row to settle
     EXPECT_EQ(copies(), 2) << "the second gold burst reuses the hidden one";
     fx.PlayCurrencyFX(UIFXManager::GOLD, &popup.m_RewardViews[0]->GetTransform());
     EXPECT_EQ(copies(), 3) << "a burst while one still shows is a new copy";
+    EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf());
+    popup.BtnConfirm_Pressed();
     EXPECT_TRUE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "the last reward is out";
     EXPECT_EQ(popup.RewardsLeft(), 0);
+    Frames(20);
+    std::vector<float> xs;
+    for (const Ref<ItemView>& t : popup.m_RewardViews)
+        if (auto* r = dynamic_cast<Rectangle*>(&t->GetTransform())) xs.push_back(r->AnchoredPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-150.0f, -50.0f, 50.0f, 150.0f})) << "every deal arranges the row, gear too";
     popup.BtnConfirm_Pressed();
     EXPECT_FALSE(popup.IsLock());
     EXPECT_EQ(fx.PlayFX(fx.mFXGold.TryGet(), nullptr), nullptr) << "no target, nothing played";
