@@ -8,5 +8,6 @@
 #include "game/combat/gun_object.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/presentation/anim_spine_play.h"
+#include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/text_lost_hp.h"
