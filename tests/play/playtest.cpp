@@ -14,6 +14,7 @@
 #include "engine/render/render_device.h"
 #include "tests/play/runner.h"
 #include "tests/play/script.h"
+#include "tests/play/trial_stage.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     setup.headless = true;
     setup.options.windowWidth = 1920;
     setup.options.windowHeight = 1080;
-    std::string window, clockText, shots, scriptPath;
+    std::string window, clockText, shots, scriptPath, trialStage;
     uint32_t seed = 1;
     cli.add_option("--scene", setup.options.scene, "first scene");
     cli.add_option("--seed", seed, "random seed");
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", setup.options.dataDir, "data folder (default: a temporary one)");
     cli.add_option("--desktop-dir", setup.options.desktopDir, "desktop folder (default: a temporary one)");
     cli.add_option("--shots", shots, "folder for shot images (default: a temporary one)");
+    cli.add_option("--trial-stage", trialStage,
+                   "run this stage file as a stage trial in GamePlay (a relative path starts at the script's folder)");
     cli.add_option("SCRIPT", scriptPath, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -85,6 +88,15 @@ int main(int argc, char** argv) {
         setup.options.windowHeight = size->y;
     }
     std::string error;
+    if (!trialStage.empty()) {
+        fs::path file(trialStage);
+        if (file.is_relative() && scriptPath != "-") file = fs::path(scriptPath).parent_path() / file;
+        if (!ArmTrialStage(file.string(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        if (setup.options.scene.empty()) setup.options.scene = "GamePlay";
+    }
     auto clock = MakeClock(clockText, error);
     if (!clock) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -118,7 +130,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: the game did not start\n", scriptPath.c_str());
             status = 1;
         } else {
-            PlaytestRunner runner(app, clock, shots);
+            PlaytestRunner runner(app, clock, shots, seed);
             if (!runner.Run(lines, error)) {
                 std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
                 status = 1;
