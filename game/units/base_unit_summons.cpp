@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
 #include "framework/core/debug.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/count_time_finish.h"
@@ -42,6 +43,9 @@ void SetMoveSpeedLikeSetUp(BaseUnit& unit) {
 void BaseUnit::SetScaleSizeUnit(float scale) {
     infoUnit.SetSizeUnit(scale);
     if (InfoMySelf* body = infoMyself.TryGet()) body->SetScaleSize(scale);
+    OtherHelpUnit* attack = otherHelp.TryGet();
+    if (Transform* picture = attack ? attack->trAnimUnit.TryGet() : nullptr)
+        picture->SetLocalScale({scale, scale, 1.0f});
 }
 
 void BaseUnit::SetScaleStatUnit(float rateHp, float rateAtk, float rateSpeed, float rateSpeedAtk) {
