@@ -17,6 +17,7 @@
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -76,6 +77,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
+    RegisterComponent<SkillBoomItem>("SkillBoomItem");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {

@@ -10,6 +10,7 @@
 #include "game/battle/count_time_finish.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
 #include "game/units/motion_unit.h"
@@ -157,6 +158,73 @@ TEST_F(DebrisTest, APieceWithoutShadowShowsNoneAndAUnitWithoutARecordThrowsNothi
     EXPECT_NE(table.GetInfoItemDie(3), nullptr);
     EXPECT_EQ(table.GetInfoItemDie(4), nullptr);
     EXPECT_EQ(battle->GetInfoItemDieData(3), nullptr);
+}
+
+class SkillBombTest : public SkillObjectsTest {
+protected:
+    void SetUp() override {
+        SkillObjectsTest::SetUp();
+        saved = BattleMainGame::layerAreaUnit;
+        BattleMainGame::layerAreaUnit = 1 << Config::LAYER_MASK_ZOMBIE;
+    }
+    void TearDown() override {
+        BattleMainGame::layerAreaUnit = saved;
+        SkillObjectsTest::TearDown();
+    }
+    SkillBoomItem& Bomb(float x, int cap) {
+        SceneObject& o = CreateObject("bomb");
+        BoxCollider& box = o.AddComponent<BoxCollider>();
+        box.SetSize({2.0f, 2.0f});
+        o.AddComponent<InfoMySelf>();
+        SkillBoomItem& bomb = o.AddComponent<SkillBoomItem>();
+        Frames(1);
+        bomb.infoAttack.damRateAttack = 1.0f;
+        bomb.infoAttack.indexTargetGetDam = cap;
+        o.GetTransform().SetPosition({x, 10.0f, 499.95f});
+        bomb.SetInfo(10.0f, 0.0f);
+        return bomb;
+    }
+    BaseUnit& Zombie(float x) {
+        BaseUnit& unit = Registered(x, TM::TAG_INDEX_ZOMBIE);
+        unit.infoMyself->Owner().SetLayer(Config::LAYER_MASK_ZOMBIE);
+        return unit;
+    }
+    static size_t Queued(BaseUnit& unit) { return unit.infoMyself->quanLyVaCham->listVaChamDoiTuanTu.size(); }
+    int saved = 0;
+};
+
+TEST_F(SkillBombTest, ABombFallsToTheGroundBeforeItBlowsEvenInOneLongStep) {
+    SkillBoomItem& bomb = Bomb(0.0f, 0);
+    BaseUnit& under = Zombie(0.0f);
+    Frames(1);
+    bomb.UpdateMe(0.2f);
+    EXPECT_NEAR(bomb.GetTransform().Position().y, 6.0f, 1e-4f);
+    EXPECT_EQ(Queued(under), 0u);
+    // 0.6 s at once: the blast is cast at the end height, where the unit stands.
+    bomb.UpdateMe(0.6f);
+    EXPECT_TRUE(bomb.isActive);
+    EXPECT_FLOAT_EQ(bomb.GetTransform().Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(bomb.yCenterArea, 0.0f);
+    EXPECT_EQ(Queued(under), 1u);
+    EXPECT_FALSE(bomb.Owner().ActiveSelf());
+}
+
+TEST_F(SkillBombTest, ATargetCapStopsTheBlastAfterThatManyPackets) {
+    struct Case {
+        int cap;
+        size_t queued;
+    } cases[] = {{0, 3}, {1, 1}, {2, 2}};
+    float at = 0.0f;
+    for (const Case& c : cases) {
+        at += 40.0f;
+        SkillBoomItem& bomb = Bomb(at, c.cap);
+        std::vector<BaseUnit*> under{&Zombie(at - 0.5f), &Zombie(at), &Zombie(at + 0.5f)};
+        Frames(1);
+        bomb.UpdateMe(0.5f);
+        size_t queued = 0;
+        for (BaseUnit* u : under) queued += Queued(*u);
+        EXPECT_EQ(queued, c.queued) << c.cap;
+    }
 }
 
 }  // namespace
