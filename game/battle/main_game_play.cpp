@@ -13,6 +13,7 @@
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/config/config.h"
 #include "game/config/logic_api.h"
 #include "game/config/type_manager.h"
@@ -121,7 +122,12 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimSpineEffectPlay* effect = listAnimSpineEffectPlay[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
     }
-    // Debris pieces, skill bombs and dropped parts advance here once they exist.
+    // Gore pieces and dropped parts would advance here; play never starts either.
+    count = static_cast<int>(listSkillBoomItem.size());
+    for (int i = 0; i < count && i < static_cast<int>(listSkillBoomItem.size()); ++i) {
+        SkillBoomItem* bomb = listSkillBoomItem[static_cast<size_t>(i)].TryGet();
+        if (bomb && bomb->Owner().ActiveInHierarchy()) bomb->UpdateMe(pDeltaTime);
+    }
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {
         UpdateZ* depth = listUpdateZ[static_cast<size_t>(i)].TryGet();

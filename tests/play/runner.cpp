@@ -248,16 +248,16 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        // Optional words after the seconds: "watch" or "skip" for the videos offered, and the outcome expected.
-        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
+        // After the seconds: "watch" or "skip" for the rewarded videos, and an expected outcome, in any order.
         VideoChoice videos = VideoChoice::Watch;
         std::string expected;
+        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
         for (size_t i = 1; known && i < line.words.size(); ++i) {
-            const std::string& w = line.words[i];
-            if (w == "watch" || w == "skip") {
-                videos = w == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
-            } else if (w == "won" || w == "lost" || w == "timeout") {
-                expected = w;
+            const std::string& word = line.words[i];
+            if (word == "watch" || word == "skip") {
+                videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "won" || word == "lost" || word == "timeout") {
+                expected = word;
             } else {
                 known = false;
             }
