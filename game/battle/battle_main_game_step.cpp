@@ -298,11 +298,16 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas and speech bubbles run their own steps once they exist.
+    // Areas run their own step once they exist.
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(dt);
+    }
+    b.length = static_cast<int>(b.listSpeechUnit.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listSpeechUnit.size()); ++i) {
+        SpeechUnit* bubble = b.listSpeechUnit[static_cast<size_t>(i)].TryGet();
+        if (bubble && bubble->Owner().ActiveInHierarchy()) bubble->UpdateMe(dt);
     }
     b.length = static_cast<int>(b.listManagerCollision.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listManagerCollision.size()); ++i) {
@@ -319,6 +324,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE) return;
     if (joystickInput) joystickInput->UpdateMe(pDeltaTime);
     if (cameraShake) cameraShake->UpdateMe(pDeltaTime);
+    if (unitTalkSystem) unitTalkSystem->UpdateMe(pDeltaTime);
     StepSnapshot(*this);
     StepBullets(*this, pDeltaTime);
     if (isMapPathfinding) infoPathfindingUnits.clear();

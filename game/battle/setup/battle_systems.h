@@ -34,13 +34,13 @@
 #include "game/units/stats/set_info_into_unit.h"
 #include "game/units/system_ko_trung_unit.h"
 #include "game/units/unit_find_target_system.h"
+#include "game/units/unit_talk_system.h"
 #include "game/units/update_z.h"
 
 namespace harrow {
 
-// Unit talk, area joining and skill updates arrive with speech bubbles, ground surfaces and the skill
-// controller; until then the battle holds no instance of them and its step leaves their calls out.
-class UnitTalkSystem {};
+// Area joining and skill updates arrive with ground surfaces and the skill controller; until then the battle
+// holds no instance of them and its step leaves their calls out.
 class UnitAreaJoinSystem {};
 class SkillUpdateUnitSystem {};
 
