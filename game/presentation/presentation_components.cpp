@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/operations.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/combat/bullet_controller.h"
 #include "game/combat/effect_on_unit.h"
@@ -20,9 +21,12 @@
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/effect_anim_play.h"
+#include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/spine_anim_unit_1001.h"
 #include "game/presentation/spine_unit.h"
 #include "game/presentation/text_lost_hp.h"
+#include "game/units/action_unit.h"
 #include "game/units/info_my_self.h"
 
 namespace harrow {
@@ -54,6 +58,11 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<ShowRangeAttack>("ShowRangeAttack");
     RegisterComponent<SpineUnit>("SpineUnit");
     RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
+    RegisterComponent<SpineAnimUnit1001>("SpineAnimUnit1001");
+    RegisterComponent<SpineAnimUnit1001Basic>("SpineAnimUnit1001Basic");
+    RegisterComponent<EffectHitU1002>("EffectHitU1002");
+    RegisterComponent<SpriteBase1002>("SpriteBase1002");
+    RegisterComponent<FlagBaseZombie>("FlagBaseZombie");
     RegisterComponent<Animation2dUnit>("Animation2dUnit");
     RegisterComponent<AnimUnitH1>("AnimUnitH1");
     RegisterComponent<AnimUnitE1>("AnimUnitE1");
