@@ -80,6 +80,7 @@ void BattleMainGame::Init() {
     planAiUpdateSystem = std::make_unique<PlanAiUpdateSystem>();
     unitFindTargetSystem = std::make_unique<UnitFindTargetSystem>();
     conditionCheckSystem = std::make_unique<ConditionCheckSystem>();
+    unitAreaJoinSystem = std::make_unique<UnitAreaJoinSystem>();
     controlGroupArmy = std::make_unique<ControlGroupArmy>();
     controlGroupArmy->Init();
     if (isMapPathfinding) infoPathfindingUnits.clear();

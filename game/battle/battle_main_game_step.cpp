@@ -165,11 +165,12 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Skills and area joining come with the skill controller and the ground surfaces; the requests that belong
-    // to the unit are applied here in their order.
+    // Skills come with the skill controller and the join check with the ground areas; the periodic surfaces
+    // and the requests that belong to the unit are applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
+        if (b.unitAreaJoinSystem) b.unitAreaJoinSystem->UpdateAllSurFace(*u, u->infoAreaJoinData, dt);
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         r.activeSkill = false;
         if (r.areaFireWaitHide) {

@@ -33,15 +33,15 @@
 #include "game/units/stats/manager_info_unit.h"
 #include "game/units/stats/set_info_into_unit.h"
 #include "game/units/system_ko_trung_unit.h"
+#include "game/units/unit_area_join_system.h"
 #include "game/units/unit_find_target_system.h"
 #include "game/units/unit_talk_system.h"
 #include "game/units/update_z.h"
 
 namespace harrow {
 
-// Area joining and skill updates arrive with ground surfaces and the skill controller; until then the battle
-// holds no instance of them and its step leaves their calls out.
-class UnitAreaJoinSystem {};
+// Skill updates arrive with the skill controller; until then the battle holds no instance of them and its
+// step leaves their calls out.
 class SkillUpdateUnitSystem {};
 
 }  // namespace harrow
