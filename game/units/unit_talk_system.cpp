@@ -1,5 +1,7 @@
 #include "game/units/unit_talk_system.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "game/config/localization.h"
 
@@ -14,6 +16,13 @@ void CountCoolDown(bool& isCan, float& count, float wait, float deltaTime) {
 }
 
 // One of three lines for a draw of 1, 2 or 3.
+// Most units have no lines; asking the texts for a key that the table lacks would log it as an error.
+std::string TextOf(const std::string& key) {
+    const auto& keys = Localization::idString;
+    bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+    return known ? Localization::Get(key) : std::string();
+}
+
 const std::string& Pick(const std::string& a, const std::string& b, const std::string& c) {
     int r = Random::Range(1, 4);
     return r == 1 ? a : r == 2 ? b : c;
@@ -32,13 +41,13 @@ void UnitTalkSystem::SetupInfoTalk(int idUnit) {
     const std::string appear = "UNIT_TALK_APPEAR_" + id + "_";
     const std::string die = "UNIT_TALK_DIE_" + id + "_";
     InfoUnitTalk talk;
-    talk.talk_appear_1 = Localization::Get(appear + "1");
+    talk.talk_appear_1 = TextOf(appear + "1");
     if (talk.talk_appear_1.empty()) return;
-    talk.talk_appear_2 = Localization::Get(appear + "2");
-    talk.talk_appear_3 = Localization::Get(appear + "3");
-    talk.talk_die_1 = Localization::Get(die + "1");
-    talk.talk_die_2 = Localization::Get(die + "2");
-    talk.talk_die_3 = Localization::Get(die + "3");
+    talk.talk_appear_2 = TextOf(appear + "2");
+    talk.talk_appear_3 = TextOf(appear + "3");
+    talk.talk_die_1 = TextOf(die + "1");
+    talk.talk_die_2 = TextOf(die + "2");
+    talk.talk_die_3 = TextOf(die + "3");
     dicTalk.emplace(idUnit, std::move(talk));
 }
 
