@@ -1,8 +1,9 @@
-"""The mount's template: the bull (2001), a skeletal unit with a seat for its rider (posMountForUnit, under the lift
-so that the rider rises and tilts with it). Feet at the origin, art facing right."""
+"""The templates of the bull (2001), a skeletal mount with a seat for its rider (posMountForUnit, under the lift so
+that the rider rises and tilts with it), and of the allied gunner (3002). Feet at the origin, art facing right."""
 
+import ally_figure
 import units
-from battle_templates import attack_box, body_box, comp, hp_bar, points, unit_root
+from battle_templates import attack_box, body_box, comp, hp_bar, points, shadow, unit_root
 from hero_anims import write_json
 from scene import obj, sprite
 
@@ -35,10 +36,28 @@ def bull_template():
     return root
 
 
+def ranger_anim():
+    driver = comp("SpineAnimUnitBasic", idle="idle", die="die", die2="die", hit="hit", run="run", attack1="attack1",
+                  eventNameAttack="attack", eventNameSkill="skill", skin="skin1", skins=["skin1"])
+    anim = obj("Anim", (0, 0, 0), [comp("SkeletonAnimator", skeleton="@Anim/Battle/Ranger/ranger", skin="skin1",
+                                        animation="idle"), comp("SkeletonRenderer"), driver])
+    return obj("mainHeight", (0, 0, 0), [], [obj("rotate", (0, 0, 0), [], [anim])])
+
+
+def ranger_template():
+    # The muzzle of the rifle in the raised fist, in world units from the feet.
+    children = [shadow(), body_box((0.6, 1.4), 0.7), attack_box(),
+                ranger_anim(),
+                hp_bar(True, 1.78)] + points((0.95, 0.72), (0.35, 0.72))
+    return unit_root("U3002", 3002, True, children, "mainHeight", "mainHeight/rotate/Anim")
+
+
 def write_sprites():
     # Written after every other piece: the shading's gradient ids are numbered in writing order.
-    return units.write_figure("Bull", units.BULL, "The bull")
+    return units.write_figure("Bull", units.BULL, "The bull") + ally_figure.write_sprites()
 
 
 def write_all():
+    ally_figure.write_anims()
     write_json("resources/Unit/U2001.template.json", bull_template())
+    write_json("resources/Unit/U3002.template.json", ranger_template())
