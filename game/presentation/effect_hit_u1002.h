@@ -24,6 +24,8 @@ class Transform;
 
 class FlagBaseZombie : public Component {
 public:
+    FIELDS(skeletonAnimation)
+
     void Idle();
     void BeHit();
     void BeHitSkillFan();

@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import arena  # noqa: E402
+import base_templates  # noqa: E402
 import battle_templates  # noqa: E402
 import effects  # noqa: E402
 import hero_anims  # noqa: E402
@@ -22,7 +23,7 @@ import zombie_anims  # noqa: E402
 
 def main():
     report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all() + \
-        mount_templates.write_sprites()
+        mount_templates.write_sprites() + base_templates.write_sprites()
     effects.write_clips()
     markers.write_status_clips()
     arena.write_door_clips()
@@ -32,6 +33,7 @@ def main():
     scene.write_all()
     battle_templates.write_all()
     mount_templates.write_all()
+    base_templates.write_all()
     if "-v" in sys.argv:
         for r in report:
             print("%-44s %4dx%-4d pivot %.4f %.4f  %d px/unit" % (r["file"], r["size"][0], r["size"][1],
