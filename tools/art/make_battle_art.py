@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import arena  # noqa: E402
 import base_templates  # noqa: E402
 import battle_templates  # noqa: E402
+import debris  # noqa: E402
 import effects  # noqa: E402
 import hero_anims  # noqa: E402
 import markers  # noqa: E402
@@ -22,8 +23,9 @@ import zombie_anims  # noqa: E402
 
 
 def main():
-    report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all() + \
-        mount_templates.write_sprites() + base_templates.write_sprites()
+    report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
+    report += units.write_unit_skins() + debris.write_sprites()
+    report += mount_templates.write_sprites() + base_templates.write_sprites()
     effects.write_clips()
     markers.write_status_clips()
     arena.write_door_clips()
@@ -32,6 +34,7 @@ def main():
     mount_anims.write_all()
     scene.write_all()
     battle_templates.write_all()
+    debris.write_tables()
     mount_templates.write_all()
     base_templates.write_all()
     if "-v" in sys.argv:

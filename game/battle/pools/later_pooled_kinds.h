@@ -1,6 +1,6 @@
-// Kinds that the battle pools and the battle context name but whose behaviour arrives with later work: death
-// debris, ground surfaces, dropped bombs, skill animations and the drag marker. Until then they are plain components,
-// so that their templates can be set on the scene; no battle path spawns them yet.
+// Kinds that the battle pools and the battle context name but whose behaviour arrives with later work: ground
+// surfaces, skill animations and the drag marker. Until then they are plain components, so that their templates
+// can be set on the scene; no battle path spawns them yet.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,9 +9,7 @@
 
 namespace harrow {
 
-class DropItemDie : public Component {};
 class BaseArea : public Component {};
-class SkillBoomItem : public Component {};
 class AnimUnitSkillBasic : public Component {};
 class TargetPosDrag : public Component {};
 

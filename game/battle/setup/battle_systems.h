@@ -18,6 +18,8 @@
 #include "game/combat/bullet_move_system.h"
 #include "game/combat/check_be_hit_system.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/skill_update_unit_system.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation_unit_base.h"
 #include "game/presentation/camera_shake.h"
@@ -37,11 +39,3 @@
 #include "game/units/unit_find_target_system.h"
 #include "game/units/unit_talk_system.h"
 #include "game/units/update_z.h"
-
-namespace harrow {
-
-// Skill updates arrive with the skill controller; until then the battle holds no instance of them and its
-// step leaves their calls out.
-class SkillUpdateUnitSystem {};
-
-}  // namespace harrow
