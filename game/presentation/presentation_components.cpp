@@ -29,6 +29,7 @@
 #include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/joystick.h"
 #include "game/presentation/spine_anim_unit_1001.h"
+#include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
 #include "game/presentation/text_lost_hp.h"
 #include "game/units/action_unit.h"
@@ -65,6 +66,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
     RegisterComponent<SpineAnimUnit1001>("SpineAnimUnit1001");
     RegisterComponent<SpineAnimUnit1001Basic>("SpineAnimUnit1001Basic");
+    RegisterComponent<SpineAnimUnit1001_2>("SpineAnimUnit1001_2");
     RegisterComponent<EffectHitU1002>("EffectHitU1002");
     RegisterComponent<SpriteBase1002>("SpriteBase1002");
     RegisterComponent<FlagBaseZombie>("FlagBaseZombie");

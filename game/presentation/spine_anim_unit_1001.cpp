@@ -13,6 +13,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/combat/info_skill_unit.h"
 #include "game/presentation/camera_shake.h"
+#include "game/presentation/vehicle_links.h"
 #include "game/units/action_unit.h"
 
 namespace harrow {
@@ -27,43 +28,17 @@ constexpr float kAimLift = 0.65f;
 constexpr float kHitBlastX = 1.26f;
 constexpr float kHitBlastY = 1.14f;
 
-void Stop(int& key) {
-    if (key > 0 && CountTimeFinish::instance()) CountTimeFinish::instance()->Stop(key);
-    key = 0;
-}
+using vehicle_links::ActiveFanSkill;
+using vehicle_links::BattleCamera;
+using vehicle_links::Blast;
+using vehicle_links::Stop;
 
 int Arm(SpineAnimUnit1001* self, float seconds, void (SpineAnimUnit1001::*done)(int)) {
-    CountTimeFinish* timers = CountTimeFinish::instance();
-    if (!timers) return 0;
-    return timers->SetInfo(
-        seconds,
-        [ref = Ref<SpineAnimUnit1001>(self), done](int key) {
-            if (SpineAnimUnit1001* p = ref.TryGet()) (p->*done)(key);
-        },
-        nullptr, false, 0.0f, 0.0f);
+    return vehicle_links::Arm(self, seconds, done);
 }
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.TryGet()) o->SetActive(shown);
-}
-
-MainGamePlay* Battle() {
-    return MainGamePlay::Instance.TryGet();
-}
-
-void ActiveFanSkill(bool on) {
-    if (MainGamePlay* battle = Battle()) battle->ActiveFanSkill(on);
-}
-
-CameraShake* BattleCamera() {
-    MainGamePlay* battle = Battle();
-    return battle ? battle->cameraShake.TryGet() : nullptr;
-}
-
-void Blast(Vector3 at) {
-    MainGamePlay* battle = Battle();
-    if (ControlPoolsGP* pools = battle ? battle->controlPoolsGP.TryGet() : nullptr) pools->CreateExplosionVehicle(at);
-    if (CameraShake* camera = BattleCamera()) camera->ShakeCameraNormal();
 }
 
 }  // namespace

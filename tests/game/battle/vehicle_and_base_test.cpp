@@ -9,6 +9,7 @@
 #include "game/combat/info_skill_unit.h"
 #include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/spine_anim_unit_1001.h"
+#include "game/presentation/spine_anim_unit_1001_2.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
 namespace harrow {
@@ -118,6 +119,33 @@ TEST_F(VehicleAndBaseTest, OnlyAttackZeroAndSkillOneStartAnything) {
     skill.basedata.indexSkill = 2;
     d.SkillkUnit(skill, unit);
     EXPECT_FALSE(d.isActiveSkill);
+}
+
+TEST_F(VehicleAndBaseTest, TheTwoSkeletonVehicleTakesOneRageAtATimeAndItsBurstEnds) {
+    BaseUnit& unit = MakeUnit(100);
+    SpineAnimUnit1001_2& d = Child("anim", unit.GetTransform()).AddComponent<SpineAnimUnit1001_2>();
+    InfoSkillUnitData skill;
+    skill.basedata.indexSkill = 1;
+    d.SkillkUnit(skill, unit);
+    EXPECT_TRUE(d.isActiveSkill);
+    d.HitUnit(0.4f);
+    EXPECT_EQ(d.stateHit, 1) << "the damage stage still changes during the rage";
+    d.ResetPool();
+    EXPECT_FALSE(d.isActiveSkill);
+    int pulses = 0;
+    unit.actionUnit->ActiveSkill.Add([&] { ++pulses; });
+    d.StartSkillActive(0);
+    EXPECT_EQ(pulses, 1);
+    EXPECT_TRUE(battle->isFanActive);
+    Steps(1.0f);
+    int during = pulses;
+    EXPECT_GE(during, 8);
+    Steps(2.5f);
+    EXPECT_FALSE(d.isActiveSkill);
+    EXPECT_FALSE(battle->isFanActive);
+    int after = pulses;
+    Steps(1.0f);
+    EXPECT_EQ(pulses, after) << "no pulse after the 2.8 s burst";
 }
 
 class ZombieBaseTest : public VehicleAndBaseTest {
