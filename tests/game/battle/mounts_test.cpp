@@ -156,6 +156,18 @@ TEST_F(MountsTest, TheThrowAndTheFallFinishEvenWhenCutOff) {
     }
 }
 
+TEST_F(MountsTest, AUnitBackFromItsPoolHoldsNoLink) {
+    BaseUnit& mount = FreeMount(0.0f);
+    BaseUnit& rider = Ally(0.0f);
+    battle->ActiveLinkMount(mount.keyDicMain, rider.keyDicMain);
+    for (BaseUnit* unit : {&mount, &rider}) {
+        unit->actionUnit->ResetPool.Raise();
+        EXPECT_EQ(MountLinks(*unit), 0);
+        EXPECT_FALSE(unit->baseUnitData.linkedMount);
+        EXPECT_EQ(unit->unitAllLinkUnitData.GetIndexListLinkUnit(TypeManager::TYPE_LINK_UNIT_MOUNT), -1);
+    }
+}
+
 TEST_F(MountsTest, AnActionOfAUnitWithoutALinkRecordsNoMount) {
     BaseUnit& unit = Ally(0.0f);
     auto drop = Run(TypeManager::ACTION_DROP_OUT_MOUNT, unit);
