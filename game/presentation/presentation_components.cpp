@@ -15,6 +15,7 @@
 #include "game/combat/gun_object.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -70,6 +71,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<CameraShake>("CameraShake");
     RegisterComponent<BasicCameraFollow>("BasicCameraFollow");
     RegisterComponent<Joystick>("Joystick");
+    RegisterSurfaceComponents();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
         RegisterSpriteUnitOperations(type);
