@@ -103,6 +103,15 @@ void StepDamage(BattleMainGame& b, float dt) {
     }
 }
 
+// Surfaces read the element packets they received for their reactions.
+void StepAreaHits(BattleMainGame& b, float dt) {
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateCollArea(dt);
+    }
+}
+
 // The unit walks on to the next cell of its path once it stands in the cell it was heading for.
 void PathStep(BattleMainGame& b, BaseUnit& u) {
     InfoPathfindingUnit* path = u.infoPathfindingUnit.get();
@@ -298,7 +307,12 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas and speech bubbles run their own steps once they exist.
+    // Speech bubbles run their own step once they exist.
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
@@ -325,6 +339,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
+    StepAreaHits(*this, pDeltaTime);
     listIndexRaceUnit.clear();
     listInfoUnitFindTarget.clear();
     listRaceCountUnitInfoUnitFindTarget.clear();
