@@ -1,0 +1,158 @@
+// Units on ground surfaces (entering and leaving each kind), and the small pieces that ride on surfaces and
+// units: the water bomb, the homing arrow, status markers and the blinking value.
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "game/combat/arrow_u41.h"
+#include "game/combat/efect_add_value.h"
+#include "game/combat/effect_on_unit.h"
+#include "game/combat/surfaces/water_boom.h"
+#include "tests/game/battle/surface_scene.h"
+
+namespace harrow {
+namespace {
+
+using TM = TypeManager;
+
+class SurfaceUnits : public SurfaceSceneTest {
+protected:
+    // The join check of one unit as area joining runs it.
+    static void Join(BaseUnit& unit, std::initializer_list<BaseArea*> areas) {
+        unit.RSEffectSurface();
+        for (BaseArea* a : areas) unit.AddAreaJoin(*a);
+        unit.CheckActiveSurfaceArea();
+    }
+};
+
+TEST_F(SurfaceUnits, OilSlowsOnceForTwoPoolsAndLeavingTheLastOneStopsItsTick) {
+    BaseUnit& unit = Registered(0.0f);
+    BaseArea& a = Create(1, 0.0f);
+    BaseArea& b = Create(1, 0.5f);
+    Join(unit, {&a, &b});
+    EXPECT_FLOAT_EQ(unit.motitionData.tileSpeedChange, 0.5f);
+    int key = unit.ectSoundWalkOil;
+    EXPECT_NE(key, 0);
+    Join(unit, {&b});
+    EXPECT_EQ(unit.ectSoundWalkOil, key) << "still on oil: the tick timer was not restarted";
+    Join(unit, {});
+    EXPECT_FLOAT_EQ(unit.motitionData.tileSpeedChange, 1.0f);
+    EXPECT_EQ(unit.ectSoundWalkOil, 0);
+}
+
+TEST_F(SurfaceUnits, IceSlowsAttacksAndLeavingItRestoresExactlyOne) {
+    BaseUnit& unit = Registered(0.0f);
+    unit.infoUnit.rateSpeedAttack = 0.7f;
+    BaseArea& ice = Create(5, 0.0f);
+    Join(unit, {&ice});
+    EXPECT_FLOAT_EQ(unit.infoUnit.rateSpeedAttack, 1.8f);
+    EXPECT_TRUE(unit.infoAreaJoinData.isTriggerSurfaceIce);
+    Join(unit, {});
+    EXPECT_FLOAT_EQ(unit.infoUnit.rateSpeedAttack, 1.0f);
+}
+
+TEST_F(SurfaceUnits, EachPeriodicSurfaceArmsItsTickOnEntryOnly) {
+    struct Case {
+        int kind;
+        int group;
+        bool standing;
+    };
+    for (Case c :
+         {Case{2, TM::TAG_INDEX_ENEMY, true}, Case{3, TM::TAG_INDEX_ALLY, false}, Case{8, TM::TAG_INDEX_ALLY, true},
+          Case{9, TM::TAG_INDEX_ALLY, true}, Case{9, TM::TAG_INDEX_ENEMY, false}}) {
+        BaseUnit& unit = Registered(0.0f, c.group);
+        unit.baseUnitData.myRace = c.group;
+        BaseArea& area = Create(c.kind, 40.0f + static_cast<float>(c.kind));
+        if (c.kind == 3) area.infoSurfaceArea.basedata.infoAttack.damAttack = 0.0f;
+        Join(unit, {&area});
+        const InfoAreaJoinData& d = unit.infoAreaJoinData;
+        bool standing = c.kind == 8   ? d.isTriggerSurfaceThunder
+                        : c.kind == 9 ? d.isTriggerSurfaceMedkit
+                                      : d.isTriggerSurfaceFire;
+        EXPECT_EQ(standing, c.standing) << "kind " << c.kind << " group " << c.group;
+        if (c.kind == 2) {
+            EXPECT_FLOAT_EQ(d.timePerDamFire, 0.5f);
+            EXPECT_FLOAT_EQ(d.countTimePerDamFire, 0.5f);
+            EXPECT_FLOAT_EQ(d.infoDamFirearea.damAttack, 4.0f);
+            unit.infoAreaJoinData.countTimePerDamFire = 0.1f;
+            Join(unit, {&area});
+            EXPECT_FLOAT_EQ(d.countTimePerDamFire, 0.1f) << "staying in the fire keeps its countdown";
+        }
+        if (c.kind == 8) {
+            EXPECT_FLOAT_EQ(d.timePerDamThunder, 0.6f);
+        }
+    }
+}
+
+TEST_F(SurfaceUnits, AWaterBombOfTheWaterUnitLeavesWater) {
+    for (int id : {WaterBoom::kWaterBombUnit, 10001}) {
+        SceneObject& o = CreateObject("WaterBomb");
+        o.AddComponent<BoxCollider>().SetSize({2.0f, 1.0f});
+        WaterBoom& bomb = o.AddComponent<WaterBoom>();
+        bomb.boxColl = o.GetComponent<BoxCollider>();
+        float x = id == WaterBoom::kWaterBombUnit ? 60.0f : 70.0f;
+        o.GetTransform().SetPosition({x, 0.0f, 500.0f});
+        bomb.SetInfoData(id);
+        bomb.SetActiveBoom();
+        BaseArea* water = ActiveAt(x);
+        EXPECT_EQ(water != nullptr, id == WaterBoom::kWaterBombUnit) << id;
+        if (water) {
+            EXPECT_EQ(water->id, 4);
+        }
+        EXPECT_FALSE(o.ActiveSelf()) << "the spent bomb goes";
+    }
+}
+
+TEST_F(SurfaceUnits, AnArrowReachesAfterItsFlightAndMissesATargetThatDied) {
+    BaseUnit& shooter = Registered(0.0f);
+    BaseUnit& target = Registered(6.0f, TM::TAG_INDEX_ENEMY);
+    auto& queue = target.infoMyself->quanLyVaCham->listVaChamDoiTuanTu;
+    ArrowU41& arrow = CreateObject("Arrow").AddComponent<ArrowU41>();
+    arrow.animCurve.AddKey(Keyframe{0.0f, 0.0f, 1.0f, 1.0f});
+    arrow.animCurve.AddKey(Keyframe{1.0f, 1.0f, 1.0f, 1.0f});
+    InfoAttackUnit attack;
+    attack.damAttack = 5.0f;
+    arrow.SetInfo({0.0f, 1.0f, 500.0f}, attack, shooter, target, 2.0f, 12.0f);
+    Step(0.45f);
+    EXPECT_TRUE(queue.empty());
+    target.baseUnitData.position.x = 8.0f;
+    Step(0.05f);
+    EXPECT_EQ(queue.size(), 1u) << "a target 6 away at speed 12 is reached after 0.5 s";
+    EXPECT_EQ(arrow.mEct, 0);
+
+    queue.clear();
+    arrow.SetInfo({0.0f, 1.0f, 500.0f}, attack, shooter, target, 0.0f, 12.0f);
+    target.trangThaiBeHitData.isDie = true;
+    Step(0.05f);
+    EXPECT_TRUE(queue.empty()) << "a target dead in flight takes nothing";
+    EXPECT_FLOAT_EQ(arrow.GetTransform().Position().x, 8.0f) << "the arrow lands where the target last stood";
+}
+
+TEST_F(SurfaceUnits, AMarkerReportsItsTypeAtTheEndOfItsTime) {
+    EffectOnUnit& marker = CreateObject("Marker").AddComponent<EffectOnUnit>();
+    int done = 0;
+    marker.SetInfo(
+        2.0f, TM::TYPE_EFFECT_POISION, [&done](int type) { done = type; }, nullptr);
+    for (int step = 1; step <= 3; ++step) marker.UpdateMe(0.5f);
+    EXPECT_EQ(done, 0);
+    marker.UpdateMe(0.5f);
+    EXPECT_EQ(done, TM::TYPE_EFFECT_POISION);
+    EXPECT_FALSE(marker.isActive);
+}
+
+TEST_F(SurfaceUnits, AnAddedValueBlinksThreeTimesAndEndsWhite) {
+    SceneObject& o = CreateObject("Value");
+    EfectAddValue& blink = o.AddComponent<EfectAddValue>();
+    blink.bg = &o.AddComponent<Image>();
+    std::vector<bool> black;
+    blink.SetActiveNhay();
+    for (int phase = 0; phase < 7; ++phase) {
+        black.push_back(blink.bg->GetColor().r == 0.0f);
+        if (phase == 0) blink.SetActiveNhay();  // ignored in the first black phase
+        battle->countTimeFinishSystem->UpdateMe(0.1f);
+    }
+    EXPECT_EQ(black, (std::vector<bool>{true, false, true, false, true, false, false}));
+    EXPECT_EQ(blink.countNhay, 3);
+}
+
+}  // namespace
+}  // namespace harrow
