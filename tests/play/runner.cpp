@@ -10,6 +10,7 @@
 #include "engine/render/render_device.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
+#include "tests/play/monkey.h"
 
 namespace harrow {
 namespace {
@@ -33,8 +34,9 @@ bool ScriptNumber(const std::string& word, float& out) {
     return ParseFloat(word, out);
 }
 
-PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder)
-    : app_(app), clock_(std::move(clock)), shots_(std::move(shotsFolder)) {}
+PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder,
+                               uint32_t seed)
+    : app_(app), clock_(std::move(clock)), shots_(std::move(shotsFolder)), seed_(seed) {}
 
 void PlaytestRunner::Frame() {
     clock_->Advance(kFrame);
@@ -65,6 +67,13 @@ void PlaytestRunner::PressAt(Vector2 reference) {
     InputQueue::Push(InputEvent::Press(0, screen));
     Frame();
     InputQueue::Push(InputEvent::Release(0, screen));
+    Frame();
+}
+
+void PlaytestRunner::Back() {
+    InputQueue::Push(InputEvent::KeyPress(Key::Escape));
+    Frame();
+    InputQueue::Push(InputEvent::KeyRelease(Key::Escape));
     Frame();
 }
 
@@ -195,11 +204,17 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "back") {
-        InputQueue::Push(InputEvent::KeyPress(Key::Escape));
-        Frame();
-        InputQueue::Push(InputEvent::KeyRelease(Key::Escape));
-        Frame();
+        Back();
         return true;
+    }
+    if (c == "monkey") {
+        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 1.0f || n > 1.0e6f) {
+            error = "monkey takes N, a number of actions from 1 to 1000000";
+            return false;
+        }
+        // A second monkey in the same run draws other actions than the first.
+        Monkey monkey(*this, seed_ + static_cast<uint32_t>(monkeys_++) * 7919u);
+        return monkey.Run(static_cast<int>(n), error);
     }
     if (c == "expect") return Expect(line, true, error);
     if (c == "expect-no") return Expect(line, false, error);
