@@ -6,6 +6,7 @@
 #include "game/combat/arrow_u41.h"
 #include "game/combat/efect_add_value.h"
 #include "game/combat/effect_on_unit.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/combat/surfaces/water_boom.h"
 #include "tests/game/battle/surface_scene.h"
 
@@ -81,6 +82,22 @@ TEST_F(SurfaceUnits, EachPeriodicSurfaceArmsItsTickOnEntryOnly) {
             EXPECT_FLOAT_EQ(d.timePerDamThunder, 0.6f);
         }
     }
+}
+
+TEST_F(SurfaceUnits, TheJoinCheckHandsAUnitTheSurfacesItStandsInButSkipsBases) {
+    BaseUnit& unit = Registered(0.0f);
+    BaseArea& ice = Create(5, 0.5f);
+    Create(1, 6.0f);
+    SurfaceJoin::CheckJoinArea(*battle, unit.keyDicMain);
+    ASSERT_EQ(unit.listSurfaceAreaActive.size(), 1u);
+    EXPECT_EQ(unit.listSurfaceAreaActive[0].TryGet(), &ice);
+    EXPECT_TRUE(unit.infoAreaJoinData.isTriggerSurfaceIce);
+
+    BaseUnit& base = Registered(0.0f);
+    base.baseUnitData.idUnit = Config::ID_CB_BASE_ALLY;
+    SurfaceJoin::CheckJoinArea(*battle, base.keyDicMain);
+    EXPECT_TRUE(base.listSurfaceAreaActive.empty());
+    EXPECT_FALSE(base.infoAreaJoinData.isTriggerSurfaceIce);
 }
 
 TEST_F(SurfaceUnits, AWaterBombOfTheWaterUnitLeavesWater) {
