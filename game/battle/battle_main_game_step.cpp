@@ -10,6 +10,7 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 
@@ -174,11 +175,12 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Skills and area joining come with the skill controller and the ground surfaces; the requests that belong
-    // to the unit are applied here in their order.
+    // Skills come with the skill controller; the surface join and the requests that belong to the unit are
+    // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
+        SurfaceJoin::CheckJoinArea(b, u->baseUnitData.keyDicMain);
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         r.activeSkill = false;
         if (r.areaFireWaitHide) {
