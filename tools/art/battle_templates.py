@@ -77,14 +77,14 @@ def hero_anim():
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
 
 
-def zombie_anim(folder, extra):
+def zombie_anim(folder, extra, skin="skin1"):
     """A skeletal zombie: the driver sits on the skeleton's object, under mainHeight / rotate so that lift and
     tilt move it."""
     driver = comp("SpineAnimUnitBasic", idle="idle", die="die", die2="die2", hit="hit", run="run",
                   attack1="attack1", attack2="attack2", eventNameAttack="attack", eventNameSkill="skill",
-                  skin="skin1", skins=["skin1", "skin2"], **extra)
+                  skin=skin, skins=["skin1", "skin2"], **extra)
     anim = obj("Anim", (0, 0, 0), [comp("SkeletonAnimator", skeleton="@Anim/Battle/%s/%s" % (folder, folder.lower()),
-                                        skin="skin1", animation="idle"), comp("SkeletonRenderer"), driver])
+                                        skin=skin, animation="idle"), comp("SkeletonRenderer"), driver])
     return obj("mainHeight", (0, 0, 0), [], [obj("rotate", (0, 0, 0), [], [anim])])
 
 
@@ -98,8 +98,8 @@ def hero_template():
     return unit_root("U3001", 3001, True, children, "Anim/mainHeight", "Anim")
 
 
-def zombie_template(uid, folder, extra, fire):
-    children = [shadow(), body_box((0.6, 1.4), 0.7), attack_box(), zombie_anim(folder, extra),
+def zombie_template(uid, folder, extra, fire, skin="skin1"):
+    children = [shadow(), body_box((0.6, 1.4), 0.7), attack_box(), zombie_anim(folder, extra, skin),
                 hp_bar(False, 1.66)] + points(fire, (0.1, 0.9))
     return unit_root("U%d" % uid, uid, True, children, "mainHeight", "mainHeight/rotate/Anim")
 
@@ -186,6 +186,10 @@ def write_all():
                           zombie_template(1, "Walker", {"attack3": "attack3", "skill1": "skill1"}, (0.5, 0.9)))
     hero_anims.write_json("resources/Unit/U2.template.json",
                           zombie_template(2, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0)))
+    # Enemy 10, the acid spitter: the spitter in its teal skin, whose spit poisons.
+    hero_anims.write_json("resources/Unit/U10.template.json",
+                          zombie_template(10, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0),
+                                          "skin2"))
     for name, o in effects().items():
         hero_anims.write_json(FX + name + ".template.json", o)
 
