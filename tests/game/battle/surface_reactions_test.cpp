@@ -3,6 +3,7 @@
 // starts clean.
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "tests/game/battle/surface_scene.h"
 
 namespace harrow {
@@ -214,6 +215,38 @@ TEST_F(SurfaceReactions, TheSpawnerPlacesEachKindAndStartsItAtOnce) {
     EXPECT_EQ(battle->listSurface.size(), before);
     pools->CreateSurface(2, {8.0f, 0.0f, 0.0f}, false, 1, 0, 0.0f, -1, -1.0f, -1.0f, nullptr);
     EXPECT_EQ(battle->listSurface.size(), before) << "a fire not started now is only placed";
+}
+
+TEST(SurfaceDefinitions, TheShippedFileHasALifetimeForEveryKindAndASwitchForEveryReaction) {
+    Log::SetConsole(false);
+    Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
+    AllInfoSurfaceAreaData all(AllInfoSurfaceArea::CreateFromJSON("Datas/SurfaceArea/infoSurfaceArea"));
+    Log::SetConsole(true);
+    const std::vector<std::pair<int, std::vector<int>>> needed = {
+        {1, {0, 2}}, {2, {0, 6}}, {3, {0, 6}}, {4, {0, 6, 1, 8, 5}}, {5, {0, 4}}, {6, {0}},
+        {7, {0}},    {8, {0, 4}}, {9, {0}}};
+    for (const auto& [id, targets] : needed) {
+        int index = all.GetIndexInfoSurfaceArea(id);
+        ASSERT_GE(index, 0) << "surface " << id;
+        for (int target : targets) {
+            EXPECT_GE(all.arrInfoSurFaceData[static_cast<size_t>(index)].basedata.GetIndexInfoSwitchArea(target), 0)
+                << "surface " << id << " has no switch to " << target;
+        }
+    }
+}
+
+TEST(SurfaceDefinitions, LookupsFindTheFirstOfAnIdAndKeepFileOrder) {
+    auto table = AllInfoSurfaceArea::FromJSONText(
+        R"({"arrInfoSurFace": [{"id": 4, "value1": 1}, {"id": 2}, {"id": 4, "value1": 2}]})", "two waters");
+    AllInfoSurfaceAreaData all(table);
+    ASSERT_EQ(all.arrInfoSurFaceData.size(), 3u);
+    EXPECT_EQ(all.arrInfoSurFaceData[1].basedata.id, 2);
+    EXPECT_EQ(all.GetIndexInfoSurfaceArea(4), 0);
+    EXPECT_FLOAT_EQ(all.GetInfoSurfaceAreaNew(4).basedata.value1, 1.0f);
+    EXPECT_EQ(all.GetIndexInfoSurfaceArea(7), -1);
+    Log::SetConsole(false);
+    EXPECT_TRUE(AllInfoSurfaceArea::FromJSONText("{\"arrInfoSurFace\": 5}", "broken").empty());
+    Log::SetConsole(true);
 }
 
 }  // namespace
