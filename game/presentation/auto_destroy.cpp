@@ -80,11 +80,6 @@ void AutoDestroy::ActiveHide(int key) {
 
 void AutoDestroy::HideEffect() {
     StopEnableTimer();
-    // A pooled effect hidden early must not be hidden again, in its next use, by the end it had armed.
-    if (invokeHide != 0) {
-        CancelInvoke(invokeHide);
-        invokeHide = 0;
-    }
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
     if (isPoolTransform && battle && battle->controlPoolsGP) {
         battle->controlPoolsGP->Release(GetTransform());
