@@ -266,7 +266,8 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
             error = "autoplay takes SECONDS [watch|skip] [won|lost|timeout]";
             return false;
         }
-        const std::string outcome = AutoplayBattle(n, [this] { Frame(); }, videos);
+        const std::string outcome = AutoplayBattle(
+            n, [this] { Frame(); }, videos);
         std::printf("%s\n", outcome.c_str());
         // With an expected outcome, any other fails the script.
         if (!expected.empty() && outcome != expected) {

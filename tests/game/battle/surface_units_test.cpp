@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/battle/stage/control_stage.h"
 #include "game/combat/arrow_u41.h"
 #include "game/combat/efect_add_value.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/combat/surfaces/surface_join.h"
 #include "game/combat/surfaces/water_boom.h"
+#include "game/units/spawn/unit_factory.h"
 #include "tests/game/battle/surface_scene.h"
 
 namespace harrow {
@@ -98,6 +100,41 @@ TEST_F(SurfaceUnits, TheJoinCheckHandsAUnitTheSurfacesItStandsInButSkipsBases) {
     SurfaceJoin::CheckJoinArea(*battle, base.keyDicMain);
     EXPECT_TRUE(base.listSurfaceAreaActive.empty());
     EXPECT_FALSE(base.infoAreaJoinData.isTriggerSurfaceIce);
+}
+
+TEST_F(SurfaceUnits, AStageStartsItsSurfacesAndOnlyItsLastLightningWeatherStrikes) {
+    battle->unitFactory = &CreateObject("Factory").AddComponent<UnitFactory>();
+    ControlStage& stage = CreateObject("Stage").AddComponent<ControlStage>();
+    stage.infoStage = std::make_shared<InfoStage>();
+    auto start = std::make_shared<InfoSurfaceStart>();
+    start->id = 4;
+    start->indexPosition = 10;
+    stage.infoStage->infoArrSurfaceStart = {start};
+    stage.infoStage->weatherStage = std::make_shared<WeatherStageInfo>();
+    for (auto [level, seconds] : {std::pair{2, 3.0f}, std::pair{3, 0.5f}}) {
+        auto weather = std::make_shared<WeatherInfo>();
+        weather->id = 1;
+        weather->level = level;
+        weather->minTime = weather->maxTime = seconds;
+        stage.infoStage->weatherStage->weatherInfo.push_back(weather);
+    }
+    stage.StartSetupStage();
+    BaseArea* water = ActiveAt(Config::posSpawn[0].x);
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->id, 4);
+    EXPECT_FLOAT_EQ(water->GetTransform().Position().z, Config::posSpawn[0].y + 800.0f) << "water lies at y + 800";
+    auto strikes = [&] {
+        int n = 0;
+        for (auto& a : battle->listSurface) n += a->id == 7 && a->isActive ? 1 : 0;
+        return n;
+    };
+    Step(0.45f);
+    EXPECT_EQ(strikes(), 0);
+    Step(0.1f);
+    ASSERT_EQ(strikes(), 1) << "the second entry's half-second timer";
+    EXPECT_EQ(battle->listSurface.back()->infoSurfaceArea.level, 2) << "at the first lightning entry's level";
+    Step(0.5f);
+    EXPECT_EQ(strikes(), 1) << "the first strike is spent, inert, as the next one lands";
 }
 
 TEST_F(SurfaceUnits, AWaterBombOfTheWaterUnitLeavesWater) {
