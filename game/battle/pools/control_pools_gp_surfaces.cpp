@@ -6,8 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/combat/surfaces/area_kinds.h"
 #include "game/combat/surfaces/water_boom.h"
+#include "game/config/config.h"
 #include "game/config/type_manager.h"
 
 namespace harrow {
@@ -126,6 +128,33 @@ void ControlPoolsGP::CreateAreaMedkit(Vector3 pos, bool isNow, int level, int id
     } else if (auto* medkit = dynamic_cast<AreaMedkit*>(area)) {
         medkit->SetInfo(record);
     }
+}
+
+namespace {
+
+// A bomb of the unit definition `id` falls from this far above the point it lands on.
+constexpr float kBombDropHeight = 10.0f;
+
+void DropBomb(ControlPoolsGP& pools, const Ref<SkillBoomItem>& prefab, int id, Vector3 pos, const char* name) {
+    if (!pools.mSkillBoomItemPools || !prefab) {
+        Log::Error(std::string("ControlPoolsGP: no bomb template set for ") + name);
+        return;
+    }
+    SkillBoomItem& bomb =
+        pools.mSkillBoomItemPools->Spawn(*prefab, {pos.x, pos.y + kBombDropHeight, pos.z - kBelowExplosion});
+    bomb.GetTransform().SetRotation(Quaternion::Identity());
+    bomb.SetInfoData(id);
+    bomb.SetInfo(pos.y + kBombDropHeight, pos.y);
+}
+
+}  // namespace
+
+void ControlPoolsGP::CreateSkillBoom(Vector3 pos) {
+    DropBomb(*this, mBoomSkill, Config::ID_CB_SKILL_BOOM, pos, "mBoomSkill");
+}
+
+void ControlPoolsGP::CreateSkillNitro(Vector3 pos) {
+    DropBomb(*this, mNitroSkill, SkillBoomItem::ID_NITRO, pos, "mNitroSkill");
 }
 
 // Water bombs are not pooled: nothing in the battle spawns one, so a spent bomb is only switched off.

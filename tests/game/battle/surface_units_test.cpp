@@ -7,6 +7,7 @@
 #include "game/combat/arrow_u41.h"
 #include "game/combat/efect_add_value.h"
 #include "game/combat/effect_on_unit.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/combat/surfaces/surface_join.h"
 #include "game/combat/surfaces/water_boom.h"
 #include "game/units/spawn/unit_factory.h"
@@ -135,6 +136,20 @@ TEST_F(SurfaceUnits, AStageStartsItsSurfacesAndOnlyItsLastLightningWeatherStrike
     EXPECT_EQ(battle->listSurface.back()->infoSurfaceArea.level, 2) << "at the first lightning entry's level";
     Step(0.5f);
     EXPECT_EQ(strikes(), 1) << "the first strike is spent, inert, as the next one lands";
+}
+
+TEST_F(SurfaceUnits, ABombDropsFromTenAboveWhereItWillLand) {
+    SceneObject& o = CreateObject("Bomb", &Scenes::Templates());
+    pools->mBoomSkill = &o.AddComponent<SkillBoomItem>();
+    pools->mSkillBoomItemPools = std::make_unique<PoolsContainer<SkillBoomItem>>("PoolsSkillBoomItem", 1, nullptr);
+    pools->CreateSkillBoom({3.0f, -1.0f, 499.0f});
+    const auto& shown = pools->mSkillBoomItemPools->Get(*pools->mBoomSkill).ActiveList();
+    ASSERT_EQ(shown.size(), 1u);
+    Vector3 at = shown[0]->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.y, 9.0f);
+    EXPECT_FLOAT_EQ(at.z, 498.95f);
+    EXPECT_FLOAT_EQ(shown[0]->yStart, 9.0f);
+    EXPECT_TRUE(shown[0]->isDrop);
 }
 
 TEST_F(SurfaceUnits, AWaterBombOfTheWaterUnitLeavesWater) {
