@@ -373,8 +373,10 @@ def templates():
     medkit = surface("AreaMedkit", area("AreaMedkit", 9, anim="Anim", idle="idle", nameEvent="land"), (2.2, 0.8), [
         obj("Anim", (0, 0, 0), skeleton("medkit", "appear", animEnd="end", timeAnimEnd=0.5))])
     lightning = surface("Lighting", area("Lighting", 7, skeletonAnimation="Anim"), (1.4, 0.8), [
+        # The strike's animator only plays; the battle step advances it.
         obj("Anim", (0, 0, 0), [comp("SkeletonAnimator", skeleton="@Anim/Battle/Surfaces/lightning",
-                                     animation="animation", loop=False), comp("SkeletonRenderer")])])
+                                     animation="animation", loop=False, autoAdvance=False), comp("SkeletonRenderer"),
+                                comp("AnimSpinePlay", anim="animation")])])
     return {"AreaOil": oil, "AreaFire1": fire, "SmallFire": small, "AreaWater": water, "AreaIce": ice,
             "AreaSmoke": smoke, "Lighting": lightning, "AreaThunder": thunder, "AreaMedkit": medkit}
 
