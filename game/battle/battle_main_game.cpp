@@ -41,6 +41,7 @@ const std::vector<int> kNoKeys;
 BattleMainGame::BattleMainGame()
     : systemKoTrung(std::make_unique<SystemKoTrungUnit>()),
       unitTalkSystem(std::make_unique<UnitTalkSystem>()),
+      unitAreaJoinSystem(std::make_unique<UnitAreaJoinSystem>()),
       pathfinding(std::make_unique<Pathfinding>()) {}
 
 BattleMainGame::~BattleMainGame() = default;

@@ -14,6 +14,7 @@
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/surfaces/info_surface_area.h"
 #include "game/config/config.h"
 #include "game/config/info_gun.h"
 #include "game/config/record_file.h"
@@ -98,10 +99,12 @@ void BattleMainGame::Init() {
     planAiUpdateSystem = std::make_unique<PlanAiUpdateSystem>();
     unitFindTargetSystem = std::make_unique<UnitFindTargetSystem>();
     conditionCheckSystem = std::make_unique<ConditionCheckSystem>();
-    unitAreaJoinSystem = std::make_unique<UnitAreaJoinSystem>();
     controlGroupArmy = std::make_unique<ControlGroupArmy>();
     controlGroupArmy->Init();
     if (isMapPathfinding) infoPathfindingUnits.clear();
+    allInfoSurfaceArea = std::make_shared<AllInfoSurfaceArea>();
+    allInfoSurfaceArea->arrInfoSurFace = AllInfoSurfaceArea::CreateFromJSON(pathDataInfoSurfaceArea);
+    allInfoSurfaceAreaData = std::make_shared<AllInfoSurfaceAreaData>(allInfoSurfaceArea->arrInfoSurFace);
     if (Ref<SetInfoGunScriptable> guns = Resources::Load<SetInfoGunScriptable>(strSrcGuns))
         allInfoGuns = guns->allInfoGun;
     LoadDebrisTables(*this);

@@ -114,6 +114,15 @@ void StepDamage(BattleMainGame& b, float dt) {
     }
 }
 
+// Surfaces read the element packets they received for their reactions.
+void StepAreaHits(BattleMainGame& b, float dt) {
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateCollArea(dt);
+    }
+}
+
 // The unit walks on to the next cell of its path once it stands in the cell it was heading for.
 void PathStep(BattleMainGame& b, BaseUnit& u) {
     InfoPathfindingUnit* path = u.infoPathfindingUnit.get();
@@ -176,14 +185,17 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // The join check comes with the ground areas; the skills, the periodic surfaces and the requests that belong
-    // to the unit are applied here in their order.
+    // The skills, the surface join with the periodic surfaces and the requests that belong to the unit are
+    // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
         if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
-        if (b.unitAreaJoinSystem) b.unitAreaJoinSystem->UpdateAllSurFace(*u, u->infoAreaJoinData, dt);
+        if (b.unitAreaJoinSystem) {
+            b.unitAreaJoinSystem->UpdateCheckJoinArea(u->baseUnitData.keyDicMain);
+            b.unitAreaJoinSystem->UpdateAllSurFace(*u, u->infoAreaJoinData, dt);
+        }
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         if (r.activeSkill) {
             r.activeSkill = false;
@@ -315,7 +327,11 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas run their own step once they exist.
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
@@ -348,6 +364,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
+    StepAreaHits(*this, pDeltaTime);
     listIndexRaceUnit.clear();
     listInfoUnitFindTarget.clear();
     listRaceCountUnitInfoUnitFindTarget.clear();

@@ -19,6 +19,7 @@
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -90,6 +91,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<DropItemDie>("DropItemDie");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
+    RegisterSurfaceComponents();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
         RegisterSpriteUnitOperations(type);

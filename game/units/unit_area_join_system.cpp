@@ -1,7 +1,9 @@
 #include "game/units/unit_area_join_system.h"
 
+#include "game/battle/main_game_play.h"
 #include "game/combat/damage_into_unit.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
@@ -39,6 +41,14 @@ bool IsDead(const BaseUnit& unit) {
 }
 
 }  // namespace
+
+// The check itself is the surfaces' own, which a fire that becomes active also runs for the allies.
+void UnitAreaJoinSystem::UpdateCheckJoinArea(int keyBaseUnit) {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle) return;
+    length = static_cast<int>(battle->listSurface.size());
+    SurfaceJoin::CheckJoinArea(*battle, keyBaseUnit);
+}
 
 void UnitAreaJoinSystem::UpdateAllSurFace(BaseUnit& baseUnit, InfoAreaJoinData& infoAreaJoinData, float deltaTime) {
     if (IsDead(baseUnit)) return;

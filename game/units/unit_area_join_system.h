@@ -11,6 +11,9 @@ struct InfoAreaJoinData;
 
 class UnitAreaJoinSystem {
 public:
+    // The join check of one unit: the active ground areas it stands in, handed to it so that it enters and leaves
+    // its surface states. Nothing for the two bases or a dead unit.
+    void UpdateCheckJoinArea(int keyBaseUnit);
     // The periodic surfaces of one unit: fire, then thunder, then medkit; nothing for a dead unit.
     void UpdateAllSurFace(BaseUnit& baseUnit, InfoAreaJoinData& infoAreaJoinData, float deltaTime);
     void UpdateSurfaceFire(BaseUnit& baseUnit, InfoAreaJoinData& infoAreaJoinData, float deltaTime);

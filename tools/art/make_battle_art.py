@@ -18,6 +18,7 @@ import markers  # noqa: E402
 import mount_anims  # noqa: E402
 import mount_templates  # noqa: E402
 import scene  # noqa: E402
+import surfaces  # noqa: E402
 import talk_templates  # noqa: E402
 import units  # noqa: E402
 import zombie_anims  # noqa: E402
@@ -25,7 +26,7 @@ import zombie_anims  # noqa: E402
 
 def main():
     report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
-    report += units.write_unit_skins() + debris.write_sprites()
+    report += units.write_unit_skins() + debris.write_sprites() + surfaces.write_all()
     report += mount_templates.write_sprites() + base_templates.write_sprites() + talk_templates.write_sprites()
     effects.write_clips()
     markers.write_status_clips()
