@@ -17,6 +17,7 @@
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
@@ -78,6 +79,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
+    RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {

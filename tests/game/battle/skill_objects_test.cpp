@@ -10,6 +10,7 @@
 #include "game/battle/count_time_finish.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
@@ -225,6 +226,60 @@ TEST_F(SkillBombTest, ATargetCapStopsTheBlastAfterThatManyPackets) {
         for (BaseUnit* u : under) queued += Queued(*u);
         EXPECT_EQ(queued, c.queued) << c.cap;
     }
+}
+
+class ThrownItemTest : public SkillBombTest {
+protected:
+    ItemBoomSkill& Item(int kind, Vector3 from, float xEnd, float kcYMax, int cap) {
+        SceneObject& o = CreateObject("item");
+        ItemBoomSkill& item = o.AddComponent<ItemBoomSkill>();
+        Frames(1);
+        // Only the zombie layer stands in these fixtures.
+        item.layerAreaUnit = item.layerAttackBoxU22 = 1 << Config::LAYER_MASK_ZOMBIE;
+        item.animCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+        InfoAttackUnit a;
+        a.damRateAttack = 1.0f;
+        a.sizeColl = {2.0f, 2.0f};
+        a.indexTargetGetDam = cap;
+        o.GetTransform().SetPosition(from);
+        item.SetInfo(1, InfoUnitData{}, 1, kind, from, xEnd, 0.0f, a, true, kcYMax);
+        return item;
+    }
+};
+
+TEST_F(ThrownItemTest, AnArchedThrowLandsOnItsEndAndAFlatOneTakesAQuarterOfTheTime) {
+    BaseUnit& target = Zombie(4.0f);
+    Frames(1);
+    ItemBoomSkill& arched = Item(TM::ID_ITEM_DROP_BOX_U22, {0.0f, 0.0f, 500.0f}, 4.0f, 2.0f, 0);
+    Run(0.5f);
+    EXPECT_NEAR(arched.mYNow, 2.0f, 0.05f);
+    Run(0.55f);
+    EXPECT_NEAR(arched.GetTransform().Position().x, 4.0f, 1e-3f);
+    EXPECT_EQ(Queued(target), 1u);
+    EXPECT_FALSE(arched.Owner().ActiveSelf());
+    ItemBoomSkill& flat = Item(TM::ID_ITEM_DROP_BOX_U22, {40.0f, 0.0f, 500.0f}, 44.0f, 0.0f, 0);
+    Run(0.3f);
+    EXPECT_FALSE(flat.Owner().ActiveSelf());
+}
+
+TEST_F(ThrownItemTest, TheBombSkipsBarriersAndTheArrowsStrikeAMomentAfterLanding) {
+    BaseUnit& barrier = Zombie(0.2f);
+    barrier.infoMyself->basedata.typeVatThe = TM::VATTHE_BARRIER_MISSION;
+    BaseUnit& unit = Zombie(-0.2f);
+    Frames(1);
+    Item(TM::ID_ITEM_DROP_BOOM_U14, {0.0f, 0.0f, 500.0f}, 0.0f, 0.0f, 1);
+    Run(0.3f);
+    EXPECT_EQ(Queued(barrier), 0u);
+    EXPECT_EQ(Queued(unit), 1u);
+    BaseUnit& shot = Zombie(40.0f);
+    Frames(1);
+    ItemBoomSkill& arrows = Item(TM::ID_ITEM_DROP_ARROW, {40.0f, 0.0f, 500.0f}, 40.0f, 0.0f, 0);
+    Run(0.3f);
+    EXPECT_EQ(Queued(shot), 0u);
+    EXPECT_TRUE(arrows.Owner().ActiveSelf());
+    Frames(15);
+    EXPECT_EQ(Queued(shot), 1u);
+    EXPECT_FALSE(arrows.Owner().ActiveSelf());
 }
 
 }  // namespace
