@@ -21,6 +21,7 @@
 #include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
 #include "game/meta/reward_info.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 
 namespace harrow {
 
@@ -103,6 +104,11 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     for (int i = 0; i < count && i < static_cast<int>(listSpineUnit.size()); ++i) {
         AnimationUnitBase* driver = listSpineUnit[static_cast<size_t>(i)].TryGet();
         if (driver && driver->Owner().ActiveInHierarchy()) driver->UpdateMe(pDeltaTime);
+    }
+    count = static_cast<int>(listAniamtionUnitSkillUnit.size());
+    for (int i = 0; i < count && i < static_cast<int>(listAniamtionUnitSkillUnit.size()); ++i) {
+        AnimationUnitSkillBase* skill = listAniamtionUnitSkillUnit[static_cast<size_t>(i)].TryGet();
+        if (skill && skill->Owner().ActiveInHierarchy()) skill->UpdateMe(pDeltaTime);
     }
     BattleMainGame::UpdateInBattle(pDeltaTime);
     listEnemyOutScene.clear();

@@ -27,6 +27,7 @@
 #include "game/presentation/debris/info_item_die.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 #include "game/presentation/spine_unit.h"
 #include "game/presentation/text_lost_hp.h"
 #include "game/units/info_my_self.h"
@@ -80,6 +81,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<DropItemDie>("DropItemDie");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
     RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
+    RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {

@@ -12,4 +12,5 @@
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/effect_anim_play.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 #include "game/presentation/text_lost_hp.h"

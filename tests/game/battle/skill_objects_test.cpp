@@ -14,6 +14,8 @@
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
+#include "game/units/action_unit.h"
 #include "game/units/motion_unit.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
@@ -280,6 +282,54 @@ TEST_F(ThrownItemTest, TheBombSkipsBarriersAndTheArrowsStrikeAMomentAfterLanding
     Frames(15);
     EXPECT_EQ(Queued(shot), 1u);
     EXPECT_FALSE(arrows.Owner().ActiveSelf());
+}
+
+TEST_F(SkillObjectsTest, ATimedSkillAnimationTicksItsDamageThenMakesTheUnitVanishAndLeavesNoBinding) {
+    SceneObject& holder = CreateObject("unit");
+    ActionUnit& hub = holder.AddComponent<ActionUnit>();
+    AnimUnitSkillBasic& anim = CreateObject("anim").AddComponent<AnimUnitSkillBasic>();
+    Frames(1);
+    std::vector<int> ticks;
+    int vanished = 0;
+    hub.ActiveDmgUnitSkill.Add([&](int index) { ticks.push_back(index); });
+    hub.DieBienMatLuon.Add([&] { vanished += 1; });
+    anim.SetAnimationActive(&hub, true, 3.0f, false, 0.5f);
+    Run(0.1f);
+    EXPECT_EQ(ticks, (std::vector<int>{0}));
+    Run(0.5f);
+    EXPECT_EQ(ticks, (std::vector<int>{0, 1}));
+    // Frozen time scale stops the picture, not the timers.
+    hub.SetTimeScale.Raise(0.0f);
+    EXPECT_FALSE(anim.isUpdateSpine);
+    Run(2.45f);
+    EXPECT_EQ(vanished, 1);
+    EXPECT_EQ(ticks.size(), 6u);
+    EXPECT_FALSE(anim.Owner().ActiveSelf());
+    EXPECT_EQ(anim.eCd, 0);
+    EXPECT_EQ(anim.eCdTimeDPS, 0);
+    // Nothing of the animation is left on the hub: a later vanish reaches only the unit's own listener.
+    hub.DieBienMatLuon.Raise();
+    hub.SetTimeScale.Raise(1.0f);
+    EXPECT_EQ(vanished, 2);
+    EXPECT_FALSE(anim.isUpdateSpine);
+    Run(1.0f);
+    EXPECT_EQ(ticks.size(), 6u);
+}
+
+TEST_F(SkillObjectsTest, AnItemThatDealsItsDamageAtTheEndStrikesOnceWhenTheUnitVanishesEarly) {
+    SceneObject& holder = CreateObject("unit");
+    ActionUnit& hub = holder.AddComponent<ActionUnit>();
+    AnimUnitSkillBasic& anim = CreateObject("anim").AddComponent<AnimUnitSkillBasic>();
+    Frames(1);
+    std::vector<int> ticks;
+    hub.ActiveDmgUnitSkill.Add([&](int index) { ticks.push_back(index); });
+    anim.SetAnimationActive(&hub, true, 2.0f, true, 0.0f);
+    Run(1.0f);
+    EXPECT_TRUE(ticks.empty());
+    hub.DieBienMatLuon.Raise();
+    EXPECT_EQ(ticks, (std::vector<int>{0}));
+    EXPECT_EQ(anim.eCd, 0);
+    EXPECT_FALSE(anim.Owner().ActiveSelf());
 }
 
 }  // namespace
