@@ -24,7 +24,9 @@
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/debris/drop_item_die.h"
+#include "game/presentation/debris/fx_part_spread.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/debris/part_drop.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/joystick.h"
 #include "game/presentation/skill_anim/anim_unit_skill_basic.h"
@@ -79,6 +81,8 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
+    RegisterComponent<PartDrop>("PartDrop");
+    RegisterComponent<FXPartSpread>("FXPartSpread");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
     RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
     RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/curve.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/battle/count_time_finish.h"
 #include "game/combat/line_direc_atk.h"
@@ -14,6 +15,7 @@
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/debris/part_drop.h"
 #include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 #include "game/units/action_unit.h"
 #include "game/units/motion_unit.h"
@@ -330,6 +332,31 @@ TEST_F(SkillObjectsTest, AnItemThatDealsItsDamageAtTheEndStrikesOnceWhenTheUnitV
     EXPECT_EQ(ticks, (std::vector<int>{0}));
     EXPECT_EQ(anim.eCd, 0);
     EXPECT_FALSE(anim.Owner().ActiveSelf());
+}
+
+TEST_F(DebrisTest, APartLandsThreeTimesThenRestsFadesAndGoes) {
+    SceneObject& o = CreateObject("part");
+    o.AddComponent<SpriteRenderer>();
+    o.AddComponent<RigidBody>();
+    PartDrop& part = o.AddComponent<PartDrop>();
+    Frames(1);
+    auto fallBelowGround = [&] {
+        Vector3 p = o.GetTransform().Position();
+        o.GetTransform().SetPosition({p.x, part.yEnd - 0.1f, p.z});
+        part.rigb->SetVelocity({0.0f, -1.0f});
+        part.UpdateMe(0.02f);
+    };
+    const int states[] = {PartDrop::STATE_BOUNCE, PartDrop::STATE_BOUNCE, PartDrop::STATE_REST};
+    for (int landing = 0; landing < 3; ++landing) {
+        fallBelowGround();
+        EXPECT_EQ(part.state, states[landing]) << landing;
+    }
+    EXPECT_EQ(part.countJump, 2);
+    EXPECT_FALSE(part.isActiveFore);
+    for (float t = 0.0f; t < part.timeWait + 0.05f; t += 0.1f) part.UpdateMe(0.1f);
+    EXPECT_EQ(part.state, PartDrop::STATE_FADE);
+    for (float t = 0.0f; t < part.timeFade + 0.05f; t += 0.1f) part.UpdateMe(0.1f);
+    EXPECT_FALSE(o.ActiveSelf());
 }
 
 }  // namespace
