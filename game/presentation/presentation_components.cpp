@@ -19,6 +19,8 @@
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_show_target.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -85,6 +87,8 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<FXPartSpread>("FXPartSpread");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
     RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
+    RegisterComponent<TouchArea>("TouchArea");
+    RegisterComponent<TouchSkillShowTarget>("TouchSkillShowTarget");
     RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
 
