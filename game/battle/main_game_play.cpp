@@ -8,6 +8,7 @@
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
@@ -117,6 +118,8 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     for (const DataUnitFindNear& unit : listBaseUnitDataInBattle) {
         if (!unit.isDie) listEnemyOutScene.push_back(unit.position);
     }
+    if (GameplayPanel* panel = GameplayPanel::instance())
+        panel->UpdateUINotificationEnemyOutScene(pDeltaTime, listEnemyOutScene);
     count = static_cast<int>(listAnimSpinePlay.size());
     for (int i = 0; i < count && i < static_cast<int>(listAnimSpinePlay.size()); ++i) {
         AnimSpinePlay* effect = listAnimSpinePlay[static_cast<size_t>(i)].TryGet();
@@ -209,6 +212,13 @@ void MainGamePlay::AddRewardListAll(const RewardInfo& reward) {
         same->value += reward.value;
     } else {
         listAllRewardClaim.push_back(reward);
+    }
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) return;
+    for (const RewardInfo& r : listAllRewardClaim) {
+        if (r.type != 1 || r.id != 1) continue;
+        panel->UpdateGoldInGame(r.value);
+        break;
     }
 }
 

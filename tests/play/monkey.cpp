@@ -1,5 +1,6 @@
 #include "tests/play/monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -50,7 +51,23 @@ void PushPress(int button, Vector2 reference) {
 
 }  // namespace
 
-Monkey::Monkey(PlaytestRunner& runner, uint32_t seed) : runner_(runner), random_(seed) {}
+Monkey::Monkey(PlaytestRunner& runner, uint32_t seed, std::vector<std::string> avoid)
+    : runner_(runner), random_(seed), avoid_(std::move(avoid)) {}
+
+bool Monkey::Avoided(const VisibleItem& item) const {
+    return std::find(avoid_.begin(), avoid_.end(), Label(item)) != avoid_.end();
+}
+
+Vector2 Monkey::SafePoint() {
+    std::vector<VisibleItem> items = Graphics::CollectVisible();
+    Vector2 at{Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
+    for (int tries = 0; tries < 20; tries++) {
+        const VisibleItem* top = runner_.TopControlAt(items, at);
+        if (!top || !Avoided(*top)) break;
+        at = {Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
+    }
+    return at;
+}
 
 float Monkey::Uniform(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random_);
@@ -60,20 +77,21 @@ int Monkey::Below(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(random_);
 }
 
-std::vector<VisibleItem> Monkey::LiveControls() const {
+std::vector<VisibleItem> Monkey::LiveControls(bool pressable) const {
     std::vector<VisibleItem> items = Graphics::CollectVisible();
     std::vector<VisibleItem> live;
     for (const VisibleItem& item : items) {
         if (!item.control) continue;
         Vector2 at = Center(item.rect);
         if (at.x < 0.0f || at.y < 0.0f || at.x > kWidth || at.y > kHeight) continue;
+        if (pressable && Avoided(item)) continue;
         if (runner_.TopControlAt(items, at) == &item) live.push_back(item);
     }
     return live;
 }
 
 std::string Monkey::TapControl() {
-    std::vector<VisibleItem> live = LiveControls();
+    std::vector<VisibleItem> live = LiveControls(true);
     if (live.empty()) return TapAnywhere();
     const VisibleItem& item = live[static_cast<size_t>(Below(static_cast<int>(live.size())))];
     runner_.PressAt(Center(item.rect));
@@ -81,7 +99,7 @@ std::string Monkey::TapControl() {
 }
 
 std::string Monkey::TapAnywhere() {
-    Vector2 at{Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
+    Vector2 at = SafePoint();
     int button = Below(4) == 0 ? kSecondaryButton : 0;
     PushPress(button, at);
     runner_.Frame();
@@ -91,8 +109,8 @@ std::string Monkey::TapAnywhere() {
 }
 
 std::string Monkey::DragSomewhere() {
-    Vector2 from{Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
-    Vector2 to{Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
+    Vector2 from = SafePoint();
+    Vector2 to = SafePoint();
     int steps = 1 + Below(20);
     int button = Below(4) == 0 ? kSecondaryButton : 0;
     PushPress(button, from);
@@ -111,8 +129,25 @@ std::string Monkey::DragSomewhere() {
 }
 
 std::string Monkey::TypeText() {
-    std::string text = kTexts[Below(static_cast<int>(std::size(kTexts)))];
+    // Half the time a small plain number, which most fields take, so the monkey gets past them.
+    std::string text =
+        Below(2) == 0 ? std::to_string(Below(20) + 1) : kTexts[Below(static_cast<int>(std::size(kTexts)))];
     if (Below(3) == 0) text += kTexts[Below(static_cast<int>(std::size(kTexts)))];
+    // Now and then the field is emptied first, key by key, as a player would.
+    std::string cleared;
+    if (TextInput* field = TextInput::Focused(); field && Below(3) == 0) {
+        const size_t keys = std::min<size_t>(field->GetText().size(), 40);
+        InputQueue::Push(InputEvent::KeyPress(Key::End));
+        runner_.Frame();
+        InputQueue::Push(InputEvent::KeyRelease(Key::End));
+        for (size_t i = 0; i < keys; i++) {
+            InputQueue::Push(InputEvent::KeyPress(Key::Backspace));
+            runner_.Frame();
+            InputQueue::Push(InputEvent::KeyRelease(Key::Backspace));
+            runner_.Frame();
+        }
+        cleared = "cleared, ";
+    }
     InputQueue::Push(InputEvent::Typed(text));
     runner_.Frame();
     int key = Below(4);
@@ -123,7 +158,7 @@ std::string Monkey::TypeText() {
         InputQueue::Push(InputEvent::KeyRelease(pressed));
         runner_.Frame();
     }
-    return "type \"" + text + "\"" + (key == 0 ? " + enter" : key == 1 ? " + backspace" : "");
+    return cleared + "type \"" + text + "\"" + (key == 0 ? " + enter" : key == 1 ? " + backspace" : "");
 }
 
 std::string Monkey::Act() {
@@ -144,10 +179,10 @@ std::string Monkey::Act() {
 }
 
 std::string Monkey::StuckScreen() {
-    if (!LiveControls().empty()) return {};
+    if (!LiveControls(false).empty()) return {};
     std::string before = Signature();
     runner_.Back();
-    if (!LiveControls().empty() || Signature() != before) return {};
+    if (!LiveControls(false).empty() || Signature() != before) return {};
     return before;
 }
 

@@ -16,7 +16,8 @@ class PlaytestRunner;
 
 class Monkey {
 public:
-    Monkey(PlaytestRunner& runner, uint32_t seed);
+    // Controls labelled as in `avoid` are never pressed, by aim or by chance (a trial that leaves the scene).
+    Monkey(PlaytestRunner& runner, uint32_t seed, std::vector<std::string> avoid);
 
     // False when an exception was logged or a screen had no way back; `error` says which and after what.
     bool Run(int actions, std::string& error);
@@ -28,8 +29,11 @@ private:
     std::string TapAnywhere();
     std::string DragSomewhere();
     std::string TypeText();
-    // The controls a press at their centre would reach.
-    std::vector<VisibleItem> LiveControls() const;
+    // The controls a press at their centre would reach; with `pressable`, none of those to avoid.
+    std::vector<VisibleItem> LiveControls(bool pressable) const;
+    bool Avoided(const VisibleItem& item) const;
+    // A random point that a press would not take to a control to avoid.
+    Vector2 SafePoint();
     // Empty while a control or the back key leads somewhere; otherwise the screen it is stuck on.
     std::string StuckScreen();
     float Uniform(float low, float high);
@@ -37,6 +41,7 @@ private:
 
     PlaytestRunner& runner_;
     std::mt19937 random_;
+    std::vector<std::string> avoid_;
 };
 
 }  // namespace harrow

@@ -207,13 +207,27 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         Back();
         return true;
     }
-    if (c == "monkey") {
-        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 1.0f || n > 1.0e6f) {
-            error = "monkey takes N, a number of actions from 1 to 1000000";
+    if (c == "scene") {
+        // As a designer quitting and starting the program again in another scene, on the same folders.
+        if (line.words.size() != 1 || !Scenes::IsKnown(line.words[0])) {
+            error = "scene takes the NAME of a scene of this build";
             return false;
         }
+        Scenes::Load(line.words[0]);
+        for (int i = 0; i < 600 && (!Scenes::HasActive() || Scenes::Active().Name() != line.words[0]); i++) Frame();
+        Frame();
+        return true;
+    }
+    if (c == "monkey") {
+        const bool avoiding = line.words.size() >= 3 && line.words[1] == "avoid";
+        if ((line.words.size() != 1 && !avoiding) || !ScriptNumber(line.words[0], n) || n < 1.0f || n > 1.0e6f) {
+            error = "monkey takes N [avoid \"LABEL\" ...], N a number of actions from 1 to 1000000";
+            return false;
+        }
+        std::vector<std::string> avoid;
+        if (avoiding) avoid.assign(line.words.begin() + 2, line.words.end());
         // A second monkey in the same run draws other actions than the first.
-        Monkey monkey(*this, seed_ + static_cast<uint32_t>(monkeys_++) * 7919u);
+        Monkey monkey(*this, seed_ + static_cast<uint32_t>(monkeys_++) * 7919u, std::move(avoid));
         return monkey.Run(static_cast<int>(n), error);
     }
     if (c == "expect") return Expect(line, true, error);
@@ -234,11 +248,32 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
-            error = "autoplay takes SECONDS";
+        // After the seconds: "watch" or "skip" for the rewarded videos, and an expected outcome, in any order.
+        VideoChoice videos = VideoChoice::Watch;
+        std::string expected;
+        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
+        for (size_t i = 1; known && i < line.words.size(); ++i) {
+            const std::string& word = line.words[i];
+            if (word == "watch" || word == "skip") {
+                videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "won" || word == "lost" || word == "timeout") {
+                expected = word;
+            } else {
+                known = false;
+            }
+        }
+        if (!known) {
+            error = "autoplay takes SECONDS [watch|skip] [won|lost|timeout]";
             return false;
         }
-        std::printf("%s\n", AutoplayBattle(n, [this] { Frame(); }).c_str());
+        const std::string outcome = AutoplayBattle(
+            n, [this] { Frame(); }, videos);
+        std::printf("%s\n", outcome.c_str());
+        // With an expected outcome, any other fails the script.
+        if (!expected.empty() && outcome != expected) {
+            error = "autoplay ended \"" + outcome + "\", not \"" + expected + "\"";
+            return false;
+        }
         return true;
     }
     error = "unknown command \"" + c + "\"";
