@@ -11,6 +11,7 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/unit_battle.h"
@@ -114,6 +115,15 @@ void StepDamage(BattleMainGame& b, float dt) {
     }
 }
 
+// Surfaces read the element packets they received for their reactions.
+void StepAreaHits(BattleMainGame& b, float dt) {
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateCollArea(dt);
+    }
+}
+
 // The unit walks on to the next cell of its path once it stands in the cell it was heading for.
 void PathStep(BattleMainGame& b, BaseUnit& u) {
     InfoPathfindingUnit* path = u.infoPathfindingUnit.get();
@@ -176,13 +186,14 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Area joining comes with the ground surfaces; the skills and the requests that belong to the unit are
+    // The skills, the surface join and the requests that belong to the unit are
     // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
         if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
+        SurfaceJoin::CheckJoinArea(b, u->baseUnitData.keyDicMain);
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         if (r.activeSkill) {
             r.activeSkill = false;
@@ -314,7 +325,12 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas and speech bubbles run their own steps once they exist.
+    // Speech bubbles run their own step once they exist.
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
@@ -341,6 +357,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
+    StepAreaHits(*this, pDeltaTime);
     listIndexRaceUnit.clear();
     listInfoUnitFindTarget.clear();
     listRaceCountUnitInfoUnitFindTarget.clear();

@@ -21,6 +21,7 @@
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/combat/skills/touch_area.h"
 #include "game/combat/skills/touch_skill_show_target.h"
+#include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -91,6 +92,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<TouchSkillShowTarget>("TouchSkillShowTarget");
     RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
+    RegisterSurfaceComponents();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
         RegisterSpriteUnitOperations(type);

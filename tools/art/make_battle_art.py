@@ -15,13 +15,14 @@ import effects  # noqa: E402
 import hero_anims  # noqa: E402
 import markers  # noqa: E402
 import scene  # noqa: E402
+import surfaces  # noqa: E402
 import units  # noqa: E402
 import zombie_anims  # noqa: E402
 
 
 def main():
     report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
-    report += units.write_unit_skins() + debris.write_sprites()
+    report += units.write_unit_skins() + debris.write_sprites() + surfaces.write_all()
     effects.write_clips()
     markers.write_status_clips()
     arena.write_door_clips()
