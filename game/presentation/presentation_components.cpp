@@ -18,17 +18,23 @@
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_show_target.h"
 #include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/debris/drop_item_die.h"
+#include "game/presentation/debris/fx_part_spread.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/debris/part_drop.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 #include "game/presentation/spine_anim_unit_1001.h"
 #include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
@@ -89,7 +95,13 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
+    RegisterComponent<PartDrop>("PartDrop");
+    RegisterComponent<FXPartSpread>("FXPartSpread");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
+    RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
+    RegisterComponent<TouchArea>("TouchArea");
+    RegisterComponent<TouchSkillShowTarget>("TouchSkillShowTarget");
+    RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
     RegisterSurfaceComponents();
 

@@ -1,6 +1,6 @@
-// Kinds that the battle pools and the battle context name but whose behaviour arrives with later work: skill
-// animations and the drag marker. Until then they are plain components, so that their templates can be set on
-// the scene; no battle path spawns them yet.
+// A kind that the battle pools and the battle context name but whose behaviour arrives with later work: the
+// drag marker. Until then it is a plain component, so that its template can be set on the scene; no battle
+// path spawns it yet.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -10,7 +10,6 @@
 
 namespace harrow {
 
-class AnimUnitSkillBasic : public Component {};
 class TargetPosDrag : public Component {};
 
 }  // namespace harrow
