@@ -144,15 +144,51 @@ TEST_F(DebugDrawTest, WireShapesHaveTheirSegmentsAndPutTheGizmoColourBack) {
         size_t segments;
     };
     const Case cases[] = {
-        {"circle", [] { DebugDraw::DrawCircle({0, 0, 0}, {0, 1, 0}, Color::White(), 2.0f); }, 90},
-        {"sphere", [] { DebugDraw::DrawWireSphere({0, 0, 0}, 1.0f); }, 108},
-        {"point", [] { DebugDraw::DrawPoint({1, 1, 1}, 2.0f); }, 3},
-        {"bounds", [] { DebugDraw::DrawBounds({{0, 0, 0}, {1, 2, 3}}); }, 12},
-        {"cube", [] { DebugDraw::DrawLocalCube(Matrix4::Identity(), {1, 1, 1}); }, 12},
-        {"cylinder", [] { DebugDraw::DrawCylinder(Vector3{0, 0, 0}, Vector3{0, 2, 0}); }, 3 * 90 + 8},
-        {"cone", [] { DebugDraw::DrawCone(Vector3{0, 0, 0}, Vector3{0, 2, 0}); }, 4 + 2 * 90},
-        {"arrow", [] { DebugDraw::DrawArrow(Vector3{0, 0, 0}, Vector3{0, 0, 3}); }, 1 + 4 + 2 * 90},
-        {"capsule", [] { DebugDraw::DrawCapsule(Vector3{0, 0, 0}, Vector3{0, 4, 0}); }, 2 * 90 + 4 + 8 * 25},
+        {"circle",
+         [] {
+             DebugDraw::DrawCircle({0, 0, 0}, {0, 1, 0}, Color::White(), 2.0f);
+         },
+         90},
+        {"sphere",
+         [] {
+             DebugDraw::DrawWireSphere({0, 0, 0}, 1.0f);
+         },
+         108},
+        {"point",
+         [] {
+             DebugDraw::DrawPoint({1, 1, 1}, 2.0f);
+         },
+         3},
+        {"bounds",
+         [] {
+             DebugDraw::DrawBounds({{0, 0, 0}, {1, 2, 3}});
+         },
+         12},
+        {"cube",
+         [] {
+             DebugDraw::DrawLocalCube(Matrix4::Identity(), {1, 1, 1});
+         },
+         12},
+        {"cylinder",
+         [] {
+             DebugDraw::DrawCylinder(Vector3{0, 0, 0}, Vector3{0, 2, 0});
+         },
+         3 * 90 + 8},
+        {"cone",
+         [] {
+             DebugDraw::DrawCone(Vector3{0, 0, 0}, Vector3{0, 2, 0});
+         },
+         4 + 2 * 90},
+        {"arrow",
+         [] {
+             DebugDraw::DrawArrow(Vector3{0, 0, 0}, Vector3{0, 0, 3});
+         },
+         1 + 4 + 2 * 90},
+        {"capsule",
+         [] {
+             DebugDraw::DrawCapsule(Vector3{0, 0, 0}, Vector3{0, 4, 0});
+         },
+         2 * 90 + 4 + 8 * 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
