@@ -17,6 +17,7 @@
 #include "game/config/config.h"
 #include "game/config/info_gun.h"
 #include "game/config/record_file.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/units/unit_battle_hooks.h"
 
 namespace harrow {
@@ -70,12 +71,29 @@ void BattleMainGame::OnCreate() {
     Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
+namespace {
+
+// A table that is missing or unreadable leaves its units without debris.
+std::shared_ptr<AllInfoItemDie> LoadDebrisTable(const char* path) {
+    Ref<InfoItemDieScriptable> asset = Resources::Load<InfoItemDieScriptable>(path);
+    if (!asset) return nullptr;
+    return std::make_shared<AllInfoItemDie>(asset->allInfoItemDie);
+}
+
+void LoadDebrisTables(BattleMainGame& battle) {
+    battle.allInfoItemDie = LoadDebrisTable(BattleMainGame::pathDataInfoItemDie);
+    battle.allInfoPartDieExplosion = LoadDebrisTable(BattleMainGame::pathDataInfoPartDieExplosion);
+}
+
+}  // namespace
+
 void BattleMainGame::Init() {
     countTimeFinishSystem = std::make_unique<CountTimeFinish>();
     countTimeFinishSystem->Init();
     checkMoveCollSystem = std::make_unique<CheckMoveCollSystem>();
     bulletMoveSystem = std::make_unique<BulletMoveSystem>();
     checkBeHitSystem = std::make_unique<CheckBeHitSystem>();
+    skillUpdateUnitSystem = std::make_unique<SkillUpdateUnitSystem>();
     motionUpdateSystem = std::make_unique<MotionUpdateSystem>();
     planAiUpdateSystem = std::make_unique<PlanAiUpdateSystem>();
     unitFindTargetSystem = std::make_unique<UnitFindTargetSystem>();
@@ -85,6 +103,7 @@ void BattleMainGame::Init() {
     if (isMapPathfinding) infoPathfindingUnits.clear();
     if (Ref<SetInfoGunScriptable> guns = Resources::Load<SetInfoGunScriptable>(strSrcGuns))
         allInfoGuns = guns->allInfoGun;
+    LoadDebrisTables(*this);
     managerInfoUnit = GetComponent<ManagerInfoUnit>();
     keyMainDicPlayerControl = -1;
     UnitBattleHooks::InstallWorldAbilities();

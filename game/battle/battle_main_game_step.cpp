@@ -2,6 +2,7 @@
 // walk from the last brain, so removals inside the step never skip or repeat a unit.
 #include <algorithm>
 
+#include "game/ai/trigger_check_action_ai.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/doors/info_door_data.h"
@@ -12,6 +13,7 @@
 #include "game/battle/stage/control_stage.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
+#include "game/units/unit_battle.h"
 
 namespace harrow {
 namespace {
@@ -55,6 +57,15 @@ DataUnitFindNear Snapshot(const BaseUnit& u) {
     return d;
 }
 
+// A unit whose plan has just ended and that holds a target tries an own-attack skill.
+void TryAttackSkill(BaseUnit& u) {
+    ControlSkillUnit* skills = u.controlSkillUnit.TryGet();
+    if (!skills || !u.controlPlanAIData.triggerJustEndKh || u.baseUnitData.keyDicMainTarget < 1) return;
+    TriggerCheckActionAI* triggers = UnitBattle::TriggersOf(u);
+    if (triggers && triggers->activeSkillTuTat) return;
+    skills->CheckSKillActive(u.controlPlanAIData, TypeManager::SKILL_TYPE_PASS_ATTACK, 0, 0);
+}
+
 void StepSnapshot(BattleMainGame& b) {
     b.listBaseUnitDataInBattle.clear();
     b.length = Count(b.listBrainUnit);
@@ -62,7 +73,7 @@ void StepSnapshot(BattleMainGame& b) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         b.listBaseUnitDataInBattle.push_back(Snapshot(*u));
-        // The own-attack skill try after a plan ends comes with the skill controller.
+        TryAttackSkill(*u);
         u->controlPlanAIData.triggerJustEndKh = false;
     }
 }
@@ -165,13 +176,18 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Skills and area joining come with the skill controller and the ground surfaces; the requests that belong
-    // to the unit are applied here in their order.
+    // Area joining comes with the ground surfaces; the skills and the requests that belong to the unit are
+    // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
+        ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
+        if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
-        r.activeSkill = false;
+        if (r.activeSkill) {
+            r.activeSkill = false;
+            if (skills) skills->ActiveSkillTrigger(u->controlPlanAIData);
+        }
         if (r.areaFireWaitHide) {
             r.areaFireWaitHide = false;
             u->AreaFireWaitHideTrigger(u->controlPlanAIData);

@@ -5,7 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/popups/ability_offer.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/world/world_control_stage.h"
@@ -37,9 +39,18 @@ void MainGamePlay::CheckAllyFear() {
     ActionFearAlly.Raise(fear);
 }
 
-// The offer popup belongs to the battle display; without it the mount is linked at once, as the base does.
+// Without a display the mount is linked at once, as the base does.
 void MainGamePlay::ActiveCollMountWild(int keyUnitMount, int keyUnitCheck) {
-    ActiveLinkMount(keyUnitMount, keyUnitCheck);
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) {
+        ActiveLinkMount(keyUnitMount, keyUnitCheck);
+        return;
+    }
+    PauseGame();
+    Ref<MainGamePlay> self(this);
+    panel->ShowPopupGetMountPopup(keyUnitMount, keyUnitCheck, [self](int mount, int rider) {
+        if (MainGamePlay* battle = self.TryGet()) battle->ActiveLinkMount(mount, rider);
+    });
 }
 
 void MainGamePlay::AddCurrenciGold(int amount) {
@@ -57,10 +68,17 @@ void MainGamePlay::SpawnEffectAtk(int idEffect, Vector3 posStart, bool isRight) 
     }
 }
 
-// The HUD's bars and counters belong to the battle display.
-void MainGamePlay::UpdateUIInfoHP(UnitHpData&) {}
-void MainGamePlay::UpdateUIInfoGun(int, int) {}
-void MainGamePlay::UpdateUIInfoCdReloadGun(float) {}
+void MainGamePlay::UpdateUIInfoHP(UnitHpData& hp) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateBarHp(hp.hp, hp.inverseMaxHP);
+}
+
+void MainGamePlay::UpdateUIInfoGun(int indexBullet, int bonusRideReducBulletFire) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateBullet(indexBullet, bonusRideReducBulletFire);
+}
+
+void MainGamePlay::UpdateUIInfoCdReloadGun(float rateTime) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateCdBullet(rateTime);
+}
 
 void MainGamePlay::RefeshBonusByAbilitiesSkill() {
     BaseUnit* unit = GetUnitDic(keyUnitControl);
@@ -70,14 +88,20 @@ void MainGamePlay::RefeshBonusByAbilitiesSkill() {
 }
 
 void MainGamePlay::OpenShowPickAbilitiesSkillArmory() {
-    // The armory offer is shown by the battle display; without it the offer stays pending and the battle plays on.
-    if (WorldControlStage::dataPlayerInWorldSave.isActivePickAbilitiesSkillArmory) ResumeGame();
+    const DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
+    if (!run.isActivePickAbilitiesSkillArmory) return;
+    Ref<MainGamePlay> self(this);
+    ShowArmoryOffer(run.listIdAbilitiesRdPickArmory, [self] {
+        if (MainGamePlay* battle = self.TryGet()) battle->ActiveCompletePickSkillArmory();
+    });
 }
 
 void MainGamePlay::ActiveCompletePickSkillArmory() {
     RefeshBonusByAbilitiesSkill();
     BaseUnit* unit = GetUnitDic(keyUnitControl);
     if (!unit) return;
+    // The attack, attack-speed and critical boosts of the pick take effect now, not at the next stage.
+    BattleSetup::RefreshPickedAbilities(*unit);
     InfoUnitData& info = unit->infoUnit;
     int base = info.basedata.hp;
     info.hp = base + info.hpLevelBonus + static_cast<int>(info.sizeHpBonus * static_cast<float>(base)) +

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/setup/battle_setup.h"
@@ -47,6 +48,9 @@ void ControlStage::LoadStageRecord() {
         int id = WorldControlStage::GetStageInWorldNow();
         infoStage = Config::gpTestStage ? Config::LoadStageLocal(id)
                                         : InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
+        if (GameplayPanel* panel = GameplayPanel::instance())
+            panel->UpdateInfoStage(WorldControlStage::indexStageInWorld,
+                                   static_cast<int>(WorldControlStage::listIdStageCreate->size()));
     } else if (Config::gpTestStage) {
         infoStage = Config::LoadStageLocal(Config::stageTryTest);
     } else {
