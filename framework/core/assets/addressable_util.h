@@ -257,7 +257,7 @@ private:
     static AssetTask<WrapPrefab<TComponent>> Wrapped(const AsyncOperationHandle<Ref<SceneObject>>& handle) {
         AssetTask<WrapPrefab<TComponent>> task;
         WrapPrefab<TComponent> wrap;
-        handle.Completed([task, wrap](AsyncOperationHandle<Ref<SceneObject>> done) mutable {
+        handle.Completed([task, wrap, keep = handle](AsyncOperationHandle<Ref<SceneObject>> done) mutable {
             if (done.Status() == AsyncOperationStatus::Failed) {
                 task.SetError(done.OperationException());
                 return;
