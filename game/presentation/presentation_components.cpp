@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/operations.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/combat/bullet_controller.h"
 #include "game/combat/effect_on_unit.h"
@@ -18,6 +19,7 @@
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
@@ -25,9 +27,13 @@
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
 #include "game/presentation/effect_anim_play.h"
+#include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/spine_anim_unit_1001.h"
+#include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
 #include "game/presentation/text_lost_hp.h"
+#include "game/units/action_unit.h"
 #include "game/units/info_my_self.h"
 
 namespace harrow {
@@ -59,6 +65,12 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<ShowRangeAttack>("ShowRangeAttack");
     RegisterComponent<SpineUnit>("SpineUnit");
     RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
+    RegisterComponent<SpineAnimUnit1001>("SpineAnimUnit1001");
+    RegisterComponent<SpineAnimUnit1001Basic>("SpineAnimUnit1001Basic");
+    RegisterComponent<SpineAnimUnit1001_2>("SpineAnimUnit1001_2");
+    RegisterComponent<EffectHitU1002>("EffectHitU1002");
+    RegisterComponent<SpriteBase1002>("SpriteBase1002");
+    RegisterComponent<FlagBaseZombie>("FlagBaseZombie");
     RegisterComponent<Animation2dUnit>("Animation2dUnit");
     RegisterComponent<AnimUnitH1>("AnimUnitH1");
     RegisterComponent<AnimUnitE1>("AnimUnitE1");
@@ -79,6 +91,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<DropItemDie>("DropItemDie");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
+    RegisterSurfaceComponents();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
         RegisterSpriteUnitOperations(type);
