@@ -14,6 +14,7 @@
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/surfaces/info_surface_area.h"
 #include "game/config/config.h"
 #include "game/config/info_gun.h"
 #include "game/config/record_file.h"
@@ -101,6 +102,9 @@ void BattleMainGame::Init() {
     controlGroupArmy = std::make_unique<ControlGroupArmy>();
     controlGroupArmy->Init();
     if (isMapPathfinding) infoPathfindingUnits.clear();
+    allInfoSurfaceArea = std::make_shared<AllInfoSurfaceArea>();
+    allInfoSurfaceArea->arrInfoSurFace = AllInfoSurfaceArea::CreateFromJSON(pathDataInfoSurfaceArea);
+    allInfoSurfaceAreaData = std::make_shared<AllInfoSurfaceAreaData>(allInfoSurfaceArea->arrInfoSurFace);
     if (Ref<SetInfoGunScriptable> guns = Resources::Load<SetInfoGunScriptable>(strSrcGuns))
         allInfoGuns = guns->allInfoGun;
     LoadDebrisTables(*this);

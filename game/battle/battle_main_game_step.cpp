@@ -114,6 +114,15 @@ void StepDamage(BattleMainGame& b, float dt) {
     }
 }
 
+// Surfaces read the element packets they received for their reactions.
+void StepAreaHits(BattleMainGame& b, float dt) {
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateCollArea(dt);
+    }
+}
+
 // The unit walks on to the next cell of its path once it stands in the cell it was heading for.
 void PathStep(BattleMainGame& b, BaseUnit& u) {
     InfoPathfindingUnit* path = u.infoPathfindingUnit.get();
@@ -176,13 +185,17 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Area joining comes with the ground surfaces; the skills and the requests that belong to the unit are
+    // The skills, the surface join with the periodic surfaces and the requests that belong to the unit are
     // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
         if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
+        if (b.unitAreaJoinSystem) {
+            b.unitAreaJoinSystem->UpdateCheckJoinArea(u->baseUnitData.keyDicMain);
+            b.unitAreaJoinSystem->UpdateAllSurFace(*u, u->infoAreaJoinData, dt);
+        }
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         if (r.activeSkill) {
             r.activeSkill = false;
@@ -314,11 +327,20 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas and speech bubbles run their own steps once they exist.
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(dt);
+    }
+    b.length = static_cast<int>(b.listSpeechUnit.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listSpeechUnit.size()); ++i) {
+        SpeechUnit* bubble = b.listSpeechUnit[static_cast<size_t>(i)].TryGet();
+        if (bubble && bubble->Owner().ActiveInHierarchy()) bubble->UpdateMe(dt);
     }
     b.length = static_cast<int>(b.listManagerCollision.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listManagerCollision.size()); ++i) {
@@ -335,12 +357,14 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE) return;
     if (joystickInput) joystickInput->UpdateMe(pDeltaTime);
     if (cameraShake) cameraShake->UpdateMe(pDeltaTime);
+    if (unitTalkSystem) unitTalkSystem->UpdateMe(pDeltaTime);
     StepSnapshot(*this);
     StepBullets(*this, pDeltaTime);
     if (isMapPathfinding) infoPathfindingUnits.clear();
     StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
+    StepAreaHits(*this, pDeltaTime);
     listIndexRaceUnit.clear();
     listInfoUnitFindTarget.clear();
     listRaceCountUnitInfoUnitFindTarget.clear();

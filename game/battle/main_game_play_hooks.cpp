@@ -11,6 +11,8 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/surfaces/base_area.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/meta/currencies_group.h"
@@ -158,7 +160,17 @@ void BattleMainGame::ActiveLinkMount(int keyUnitMount, int keyUnitCheck) {
     mount->baseUnitData.keyDicUnitRequestRideMount = -1;
 }
 
-// Fire areas make the allies check their areas again once ground surfaces exist.
-void BattleMainGame::ActiveAreaOnBattle(BaseArea&) {}
+// A fire that becomes active makes every living ally check its areas again and react to the fire.
+void BattleMainGame::ActiveAreaOnBattle(BaseArea& area) {
+    if (area.id != TypeManager::ID_AREA_SURFACE_FIRE) return;
+    const std::vector<int>& allies = GetListUnit(TypeManager::TAG_INDEX_ALLY);
+    int count = static_cast<int>(allies.size());
+    for (int i = 0; i < count && i < static_cast<int>(allies.size()); ++i) {
+        BaseUnit* unit = GetUnitDic(allies[static_cast<size_t>(i)]);
+        if (!unit || unit->trangThaiBeHitData.isDie) continue;
+        SurfaceJoin::CheckJoinArea(*this, unit->baseUnitData.keyDicMain);
+        unit->CheckTriggerOnAllAreaFire(unit->controlPlanAIData);
+    }
+}
 
 }  // namespace harrow
