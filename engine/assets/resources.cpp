@@ -171,21 +171,30 @@ bool Resources::Has(std::type_index kind, std::string_view path) {
     return State().cache.count({kind, std::string(path)}) > 0;
 }
 
-Ref<Object> Resources::LoadAs(std::type_index kind, std::string_view path) {
+std::shared_ptr<Object> Resources::LoadUncached(std::type_index kind, std::string_view path, std::string& error) {
     ResourceState& state = State();
-    auto key = std::make_pair(kind, std::string(path));
-    auto cached = state.cache.find(key);
-    if (cached != state.cache.end()) return Ref<Object>(cached->second.get());
     std::shared_ptr<Object> asset;
     if (kind == std::type_index(typeid(TextAsset))) {
         asset = ReadTextAsset(path);
     } else if (auto loader = state.loaders.find(kind); loader != state.loaders.end()) {
         asset = loader->second(path);
     } else {
-        Log::Error("no loader for the kind of resource " + std::string(path));
+        error = "no loader for the kind of resource " + std::string(path);
+        return nullptr;
     }
+    if (!asset) error = "resource not found: " + std::string(path);
+    return asset;
+}
+
+Ref<Object> Resources::LoadAs(std::type_index kind, std::string_view path) {
+    ResourceState& state = State();
+    auto key = std::make_pair(kind, std::string(path));
+    auto cached = state.cache.find(key);
+    if (cached != state.cache.end()) return Ref<Object>(cached->second.get());
+    std::string error;
+    std::shared_ptr<Object> asset = LoadUncached(kind, path, error);
     if (!asset) {
-        Log::Error("resource not found: " + std::string(path));
+        Log::Error(error);
         return {};
     }
     state.cache[key] = asset;

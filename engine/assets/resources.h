@@ -67,6 +67,8 @@ public:
     static void UnloadAll();
 
     static Ref<Object> LoadAs(std::type_index kind, std::string_view path);
+    // A fresh asset that the cache does not keep: the caller owns it. Quiet: null, with the reason, on failure.
+    static std::shared_ptr<Object> LoadUncached(std::type_index kind, std::string_view path, std::string& error);
 };
 
 }  // namespace harrow
