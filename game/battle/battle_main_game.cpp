@@ -12,6 +12,7 @@
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/units/base_unit.h"
 #include "game/units/info_my_self.h"
 
@@ -38,7 +39,10 @@ const std::vector<int> kNoKeys;
 }  // namespace
 
 BattleMainGame::BattleMainGame()
-    : systemKoTrung(std::make_unique<SystemKoTrungUnit>()), pathfinding(std::make_unique<Pathfinding>()) {}
+    : systemKoTrung(std::make_unique<SystemKoTrungUnit>()),
+      unitTalkSystem(std::make_unique<UnitTalkSystem>()),
+      unitAreaJoinSystem(std::make_unique<UnitAreaJoinSystem>()),
+      pathfinding(std::make_unique<Pathfinding>()) {}
 
 BattleMainGame::~BattleMainGame() = default;
 
@@ -166,12 +170,12 @@ void BattleMainGame::GetListFindTargetUnit(std::vector<int>& list, int idGroupCh
 
 // ---- debris tables ----
 
-// The debris tables arrive with death debris and are not loaded yet: no unit has a record.
-const InfoItemDieData* BattleMainGame::GetInfoItemDieData(int) const {
-    return nullptr;
+// None for a unit id without a record, or when the table was not loaded.
+const InfoItemDieData* BattleMainGame::GetInfoItemDieData(int idUnit) const {
+    return allInfoItemDie ? allInfoItemDie->GetInfoItemDie(idUnit) : nullptr;
 }
-const InfoItemDieData* BattleMainGame::GetInfoItemDieExplosionData(int) const {
-    return nullptr;
+const InfoItemDieData* BattleMainGame::GetInfoItemDieExplosionData(int idUnit) const {
+    return allInfoPartDieExplosion ? allInfoPartDieExplosion->GetInfoItemDie(idUnit) : nullptr;
 }
 
 // ---- spawn points ----
@@ -197,7 +201,7 @@ Vector3 BattleMainGame::GetPosSpawnUnit(int idPos) const {
 std::shared_ptr<ElementInfoSpawnUnit> BattleMainGame::GetElementInfoSpawnUnit() {
     if (listElementInfoSpawnUnitSave.empty()) return std::make_shared<ElementInfoSpawnUnit>();
     std::shared_ptr<ElementInfoSpawnUnit> element = listElementInfoSpawnUnitSave.front();
-    listElementInfoSpawnUnitSave.erase(listElementInfoSpawnUnitSave.begin());
+    listElementInfoSpawnUnitSave.pop_front();
     return element;
 }
 
@@ -233,16 +237,27 @@ void BattleMainGame::CreateUnitSoulSkill(bool isRight, int idGroupAtk, int idIte
 }
 
 void BattleMainGame::UpdateListElementInfoSpawnUnit() {
-    for (size_t i = listElementInfoSpawnUnit.size(); i-- > 0;) {
-        if (i >= listElementInfoSpawnUnit.size()) continue;
+    // Released elements leave the queue in one pass at the end, since erasing each at once is quadratic in a
+    // burst. A release only appends to the queue, so the marked indexes stay put.
+    const size_t count = listElementInfoSpawnUnit.size();
+    std::vector<char> released(count, 0);
+    bool any = false;
+    for (size_t i = count; i-- > 0;) {
         std::shared_ptr<ElementInfoSpawnUnit> element = listElementInfoSpawnUnit[i];
         if (!element->isActiveSpawn) continue;
         element->ActiveSpawnUnit();
         element->ResetPool();
-        auto found = std::find(listElementInfoSpawnUnit.begin(), listElementInfoSpawnUnit.end(), element);
-        if (found != listElementInfoSpawnUnit.end()) listElementInfoSpawnUnit.erase(found);
+        released[i] = 1;
+        any = true;
         listElementInfoSpawnUnitSave.push_back(element);
     }
+    if (!any) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < listElementInfoSpawnUnit.size(); ++i) {
+        if (i < count && released[i]) continue;
+        listElementInfoSpawnUnit[kept++] = std::move(listElementInfoSpawnUnit[i]);
+    }
+    listElementInfoSpawnUnit.resize(kept);
 }
 
 // ---- empty hooks of the base ----

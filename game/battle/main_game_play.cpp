@@ -8,10 +8,12 @@
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/config/config.h"
 #include "game/config/logic_api.h"
 #include "game/config/type_manager.h"
@@ -20,6 +22,9 @@
 #include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
 #include "game/meta/reward_info.h"
+#include "game/presentation/debris/fx_part_spread.h"
+#include "game/presentation/debris/part_drop.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 
 namespace harrow {
 
@@ -103,11 +108,18 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimationUnitBase* driver = listSpineUnit[static_cast<size_t>(i)].TryGet();
         if (driver && driver->Owner().ActiveInHierarchy()) driver->UpdateMe(pDeltaTime);
     }
+    count = static_cast<int>(listAniamtionUnitSkillUnit.size());
+    for (int i = 0; i < count && i < static_cast<int>(listAniamtionUnitSkillUnit.size()); ++i) {
+        AnimationUnitSkillBase* skill = listAniamtionUnitSkillUnit[static_cast<size_t>(i)].TryGet();
+        if (skill && skill->Owner().ActiveInHierarchy()) skill->UpdateMe(pDeltaTime);
+    }
     BattleMainGame::UpdateInBattle(pDeltaTime);
     listEnemyOutScene.clear();
     for (const DataUnitFindNear& unit : listBaseUnitDataInBattle) {
         if (!unit.isDie) listEnemyOutScene.push_back(unit.position);
     }
+    if (GameplayPanel* panel = GameplayPanel::instance())
+        panel->UpdateUINotificationEnemyOutScene(pDeltaTime, listEnemyOutScene);
     count = static_cast<int>(listAnimSpinePlay.size());
     for (int i = 0; i < count && i < static_cast<int>(listAnimSpinePlay.size()); ++i) {
         AnimSpinePlay* effect = listAnimSpinePlay[static_cast<size_t>(i)].TryGet();
@@ -118,7 +130,21 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimSpineEffectPlay* effect = listAnimSpineEffectPlay[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
     }
-    // Debris pieces, skill bombs and dropped parts advance here once they exist.
+    count = static_cast<int>(listFXPartSpread.size());
+    for (int i = 0; i < count && i < static_cast<int>(listFXPartSpread.size()); ++i) {
+        FXPartSpread* piece = listFXPartSpread[static_cast<size_t>(i)].TryGet();
+        if (piece && piece->Owner().ActiveInHierarchy()) piece->UpdateMe(pDeltaTime);
+    }
+    count = static_cast<int>(listSkillBoomItem.size());
+    for (int i = 0; i < count && i < static_cast<int>(listSkillBoomItem.size()); ++i) {
+        SkillBoomItem* bomb = listSkillBoomItem[static_cast<size_t>(i)].TryGet();
+        if (bomb && bomb->Owner().ActiveInHierarchy()) bomb->UpdateMe(pDeltaTime);
+    }
+    count = static_cast<int>(listPartDrop.size());
+    for (int i = 0; i < count && i < static_cast<int>(listPartDrop.size()); ++i) {
+        PartDrop* part = listPartDrop[static_cast<size_t>(i)].TryGet();
+        if (part && part->Owner().ActiveInHierarchy()) part->UpdateMe(pDeltaTime);
+    }
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {
         UpdateZ* depth = listUpdateZ[static_cast<size_t>(i)].TryGet();
@@ -186,6 +212,13 @@ void MainGamePlay::AddRewardListAll(const RewardInfo& reward) {
         same->value += reward.value;
     } else {
         listAllRewardClaim.push_back(reward);
+    }
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) return;
+    for (const RewardInfo& r : listAllRewardClaim) {
+        if (r.type != 1 || r.id != 1) continue;
+        panel->UpdateGoldInGame(r.value);
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
@@ -62,6 +63,7 @@ void ResetParts(BaseUnit& unit) {
     unit.actionRvLockTarget.Clear();
     if (HpBarUnit* bar = unit.hpbar.TryGet()) bar->ResetBar(unit.unitHpData);
     if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) attack->ResetPool();
+    if (ControlSkillUnit* skills = unit.controlSkillUnit.TryGet()) skills->ResetPool();
     unit.trangThaiBeHitData.isDie = false;
     unit.isHoldSkill = false;
     if (Transform* hold = unit.targetHold.TryGet()) hold->Owner().SetActive(false);
@@ -90,6 +92,8 @@ void BaseUnit::ResetPoolUnit() {
     ResetParts(*this);
     DropBattleCallbacks(*this);
     baseUnitData.ResetValue();
+    // The state record forgets the mount; so must the link list, or the next life rides a stranger.
+    unitAllLinkUnitData.linkUnitDatas.reset();
     controlPlanAIData.ResetPool();
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();

@@ -2,6 +2,7 @@
 and how the pieces hang together. Writes the sprites; the rigs and the object trees are built from PIECES."""
 
 import cast_outlines as co
+import mount_outlines as mo
 from cel import group, shadow, write_piece
 
 ART = "resources/Art/Battle"
@@ -45,6 +46,20 @@ SPITTER = {
     "head": (co.spitter_head, (28, -162), "torso", 0),
 }
 
+# Drawn from the far side to the near one; the body carries every other piece.
+BULL = {
+    "leg_back_far": (mo.bull_leg_back_far, (-110, -150), "body", 0),
+    "leg_front_far": (mo.bull_leg_front_far, (100, -150), "body", 0),
+    "tail": (mo.bull_tail, (-166, -226), "body", 0),
+    "body": (mo.bull_body, (0, -190), None, 0),
+    "leg_back": (mo.bull_leg_back, (-130, -150), "body", 0),
+    "leg_front": (mo.bull_leg_front, (120, -150), "body", 0),
+    "saddle": (mo.bull_saddle, (-10, -240), "body", 0),
+    "head": (mo.bull_head, (150, -250), "body", 0),
+}
+# Where the rider's feet rest, in the bull's art units.
+BULL_SEAT = (-10, -262)
+
 ACID_GLOW = ('<radialGradient id="acid-glow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="44">'
              '<stop offset="0" stop-color="#f4ffc0" stop-opacity="0.7"/>'
              '<stop offset="0.45" stop-color="#f4ffc0" stop-opacity="0.294"/>'
@@ -77,6 +92,16 @@ RANK_SKINS = {
                          "#8fcf5a": "#b7c95a", "#7eab5b": "#9aa85a", "#e8433a": "#f2415a"}},
     "Spitter": {"skin2": {"#b483d8": "#62b5a4", "#9c6ec0": "#4f9a8a", "#4b3a5c": "#6b2e2e", "#c4f53a": "#ffb347",
                           "#a4dc36": "#ff9f2e"}},
+}
+
+# Skins of the skill-using zombies, drawn on the same rigs: the brute boss (unit 23) in teal hide, rust vest and
+# maroon trousers; the bloater (unit 3) in a sickly yellow-green hide around a belly about to burst. Written after
+# every other piece, so that the shading ids of the older pieces stay as they are.
+UNIT_SKINS = {
+    "Walker": {"skin3": {"#7b55b8": "#b0603a", "#6e4aa6": "#9a5232", "#48457e": "#5a2f3a", "#4c4f86": "#63343f",
+                         "#8fcf5a": "#4fa89a", "#7eab5b": "#3f8f84", "#e8433a": "#ffcf3a"}},
+    "Spitter": {"skin3": {"#b483d8": "#a6c23f", "#9c6ec0": "#8ca834", "#4b3a5c": "#4a3a22", "#c4f53a": "#ff8a3a",
+                          "#a4dc36": "#f06a2a"}},
 }
 
 
@@ -136,4 +161,13 @@ def write_all():
                                    ACID_GLOW, colours)
     report += write_guns()
     report += write_shadows()
+    return report
+
+
+def write_unit_skins():
+    report = []
+    for folder, pieces in (("Walker", WALKER), ("Spitter", SPITTER)):
+        for skin, colours in UNIT_SKINS[folder].items():
+            report += write_figure("%s/%s" % (folder, skin), pieces, "The %s, skin %s" % (folder.lower(), skin),
+                                   ACID_GLOW, colours)
     return report

@@ -2,12 +2,23 @@
 // that a released effect is the next one handed out.
 #include <gtest/gtest.h>
 
+#include "engine/animation/particle_emitter.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/battle/count_time_finish.h"
+#include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
+#include "game/battle/stage/control_stage.h"
 #include "game/config/config.h"
+#include "game/presentation/auto_destroy.h"
+#include "game/presentation/camera_shake.h"
+#include "game/presentation/joystick.h"
+#include "game/units/base_unit.h"
+#include "game/units/spawn/unit_factory.h"
 
 namespace harrow {
 namespace {
@@ -26,16 +37,27 @@ protected:
             *field = &CreateObject("Effect", &Scenes::Templates()).GetTransform();
         }
         pools->mLineDirecAtk = &CreateObject("Line", &Scenes::Templates()).AddComponent<LineDirecAtk>();
-        pools->mBulletShell = &CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
+        BulletShell& casing = CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
+        for (AnimationCurve* c :
+             {&casing.animCurveX, &casing.animCurveY_1, &casing.animCurveY_2, &casing.animCurveAngle}) {
+            *c = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        }
+        pools->mBulletShell = &casing;
         pools->SetFirstInfo();
+        timers.Init();
     }
     void TearDown() override {
+        timers.Destroy();
         Config::isOnBlood = 1;
         Loop::Reset();
         Log::SetConsole(true);
     }
     std::vector<Ref<Transform>> Shown() const { return pools->mTransformPools->GetActiveList(); }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 20.0f); ++i) timers.UpdateMe(0.05f);
+    }
     ControlPoolsGP* pools = nullptr;
+    CountTimeFinish timers;
 };
 
 TEST_F(BattlePools, EffectsStandWhereTheirTableSaysAndAReleasedOneIsReused) {
@@ -74,15 +96,21 @@ TEST_F(BattlePools, TheDirectionLineTurnsWithItsDirectionAndStandsBehindTheUnit)
     EXPECT_NEAR(line.GetTransform().EulerAngles().z, 90.0f, 1e-3f);
 }
 
-TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsAndGoesBack) {
+TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsBouncesAndGoesBack) {
     BulletShell& shell = pools->spawnBulletShell({0.0f, 1.0f, 501.0f}, 0.0f, 0.0f, true);
-    for (int i = 0; i < 40; ++i) Loop::RunFrame(1.0f / 60.0f);
+    Run(0.6f);
+    EXPECT_EQ(shell.countJump, 1);
+    float first = shell.GetTransform().Position().x;
+    EXPECT_LE(first, -0.1f);
+    EXPECT_GE(first, -1.0f);
+    // Two bounces at a half and a third of the throw, still away from the facing.
+    Run(0.6f);
+    EXPECT_EQ(shell.countJump, 3);
     Vector3 landed = shell.GetTransform().Position();
-    EXPECT_LE(landed.x, -0.1f);
-    EXPECT_GE(landed.x, -1.0f);
+    EXPECT_NEAR(landed.x, first * (1.0f + 0.5f + 1.0f / 3.0f), 0.01f);
     EXPECT_GT(shell.GetTransform().EulerAngles().z, 0.0f);
-    EXPECT_NEAR(landed.z, landed.y + 500.0f, 0.41f) << "its depth follows the ground line";
-    for (int i = 0; i < 70; ++i) Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(landed.z, landed.y + 700.0f, 1e-3f) << "it lies on the ground line";
+    Run(BulletShell::kLieSeconds + 0.1f);
     EXPECT_FALSE(shell.Owner().ActiveSelf()) << "after its wait on the ground it is put away";
 }
 
@@ -92,6 +120,44 @@ TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShar
     int holders = 0;
     for (Transform* child : pools->GetTransform().Children()) holders += child->Owner().Name() == "PoolsAnimPlay";
     EXPECT_EQ(holders, 2);
+}
+
+TEST_F(BattlePools, EachDustPuffLastsHalfASecondFromItsOwnShowing) {
+    SceneObject& battleObject = CreateObject("Battle");
+    battleObject.SetActive(false);
+    MainGamePlay& battle = battleObject.AddComponent<MainGamePlay>();
+    MainGamePlay::Instance = &battle;
+    battle.controlPoolsGP = pools;
+    SceneObject& dust = CreateObject("Dust", &Scenes::Templates());
+    AutoDestroy& end = dust.AddComponent<AutoDestroy>();
+    end.timeDestroy = 0.5f;
+    end.isHide = true;
+    end.isPoolTransform = true;
+    pools->mDustEffect = &dust.GetTransform();
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i) timers.UpdateMe(1.0f / 60.0f);
+    };
+    // The first puff makes the pool; the second is one of the copies made with it.
+    pools->CreateDustEffect({0, 0, 500});
+    Transform* first = Shown().back().TryGet();
+    run(18);
+    pools->CreateDustEffect({1, 0, 500});
+    Transform* second = Shown().back().TryGet();
+    ASSERT_NE(first, second);
+    run(14);
+    EXPECT_FALSE(first->Owner().ActiveSelf());
+    EXPECT_TRUE(second->Owner().ActiveSelf()) << "not ended by a timer its copy started when it was made";
+    // Put away early, then shown again: only the new showing counts.
+    pools->Release(*second);
+    run(6);
+    pools->CreateDustEffect({2, 0, 500});
+    ASSERT_EQ(Shown().back().TryGet(), second);
+    run(24);
+    EXPECT_TRUE(second->Owner().ActiveSelf());
+    run(8);
+    EXPECT_FALSE(second->Owner().ActiveSelf());
+    EXPECT_TRUE(Shown().empty()) << "every puff went back to its pool";
+    MainGamePlay::Instance = nullptr;
 }
 
 }  // namespace
