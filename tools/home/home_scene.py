@@ -180,8 +180,8 @@ def reward_popups():
     cover.components.append({"type": "Button"})
     panel.components[0]["raycastTarget"] = False
     tiles = panel.add(Node("Tiles", rect(pos=(0, 40), size=(1000, 180)),
-                           [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 5,
-                             "columnDistance": 180, "rowDistance": 180, "tweenTime": 0.2}]))
+                           [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 6,
+                             "columnDistance": 164, "rowDistance": 170, "tweenTime": 0.2}]))
     tile = tiles.add(Node("Tile", rect(size=(150, 150)), template="Templates/Home/RewardTile"))
     panel.add(label("Hint", "Tap to open the next", rect((0.5, 0), (0, 70), (700, 50), pivot=(0.5, 0)), 32, 4,
                     col=colour(MUTED), body=True))
