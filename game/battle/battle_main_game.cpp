@@ -197,7 +197,7 @@ Vector3 BattleMainGame::GetPosSpawnUnit(int idPos) const {
 std::shared_ptr<ElementInfoSpawnUnit> BattleMainGame::GetElementInfoSpawnUnit() {
     if (listElementInfoSpawnUnitSave.empty()) return std::make_shared<ElementInfoSpawnUnit>();
     std::shared_ptr<ElementInfoSpawnUnit> element = listElementInfoSpawnUnitSave.front();
-    listElementInfoSpawnUnitSave.erase(listElementInfoSpawnUnitSave.begin());
+    listElementInfoSpawnUnitSave.pop_front();
     return element;
 }
 
@@ -233,16 +233,27 @@ void BattleMainGame::CreateUnitSoulSkill(bool isRight, int idGroupAtk, int idIte
 }
 
 void BattleMainGame::UpdateListElementInfoSpawnUnit() {
-    for (size_t i = listElementInfoSpawnUnit.size(); i-- > 0;) {
-        if (i >= listElementInfoSpawnUnit.size()) continue;
+    // Released elements leave the queue in one pass at the end, since erasing each at once is quadratic in a
+    // burst. A release only appends to the queue, so the marked indexes stay put.
+    const size_t count = listElementInfoSpawnUnit.size();
+    std::vector<char> released(count, 0);
+    bool any = false;
+    for (size_t i = count; i-- > 0;) {
         std::shared_ptr<ElementInfoSpawnUnit> element = listElementInfoSpawnUnit[i];
         if (!element->isActiveSpawn) continue;
         element->ActiveSpawnUnit();
         element->ResetPool();
-        auto found = std::find(listElementInfoSpawnUnit.begin(), listElementInfoSpawnUnit.end(), element);
-        if (found != listElementInfoSpawnUnit.end()) listElementInfoSpawnUnit.erase(found);
+        released[i] = 1;
+        any = true;
         listElementInfoSpawnUnitSave.push_back(element);
     }
+    if (!any) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < listElementInfoSpawnUnit.size(); ++i) {
+        if (i < count && released[i]) continue;
+        listElementInfoSpawnUnit[kept++] = std::move(listElementInfoSpawnUnit[i]);
+    }
+    listElementInfoSpawnUnit.resize(kept);
 }
 
 // ---- empty hooks of the base ----

@@ -7,6 +7,7 @@
 // Unit keys start at 1 in every battle and are never reused within it; -1 and keys below 1 mean no unit.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -280,8 +281,8 @@ public:
     std::unique_ptr<ConditionCheckSystem> conditionCheckSystem;
     std::unique_ptr<CoreMainGameHelper> coreMainGameHelper;
     std::vector<std::shared_ptr<ElementInfoSpawnUnit>> listElementInfoSpawnUnit;
-    // Used elements kept for reuse.
-    std::vector<std::shared_ptr<ElementInfoSpawnUnit>> listElementInfoSpawnUnitSave;
+    // Used elements kept for reuse, oldest first.
+    std::deque<std::shared_ptr<ElementInfoSpawnUnit>> listElementInfoSpawnUnitSave;
     // Designer: read by the facing and height parts.
     AnimationCurve curveY_Up;
     AnimationCurve curveY_Down;

@@ -126,7 +126,10 @@ void AnimUnitH1::LookTargetPosition(Vector3 myPos, Vector3 posTarget, float heig
     if (posTarget == oldPosTarget && myPos == oldPosMy) return;
     oldPosTarget = posTarget;
     oldPosMy = myPos;
-    Vector2 direction = Config::GetDirection(myPos, posTarget + Vector3{0.0f, heightHalf, 0.0f}, isMyRight);
+    // The gun turns about the hand, so the shot leaves on the line from the hand through the target's middle;
+    // aimed from the feet or from the muzzle (which moves as the hand turns) it passes beside a close target.
+    Vector3 from = hand ? hand->Position() : myPos;
+    Vector2 direction = Config::GetDirection(from, posTarget + Vector3{0.0f, heightHalf, 0.0f}, isMyRight);
     float angle = std::atan2(direction.y, direction.x) * kRadToDeg;
     SetHandAngle(isMyRight ? angle : angle - 180.0f);
     if (actionUnit) actionUnit->SetDirectLookPosition.Raise(direction);

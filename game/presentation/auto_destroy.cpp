@@ -31,9 +31,21 @@ void AutoDestroy::OnEnable() {
         ectEnable = timers->SetInfo(
             timeDestroy,
             [self](int key) {
-                if (AutoDestroy* p = self.TryGet()) p->ActiveHide(key);
+                // Only this copy's current timer ends it.
+                AutoDestroy* p = self.TryGet();
+                if (p && key == p->ectEnable) p->ActiveHide(key);
             },
             nullptr, false, 0.0f, 0.0f);
+    }
+}
+
+// A copy switched off (made inactive in a pool, released early) keeps no end running: it would hide the copy's
+// next use, and its recycled key would later name another holder's timer.
+void AutoDestroy::OnDisable() {
+    StopEnableTimer();
+    if (invokeHide != 0) {
+        CancelInvoke(invokeHide);
+        invokeHide = 0;
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void StopEnableTimer();

@@ -22,28 +22,30 @@ void InfoMySelf::OnCreate() {
     if (BoxCollider* box = boxColl.TryGet()) {
         widthBase = box->Size().x;
         heightBase = box->Size().y;
+        offsetBase = box->Offset();
     }
 }
 
 namespace {
 
-// A grown box keeps its bottom edge where the designed one had it.
-void FitCollider(BoxCollider* box, const InfoVatTheData& data, float heightBase) {
+// A grown box keeps its bottom edge where the designed one had it; a box drawn from the feet up keeps its
+// designed offset too, or it would hang half below the unit.
+void FitCollider(BoxCollider* box, const InfoVatTheData& data, float heightBase, Vector2 offsetBase) {
     if (!box) return;
     box->SetSize(Vector2{data.width, data.height});
-    box->SetOffset(Vector2{0.0f, (data.height - heightBase) * 0.5f});
+    box->SetOffset(Vector2{offsetBase.x, offsetBase.y + (data.height - heightBase) * 0.5f});
 }
 
 }  // namespace
 
 void InfoMySelf::SetInfo(int keyDicMain, int typeVatThe, int idGroup, bool isBaseNormal, int typeHit, float zObject) {
     basedata.SetInfo(keyDicMain, typeVatThe, idGroup, isBaseNormal, typeHit, widthBase, heightBase, zObject);
-    FitCollider(boxColl.TryGet(), basedata, heightBase);
+    FitCollider(boxColl.TryGet(), basedata, heightBase, offsetBase);
 }
 
 void InfoMySelf::SetScaleSize(float rateScale) {
     basedata.SetChangeSize(widthBase * rateScale, heightBase * rateScale, basedata.zObject * rateScale);
-    FitCollider(boxColl.TryGet(), basedata, heightBase);
+    FitCollider(boxColl.TryGet(), basedata, heightBase, offsetBase);
 }
 
 void InfoMySelf::AddDmgIntoVT(const DamageIntoUnit& infoDamage) {

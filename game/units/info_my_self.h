@@ -80,13 +80,14 @@ public:
     int indexMeleeLook = 0;
     int indexRangeLook = 0;
     Ref<BoxCollider> boxColl;
-    // The collider's size as designed.
+    // The collider's size and offset as designed.
     float widthBase = 0.0f;
     float heightBase = 0.0f;
+    Vector2 offsetBase;
     Ref<ManagerCollision> quanLyVaCham;
 
 protected:
-    // Finds the queue and the collider and records the designed size.
+    // Finds the queue and the collider and records the designed size and offset.
     void OnCreate() override;
 };
 

@@ -227,6 +227,16 @@ TEST_F(GunHeroAimTest, AnAimLostForHalfASecondLevelsTheHandAndTellsTheUnitOnce) 
     EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
 }
 
+TEST_F(GunHeroAimTest, TheAimRunsFromTheHandSoThatACloseTargetIsMetWhereverTheLookStarts) {
+    handObject->GetTransform().SetLocalPosition({0.1f, 0.6f, 0.0f});
+    // Looked at from the feet, then from the muzzle ahead of the hand: the line from the hand stays the same.
+    hub->LookTargetPosition.Raise({0, 0, 500}, {1.1f, 0, 500}, 0.6f, true);
+    hub->LookTargetPosition.Raise({0.6f, 1.0f, 500}, {1.1f, 0, 500}, 0.6f, true);
+    ASSERT_EQ(told.size(), 2u);
+    for (Vector2 d : told) EXPECT_EQ(d, (Vector2{1, 0}));
+    EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
+}
+
 TEST_F(GunHeroAimTest, AnAttackReportsItsKeyEventAndItsEndAtOnce) {
     std::vector<std::string> log;
     hub->ActiveAttack.Add([&](int n) { log.push_back("attack" + std::to_string(n)); });

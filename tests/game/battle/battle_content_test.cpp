@@ -2,6 +2,7 @@
 // the world-run ability tables and the enemy rows of the two zombies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <string>
 
@@ -16,10 +17,14 @@
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/config/config.h"
+#include "game/config/config_assets.h"
+#include "game/config/info_gun.h"
 #include "game/config/info_stage.h"
 #include "game/config/info_world_stage.h"
 #include "game/config/type_manager.h"
 #include "game/meta/definitions.h"
+#include "game/units/info_unit.h"
+#include "game/units/unit_types.h"
 
 namespace harrow {
 namespace {
@@ -166,6 +171,27 @@ TEST_F(BattleContent, TheMeleeAndRangedZombiesHaveTheirEnemyRows) {
     EXPECT_EQ((*enemies)[1].id, 2);
     EXPECT_EQ((*enemies)[1].combatType, 2);
     EXPECT_GT((*enemies)[1].atkRanges.front(), 1.0f);
+}
+
+// A volley's aim is tilted by a draw in [-accuracy, accuracy] added to a direction whose |x| + |y| is 1, and its
+// bullets stand distanceBulletFire apart: numbers meant as degrees or as a spread of the whole field would send
+// the shots anywhere.
+TEST_F(BattleContent, TheHerosVolleyGunsShootWhereTheyAim) {
+    RegisterConfigTypes();
+    RegisterUnitTypes();
+    Ref<SetInfoGunScriptable> table = Resources::Load<SetInfoGunScriptable>("Datas/DataInfoGuns/InfoGuns");
+    Ref<SetInfoUnitScriptable> hero = Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit3001");
+    ASSERT_TRUE(table && hero && hero->infoUnit.guns);
+    std::vector<InfoGun> guns = table->allInfoGun.arrInfoGuns;
+    guns.insert(guns.end(), hero->infoUnit.guns->begin(), hero->infoUnit.guns->end());
+    int volleys = 0;
+    for (const InfoGun& gun : guns) {
+        if (gun.typeGun != TypeManager::ID_GUN_BULLET_DIRECTION) continue;
+        ++volleys;
+        EXPECT_LE(std::fabs(gun.accuracy), 0.2f) << "gun " << gun.id;
+        EXPECT_LE(gun.distanceBulletFire, 0.3f) << "gun " << gun.id;
+    }
+    EXPECT_EQ(volleys, 8) << "four guns, in the table and in the hero's own list";
 }
 
 TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {

@@ -2,12 +2,23 @@
 // that a released effect is the next one handed out.
 #include <gtest/gtest.h>
 
+#include "engine/animation/particle_emitter.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/battle/count_time_finish.h"
+#include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
+#include "game/battle/stage/control_stage.h"
 #include "game/config/config.h"
+#include "game/presentation/auto_destroy.h"
+#include "game/presentation/camera_shake.h"
+#include "game/presentation/joystick.h"
+#include "game/units/base_unit.h"
+#include "game/units/spawn/unit_factory.h"
 
 namespace harrow {
 namespace {
@@ -92,6 +103,47 @@ TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShar
     int holders = 0;
     for (Transform* child : pools->GetTransform().Children()) holders += child->Owner().Name() == "PoolsAnimPlay";
     EXPECT_EQ(holders, 2);
+}
+
+TEST_F(BattlePools, EachDustPuffLastsHalfASecondFromItsOwnShowing) {
+    CountTimeFinish timers;
+    timers.Init();
+    SceneObject& battleObject = CreateObject("Battle");
+    battleObject.SetActive(false);
+    MainGamePlay& battle = battleObject.AddComponent<MainGamePlay>();
+    MainGamePlay::Instance = &battle;
+    battle.controlPoolsGP = pools;
+    SceneObject& dust = CreateObject("Dust", &Scenes::Templates());
+    AutoDestroy& end = dust.AddComponent<AutoDestroy>();
+    end.timeDestroy = 0.5f;
+    end.isHide = true;
+    end.isPoolTransform = true;
+    pools->mDustEffect = &dust.GetTransform();
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i) timers.UpdateMe(1.0f / 60.0f);
+    };
+    // The first puff makes the pool; the second is one of the copies made with it.
+    pools->CreateDustEffect({0, 0, 500});
+    Transform* first = Shown().back().TryGet();
+    run(18);
+    pools->CreateDustEffect({1, 0, 500});
+    Transform* second = Shown().back().TryGet();
+    ASSERT_NE(first, second);
+    run(14);
+    EXPECT_FALSE(first->Owner().ActiveSelf());
+    EXPECT_TRUE(second->Owner().ActiveSelf()) << "not ended by a timer its copy started when it was made";
+    // Put away early, then shown again: only the new showing counts.
+    pools->Release(*second);
+    run(6);
+    pools->CreateDustEffect({2, 0, 500});
+    ASSERT_EQ(Shown().back().TryGet(), second);
+    run(24);
+    EXPECT_TRUE(second->Owner().ActiveSelf());
+    run(8);
+    EXPECT_FALSE(second->Owner().ActiveSelf());
+    EXPECT_TRUE(Shown().empty()) << "every puff went back to its pool";
+    MainGamePlay::Instance = nullptr;
+    timers.Destroy();
 }
 
 }  // namespace

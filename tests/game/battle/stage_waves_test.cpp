@@ -185,6 +185,23 @@ TEST_F(SpawnQueue, ReadyElementsAreReleasedAndKeptForReuse) {
     EXPECT_EQ(battle.GetElementInfoSpawnUnit(), reused);
 }
 
+TEST_F(SpawnQueue, AWaitingElementStaysQueuedWhileTheReadyOnesAroundItAreReleasedLastFirst) {
+    DamageIntoUnit damage;
+    InfoAttackUnit attack;
+    battle.AddElementInfoSpawnUnit(7, {}, 1);
+    battle.CreateUnitSoulSkill(true, 3, 29, {5, 5, 505}, {}, 5, 0, 0, damage, attack, 1.0f, 0, 0, 0);
+    battle.AddElementInfoSpawnUnit(8, {}, 1);
+    auto first = battle.listElementInfoSpawnUnit[0];
+    auto waiting = battle.listElementInfoSpawnUnit[1];
+    auto last = battle.listElementInfoSpawnUnit[2];
+    battle.UpdateListElementInfoSpawnUnit();
+    ASSERT_EQ(battle.listElementInfoSpawnUnit.size(), 1u);
+    EXPECT_EQ(battle.listElementInfoSpawnUnit[0], waiting);
+    ASSERT_EQ(battle.listElementInfoSpawnUnitSave.size(), 2u);
+    EXPECT_EQ(battle.listElementInfoSpawnUnitSave[0], last);
+    EXPECT_EQ(battle.listElementInfoSpawnUnitSave[1], first);
+}
+
 TEST_F(SpawnQueue, AReusedElementIsNeitherReadyAtOnceNorFiredByAnEarlierTimer) {
     DamageIntoUnit damage;
     InfoAttackUnit attack;

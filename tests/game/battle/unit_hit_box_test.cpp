@@ -44,6 +44,20 @@ TEST_F(UnitHitBoxTest, AScaledBoxKeepsItsBottomEdgeAndCompoundsOnlyItsDepth) {
     EXPECT_FLOAT_EQ(body.basedata.zObject, 0.5f * 1.2f * 1.2f);
 }
 
+TEST_F(UnitHitBoxTest, ABoxDrawnFromTheFeetUpStaysAboveTheFeetWhenSetUpAndScaled) {
+    SceneObject& object = CreateObject("Body");
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    box.SetSize(Vector2{1.0f, 2.0f});
+    box.SetOffset(Vector2{0.0f, 1.0f});
+    object.AddComponent<ManagerCollision>();
+    InfoMySelf& body = object.AddComponent<InfoMySelf>();
+    Frames(1);
+    body.SetInfo(4, 1, 2, false, 1, 0.5f);
+    EXPECT_FLOAT_EQ(box.Bounds().center.y, 1.0f) << "the designed offset is kept";
+    body.SetScaleSize(1.5f);
+    EXPECT_FLOAT_EQ(box.Bounds().center.y - box.Bounds().half.y, 0.0f) << "the bottom edge stays on the feet";
+}
+
 TEST_F(UnitHitBoxTest, TheQueueHoldsCopiesUntilItsConsumerEmptiesIt) {
     InfoMySelf& body = MakeBody("Body", nullptr);
     Frames(1);
