@@ -450,7 +450,7 @@ def messages_manager():
 def chest_card(name, premium, pos):
     from home_templates import offer_buttons, price_button
     kind = "ChestPremiumView" if premium else "ChestView"
-    card = Node(name, rect(pos=pos, size=(420, 740)),
+    card = Node(name, rect((0.5, 0), pos, (420, -60), anchor_max=(0.5, 1)),
                 [image("Ui/Art/Panel", sliced=True, raycast=True)])
     title = card.add(Node("Ribbon", rect((0.5, 1), (0, -4), (400, 96)),
                           [image("Ui/Art/Button" + ("Purple" if premium else "Blue"), sliced=True)], [
@@ -484,10 +484,11 @@ def chest_card(name, premium, pos):
 
 def shop_page():
     page = Node("Shop", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    # As tall as the pager: on a taller screen the cards grow and the well shows more offers.
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     normal = main.add(chest_card("ChestNormal", False, (-720, 0)))
     premium = main.add(chest_card("ChestPremium", True, (-280, 0)))
-    view = main.add(Node("Offers", rect((0.5, 0.5), (450, 0), (1000, 770)),
+    view = main.add(Node("Offers", rect((0.5, 0), (450, 0), (1000, -30), anchor_max=(0.5, 1)),
                          [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 1200), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "ColumnLayout", "spacing": 10, "childAlignment": 1,
@@ -533,7 +534,7 @@ def hero_figure(name, gun, scale):
 
 def equipment_page():
     page = Node("Equipment", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     hero = main.add(Node("Hero", rect((0.5, 0.5), (-560, 0), (760, 780)), []))
     hero.add(picture("Rays", "Ui/Art/Glow", rect(pos=(0, 60), size=(620, 620)), col=colour("#ffc533", 0.55)))
     hero.add(picture("Pedestal", ART + "pedestal", rect(pos=(0, -262), size=(440, 143))))
@@ -554,7 +555,7 @@ def equipment_page():
         well.add(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
                        col=colour(MUTED)))
         well.add(label("Value", "0", rect((0, 0.5), (104, -16), (166, 50), pivot=(0, 0.5)), 44, 3, col=colour(col)))
-    board = main.add(Node("Inventory", rect((0.5, 0.5), (400, 10), (1060, 780)),
+    board = main.add(Node("Inventory", rect((0.5, 0), (400, 10), (1060, -20), anchor_max=(0.5, 1)),
                           [image("Ui/Art/Panel", sliced=True, raycast=True)]))
     board.add(label("Title", "Inventory", rect((0, 1), (40, -60), (300, 70), pivot=(0, 0.5)), 50, 3))
     count = board.add(label("Count", "0", rect((0, 1), (300, -62), (120, 50), pivot=(0, 0.5)), 34, 3,
