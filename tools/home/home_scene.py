@@ -265,16 +265,20 @@ def settings_panel():
 def stage_rewards_panel():
     comp = {"type": "StageRewardsPanel"}
     root, panel = popup("StageRewardsPanel", comp, (1160, 880), "STAGE REWARDS", [])
-    view = panel.add(Node("View", fill((50, 40, 70, 110)),
+    # A recycling list: a few row views take turns showing the rows as the bar moves.
+    view = panel.add(Node("View", fill((50, 40, 90, 110)),
                           [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
-    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 200), pivot=(0.5, 1), anchor_max=(1, 1)),
-                            [{"type": "ColumnLayout", "spacing": 12, "childAlignment": 1,
-                              "padding": {"left": 0, "right": 0, "top": 16, "bottom": 16}},
-                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    content = view.add(Node("Content", rect(size=(1000, 160)), []))
     row = content.add(Node("Row", rect(size=(1000, 160)), template="Templates/Home/StageRewardRow"))
-    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
-                            "vertical": True})
-    comp.update({"m_ScrollView": view.ref("ScrollView"), "m_Rows": [row.ref("StageRewardView")]})
+    bar = panel.add(Node("Bar", rect((1, 0.5), (-58, -35), (22, 700)), template="Ui/ScrollBar"))
+    view.components += [
+        {"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+         "verticalBar": bar.ref("ScrollBar")},
+        {"type": "OptimizedVerticalScrollView", "scrollView": view.ref("ScrollView"),
+         "container": content.ref("Rectangle"), "mask": view.ref("Mask"), "spacing": 12},
+    ]
+    comp.update({"m_ScrollView": view.ref("OptimizedVerticalScrollView"),
+                 "m_StageRewardViewPrefab": row.ref("StageRewardView")})
     return root
 
 
