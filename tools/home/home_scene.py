@@ -509,7 +509,7 @@ def shop_page():
         pools[key] = grid.add(Node("Card", rect(size=(300, 300)), template="Templates/Home/OfferCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
-    page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"),
+    page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"), "m_ScrollRect": view.ref("ScrollView"),
                             "m_ChestNormal": normal.ref("ChestView"), "m_ChestPremium": premium.ref("ChestPremiumView"),
                             "m_ShopItemGemViews": [pools["Gem"].ref("ShopItemView")],
                             "m_ShopItemGoldViews": [pools["Gold"].ref("ShopItemView")]})

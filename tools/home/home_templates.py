@@ -71,7 +71,8 @@ def stage_reward_row():
     return Node("StageRewardRow", rect(size=(1000, 160)), [
         image("Ui/Art/Well", sliced=True, raycast=True),
         {"type": "StageRewardView", "m_ImgBg": ".:Image", "m_SptBgAvailable": "@Ui/Art/Panel",
-         "m_SptBgUnavailable": "@Ui/Art/Well", "m_TxtStage": "Badge/Stage:Text", "m_RewardViews": ["Tiles/Tile"],
+         "m_SptBgUnavailable": "@Ui/Art/Well", "m_ImgStage": "Badge:Image", "m_SptStageAvailable": "@Ui/Art/CardGreen",
+         "m_SptStageUnavilable": "@Ui/Art/CardOrange", "m_TxtStage": "Badge/Stage:Text", "m_RewardViews": ["Tiles/Tile"],
          "m_BtnClaim": "Claim:Button", "m_ImgStatus": "Claimed", "m_FullBar": "Rail/Full", "m_EmptyBar": "Rail/Empty"},
     ], [
         Node("Rail", rect((0, 0.5), (22, 0), (14, 170), pivot=(0, 0.5)), [], [

@@ -46,6 +46,7 @@ void StageRewardView::Init(const StageRewardDefinition* row) {
     if (m_BtnClaim) m_BtnClaim->Owner().SetActive(claimable);
     if (m_ImgStatus) m_ImgStatus->SetActive(claimed);
     if (m_ImgBg) m_ImgBg->SetSprite(claimable ? m_SptBgAvailable.TryGet() : m_SptBgUnavailable.TryGet());
+    if (m_ImgStage) m_ImgStage->SetSprite(claimable ? m_SptStageAvailable.TryGet() : m_SptStageUnavilable.TryGet());
     if (m_FullBar) m_FullBar->SetActive(claimable || claimed);
     if (m_EmptyBar) m_EmptyBar->SetActive(!(claimable || claimed));
 }

@@ -18,8 +18,8 @@ struct StageRewardDefinition;
 
 class StageRewardView : public OptimizedScrollItem {
 public:
-    FIELDS(m_ImgBg, m_SptBgAvailable, m_SptBgUnavailable, m_TxtStage, m_RewardViews, m_BtnClaim, m_ImgStatus, m_FullBar,
-           m_EmptyBar)
+    FIELDS(m_ImgBg, m_SptBgAvailable, m_SptBgUnavailable, m_ImgStage, m_SptStageAvailable, m_SptStageUnavilable,
+           m_TxtStage, m_RewardViews, m_BtnClaim, m_ImgStatus, m_FullBar, m_EmptyBar)
 
     void Init(const StageRewardDefinition* row);
     // The list's refill: shows the row of that list index when it is a new one.
@@ -30,6 +30,9 @@ public:
     Ref<Image> m_ImgBg;
     Ref<Sprite> m_SptBgAvailable;
     Ref<Sprite> m_SptBgUnavailable;
+    Ref<Image> m_ImgStage;
+    Ref<Sprite> m_SptStageAvailable;
+    Ref<Sprite> m_SptStageUnavilable;
     Ref<Text> m_TxtStage;
     std::vector<Ref<ItemView>> m_RewardViews;
     Ref<Button> m_BtnClaim;
