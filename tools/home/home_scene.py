@@ -78,19 +78,9 @@ def tab_bar():
 def campaign_page(map_views):
     page = Node("Campaign", rect(size=(PAGE_WIDTH, 800)), [])
     main = page.add(Node("Main", rect(size=(1920, 800)), []))
-    world = main.add(Node("Map", rect((0.5, 0.5), (-370, -10), (1120, 780)),
-                          [image(col=colour("#000000", 0.0), raycast=False), {"type": "Mask"}]))
-    strip = world.add(Node("Strip", rect(size=(10, 10)), []))
-    for i in range(4):
-        view = strip.add(Node("Map_%d" % (i + 1), rect(pos=(i * 1120, 20), size=(980, 735)), [], [
-            picture("Active", ART + "island_%d" % (i + 1), rect(size=(980, 735))),
-            picture("Inactive", ART + "island_%d" % (i + 1), rect(size=(980, 735)), col=colour("#8a7aa8", 0.85)),
-        ]))
-        view.components.append({"type": "MapView", "m_FixedId": i + 1, "m_MapAvatarActive": view.children[0].ref("Image"),
-                                "m_MapAvatarInactive": view.children[1].ref("Image")})
-        map_views.append(view)
-    world.components.append({"type": "WorldMapView", "m_Strip": strip.ref("Rectangle"),
-                             "m_MapViews": [v.ref("MapView") for v in map_views], "m_MoveSpeed": 1800})
+    # The map camera's picture, as large as the screen, behind the tab's own controls.
+    picture_node = main.add(Node("MapPicture", fill((0, -BOTTOM, 0, -TOP)),
+                                 [{"type": "RawImage", "raycastTarget": False}]))
     prev = main.add(button("Prev", "Orange", rect((0.5, 0.5), (-880, -10), (110, 130)), "", 10, children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(56, 40)), aspect=True)]))
     prev.children[0].rotation = [0, 0, -90]
@@ -126,7 +116,7 @@ def campaign_page(map_views):
              "m_TxtMapName": board.children[0].children[0].ref("Text"),
              "m_TxtMapDescription": board.children[1].ref("Text"), "m_TxtHighestStage": board.children[3].ref("Text"),
              "m_StageBar": bar.ref("Slider"), "m_BtnNext": nxt.ref("Button"), "m_BtnPrev": prev.ref("Button"),
-             "m_BtnPlay": play.ref("Button"), "m_BtnStageRewards": rewards.ref("Button"),
+             "m_BtnPlay": play.ref("Button"), "m_RawImageMap": picture_node.ref("RawImage"), "m_BtnStageRewards": rewards.ref("Button"),
              "m_TxtStageRewards": rewards.children[1].ref("Text"), "m_RewardBuzz": rewards.children[2].ref(),
              "m_BtnOfflineRewards": offline.ref("Button")}
     page.components.append(panel)
@@ -370,10 +360,11 @@ def build():
         "m_BuzzTalent": badges["Talent"].ref(),
     })
     system = canvas.add(system_panel())
+    world, map_camera = world_map()
     fx_picture = canvas.add(Node("Effects", fill(), [{"type": "RawImage", "raycastTarget": False}]))
     start = Node("Start", None, [{"type": "GameInit", "m_SystemPanel": system.ref()},
                                  {"type": "SceneHome", "m_MainMenu": menu.ref("MainMenuPanel"),
-                                  "m_WorldMap": campaign.children[0].children[0].ref("WorldMapView")},
+                                  "m_WorldMap": world.ref("WorldMapView")},
                                  {"type": "FPS"}])
     return [
         Node("Main Camera", None, [{"type": "Camera", "orthographicSize": 5.4}], position=[0, 0, -10],
@@ -382,6 +373,7 @@ def build():
         Node("Router", None, [{"type": "PointerRouter"}]),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
+        world, map_camera,
         Node("Data", None, [{"type": "GameData"}]),
         Node("Ads", None, [{"type": "AdsHelper"}, ads_manager()]),
         Node("Payment", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}]),
@@ -402,6 +394,31 @@ def coin_burst(name, sprite):
                             "mControllableParticle": node.ref("ParticleEmitter"),
                             "renderers": [node.ref("ParticleEmitter")]})
     return node
+
+
+def world_map():
+    """The map pictures, far from the rest of the world, and the camera that films them for the campaign tab.
+    Each picture's island sits left of its centre, where the tab leaves room for it."""
+    root = Node("WorldMap", None, [], position=[-300, 0, 0])
+    views = []
+    for i in range(4):
+        view = root.add(Node("Map_%d" % (i + 1), None, [], position=[i * 12, 0, 0]))
+        for name, col in (("Active", None), ("Inactive", colour("#8a7aa8", 0.85))):
+            sprite = {"type": "SpriteRenderer", "sprite": "@" + ART + "island_%d" % (i + 1)}
+            if col:
+                sprite["color"] = col
+            island = view.add(Node(name, None, [sprite], position=[-3.7, 0.2, 0]))
+            island.scale = [1.75, 1.75, 1]
+        view.components.append({"type": "MapView", "m_FixedId": i + 1,
+                                "m_MapAvatarActive": view.children[0].ref("SpriteRenderer"),
+                                "m_MapAvatarInactive": view.children[1].ref("SpriteRenderer")})
+        views.append(view)
+    camera = Node("MapCamera", None, [{"type": "Camera", "orthographicSize": 5.4, "depth": -2,
+                                       "backgroundColor": {"r": 0, "g": 0, "b": 0, "a": 0}}],
+                  position=[-300, 0, -10])
+    root.components.append({"type": "WorldMapView", "m_camera": camera.ref("Camera"),
+                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 500})
+    return root, camera
 
 
 def ui_effects(picture):

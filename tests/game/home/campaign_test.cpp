@@ -2,6 +2,7 @@
 // the player's real maps. Only a settled, unlocked map is played, and only for 5 stamina.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/rectangle.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
@@ -24,11 +25,13 @@ protected:
         });
         SceneObject& menuObject = Make("Menu");
         menuObject.AddComponent<MainMenuPanel>();
-        SceneObject& mapObject = Make("WorldMap");
+        SceneObject& mapObject = CreateObject("WorldMap");
         world = &mapObject.AddComponent<WorldMapView>();
-        world->m_Strip = &dynamic_cast<Rectangle&>(Make("Strip", &mapObject.GetTransform()).GetTransform());
+        world->m_camera = &CreateObject("MapCamera").AddComponent<Camera>();
         for (int id : {1, 2}) {
-            MapView& view = Make("Map", &world->m_Strip->GetTransform()).AddComponent<MapView>();
+            SceneObject& picture = CreateObject("Map", &mapObject.GetTransform());
+            picture.GetTransform().SetPosition({12.0f * static_cast<float>(id), 0.0f, 0.0f});
+            MapView& view = picture.AddComponent<MapView>();
             view.m_FixedId = id;
             world->m_MapViews.emplace_back(&view);
         }
@@ -73,9 +76,13 @@ TEST_F(CampaignTest, AMapStillGlidingIntoFocusIsNotPlayed) {
     data.CurrenciesGroup().SetStamina(50);
     world->MoveToMap(1, false);
     Loop::RunFrame(1.0f / 60.0f);
+    Loop::RunFrame(1.0f / 60.0f);
     ASSERT_TRUE(world->Moving());
     campaign->BtnPlay_Pressed();
     EXPECT_EQ(Stamina(data), 50);
+    for (int i = 0; i < 600 && world->Moving(); ++i) Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(world->Moving());
+    EXPECT_FLOAT_EQ(world->GetCamera()->GetTransform().Position().x, 24.0f) << "the camera stops over map 2";
 }
 
 }  // namespace
