@@ -248,15 +248,30 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        if (line.words.empty() || line.words.size() > 2 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
-            error = "autoplay takes SECONDS [won|lost|timeout]";
+        // After the seconds: "watch" or "skip" for the rewarded videos, and an expected outcome, in any order.
+        VideoChoice videos = VideoChoice::Watch;
+        std::string expected;
+        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
+        for (size_t i = 1; known && i < line.words.size(); ++i) {
+            const std::string& word = line.words[i];
+            if (word == "watch" || word == "skip") {
+                videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "won" || word == "lost" || word == "timeout") {
+                expected = word;
+            } else {
+                known = false;
+            }
+        }
+        if (!known) {
+            error = "autoplay takes SECONDS [watch|skip] [won|lost|timeout]";
             return false;
         }
-        const std::string outcome = AutoplayBattle(n, [this] { Frame(); });
+        const std::string outcome = AutoplayBattle(
+            n, [this] { Frame(); }, videos);
         std::printf("%s\n", outcome.c_str());
         // With an expected outcome, any other fails the script.
-        if (line.words.size() == 2 && outcome != line.words[1]) {
-            error = "autoplay ended \"" + outcome + "\", not \"" + line.words[1] + "\"";
+        if (!expected.empty() && outcome != expected) {
+            error = "autoplay ended \"" + outcome + "\", not \"" + expected + "\"";
             return false;
         }
         return true;
