@@ -211,9 +211,11 @@ def message_popup(name, size):
                               body=True))
     row = panel.add(Node("Buttons", rect((0.5, 0), (0, 36), (1000, 110), pivot=(0.5, 0)),
                          [{"type": "RowLayout", "spacing": 24, "childAlignment": 4}]))
-    yes = row.add(button("Yes", "Green", rect(size=(230, 100)), "YES", 40))
-    no = row.add(button("No", "Red", rect(size=(230, 100)), "NO", 40))
-    more = row.add(button("More", "Blue", rect(size=(230, 100)), "MORE", 36))
+    # Two buttons side by side keep clear of a narrow dialog's frame.
+    width = min(230, (size[0] - 140) // 2)
+    yes = row.add(button("Yes", "Green", rect(size=(width, 100)), "YES", 40))
+    no = row.add(button("No", "Red", rect(size=(width, 100)), "NO", 40))
+    more = row.add(button("More", "Blue", rect(size=(width, 100)), "MORE", 36))
     comp.update({"mMainRect": panel.ref("Rectangle"), "mTxtTitle": title.ref("Text"), "mTxtContent": content.ref("Text"),
                  "mBtnYes": yes.ref("Button"), "mBtnNo": no.ref("Button"), "mBtnAdditionalDo": more.ref("Button")})
     return root
