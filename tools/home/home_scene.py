@@ -2,7 +2,7 @@
 tabs, every popup of the menu, and the system panel."""
 
 from home_templates import currency_counter
-from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, audio, button, call, colour, fill, image, label, picture, rect, text)
 
 ART = "Art/Home/"
 PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
@@ -373,6 +373,7 @@ def build():
              tag="MainCamera"),
         backdrop(),
         Node("Router", None, [{"type": "PointerRouter"}]),
+        audio("music_home"),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
         world, map_camera,
