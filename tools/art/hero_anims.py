@@ -184,7 +184,9 @@ def gun_clips(gid):
     fire = {"length": length, "loop": False,
             "curves": [{"path": "Img", "property": "position.x",
                         "keys": [[0, round(gx, 4)], [0.03, round(gx - kick, 4)], [length, round(gx, 4)]]},
-                       {"path": "Img", "property": "rotation", "keys": [[0, 0], [0.03, lift], [length, 0]]}]}
+                       {"path": "Img", "property": "rotation", "keys": [[0, 0], [0.03, lift], [length, 0]]}],
+            # The shot's sound, from the gun's own sound player.
+            "events": [{"time": 0, "operation": "PlaySFX", "argument": ""}]}
     return {"idle": idle, "fire": fire}, (round(gx, 4), round(gy, 4))
 
 
