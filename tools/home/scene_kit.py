@@ -165,6 +165,14 @@ def audio(music):
     return rig
 
 
+def sound_cue(clip):
+    """Plays the effect each time its parent is shown: a one-frame clip, restarted on enable, whose event calls the
+    sound player."""
+    return Node("Sound", rect(size=(0, 0)), [{"type": "SpriteAnimator", "controller": "@Anim/Sound/cue"},
+                                             {"type": "EffectAnimPlay"},
+                                             {"type": "HybirdAudioSFX", "mIdStrings": [clip]}])
+
+
 def write(path, objects):
     with open(path, "w") as f:
         f.write(json.dumps({"objects": [o.data() for o in objects]}, indent=1) + "\n")
