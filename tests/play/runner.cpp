@@ -219,11 +219,16 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
-            error = "autoplay takes SECONDS";
+        if (line.words.empty() || line.words.size() > 2 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
+            error = "autoplay takes SECONDS [won|lost|timeout]";
             return false;
         }
-        std::printf("%s\n", AutoplayBattle(n, [this] { Frame(); }).c_str());
+        std::string result = AutoplayBattle(n, [this] { Frame(); });
+        std::printf("%s\n", result.c_str());
+        if (line.words.size() == 2 && result != line.words[1]) {
+            error = "autoplay ended " + result + ", not " + line.words[1];
+            return false;
+        }
         return true;
     }
     error = "unknown command \"" + c + "\"";

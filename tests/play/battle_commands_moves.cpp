@@ -1,0 +1,153 @@
+#include "tests/play/battle_commands_moves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/battle/main_game_play.h"
+#include "game/config/type_manager.h"
+#include "game/units/base_unit.h"
+
+namespace harrow {
+namespace {
+
+constexpr int kDirections = 16;
+// How far ahead a heading is tried, in world units: every point must be open ground.
+constexpr float kLookAhead[] = {0.35f, 0.7f, 1.05f};
+// Where a heading is judged.
+constexpr float kJudgeAt = 0.7f;
+// Melee zombies are kept this far away; a spitter only a little, since it hurts from afar anyway.
+constexpr float kKeepMelee = 2.4f;
+constexpr float kKeepRanged = 1.4f;
+// The share of the gun's search box the bot tries to keep its nearest enemy in.
+constexpr float kReachShare = 0.8f;
+// Walls and the field's edge are looked for on rings this far around a point.
+constexpr float kClearance = 1.0f;
+// Bullets fly from the hand and at the body's middle, this high above the feet.
+constexpr float kHandHeight = 0.65f;
+constexpr float kBodyMiddle = 0.7f;
+
+struct Foe {
+    Vector2 at;
+    bool ranged = false;
+};
+
+Vector2 Flat(Vector3 p) {
+    return {p.x, p.y};
+}
+
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+bool Open(const MainGamePlay& battle, Vector2 p) {
+    int node = battle.GetTypeNodeFindingpath({p.x, p.y, 0.0f});
+    return node != -1 && node != TypeManager::NODE_FINDPATH_WALL;
+}
+
+// 0 in the open, towards 1 in a corner: the blocked share of two rings of samples around p.
+float Crowding(const MainGamePlay& battle, Vector2 p) {
+    int blocked = 0, samples = 0;
+    for (float radius : {kClearance * 0.5f, kClearance}) {
+        for (int k = 0; k < 8; ++k) {
+            float a = static_cast<float>(k) * 0.785398f;
+            blocked += Open(battle, {p.x + radius * std::cos(a), p.y + radius * std::sin(a)}) ? 0 : 1;
+            ++samples;
+        }
+    }
+    return static_cast<float>(blocked) / static_cast<float>(samples);
+}
+
+// Bullets die on wall cells, so a shot past an obstacle is no shot.
+bool ClearShot(const MainGamePlay& battle, Vector2 from, Vector2 to) {
+    Vector2 a{from.x, from.y + kHandHeight}, b{to.x, to.y + kBodyMiddle};
+    int steps = std::max(1, static_cast<int>(Length({b.x - a.x, b.y - a.y}) / 0.25f));
+    for (int i = 1; i < steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        if (!Open(battle, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t})) return false;
+    }
+    return true;
+}
+
+std::vector<Foe> Foes(MainGamePlay& battle) {
+    std::vector<Foe> foes;
+    for (int key : battle.listEnemyInBattle) {
+        BaseUnit* enemy = battle.GetUnitDic(key);
+        if (!enemy || enemy->trangThaiBeHitData.isDie || !enemy->baseUnitData.isShowInBattle) continue;
+        foes.push_back({Flat(enemy->baseUnitData.position), enemy->infoUnit.basedata.rangeAttackX > 1.0f});
+    }
+    return foes;
+}
+
+struct Judge {
+    const MainGamePlay& battle;
+    const std::vector<Foe>& foes;
+    Vector2 reach;
+
+    float Score(Vector2 q) const {
+        float score = -3.0f * Crowding(battle, q);
+        const Foe* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (const Foe& foe : foes) {
+            float d = Length({foe.at.x - q.x, foe.at.y - q.y});
+            float keep = foe.ranged ? kKeepRanged : kKeepMelee;
+            if (d < keep) score -= 4.0f * (keep - d) * (keep - d);
+            if (d < best) {
+                best = d;
+                nearest = &foe;
+            }
+        }
+        if (!nearest) return score;
+        // Out of the gun's box the hero does not shoot: close in on the nearest enemy.
+        float overX = std::fabs(nearest->at.x - q.x) - reach.x * kReachShare;
+        float overY = std::fabs(nearest->at.y - q.y) - reach.y * kReachShare;
+        score -= std::max(0.0f, overX) + 1.5f * std::max(0.0f, overY);
+        if (!ClearShot(battle, q, nearest->at)) score -= 1.5f;
+        return score;
+    }
+};
+
+bool OpenAhead(const MainGamePlay& battle, Vector2 from, Vector2 heading) {
+    for (float s : kLookAhead) {
+        if (!Open(battle, {from.x + heading.x * s, from.y + heading.y * s})) return false;
+    }
+    return true;
+}
+
+// The hero's gun in use sets how far it looks for a target.
+Vector2 Reach(const MainGamePlay& battle, const BaseUnit& hero) {
+    InfoGun gun = battle.allInfoGuns.GetInfo(hero.infoUnit.idGunUse);
+    return gun.kcAutoFindX > 0.0f ? Vector2{gun.kcAutoFindX, gun.kcAutoFindY} : Vector2{3.5f, 2.0f};
+}
+
+}  // namespace
+
+Vector2 BattleBotMoves::Choose(MainGamePlay& battle, const BaseUnit& hero) {
+    std::vector<Foe> foes = Foes(battle);
+    if (foes.empty()) {
+        last_ = {};
+        return last_;
+    }
+    Judge judge{battle, foes, Reach(battle, hero)};
+    Vector2 me = Flat(hero.baseUnitData.position);
+    // Standing still keeps the aim steady: a small bonus against needless steps.
+    Vector2 chosen{};
+    float best = judge.Score(me) + 0.25f;
+    for (int k = 0; k < kDirections; ++k) {
+        float a = static_cast<float>(k) * (6.2831853f / static_cast<float>(kDirections));
+        Vector2 heading{std::cos(a), std::sin(a)};
+        if (!OpenAhead(battle, me, heading)) continue;
+        // Keeping on the same way avoids dithering between two near-equal headings.
+        float score = judge.Score({me.x + heading.x * kJudgeAt, me.y + heading.y * kJudgeAt}) +
+                      0.3f * (heading.x * last_.x + heading.y * last_.y);
+        if (score > best) {
+            best = score;
+            chosen = heading;
+        }
+    }
+    last_ = chosen;
+    return chosen;
+}
+
+}  // namespace harrow
