@@ -18,6 +18,7 @@
 #include "engine/scene/transform.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/spine_unit.h"
 #include "game/units/action_unit.h"
@@ -175,6 +176,33 @@ TEST_F(TintTest, ThunderEventsFlashTheUnit) {
     driver->ActiveEventEffect(TypeManager::TYPE_EFFECT_THUNDER, 0);
     driver->ActiveEventEffect(TypeManager::TYPE_EFFECT_POISION, 1);
     EXPECT_EQ(driver->calls, (std::vector<std::string>{"thunder", "normal"}));
+}
+
+// A lasting skeletal effect waits, then fades over its fade time and is hidden once; one that ends by its own
+// animation is not faded meanwhile.
+TEST_F(SkeletonTest, ALastingEffectWaitsFadesAndHidesOnce) {
+    for (bool endByAnim : {false, true}) {
+        SceneObject& object = CreateObject("effect");
+        object.SetActive(false);
+        SkeletonAnimator& skeleton = object.AddComponent<SkeletonAnimator>();
+        AnimSpinePlay& effect = object.AddComponent<AnimSpinePlay>();
+        effect.isFaceDontDestroy = true;
+        effect.timeFace = 1.0f;
+        effect.timeAnimEnd = 1.0f;
+        int hidden = 0;
+        effect.actionHide = [&hidden] { ++hidden; };
+        object.SetActive(true);
+        effect.SetTimeDestroy(2.0f, endByAnim);
+        std::vector<float> alphas;
+        for (int i = 0; i < 12; ++i) {
+            effect.UpdateMe(0.25f);
+            alphas.push_back(skeleton.color.a);
+        }
+        std::vector<float> faded{1, 1, 1, 1, 0.75f, 0.5f, 0.25f, 0, 0, 0, 0, 0};
+        std::vector<float> kept{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+        EXPECT_EQ(alphas, endByAnim ? kept : faded) << "ends by its animation: " << endByAnim;
+        EXPECT_EQ(hidden, 1);
+    }
 }
 
 class GunHeroAimTest : public SceneTest {
