@@ -20,7 +20,7 @@ constexpr float kJudgeAt = 0.7f;
 // Melee zombies are kept this far away; a spitter only a little, since it hurts from afar anyway.
 constexpr float kKeepMelee = 2.4f;
 constexpr float kKeepRanged = 1.4f;
-// The share of the gun's search box the bot tries to keep its nearest enemy in.
+// The share of the hero's reach the bot tries to keep its nearest enemy in.
 constexpr float kReachShare = 0.8f;
 // Walls and the field's edge are looked for on rings this far around a point.
 constexpr float kClearance = 1.0f;
@@ -99,10 +99,10 @@ struct Judge {
             }
         }
         if (!nearest) return score;
-        // Out of the gun's box the hero does not shoot: close in on the nearest enemy.
-        float overX = std::fabs(nearest->at.x - q.x) - reach.x * kReachShare;
-        float overY = std::fabs(nearest->at.y - q.y) - reach.y * kReachShare;
-        score -= std::max(0.0f, overX) + 1.5f * std::max(0.0f, overY);
+        // Out of reach the hero does not shoot: close in on the nearest enemy.
+        float dx = (nearest->at.x - q.x) / reach.x, dy = (nearest->at.y - q.y) / reach.y;
+        float over = std::sqrt(dx * dx + dy * dy) - kReachShare;
+        if (over > 0.0f) score -= 3.0f * over * reach.x;
         if (!ClearShot(battle, q, nearest->at)) score -= 1.5f;
         return score;
     }
@@ -115,10 +115,10 @@ bool OpenAhead(const MainGamePlay& battle, Vector2 from, Vector2 heading) {
     return true;
 }
 
-// The hero's gun in use sets how far it looks for a target.
-Vector2 Reach(const MainGamePlay& battle, const BaseUnit& hero) {
-    InfoGun gun = battle.allInfoGuns.GetInfo(hero.infoUnit.idGunUse);
-    return gun.kcAutoFindX > 0.0f ? Vector2{gun.kcAutoFindX, gun.kcAutoFindY} : Vector2{3.5f, 2.0f};
+// How far the hero looks for a target, from its stats (the ring drawn around it).
+Vector2 Reach(const BaseUnit& hero) {
+    const InfoUnitData& stats = hero.infoUnit;
+    return stats.kcAutoFindX > 0.0f ? Vector2{stats.kcAutoFindX, stats.kcAutoFindY} : Vector2{3.0f, 3.0f};
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ Vector2 BattleBotMoves::Choose(MainGamePlay& battle, const BaseUnit& hero) {
         last_ = {};
         return last_;
     }
-    Judge judge{battle, foes, Reach(battle, hero)};
+    Judge judge{battle, foes, Reach(hero)};
     Vector2 me = Flat(hero.baseUnitData.position);
     // Standing still keeps the aim steady: a small bonus against needless steps.
     Vector2 chosen{};
