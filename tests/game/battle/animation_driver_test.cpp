@@ -263,6 +263,12 @@ TEST_F(GunHeroAimTest, TheAimRunsFromTheHandSoThatACloseTargetIsMetWhereverTheLo
     ASSERT_EQ(told.size(), 2u);
     for (Vector2 d : told) EXPECT_EQ(d, (Vector2{1, 0}));
     EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
+    // No target any more: after the half second the gun is level along the facing, not aimed at the feet.
+    hub->LookTargetPosition.Raise({0, 0, 500}, {1.1f, 1.0f, 500}, 0.6f, true);
+    hub->LookTargetPosition.Raise({0, 0, 500}, {0, 0, 500}, 0.0f, true);
+    hub->LookTargetPosition.Raise({0, 0, 500}, {0, 0, 500}, 0.0f, true);
+    EXPECT_EQ(told.back(), (Vector2{1, 0}));
+    EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
 }
 
 TEST_F(GunHeroAimTest, AnAttackReportsItsKeyEventAndItsEndAtOnce) {
