@@ -13,10 +13,12 @@ namespace harrow {
 namespace {
 
 constexpr int kDirections = 16;
-// How far ahead a heading is tried, in world units: every point must be open ground.
-constexpr float kLookAhead[] = {0.35f, 0.7f, 1.05f};
-// Where a heading is judged.
-constexpr float kJudgeAt = 0.7f;
+// A heading is walked in steps this long, in world units, and judged at the points below for as far as the
+// ground stays open: the best of them counts, a little less the farther it is, so that the bot also finds a
+// place out of a dead end (a shot blocked by an obstacle) that no single step would improve.
+constexpr float kStep = 0.35f;
+constexpr int kJudgedSteps[] = {2, 4, 7};
+constexpr float kFarCost = 0.15f;
 // Melee zombies are kept this far away; a spitter only a little, since it hurts from afar anyway.
 constexpr float kKeepMelee = 2.4f;
 constexpr float kKeepRanged = 1.4f;
@@ -103,16 +105,25 @@ struct Judge {
         float dx = (nearest->at.x - q.x) / reach.x, dy = (nearest->at.y - q.y) / reach.y;
         float over = std::sqrt(dx * dx + dy * dy) - kReachShare;
         if (over > 0.0f) score -= 3.0f * over * reach.x;
-        if (!ClearShot(battle, q, nearest->at)) score -= 1.5f;
+        if (!ClearShot(battle, q, nearest->at)) score -= 3.0f;
         return score;
     }
 };
 
-bool OpenAhead(const MainGamePlay& battle, Vector2 from, Vector2 heading) {
-    for (float s : kLookAhead) {
-        if (!Open(battle, {from.x + heading.x * s, from.y + heading.y * s})) return false;
+// The best score along a heading; below every real score when the first step is already blocked.
+float BestAlong(const Judge& judge, const MainGamePlay& battle, Vector2 from, Vector2 heading) {
+    float best = -std::numeric_limits<float>::max();
+    int judged = 0;
+    for (int step = 1; step <= kJudgedSteps[2]; ++step) {
+        float s = kStep * static_cast<float>(step);
+        Vector2 q{from.x + heading.x * s, from.y + heading.y * s};
+        if (!Open(battle, q)) break;
+        if (judged < 3 && step == kJudgedSteps[judged]) {
+            best = std::max(best, judge.Score(q) - kFarCost * s);
+            ++judged;
+        }
     }
-    return true;
+    return best;
 }
 
 // How far the hero looks for a target, from its stats (the ring drawn around it).
@@ -137,10 +148,8 @@ Vector2 BattleBotMoves::Choose(MainGamePlay& battle, const BaseUnit& hero) {
     for (int k = 0; k < kDirections; ++k) {
         float a = static_cast<float>(k) * (6.2831853f / static_cast<float>(kDirections));
         Vector2 heading{std::cos(a), std::sin(a)};
-        if (!OpenAhead(battle, me, heading)) continue;
         // Keeping on the same way avoids dithering between two near-equal headings.
-        float score = judge.Score({me.x + heading.x * kJudgeAt, me.y + heading.y * kJudgeAt}) +
-                      0.3f * (heading.x * last_.x + heading.y * last_.y);
+        float score = BestAlong(judge, battle, me, heading) + 0.3f * (heading.x * last_.x + heading.y * last_.y);
         if (score > best) {
             best = score;
             chosen = heading;
