@@ -166,9 +166,6 @@ void Application::Shutdown() {
 #endif
     state_->device.reset();
     state_->lock.Release();
-    // Services that keep a client in a static hold loop hooks: let them go while the loop still exists, not in
-    // the exit handlers after it.
-    Loop::Reset();
 }
 
 }  // namespace harrow

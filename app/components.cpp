@@ -5,8 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/tilemap_collider.h"
 #include "engine/render/graphics.h"
+#include "engine/render/tilemap_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/tilemap.h"
 #include "engine/ui/ui_components.h"
 #include "framework/core/framework_core_types.h"
 #include "framework/ui/framework_ui_components.h"
@@ -16,6 +19,7 @@
 #include "game/home/home_components.h"
 #include "game/presentation/presentation_components.h"
 #include "game/units/unit_types.h"
+#include "samples/samples_components.h"
 #include "services/service_components.h"
 #include "tools/editor/editor_components.h"
 
@@ -31,6 +35,9 @@ void RegisterAllTypes() {
     RegisterComponent<BoxCollider>("BoxCollider");
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<RigidBody>("RigidBody");
+    RegisterTilemapComponents();
+    RegisterComponent<TilemapRenderer>("TilemapRenderer");
+    RegisterComponent<TilemapCollider>("TilemapCollider");
     RegisterFrameworkCoreTypes();
     RegisterFrameworkUiComponents();
     RegisterConfigTypes();
@@ -41,6 +48,7 @@ void RegisterAllTypes() {
     RegisterCombatPresentationComponents();
     RegisterBattleCoreTypes();
     RegisterEditorComponents();
+    RegisterSampleComponents();
 }
 
 }  // namespace harrow

@@ -18,6 +18,7 @@ namespace {
 
 struct ResourceState {
     fs::path root;
+    fs::path generated;
     std::unordered_map<std::type_index, Resources::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
 };
@@ -69,6 +70,8 @@ bool Resources::FindRoot(const char* argv0) {
 #ifdef HARROWLINE_SOURCE_RESOURCES
     candidates.emplace_back(HARROWLINE_SOURCE_RESOURCES);
 #endif
+    fs::path generated = exe.parent_path() / "generated";
+    if (fs::is_directory(generated, ec)) SetGeneratedRoot(generated);
     for (const fs::path& c : candidates) {
         if (LooksLikeRoot(c)) {
             SetRoot(c);
@@ -84,6 +87,11 @@ void Resources::SetRoot(fs::path root) {
     State().cache.clear();
 }
 
+void Resources::SetGeneratedRoot(fs::path root) {
+    State().generated = std::move(root);
+    State().cache.clear();
+}
+
 const fs::path& Resources::Root() {
     return State().root;
 }
@@ -91,9 +99,12 @@ const fs::path& Resources::Root() {
 fs::path Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
     if (!SafePath(path)) return {};
     std::error_code ec;
-    for (std::string_view ext : extensions) {
-        fs::path file = State().root / (std::string(path) + std::string(ext));
-        if (fs::is_regular_file(file, ec)) return file;
+    for (const fs::path* root : {&State().root, &State().generated}) {
+        if (root->empty()) continue;
+        for (std::string_view ext : extensions) {
+            fs::path file = *root / (std::string(path) + std::string(ext));
+            if (fs::is_regular_file(file, ec)) return file;
+        }
     }
     return {};
 }
@@ -105,18 +116,22 @@ bool Resources::Exists(std::string_view path, std::initializer_list<std::string_
 std::vector<std::string> Resources::List(std::string_view folder, std::initializer_list<std::string_view> extensions) {
     std::vector<std::string> found;
     if (!folder.empty() && !SafePath(folder)) return found;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(State().root / std::string(folder), ec)) {
-        std::string name = entry.path().filename().string();
-        for (std::string_view ext : extensions) {
-            if (name.size() > ext.size() && name.ends_with(ext)) {
-                std::string stem = name.substr(0, name.size() - ext.size());
-                found.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
-                break;
+    for (const fs::path* root : {&State().root, &State().generated}) {
+        if (root->empty()) continue;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(*root / std::string(folder), ec)) {
+            std::string name = entry.path().filename().string();
+            for (std::string_view ext : extensions) {
+                if (name.size() > ext.size() && name.ends_with(ext)) {
+                    std::string stem = name.substr(0, name.size() - ext.size());
+                    found.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+                    break;
+                }
             }
         }
     }
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 
@@ -156,21 +171,30 @@ bool Resources::Has(std::type_index kind, std::string_view path) {
     return State().cache.count({kind, std::string(path)}) > 0;
 }
 
-Ref<Object> Resources::LoadAs(std::type_index kind, std::string_view path) {
+std::shared_ptr<Object> Resources::LoadUncached(std::type_index kind, std::string_view path, std::string& error) {
     ResourceState& state = State();
-    auto key = std::make_pair(kind, std::string(path));
-    auto cached = state.cache.find(key);
-    if (cached != state.cache.end()) return Ref<Object>(cached->second.get());
     std::shared_ptr<Object> asset;
     if (kind == std::type_index(typeid(TextAsset))) {
         asset = ReadTextAsset(path);
     } else if (auto loader = state.loaders.find(kind); loader != state.loaders.end()) {
         asset = loader->second(path);
     } else {
-        Log::Error("no loader for the kind of resource " + std::string(path));
+        error = "no loader for the kind of resource " + std::string(path);
+        return nullptr;
     }
+    if (!asset) error = "resource not found: " + std::string(path);
+    return asset;
+}
+
+Ref<Object> Resources::LoadAs(std::type_index kind, std::string_view path) {
+    ResourceState& state = State();
+    auto key = std::make_pair(kind, std::string(path));
+    auto cached = state.cache.find(key);
+    if (cached != state.cache.end()) return Ref<Object>(cached->second.get());
+    std::string error;
+    std::shared_ptr<Object> asset = LoadUncached(kind, path, error);
     if (!asset) {
-        Log::Error("resource not found: " + std::string(path));
+        Log::Error(error);
         return {};
     }
     state.cache[key] = asset;

@@ -1,7 +1,8 @@
 // Resources: files under resources/, addressed by a path without extension ("Data/Maps", "Unit/U3001").
 // Each asset kind has a loader that knows its file endings; loaded assets are cached for the whole process.
 // The folder is found from any working directory: $HARROWLINE_RESOURCES, beside the program, above it, or the
-// source tree the program was built from.
+// source tree the program was built from. Files that the build renders (the sounds) lie in a second folder,
+// "generated" beside the program, looked in after the first.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +37,7 @@ public:
     // Looks for resources/ as described above; false (logged) when none is found.
     static bool FindRoot(const char* argv0);
     static void SetRoot(std::filesystem::path root);
+    static void SetGeneratedRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
     // The file of `path` with the first of `extensions` that exists; empty when none does or the path is unsafe.
@@ -65,6 +67,8 @@ public:
     static void UnloadAll();
 
     static Ref<Object> LoadAs(std::type_index kind, std::string_view path);
+    // A fresh asset that the cache does not keep: the caller owns it. Quiet: null, with the reason, on failure.
+    static std::shared_ptr<Object> LoadUncached(std::type_index kind, std::string_view path, std::string& error);
 };
 
 }  // namespace harrow

@@ -11,8 +11,11 @@
 #include "engine/physics/body_contacts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/tilemap_collider.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tilemap.h"
+#include "engine/scene/transform.h"
 
 namespace harrow {
 namespace {
@@ -268,10 +271,46 @@ int RigidBody::EnsureBody() {
     s.owner = this;
     s.collider = shape.collider;
     s.body = w.world.CreateBody(&def);
-    s.body->CreateFixture(&fixture);
-    RememberPose(s);
     body_ = slot;
+    if (auto* tiles = Owner().GetComponent<TilemapCollider>()) {
+        s.collider = tiles;
+        BuildTileFixtures(*tiles);
+        Tilemap* map = GetComponent<Tilemap>();
+        if (map && !tilesHooked_) {
+            tilesHooked_ = true;
+            map->changed.Add(this, [this](Vector2Int) {
+                auto* collider = GetComponent<TilemapCollider>();
+                if (body_ >= 0 && collider) BuildTileFixtures(*collider);
+            });
+        }
+    } else {
+        s.body->CreateFixture(&fixture);
+    }
+    RememberPose(s);
     return body_;
+}
+
+// One box a tile, in the body's own space; made again whole after any change of the tiles.
+void RigidBody::BuildTileFixtures(TilemapCollider& tiles) {
+    World& w = TheWorld();
+    int slot = body_;
+    b2Body* body = w.slots[static_cast<size_t>(slot)].body;
+    while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
+    Tilemap* map = GetComponent<Tilemap>();
+    Grid* grid = map ? map->LayoutGrid() : nullptr;
+    if (!grid) return;
+    const Transform& self = GetTransform();
+    for (const auto& cell : map->Cells()) {
+        Vector3 centre = self.InverseTransformPoint(grid->GetCellCenterWorld(cell.first));
+        Shape shape;
+        shape.box.SetAsBox(std::max(grid->cellSize.x * 0.5f, kSmallestHalf),
+                           std::max(grid->cellSize.y * 0.5f, kSmallestHalf), b2Vec2(centre.x, centre.y), 0.0f);
+        shape.area = grid->cellSize.x * grid->cellSize.y * static_cast<float>(map->TileCount());
+        shape.collider = &tiles;
+        b2FixtureDef fixture = BodyAccess::FixtureDef(*this, shape);
+        fixture.userData.pointer = static_cast<uintptr_t>(slot);
+        body->CreateFixture(&fixture);
+    }
 }
 
 void RigidBody::AddForce(Vector2 force, ForceMode mode) {

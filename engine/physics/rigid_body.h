@@ -70,6 +70,7 @@ private:
     friend struct BodyAccess;
     // The body is made on first use, so that a collider added after this component still shapes it.
     int EnsureBody();
+    void BuildTileFixtures(class TilemapCollider& tiles);
 
     BodyType bodyType = BodyType::Dynamic;
     float mass = 1.0f;
@@ -80,6 +81,7 @@ private:
     float bounciness = 0.0f;
     float friction = 0.4f;
     int body_ = -1;
+    bool tilesHooked_ = false;
 };
 
 }  // namespace harrow

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/font.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
@@ -63,6 +64,7 @@ void DrawCamera(Camera& camera, RenderDevice& device, DrawList& list) {
         if (bounds.width > 0.0f && !bounds.Overlaps(visible)) continue;
         r->Submit(list, Affine2::Identity());
     }
+    if (!camera.Target()) DebugLines::Submit(list);
     device.Draw(list);
 }
 
@@ -128,7 +130,9 @@ void Graphics::DrawFrame() {
         }
     }
     device.Clear(background);
+    DebugLines::BeginFrame();
     for (Camera* c : cameras) DrawCamera(*c, device, State().list);
+    DebugLines::EndFrame();
     device.SetTarget(nullptr);
     State().overlays.Raise(device.DrawableSize());
 }

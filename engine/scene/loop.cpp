@@ -32,9 +32,17 @@ struct LoopState {
     Event<> resetting;
 };
 
+// Never destroyed: holders in statics of other files remove their hooks from the exit handlers, which may run
+// after this file's statics are gone. A union member is not destroyed with the union.
+union StateHolder {
+    LoopState state;
+    StateHolder() : state() {}
+    ~StateHolder() {}
+};
+
 LoopState& State() {
-    static LoopState state;
-    return state;
+    static StateHolder holder;
+    return holder.state;
 }
 
 void RunHooks(LoopPhase phase) {

@@ -42,6 +42,22 @@ bool HasOperation(const Component& target, std::string_view name) {
     return Find(target, name) != nullptr;
 }
 
+std::vector<std::string> OperationNames(const Component& target) {
+    std::vector<std::string> names;
+    for (const auto& [name, op] : Table()) {
+        if ((names.empty() || names.back() != name) && op.matches(&target)) names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> OperationNames(std::string_view typeName) {
+    std::vector<std::string> names;
+    for (const auto& [name, op] : Table()) {
+        if (op.typeName == typeName && (names.empty() || names.back() != name)) names.push_back(name);
+    }
+    return names;
+}
+
 bool InvokeOperation(Component& target, std::string_view name, const std::string& argument) {
     const Registered* op = Find(target, name);
     if (!op) {

@@ -44,6 +44,10 @@ bool InvokeOperation(Component& target, std::string_view name, const std::string
 // Calls the operation on every component of the object that has it; false when none has.
 bool SendOperation(SceneObject& object, std::string_view name, const std::string& argument = {});
 bool HasOperation(const Component& target, std::string_view name);
+// The names of the operations the target can be called with (its own and its base types'), by name, once each.
+std::vector<std::string> OperationNames(const Component& target);
+// The names registered under one type name, by name.
+std::vector<std::string> OperationNames(std::string_view typeName);
 
 // One call written in data.
 struct OperationCall {

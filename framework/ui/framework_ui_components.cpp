@@ -8,6 +8,7 @@
 #include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/image_with_text.h"
 #include "framework/ui/layout/content_rect_size_filter.h"
+#include "framework/ui/layout/horizontal_alignment.h"
 #include "framework/ui/layout/horizontal_alignment_ui.h"
 #include "framework/ui/layout/screen_fitting.h"
 #include "framework/ui/layout/table_alignment_ui.h"
@@ -51,6 +52,7 @@ void RegisterLayout() {
     RegisterComponent<ResolutionFixer>("ResolutionFixer");
     RegisterComponent<DontDestroyObject>("DontDestroyObject");
     RegisterComponent<HorizontalAlignmentUI>("HorizontalAlignmentUI");
+    RegisterComponent<HorizontalAlignment>("HorizontalAlignment");
     RegisterComponent<TableAlignmentUI>("TableAlignmentUI");
     RegisterComponent<UIGridScaler>("UIGridScaler");
     RegisterComponent<UIDragController>("UIDragController");

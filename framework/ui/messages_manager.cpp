@@ -101,6 +101,8 @@ void MessagesManager::HideNotificationBoard(int id) {
 }
 
 void MessagesManager::ShowToastMessage(const std::string& message, float lifeTime) {
+    // Set up first, as the bubbles do: the first update's set-up would hide the toast just shown.
+    if (!mInitialized) Init();
     ImageWithText* toast = mIwtToastMessage.TryGet();
     if (!toast) return;
     toast->text(message);

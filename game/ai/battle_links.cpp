@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/units/base_unit.h"
 
 namespace harrow {
@@ -32,12 +33,20 @@ bool ReloadFirstGun(BaseUnit& unit) {
     return true;
 }
 
-// No unit carries a skill controller yet, so there is no skill to use or count.
-InfoSkillUnitData* CurrentSkill(BaseUnit& /*unit*/) {
-    return nullptr;
+InfoSkillUnitData* CurrentSkill(BaseUnit& unit) {
+    ControlSkillUnit* skills = unit.controlSkillUnit.TryGet();
+    if (!skills) return nullptr;
+    auto& all = skills->allSkillUnitData.arrInfoSkillUnitData;
+    int index = unit.baseUnitData.indexSkillUse;
+    if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+    return &all[static_cast<size_t>(index)];
 }
-int SkillUseCount(BaseUnit& /*unit*/, int /*indexSkill*/) {
-    return 0;
+int SkillUseCount(BaseUnit& unit, int indexSkill) {
+    ControlSkillUnit* skills = unit.controlSkillUnit.TryGet();
+    if (!skills) return 0;
+    auto& all = skills->allSkillUnitData.arrInfoSkillUnitData;
+    if (indexSkill < 1 || indexSkill > static_cast<int>(all.size())) return 0;
+    return all[static_cast<size_t>(indexSkill - 1)].countUseSkill;
 }
 
 }  // namespace harrow

@@ -12,6 +12,7 @@
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/units/base_unit.h"
 #include "game/units/info_my_self.h"
 
@@ -166,12 +167,12 @@ void BattleMainGame::GetListFindTargetUnit(std::vector<int>& list, int idGroupCh
 
 // ---- debris tables ----
 
-// The debris tables arrive with death debris and are not loaded yet: no unit has a record.
-const InfoItemDieData* BattleMainGame::GetInfoItemDieData(int) const {
-    return nullptr;
+// None for a unit id without a record, or when the table was not loaded.
+const InfoItemDieData* BattleMainGame::GetInfoItemDieData(int idUnit) const {
+    return allInfoItemDie ? allInfoItemDie->GetInfoItemDie(idUnit) : nullptr;
 }
-const InfoItemDieData* BattleMainGame::GetInfoItemDieExplosionData(int) const {
-    return nullptr;
+const InfoItemDieData* BattleMainGame::GetInfoItemDieExplosionData(int idUnit) const {
+    return allInfoPartDieExplosion ? allInfoPartDieExplosion->GetInfoItemDie(idUnit) : nullptr;
 }
 
 // ---- spawn points ----

@@ -14,9 +14,11 @@
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/surfaces/info_surface_area.h"
 #include "game/config/config.h"
 #include "game/config/info_gun.h"
 #include "game/config/record_file.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/units/unit_battle_hooks.h"
 
 namespace harrow {
@@ -70,12 +72,29 @@ void BattleMainGame::OnCreate() {
     Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
+namespace {
+
+// A table that is missing or unreadable leaves its units without debris.
+std::shared_ptr<AllInfoItemDie> LoadDebrisTable(const char* path) {
+    Ref<InfoItemDieScriptable> asset = Resources::Load<InfoItemDieScriptable>(path);
+    if (!asset) return nullptr;
+    return std::make_shared<AllInfoItemDie>(asset->allInfoItemDie);
+}
+
+void LoadDebrisTables(BattleMainGame& battle) {
+    battle.allInfoItemDie = LoadDebrisTable(BattleMainGame::pathDataInfoItemDie);
+    battle.allInfoPartDieExplosion = LoadDebrisTable(BattleMainGame::pathDataInfoPartDieExplosion);
+}
+
+}  // namespace
+
 void BattleMainGame::Init() {
     countTimeFinishSystem = std::make_unique<CountTimeFinish>();
     countTimeFinishSystem->Init();
     checkMoveCollSystem = std::make_unique<CheckMoveCollSystem>();
     bulletMoveSystem = std::make_unique<BulletMoveSystem>();
     checkBeHitSystem = std::make_unique<CheckBeHitSystem>();
+    skillUpdateUnitSystem = std::make_unique<SkillUpdateUnitSystem>();
     motionUpdateSystem = std::make_unique<MotionUpdateSystem>();
     planAiUpdateSystem = std::make_unique<PlanAiUpdateSystem>();
     unitFindTargetSystem = std::make_unique<UnitFindTargetSystem>();
@@ -83,8 +102,12 @@ void BattleMainGame::Init() {
     controlGroupArmy = std::make_unique<ControlGroupArmy>();
     controlGroupArmy->Init();
     if (isMapPathfinding) infoPathfindingUnits.clear();
+    allInfoSurfaceArea = std::make_shared<AllInfoSurfaceArea>();
+    allInfoSurfaceArea->arrInfoSurFace = AllInfoSurfaceArea::CreateFromJSON(pathDataInfoSurfaceArea);
+    allInfoSurfaceAreaData = std::make_shared<AllInfoSurfaceAreaData>(allInfoSurfaceArea->arrInfoSurFace);
     if (Ref<SetInfoGunScriptable> guns = Resources::Load<SetInfoGunScriptable>(strSrcGuns))
         allInfoGuns = guns->allInfoGun;
+    LoadDebrisTables(*this);
     managerInfoUnit = GetComponent<ManagerInfoUnit>();
     keyMainDicPlayerControl = -1;
     UnitBattleHooks::InstallWorldAbilities();

@@ -2,6 +2,7 @@
 // walk from the last brain, so removals inside the step never skip or repeat a unit.
 #include <algorithm>
 
+#include "game/ai/trigger_check_action_ai.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/doors/info_door_data.h"
@@ -10,8 +11,10 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
+#include "game/units/unit_battle.h"
 
 namespace harrow {
 namespace {
@@ -55,6 +58,15 @@ DataUnitFindNear Snapshot(const BaseUnit& u) {
     return d;
 }
 
+// A unit whose plan has just ended and that holds a target tries an own-attack skill.
+void TryAttackSkill(BaseUnit& u) {
+    ControlSkillUnit* skills = u.controlSkillUnit.TryGet();
+    if (!skills || !u.controlPlanAIData.triggerJustEndKh || u.baseUnitData.keyDicMainTarget < 1) return;
+    TriggerCheckActionAI* triggers = UnitBattle::TriggersOf(u);
+    if (triggers && triggers->activeSkillTuTat) return;
+    skills->CheckSKillActive(u.controlPlanAIData, TypeManager::SKILL_TYPE_PASS_ATTACK, 0, 0);
+}
+
 void StepSnapshot(BattleMainGame& b) {
     b.listBaseUnitDataInBattle.clear();
     b.length = Count(b.listBrainUnit);
@@ -62,7 +74,7 @@ void StepSnapshot(BattleMainGame& b) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         b.listBaseUnitDataInBattle.push_back(Snapshot(*u));
-        // The own-attack skill try after a plan ends comes with the skill controller.
+        TryAttackSkill(*u);
         u->controlPlanAIData.triggerJustEndKh = false;
     }
 }
@@ -100,6 +112,15 @@ void StepDamage(BattleMainGame& b, float dt) {
             b.infoPathfindingUnits.push_back(u->infoPathfindingUnit);
             path->ResetValue();
         }
+    }
+}
+
+// Surfaces read the element packets they received for their reactions.
+void StepAreaHits(BattleMainGame& b, float dt) {
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateCollArea(dt);
     }
 }
 
@@ -165,13 +186,19 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // Skills and area joining come with the skill controller and the ground surfaces; the requests that belong
-    // to the unit are applied here in their order.
+    // The skills, the surface join and the requests that belong to the unit are
+    // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
+        ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
+        if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
+        SurfaceJoin::CheckJoinArea(b, u->baseUnitData.keyDicMain);
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
-        r.activeSkill = false;
+        if (r.activeSkill) {
+            r.activeSkill = false;
+            if (skills) skills->ActiveSkillTrigger(u->controlPlanAIData);
+        }
         if (r.areaFireWaitHide) {
             r.areaFireWaitHide = false;
             u->AreaFireWaitHideTrigger(u->controlPlanAIData);
@@ -298,7 +325,12 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Areas and speech bubbles run their own steps once they exist.
+    // Speech bubbles run their own step once they exist.
+    b.length = static_cast<int>(b.listBaseArea.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
+        BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
+        if (area && area->Owner().ActiveInHierarchy()) area->UpdateMe(dt);
+    }
     b.length = static_cast<int>(b.listEffectOnUnit.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
@@ -325,6 +357,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     StepDamage(*this, pDeltaTime);
     if (isMapPathfinding && !infoPathfindingUnits.empty() && pathfinding)
         pathfinding->OnUpdatePathFinding(infoPathfindingUnits);
+    StepAreaHits(*this, pDeltaTime);
     listIndexRaceUnit.clear();
     listInfoUnitFindTarget.clear();
     listRaceCountUnitInfoUnitFindTarget.clear();

@@ -8,10 +8,12 @@
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/config/config.h"
 #include "game/config/logic_api.h"
 #include "game/config/type_manager.h"
@@ -108,6 +110,8 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     for (const DataUnitFindNear& unit : listBaseUnitDataInBattle) {
         if (!unit.isDie) listEnemyOutScene.push_back(unit.position);
     }
+    if (GameplayPanel* panel = GameplayPanel::instance())
+        panel->UpdateUINotificationEnemyOutScene(pDeltaTime, listEnemyOutScene);
     count = static_cast<int>(listAnimSpinePlay.size());
     for (int i = 0; i < count && i < static_cast<int>(listAnimSpinePlay.size()); ++i) {
         AnimSpinePlay* effect = listAnimSpinePlay[static_cast<size_t>(i)].TryGet();
@@ -118,7 +122,12 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimSpineEffectPlay* effect = listAnimSpineEffectPlay[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
     }
-    // Debris pieces, skill bombs and dropped parts advance here once they exist.
+    // Gore pieces and dropped parts would advance here; play never starts either.
+    count = static_cast<int>(listSkillBoomItem.size());
+    for (int i = 0; i < count && i < static_cast<int>(listSkillBoomItem.size()); ++i) {
+        SkillBoomItem* bomb = listSkillBoomItem[static_cast<size_t>(i)].TryGet();
+        if (bomb && bomb->Owner().ActiveInHierarchy()) bomb->UpdateMe(pDeltaTime);
+    }
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {
         UpdateZ* depth = listUpdateZ[static_cast<size_t>(i)].TryGet();
@@ -186,6 +195,13 @@ void MainGamePlay::AddRewardListAll(const RewardInfo& reward) {
         same->value += reward.value;
     } else {
         listAllRewardClaim.push_back(reward);
+    }
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) return;
+    for (const RewardInfo& r : listAllRewardClaim) {
+        if (r.type != 1 || r.id != 1) continue;
+        panel->UpdateGoldInGame(r.value);
+        break;
     }
 }
 

@@ -71,6 +71,14 @@ public:
     void ClickBtnSpawm();
     void CheckWinGame(BaseUnit& unit);
     void CheckLoseGame(bool isCheck);
+    // Group 3 or group 1 has no base left.
+    bool CheckFinishGame() const;
+    // Pauses, records the highest stage and shows the lose popup.
+    void SetupLose();
+    // Nothing calls it.
+    void SetupWin();
+    // After the stage's reward popup: the boss box in mode 6, else the exit door or the win popup.
+    void ShowRewardClaimDone();
     void ActiveRiceMount(int idMount, BaseUnit& unit);
     void AddRewardListAll(const RewardInfo& reward);
     void CreatePlayer();

@@ -1,13 +1,14 @@
-// The end of a stage: the finish rules at every death, the heal, the ability draw, the stage's rewards, the
-// exit door and the next stage. The popups of the battle display that sit between these steps are not part of
-// the battle core; without them each step goes on to the next at once.
+// The end of a stage: the finish rules at every death, the heal, the ability offer, the stage's rewards and the
+// boss box, the exit door and the next stage, and the win and lose popups that end a run.
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
+#include "game/battle/popups/ability_offer.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
@@ -24,6 +25,27 @@ namespace harrow {
 namespace {
 
 constexpr int kDoorSearch = 3;
+
+int CountIndeNode(const InfoPathfindingUnit& r) {
+    const auto& p = r.pathfindingParams;
+    return std::abs(p.endPosition.x - p.startPosition.x) + std::abs(p.endPosition.y - p.startPosition.y);
+}
+
+// Farthest first (Manhattan distance from start to end); equal ones keep their order.
+bool SortByCountIndeNode(const std::shared_ptr<InfoPathfindingUnit>& a, const std::shared_ptr<InfoPathfindingUnit>& b) {
+    return CountIndeNode(*a) > CountIndeNode(*b);
+}
+
+// A stage trial plays one stage outside any run.
+bool IsRunPlay() {
+    return Config::gpTestWorld == Config::gpTestStage;
+}
+
+// Once the stage is cleared the player's unit is out of harm's way, as the bases are, so that nothing left on
+// the field (fire, poison, a last bullet, a queued summon) can kill it between the offer and the door.
+void ProtectControlledUnit(MainGamePlay& battle) {
+    if (BaseUnit* unit = battle.GetUnitDic(battle.keyUnitControl)) unit->baseUnitData.isImmDmg = true;
+}
 
 bool IsEnemyRace(int race) {
     return race == TypeManager::TAG_INDEX_ENEMY || race == TypeManager::TAG_INDEX_ZOMBIE;
@@ -51,6 +73,13 @@ bool FinishWorldRunModes(MainGamePlay& battle, const BaseUnit& u, bool isBase) {
     if (battle.isShowPosrtNext || !stage || !stage->CheckEndNormalWave() || !battle.isClearAllEnemyUnit()) return false;
     Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
     battle.PauseGame();
+    ProtectControlledUnit(battle);
+    if (!IsRunPlay()) {
+        // Nothing to record or pay without a run: the trial simply ends.
+        if (GameplayPanel* panel = GameplayPanel::instance()) panel->ShowWinPopup({});
+        battle.isActivePopupFinish = true;
+        return true;
+    }
     if (WorldControlStage::IsFinishWorld()) {
         battle.ActiveEndWorld();
         WorldControlStage::ResetWorld();
@@ -81,10 +110,7 @@ void BattleMainGame::CheckDieUnitToCheckFinishGame(BaseUnit& unit) {
                 battle->CheckWinGame(unit);
             return;
         default:
-            if (!isBase) return;
-            if (battle->GetListBase(TypeManager::TAG_INDEX_ZOMBIE).empty() == false &&
-                battle->GetListBase(TypeManager::TAG_INDEX_ALLY).empty() == false)
-                return;
+            if (!isBase || !battle->CheckFinishGame()) return;
             Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
             if (race == TypeManager::TAG_INDEX_ALLY) {
                 battle->CheckLoseGame(true);
@@ -101,9 +127,22 @@ void MainGamePlay::CheckWinGame(BaseUnit&) {
 
 void MainGamePlay::CheckLoseGame(bool isCheck) {
     if (isCheck && !GetListBase(TypeManager::TAG_INDEX_ALLY).empty()) return;
+    SetupLose();
+}
+
+void MainGamePlay::SetupLose() {
     PauseGame();
     RecordHighestStage(WorldControlStage::indexStageInWorld);
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->ShowLosePopup(listAllRewardClaim);
     isActivePopupFinish = true;
+}
+
+void MainGamePlay::SetupWin() {
+    isActivePopupFinish = true;
+}
+
+bool MainGamePlay::CheckFinishGame() const {
+    return GetListBase(TypeManager::TAG_INDEX_ZOMBIE).empty() || GetListBase(TypeManager::TAG_INDEX_ALLY).empty();
 }
 
 void MainGamePlay::SkipStage() {
@@ -128,7 +167,12 @@ void MainGamePlay::CompleteNextStageInWorld() {
         unit->RegenhpByValue(static_cast<int>(x + info.healingEffency * x));
     }
     WorldControlStage::ActivePickAbilitySkill();
-    ShowRewardCompleteStage();
+    const DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
+    if (!run.isActivePickAbilitiesSkill) return;
+    Ref<MainGamePlay> self(this);
+    ShowAbilityOffer(run.listIdAbilitiesRdPick, [self] {
+        if (MainGamePlay* battle = self.TryGet()) battle->ShowRewardCompleteStage();
+    });
 }
 
 void MainGamePlay::ShowRewardCompleteStage() {
@@ -141,6 +185,7 @@ void MainGamePlay::ShowRewardCompleteStage() {
     int parts = at(run.listPartInStage, index);
     int equipment = at(run.listEquipmentInStage, index);
     RewardList rewards;
+    // The popup lists what this stage paid; the run's list keeps its own copies, which later rewards add to.
     if (gold > 0) rewards.push_back(std::make_shared<RewardInfo>(1, 1, gold, 1));
     if (parts > 0) {
         static const int kPartIds[] = {6, 5, 7};
@@ -155,16 +200,50 @@ void MainGamePlay::ShowRewardCompleteStage() {
             if (granted) AddRewardListAll(*granted);
         }
     }
+    std::vector<RewardInfo> shown;
+    for (const auto& reward : rewards)
+        if (reward) shown.push_back(*reward);
+    Ref<MainGamePlay> self(this);
+    auto done = [self] {
+        if (MainGamePlay* battle = self.TryGet()) battle->ShowRewardClaimDone();
+    };
     if (!isSaveCompleteMap) BattleSetup::ActiveSaveCompleteMap(*this);
-    if (!isEndWorld) ActiveCompleteClearStageModeAutoAttack();
+    if (GameplayPanel* panel = GameplayPanel::instance()) {
+        panel->ShowClaimPopup(shown, done);
+    } else {
+        done();
+    }
+}
+
+void MainGamePlay::ShowRewardClaimDone() {
+    if (ControlStage* stage = controlStage.TryGet();
+        stage && stage->infoStage && stage->infoStage->typeModeGame == Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS) {
+        OpenBoxBoss();
+    } else if (!isEndWorld) {
+        ActiveCompleteClearStageModeAutoAttack();
+    } else if (GameplayPanel* panel = GameplayPanel::instance()) {
+        panel->ShowWinPopup(listAllRewardClaim);
+    }
 }
 
 void MainGamePlay::OpenBoxBoss() {
     PauseGame();
+    Ref<MainGamePlay> self(this);
+    auto done = [self] {
+        if (MainGamePlay* battle = self.TryGet()) battle->ActiveCompleteClearStageModeAutoAttack();
+    };
+    if (GameplayPanel* panel = GameplayPanel::instance()) {
+        panel->ShowOpenBoxBossPopup(done);
+    } else {
+        done();
+    }
 }
 
 void MainGamePlay::ActiveCompleteClearStageModeAutoAttack() {
-    if (isEndWorld) return;
+    if (isEndWorld) {
+        if (GameplayPanel* panel = GameplayPanel::instance()) panel->ShowWinPopup(listAllRewardClaim);
+        return;
+    }
     BattleMainGame::ActiveCompleteClearStageModeAutoAttack();
     ResumeGame();
 }
@@ -187,17 +266,14 @@ void BattleMainGame::ActiveCompleteClearStageModeAutoAttack() {
         for (int x = std::max(c.x - kDoorSearch, 0); x < std::min(c.x + kDoorSearch, grid->GetWidth()); ++x) {
             for (int y = std::max(c.y - kDoorSearch, 0); y < std::min(c.y + kDoorSearch, grid->GetHeight()); ++y) {
                 auto request = std::make_shared<InfoPathfindingUnit>();
+                // The hero's own way of moving: a ground unit's door must not stand on or beyond water.
+                request->SetTypeUnitMove(unit->infoUnit.typeMoveUnit);
                 request->SetActiveFindPath(c, Vector2Int{x, y});
                 requests.push_back(request);
             }
         }
         pathfinding->OnUpdatePathFinding(requests);
-        auto distance = [](const InfoPathfindingUnit& r) {
-            const auto& p = r.pathfindingParams;
-            return std::abs(p.endPosition.x - p.startPosition.x) + std::abs(p.endPosition.y - p.startPosition.y);
-        };
-        std::stable_sort(requests.begin(), requests.end(),
-                         [&](const auto& a, const auto& b) { return distance(*a) > distance(*b); });
+        std::stable_sort(requests.begin(), requests.end(), SortByCountIndeNode);
         for (const auto& request : requests) {
             if (request->pathPositions.empty()) continue;
             Vector2Int end = request->pathfindingParams.endPosition;
@@ -224,8 +300,7 @@ void BattleMainGame::ShowRewardCompleteStage() {
 void MainGamePlay::ActiveCompleteStageInWorld() {
     if (isActiveCompleteDoor) return;
     isActiveCompleteDoor = true;
-    Time::SetTimeScale(1.0f);
-    Scenes::Load("GamePlay");
+    GameplayPanel::LoadGamePlayScreen(false);
 }
 
 }  // namespace harrow

@@ -5,10 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/popups/ability_offer.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/surfaces/base_area.h"
+#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/meta/currencies_group.h"
@@ -37,9 +41,18 @@ void MainGamePlay::CheckAllyFear() {
     ActionFearAlly.Raise(fear);
 }
 
-// The offer popup belongs to the battle display; without it the mount is linked at once, as the base does.
+// Without a display the mount is linked at once, as the base does.
 void MainGamePlay::ActiveCollMountWild(int keyUnitMount, int keyUnitCheck) {
-    ActiveLinkMount(keyUnitMount, keyUnitCheck);
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) {
+        ActiveLinkMount(keyUnitMount, keyUnitCheck);
+        return;
+    }
+    PauseGame();
+    Ref<MainGamePlay> self(this);
+    panel->ShowPopupGetMountPopup(keyUnitMount, keyUnitCheck, [self](int mount, int rider) {
+        if (MainGamePlay* battle = self.TryGet()) battle->ActiveLinkMount(mount, rider);
+    });
 }
 
 void MainGamePlay::AddCurrenciGold(int amount) {
@@ -57,10 +70,17 @@ void MainGamePlay::SpawnEffectAtk(int idEffect, Vector3 posStart, bool isRight) 
     }
 }
 
-// The HUD's bars and counters belong to the battle display.
-void MainGamePlay::UpdateUIInfoHP(UnitHpData&) {}
-void MainGamePlay::UpdateUIInfoGun(int, int) {}
-void MainGamePlay::UpdateUIInfoCdReloadGun(float) {}
+void MainGamePlay::UpdateUIInfoHP(UnitHpData& hp) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateBarHp(hp.hp, hp.inverseMaxHP);
+}
+
+void MainGamePlay::UpdateUIInfoGun(int indexBullet, int bonusRideReducBulletFire) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateBullet(indexBullet, bonusRideReducBulletFire);
+}
+
+void MainGamePlay::UpdateUIInfoCdReloadGun(float rateTime) {
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateCdBullet(rateTime);
+}
 
 void MainGamePlay::RefeshBonusByAbilitiesSkill() {
     BaseUnit* unit = GetUnitDic(keyUnitControl);
@@ -70,14 +90,20 @@ void MainGamePlay::RefeshBonusByAbilitiesSkill() {
 }
 
 void MainGamePlay::OpenShowPickAbilitiesSkillArmory() {
-    // The armory offer is shown by the battle display; without it the offer stays pending and the battle plays on.
-    if (WorldControlStage::dataPlayerInWorldSave.isActivePickAbilitiesSkillArmory) ResumeGame();
+    const DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
+    if (!run.isActivePickAbilitiesSkillArmory) return;
+    Ref<MainGamePlay> self(this);
+    ShowArmoryOffer(run.listIdAbilitiesRdPickArmory, [self] {
+        if (MainGamePlay* battle = self.TryGet()) battle->ActiveCompletePickSkillArmory();
+    });
 }
 
 void MainGamePlay::ActiveCompletePickSkillArmory() {
     RefeshBonusByAbilitiesSkill();
     BaseUnit* unit = GetUnitDic(keyUnitControl);
     if (!unit) return;
+    // The attack, attack-speed and critical boosts of the pick take effect now, not at the next stage.
+    BattleSetup::RefreshPickedAbilities(*unit);
     InfoUnitData& info = unit->infoUnit;
     int base = info.basedata.hp;
     info.hp = base + info.hpLevelBonus + static_cast<int>(info.sizeHpBonus * static_cast<float>(base)) +
@@ -134,7 +160,17 @@ void BattleMainGame::ActiveLinkMount(int keyUnitMount, int keyUnitCheck) {
     mount->baseUnitData.keyDicUnitRequestRideMount = -1;
 }
 
-// Fire areas make the allies check their areas again once ground surfaces exist.
-void BattleMainGame::ActiveAreaOnBattle(BaseArea&) {}
+// A fire that becomes active makes every living ally check its areas again and react to the fire.
+void BattleMainGame::ActiveAreaOnBattle(BaseArea& area) {
+    if (area.id != TypeManager::ID_AREA_SURFACE_FIRE) return;
+    const std::vector<int>& allies = GetListUnit(TypeManager::TAG_INDEX_ALLY);
+    int count = static_cast<int>(allies.size());
+    for (int i = 0; i < count && i < static_cast<int>(allies.size()); ++i) {
+        BaseUnit* unit = GetUnitDic(allies[static_cast<size_t>(i)]);
+        if (!unit || unit->trangThaiBeHitData.isDie) continue;
+        SurfaceJoin::CheckJoinArea(*this, unit->baseUnitData.keyDicMain);
+        unit->CheckTriggerOnAllAreaFire(unit->controlPlanAIData);
+    }
+}
 
 }  // namespace harrow

@@ -2,10 +2,14 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/doors/info_door_data.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/battle/pools/gp_assets_collection.h"
+#include "game/battle/popups/ability_offer.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
@@ -92,10 +96,16 @@ void CreateDoorCompleteStage(MainGamePlay& battle) {
     battle.infoDoorCompleStage = door;
 }
 
-// A pending ability offer is shown by the battle display; without one the battle plays on and the offer stays
-// pending for the next stage end.
 void BringAbilitiesOntoPlayer(MainGamePlay& battle) {
     DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
+    if (run.isActivePickAbilitiesSkill) {
+        battle.PauseGame();
+        Ref<MainGamePlay> self(&battle);
+        ShowAbilityOffer(run.listIdAbilitiesRdPick, [self] {
+            if (MainGamePlay* b = self.TryGet()) b->FirstPickSkillComplete();
+        });
+        return;
+    }
     battle.RefeshBonusByAbilitiesSkill();
     BaseUnit* unit = battle.GetUnitDic(battle.keyUnitControl);
     if (!unit) return;
@@ -107,6 +117,39 @@ void BringAbilitiesOntoPlayer(MainGamePlay& battle) {
         battle.UpdateUIInfoHP(unit->unitHpData);
     }
     unit->RefreshHP();
+}
+
+// Open exit and armory doors of the stage record stand on the field from the start (a rest stage's): they are
+// drawn with the battle's door pictures, exit 1 and armory 2, so the player can see where to walk.
+void PlaceStageDoorPictures(MainGamePlay& battle) {
+    GPAssetsCollection* assets = GPAssetsCollection::instance();
+    if (!assets) return;
+    for (const std::shared_ptr<InfoDoorData>& live : battle.listDoorCompleteStage) {
+        const InfoDoor* door = live ? live->basedata.get() : nullptr;
+        if (!door || !door->isOpen || door == battle.infoDoorCompleStage.get()) continue;
+        int picture = door->type == TypeManager::TYPE_DOOR_COMPLETE_STAGE ? 1
+                      : door->type == TypeManager::TYPE_DOOR_OPEN_ARMORY  ? 2
+                                                                          : 0;
+        if (SceneObject* prefab = assets->GetTemplateDoor(picture))
+            Instantiate(*prefab, door->position, Quaternion::Identity());
+    }
+}
+
+void ShowStageOnDisplay(MainGamePlay& battle) {
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) return;
+    if (IsRunPlay()) {
+        panel->SetDebugStage(WorldControlStage::dataPlayerInWorldSave.idWorld, WorldControlStage::GetStageInWorldNow(),
+                             battle.bonusAtkEnemy, battle.bonusHpEnemy);
+    } else {
+        panel->SetDebugStage(0, Config::stageTryTest, battle.bonusAtkEnemy, battle.bonusHpEnemy);
+    }
+    panel->UpdateGoldInGame(0);
+    for (const RewardInfo& reward : MainGamePlay::listAllRewardClaim) {
+        if (reward.type != 1 || reward.id != 1) continue;
+        panel->UpdateGoldInGame(reward.value);
+        break;
+    }
 }
 
 }  // namespace
@@ -131,8 +174,10 @@ Routine SetupRoutine(Ref<MainGamePlay> battle) {
     SetupInfo(*battle);
     battle->CreatePlayer();
     CreateDoorCompleteStage(*battle);
+    PlaceStageDoorPictures(*battle);
     Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
     if (IsRunPlay()) BringAbilitiesOntoPlayer(*battle);
+    ShowStageOnDisplay(*battle);
 }
 
 Routine LinkMountNextFrame(Ref<MainGamePlay> battle, int keyUnitMount, int keyUnitCheck) {
@@ -159,6 +204,8 @@ void SetupPlayerGun(MainGamePlay& battle, BaseUnit& unit) {
     auto weapon = data ? data->EquipmentsGroup().GetEquipmentItemBySlot(1) : nullptr;
     int gunId = weapon ? GunOfWeapon(weapon->BaseId()) : kGunBasic;
     unit.UseGun(gunId);
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (panel) panel->idGunNow = gunId;
     HeroStats stats;
     if (data) stats = data->HeroesGroup().GetCurHeroStats();
     OtherHelpUnit* help = unit.otherHelp.TryGet();
@@ -181,6 +228,7 @@ void SetupPlayerGun(MainGamePlay& battle, BaseUnit& unit) {
         if (used != help->dicInfoGun.end())
             battle.UpdateUIInfoGun(used->second.indexBullet, unit.infoUnit.bonusRideReducBulletFire);
         battle.UpdateUIInfoCdReloadGun(0.0f);
+        if (panel) panel->UpdateUIGun(unit.infoUnit.idGunUse);
     }
     if (!weapon) return;
     InfoUnitData& info = unit.infoUnit;

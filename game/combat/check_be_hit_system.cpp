@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/battle/main_game_play.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/config/type_manager.h"
+#include "game/units/base_unit.h"
 #include "game/units/base_unit_data.h"
 #include "game/units/info_my_self.h"
 #include "game/units/info_unit_data.h"
@@ -124,9 +127,19 @@ bool CheckBeHitSystem::CheckSkillBeHit(BaseUnitData& myBaseUnitData, int typeAtt
     myBaseUnitData.typeAttackBeHitNow = typeAttack;
     myBaseUnitData.raceAttackBeHitNow = raceAttack;
     if (myBaseUnitData.isImmDmg) return true;
-    // The be-hit skills (idSkill 5, 8, 9, 23) answer through the unit's skill controller, which comes with the
-    // skill system; until then no unit has one, so a hit is never dodged by a skill.
-    return false;
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    BaseUnit* unit = battle ? battle->GetUnitDic(myBaseUnitData.keyDicMain) : nullptr;
+    ControlSkillUnit* skills = unit ? unit->controlSkillUnit.TryGet() : nullptr;
+    if (!skills || !skills->CheckSKillActive(unit->controlPlanAIData, TypeManager::SKILL_TYPE_PASS_BE_ATTACK,
+                                             typeAttack, raceAttack))
+        return false;
+    // Only these be-hit skills dodge the hit that fired them; any other fires and the hit still lands.
+    int index = unit->baseUnitData.indexSkillUse;
+    const auto& all = skills->allSkillUnitData.arrInfoSkillUnitData;
+    if (index < 0 || index >= static_cast<int>(all.size())) return false;
+    int id = all[static_cast<size_t>(index)].basedata.idSkill;
+    return id == TypeManager::IDSKILL_DONT_BE_HIT || id == TypeManager::IDSKILL_IMM_EXPLOSION ||
+           id == TypeManager::IDSKILL_EVADE_MELEE || id == TypeManager::IDSKILL_BLINK_TARGET_BACK;
 }
 
 }  // namespace harrow

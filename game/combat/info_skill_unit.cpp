@@ -4,10 +4,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/ai/condition_check_system.h"
+#include "game/ai/control_plan_ai.h"
+#include "game/battle/main_game_play.h"
+#include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/skill_update_unit_system.h"
 #include "game/config/record_file.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/motion_unit.h"
+#include "game/units/unit_battle.h"
 
 namespace harrow {
 
@@ -15,21 +22,43 @@ namespace {
 
 using TM = TypeManager;
 
+// The condition rows of a skill carry this check type.
+constexpr int kSkillConditionCheck = 5;
+
 bool HasTimedUnitEffect(int idSkill) {
     return idSkill == TM::IDSKILL_EVADE_MELEE || idSkill == TM::IDSKILL_IMMUTE_DMG || idSkill == TM::IDSKILL_BUFF;
 }
 
-// Condition lists of a skill: true when one list holds. A list without conditions holds; a list with
-// conditions needs the battle's fast skill-condition check, which this battle does not run yet, so it fails
-// (logged) and the skill is not offered rather than fired on conditions nobody checked.
-bool CheckLists(const std::vector<ListConditionAction>& lists) {
+// Condition lists of a skill: true when one list holds, an empty list at once. The rows of every list go to the
+// battle's fast skill-condition check in one batch.
+bool CheckLists(InfoSkillUnitData& skill, const std::vector<ListConditionAction>& lists,
+                const BaseUnitData& baseUnitData) {
     if (lists.empty()) return true;
-    for (const ListConditionAction& list : lists) {
-        if (!list.dkActions || list.dkActions->empty()) return true;
+    BaseUnit* unit = skill.baseUnit.TryGet();
+    ControlPlanAI* plan = unit ? UnitBattle::PlanOf(*unit) : nullptr;
+    MainGamePlay* battle = UnitBattle::Context();
+    std::vector<ConditionAction> conditions;
+    std::vector<ConditionInputData> inputs;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (!lists[i].dkActions || lists[i].dkActions->empty()) return true;
     }
-    const ConditionAction& first = lists.front().dkActions->front();
-    Log::Message("chua co : " + std::to_string(first.typeDk));
-    return false;
+    if (!unit || !plan || !plan->activeDKAction || !battle || !battle->skillUpdateUnitSystem) return false;
+    int attackIndex = unit->infoUnit.GetIndexInfoAttackUnit(skill.basedata.idAttack - 1);
+    MotionUnit* motion = unit->motionUnit.TryGet();
+    bool isBeStun = motion && motion->isActiveStun;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const std::vector<ConditionAction>& list = *lists[i].dkActions;
+        for (size_t j = 0; j < list.size(); ++j) {
+            const ConditionAction& dk = list[j];
+            int indexAttack = dk.idAttack >= 1 ? dk.idAttack - 1 : attackIndex;
+            conditions.push_back(dk);
+            inputs.emplace_back(*unit, *plan->activeDKAction, dk, plan->khActive, skill.basedata.indexSkill, false,
+                                indexAttack, baseUnitData.keyDicMainTarget, plan->khActive.countTimeActiveKH, false, -2,
+                                isBeStun, 0, 0, 0, 0, kSkillConditionCheck, 0, static_cast<int>(i),
+                                static_cast<int>(j));
+        }
+    }
+    return battle->skillUpdateUnitSystem->CheckConditionSkillFast(conditions, inputs);
 }
 
 }  // namespace
@@ -39,13 +68,13 @@ std::vector<InfoSkillUnit> AllSkillInfoSkillUnit::CreateFromJSON(std::string_vie
     return record ? record->arrInfoSkillUnit : std::vector<InfoSkillUnit>{};
 }
 
-bool InfoSkillUnitData::CheckActive(const BaseUnitData& /*baseUnitData*/) {
-    return CheckLists(basedata.listDkActive);
+bool InfoSkillUnitData::CheckActive(const BaseUnitData& baseUnitData) {
+    return CheckLists(*this, basedata.listDkActive, baseUnitData);
 }
 
-bool InfoSkillUnitData::CheckUse(const BaseUnitData& /*baseUnitData*/) {
+bool InfoSkillUnitData::CheckUse(const BaseUnitData& baseUnitData) {
     if (!canActive) return false;
-    return CheckLists(basedata.listDkUseSkill);
+    return CheckLists(*this, basedata.listDkUseSkill, baseUnitData);
 }
 
 void InfoSkillUnitData::ActiveSkill(BaseUnit& /*unit*/) {
@@ -107,7 +136,11 @@ void InfoSkillUnitData::UpdateCountdown(float deltaTime) {
             }
         }
     }
-    // Timer skills (kind 7) are asked for through the unit's skill controller, which comes with the skill system.
+    BaseUnit* unit = baseUnit.TryGet();
+    if (canActive && basedata.typeSkill == TM::SKILL_TYPE_TIME_ACTIVE && unit) {
+        if (ControlSkillUnit* skills = unit->controlSkillUnit.TryGet())
+            skills->CheckSKillActive(unit->controlPlanAIData, TM::SKILL_TYPE_TIME_ACTIVE, 0, 0);
+    }
 }
 
 void InfoSkillUnitData::SetInfo(BaseUnit& unit) {

@@ -54,6 +54,7 @@ void LineDirecAtk::Hide(int keyDic) {
     // Called by its own completed timer, whose key is spent.
     if (keyDic > 0 && keyDic == eCd) eCd = 0;
     StopHide(eCd);
+    owner = Ref<BaseUnit>();
     if (!Owner().ActiveSelf()) return;
     if (ControlPoolsGP* pools = Pools()) {
         pools->Release(*this);
@@ -77,6 +78,7 @@ void RangeAtkCB::SetInfo(float timeShow, Vector2 sizeColl, Vector2 offsetColl) {
 void RangeAtkCB::Hide(int keyDic) {
     if (keyDic > 0 && keyDic == eCd) eCd = 0;
     StopHide(eCd);
+    owner = Ref<BaseUnit>();
     if (!Owner().ActiveSelf()) return;
     if (ControlPoolsGP* pools = Pools()) {
         pools->Release(*this);
@@ -108,10 +110,14 @@ void OtherHelpUnit::HideHelpAttack(int idAttack) {
     const InfoAttackUnit& record = (*list)[static_cast<size_t>(idAttack)];
     MotionUnit* motion = baseUnit->motionUnit.TryGet();
     if (!motion) return;
-    if (record.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_AREA && motion->rangeAreaAtk) {
-        motion->rangeAreaAtk->Hide(-1);
-    } else if (record.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_DIRECTION && motion->lineDirecAtk) {
-        motion->lineDirecAtk->Hide(-1);
+    // A telegraph that went back to its pool may now belong to another unit: take down only our own.
+    RangeAtkCB* box = motion->rangeAreaAtk.TryGet();
+    LineDirecAtk* line = motion->lineDirecAtk.TryGet();
+    if (record.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_AREA && box && box->owner == baseUnit) {
+        box->Hide(-1);
+    } else if (record.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_DIRECTION && line &&
+               line->owner == baseUnit) {
+        line->Hide(-1);
     }
 }
 

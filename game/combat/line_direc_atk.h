@@ -11,6 +11,7 @@
 
 namespace harrow {
 
+class BaseUnit;
 class SpriteRenderer;
 
 class LineDirecAtk : public Component {
@@ -22,6 +23,8 @@ public:
     void Hide(int keyDic);
 
     int eCd = 0;
+    // The unit that shows it; none once it is back in its pool, so a former owner cannot take it down.
+    Ref<BaseUnit> owner;
 };
 
 class RangeAtkCB : public Component {
@@ -33,6 +36,7 @@ public:
 
     Ref<SpriteRenderer> imgArea;
     int eCd = 0;
+    Ref<BaseUnit> owner;
 };
 
 class ShowRangeAttack : public Component {

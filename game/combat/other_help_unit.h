@@ -29,6 +29,7 @@ class BulletController;
 class ControlAngleUnit;
 class ControlHeightUnit;
 class InfoMySelf;
+struct InfoSkillUnitData;
 class Transform;
 
 class OtherHelpUnit : public Component {
@@ -66,6 +67,21 @@ public:
     // A unit blown apart throws every piece of its explosion debris.
     void ActiveDieExolotion();
     void ResetPool();
+
+    // ---- area effects ----
+    // Every unit, barrier and surface in the attack box around the unit; type 7 also hits the own side.
+    void ActiveAllExplosion(const InfoAttackUnit& infoAttackUnit);
+    void ActiveBuffHealArea(const InfoAttackUnit& infoAttackUnit);
+    void ActiveBuffHealMyself(const InfoAttackUnit& infoAttackUnit);
+    void ActiveDmgArea(const InfoAttackUnit& infoAttackUnit);
+    // All enemies around the unit, or indexTargetGetDam of them drawn at random (barriers left out then).
+    void ActiveFanAttack(const InfoAttackUnitData& infoAttackUnit);
+    // Queues a thrown skill item; idAtkItem is 1-based, idAttackUse 0-based.
+    void ActiveSkillDropItem(int idItemDrop, int idAtkItem, int typeItemMove, float timeMoveItem, float speedMoveItem,
+                             int CountEventAttack, int idAttackUse, float timeDelayDrop, float kcXCompareStart,
+                             float kcYCompareStart, float timeActiveDMG, bool isSkill);
+    // Nearby enemy units lock onto this unit until it leaves the battle.
+    void SkillTauntActive(InfoSkillUnitData& infoSkill);
 
     // ---- guns, magazines, reloading ----
     void SetupGunForUnit();
@@ -145,6 +161,8 @@ private:
     bool GetAttack(int position, InfoAttackUnit& out) const;
     InfoGun* FindGun(int idGun);
     std::vector<BoxCollider*> CastMeleeBox(const InfoAttackUnit& infoAttackUnit) const;
+    Vector2 AreaBoxCenter(Vector2 from, const InfoAttackUnit& record) const;
+    void QueueAreaPacket(Vector2 center, int mask, const InfoAttackUnit& record);
     void QueueOn(BoxCollider& collider, const DamageIntoUnit& packet) const;
     Vector2 FacingDirection() const;
     // The look direction; the facing for a unit that has none.

@@ -4,8 +4,11 @@
 #include "engine/scene/operations.h"
 #include "game/home/currency_view.h"
 #include "game/home/equipment/blacksmith_panel.h"
+#include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/equipment_panel.h"
+#include "game/home/equipment/equipment_stat_view.h"
 #include "game/home/equipment/select_equipment_panel.h"
+#include "game/home/equipment/upgrade_progress_bar.h"
 #include "game/home/game_init.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"
@@ -19,12 +22,19 @@
 #include "game/home/popups/settings_panel.h"
 #include "game/home/popups/system_panel.h"
 #include "game/home/shop/shop_panel.h"
+#include "game/home/ui_fx_manager.h"
 #include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
+#include "game/meta/meta_services.h"
 
 namespace harrow {
 
 void RegisterHomeComponents() {
+    // The meta-game's facades answer at home through the main menu: "no ad to show" is a toast there.
+    MetaServices::Home().isMainMenuShown = [] { return MainMenuPanel::Instance() != nullptr; };
+    MetaServices::Home().showToastMessage = [](const std::string& text) {
+        if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowToastMessage(text);
+    };
     RegisterComponent<GameData>("GameData");
     RegisterComponent<AdsHelper>("AdsHelper");
     RegisterComponent<GameInit>("GameInit");
@@ -43,7 +53,9 @@ void RegisterHomeComponents() {
     RegisterComponent<LoadingPopup>("LoadingPopup");
     RegisterComponent<ItemView>("ItemView");
     RegisterComponent<RewardsPopup>("RewardsPopup");
+    RegisterComponent<RewardOneByOnePopup>("RewardOneByOnePopup");
     RegisterComponent<LevelUpBonusPopup>("LevelUpBonusPopup");
+    RegisterComponent<UIFXManager>("UIFXManager");
     RegisterComponent<OfflineRewardPopup>("OfflineRewardPopup");
     RegisterComponent<SettingsPanel>("SettingsPanel");
     RegisterComponent<SystemPanel>("SystemPanel");
@@ -66,6 +78,11 @@ void RegisterHomeComponents() {
     RegisterComponent<CharacterView>("CharacterView");
     RegisterComponent<SelectEquipmentPanel>("SelectEquipmentPanel");
     RegisterComponent<BlacksmithPanel>("BlacksmithPanel");
+    RegisterComponent<CompareEquipmentsPanel>("CompareEquipmentsPanel");
+    RegisterComponent<EquipmentStatView>("EquipmentStatView");
+    RegisterComponent<EquipmentComparedStatView>("EquipmentComparedStatView");
+    RegisterComponent<PerkView>("PerkView");
+    RegisterComponent<UpgradeProgressBar>("UpgradeProgressBar");
     RegisterComponent<ShopItemView>("ShopItemView");
     RegisterComponent<ChestView>("ChestView");
     RegisterComponent<ChestPremiumView>("ChestPremiumView");

@@ -12,6 +12,7 @@
 #include "framework/ui/panel_controller.h"
 #include "game/home/currency_view.h"
 #include "game/home/equipment/blacksmith_panel.h"
+#include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/equipment_panel.h"
 #include "game/home/equipment/select_equipment_panel.h"
 #include "game/home/main_menu_scroll_item.h"
@@ -35,8 +36,9 @@ public:
     FIELDS_WITH_BASE(PanelController, m_GemView, m_GoldView, m_StaminaView, m_TxtStaminaCountdown, m_TxtLevel, m_ExpBar,
                      m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen,
                      m_EquipmentScreen, m_Container, m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup,
-                     m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel, m_HomeDebugPanel,
-                     m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs, m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
+                     m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel,
+                     m_CompareEquipmentsPanel, m_HomeDebugPanel, m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs,
+                     m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
 
     static MainMenuPanel* Instance() { return mInstance.TryGet(); }
 
@@ -61,6 +63,7 @@ public:
     void ShowLevelUpBonusPopup(const RewardList& rewards);
     void ShowSelectEquipmentPanel(std::shared_ptr<EquipmentItem> item);
     void ShowBlacksmithPanel();
+    CompareEquipmentsPanel* ShowCompareEquipmentsPanel(std::shared_ptr<EquipmentItem> item);
     void ShowDebugPanel();
 
     CampaignPanel* CampainScreen() const { return m_CampainScreen.TryGet(); }
@@ -103,6 +106,7 @@ public:
     Ref<StageRewardsPanel> m_StageRewardsPanel;
     Ref<SelectEquipmentPanel> m_SelectEquipmentPanel;
     Ref<BlacksmithPanel> m_BlacksmithPanel;
+    Ref<CompareEquipmentsPanel> m_CompareEquipmentsPanel;
     Ref<HomeDebugPanel> m_HomeDebugPanel;
     Ref<OfflineRewardPopup> m_OfflineRewardPopup;
     Ref<RewardsPopup> m_LevelUpBonusPopup;

@@ -102,6 +102,12 @@ void MainMenuPanel::ShowBlacksmithPanel() {
     PushPanelToTop(m_BlacksmithPanel);
 }
 
+CompareEquipmentsPanel* MainMenuPanel::ShowCompareEquipmentsPanel(std::shared_ptr<EquipmentItem> item) {
+    CompareEquipmentsPanel* panel = PushPanelToTop(m_CompareEquipmentsPanel);
+    if (panel) panel->SetItems(std::move(item), nullptr);
+    return panel;
+}
+
 void MainMenuPanel::ShowDebugPanel() {
     if (HomeDebugPanel* panel = PushPanelToTop(m_HomeDebugPanel)) panel->Init();
 }

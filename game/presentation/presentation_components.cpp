@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton_animator.h"
 #include "engine/animation/skeleton_renderer.h"
 #include "engine/animation/sprite_animator.h"
+#include "engine/assets/data_asset.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -15,10 +16,15 @@
 #include "game/combat/gun_object.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
+#include "game/presentation/debris/drop_item_die.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/joystick.h"
 #include "game/presentation/spine_unit.h"
@@ -70,6 +76,11 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<CameraShake>("CameraShake");
     RegisterComponent<BasicCameraFollow>("BasicCameraFollow");
     RegisterComponent<Joystick>("Joystick");
+    RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
+    RegisterComponent<DropItemDie>("DropItemDie");
+    RegisterComponent<SkillBoomItem>("SkillBoomItem");
+    if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
+    RegisterSurfaceComponents();
 
     for (const char* type : {"Animation2dUnit", "AnimUnitH1", "AnimUnitE1", "AnimUnit5"}) {
         RegisterSpriteUnitOperations(type);

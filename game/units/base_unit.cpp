@@ -1,6 +1,7 @@
 // The unit: creation, the hub handlers that track its state, and its set-up from a definition. Registries and
 // pool return are in base_unit_registries.cpp, being hit and death in base_unit_hits.cpp.
 #include "game/units/base_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 
 #include <string>
 
@@ -42,6 +43,7 @@ void BaseUnit::OnCreate() {
     motionUnit = GetComponent<MotionUnit>();
     updateZ = GetComponent<UpdateZ>();
     otherHelp = GetComponent<OtherHelpUnit>();
+    controlSkillUnit = GetComponent<ControlSkillUnit>();
     systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
@@ -69,6 +71,7 @@ void BaseUnit::OnCreate() {
     baseUnitData.idUnit = idUnit;
     baseUnitData.facingRight = firstFacingRight;
     brainUnit = GetComponent<BrainUnit>();
+    if (ControlSkillUnit* skills = controlSkillUnit.TryGet()) skills->SetInfo(*this);
     baseUnitData.ResetValue();
     controlPlanAIData.ResetValue(keyDicMain);
     triggerMethodBaseUnitData.ResetValue();

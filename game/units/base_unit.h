@@ -191,6 +191,8 @@ public:
     // Ticks of the walking-sound timers.
     void PlaySoundWalkOil(int key);
     void PlaySoundWalkWater(int key);
+    // Does nothing.
+    void UpdateSurfaceWater();
     void CheckTriggerOnAllAreaFire(ControlPlanAIData& controlPlanAIData);
     void AreaFireWaitHide();
     void AreaFireWaitHideTrigger(ControlPlanAIData& controlPlanAIData);

@@ -9,6 +9,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/joystick.h"
@@ -159,8 +160,17 @@ void BaseUnit::RemoveCameraFollow() {
 }
 
 void BaseUnit::SetupTouchSkill() {
-    // No unit of this battle carries a touch skill yet: the ready icon stays hidden.
-    if (SceneObject* icon = iconTouchSkill.TryGet()) icon->SetActive(false);
+    ControlSkillUnit* skills = controlSkillUnit.TryGet();
+    const std::vector<int>* touch = skills ? skills->allSkillUnitData.listTouchSkill.get() : nullptr;
+    if (!skills || !touch || touch->empty()) {
+        if (SceneObject* icon = iconTouchSkill.TryGet()) icon->SetActive(false);
+        return;
+    }
+    int first = touch->front();
+    const auto& all = skills->allSkillUnitData.arrInfoSkillUnitData;
+    if (first < 0 || first >= static_cast<int>(all.size())) return;
+    float firstCountDown = all[static_cast<size_t>(first)].basedata.firstCountDown;
+    if (firstCountDown > 0.0f) SetCountDownTouchSkill(firstCountDown);
 }
 
 void BaseUnit::SetCountDownTouchSkill(float timeCountDown) {
@@ -197,15 +207,27 @@ void BaseUnit::StartTouchSkill() {
     if (!isTouchSkill || trangThaiBeHitData.isDie) return;
     isHoldSkill = true;
     Transform* hold = targetHold.TryGet();
-    if (hold && !hold->Owner().ActiveSelf()) hold->Owner().SetActive(true);
+    if (hold && !hold->Owner().ActiveSelf()) {
+        hold->Owner().SetActive(true);
+        ControlSkillUnit* skills = controlSkillUnit.TryGet();
+        int index = skills ? skills->GetSkillTouchAttack(baseUnitData) : -1;
+        const auto* all = skills ? &skills->allSkillUnitData.arrInfoSkillUnitData : nullptr;
+        if (all && index >= 0 && index < static_cast<int>(all->size()))
+            infoSkillHold = (*all)[static_cast<size_t>(index)];
+    }
 }
 
 void BaseUnit::TouchEventSkill() {
     triggerMethodBaseUnitData.touchEventSkill = true;
 }
 
-void BaseUnit::TouchEventSkillTrigger(ControlPlanAIData& /*controlPlanAIData*/) {
-    // Without a skill control nothing fires; a held skill is released in any case.
+void BaseUnit::TouchEventSkillTrigger(ControlPlanAIData& controlPlanAIData) {
+    ControlSkillUnit* skills = controlSkillUnit.TryGet();
+    if (isTouchSkill && !trangThaiBeHitData.isDie && skills &&
+        skills->CheckSKillActive(controlPlanAIData, TypeManager::SKILL_TYPE_TOUCH_SKILL, 0, 0)) {
+        if (ActionUnit* hub = actionUnit.TryGet()) hub->TouchSkillUnit.Raise();
+    }
+    // A held skill is released in any case.
     isHoldSkill = false;
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
 }

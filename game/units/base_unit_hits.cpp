@@ -8,6 +8,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/combat/dmg_into_unit_data.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
@@ -140,6 +141,11 @@ bool OnKillingHit(BaseUnit& unit, ControlPlanAIData& planData, DmgIntoUnitData& 
     unit.unitHpData.hp = 0;
     if (MotionUnit* motion = unit.motionUnit.TryGet()) motion->RemoveActiveTimeScale();
     ShowHitOnBar(unit, dmg);
+    ControlSkillUnit* skills = unit.controlSkillUnit.TryGet();
+    if (skills && skills->CheckSKillActive(planData, TypeManager::SKILL_TYPE_DIE_SKILL, 0, 0)) {
+        unit.isHpZero = true;
+        return true;
+    }
     if (battle) {
         battle->RemoveListEnemyInBattle(unit);
         battle->CheckDieUnitToCheckFinishGame(unit);

@@ -33,11 +33,13 @@ void BaseUnit::ActiveHelpAttack(const InfoAttackUnit& infoAttack, Vector2 direct
         if (!HasTemplate(pools->mRangeAtkCB.TryGet() != nullptr, "area telegraph")) return;
         RangeAtkCB& box = pools->ShowRangeAtkCB(parent->Position(), directionAtk, *parent, isRight);
         motion->rangeAreaAtk = &box;
+        box.owner = this;
         box.SetInfo(infoAttack.timeHelpActiveAttack, infoAttack.sizeColl, infoAttack.offsetColl);
     } else if (infoAttack.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_DIRECTION) {
         if (!HasTemplate(pools->mLineDirecAtk.TryGet() != nullptr, "direction line")) return;
         LineDirecAtk& line = pools->ShowLineDirecAtk(parent->Position(), directionAtk, *parent, isRight);
         motion->lineDirecAtk = &line;
+        line.owner = this;
         line.SetInfo(infoAttack.timeHelpActiveAttack);
     }
 }
@@ -46,7 +48,7 @@ void BaseUnit::ChangeActiveHelpAttack(const InfoAttackUnit& infoAttack, Vector2 
     if (infoAttack.typeHelpActiveAttack != TypeManager::HELP_ACTIVE_ATTACK_DIRECTION) return;
     MotionUnit* motion = motionUnit.TryGet();
     LineDirecAtk* line = motion ? motion->lineDirecAtk.TryGet() : nullptr;
-    if (line) line->ChangeDirection(directionAtk, motitionData.isRight);
+    if (line && line->owner == this) line->ChangeDirection(directionAtk, motitionData.isRight);
 }
 
 // The range marker covers the auto-find window on both sides of the unit.

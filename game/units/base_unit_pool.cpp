@@ -5,6 +5,7 @@
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
@@ -62,6 +63,7 @@ void ResetParts(BaseUnit& unit) {
     unit.actionRvLockTarget.Clear();
     if (HpBarUnit* bar = unit.hpbar.TryGet()) bar->ResetBar(unit.unitHpData);
     if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) attack->ResetPool();
+    if (ControlSkillUnit* skills = unit.controlSkillUnit.TryGet()) skills->ResetPool();
     unit.trangThaiBeHitData.isDie = false;
     unit.isHoldSkill = false;
     if (Transform* hold = unit.targetHold.TryGet()) hold->Owner().SetActive(false);

@@ -13,6 +13,7 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/action_unit.h"
@@ -96,6 +97,11 @@ void FinishSetInfoUnitData(BaseUnit& unit, MainGamePlay* battle) {
     if (UnitBattle::PlanOf(unit) && info.luck > 0) info.CheckCrit();
     if (ActionUnit* hub = unit.actionUnit.TryGet(); hub && !hub->SetRank.Empty()) hub->SetRank.Raise(info.rankUnit);
     if (unit.baseUnitData.myRace == TypeManager::TAG_INDEX_ALLY) SetupAllyLife(unit, battle);
+    if (ControlSkillUnit* skills = unit.controlSkillUnit.TryGet()) {
+        skills->FirstSetup(info.basedata.arrInfoSkillUnit ? *info.basedata.arrInfoSkillUnit
+                                                          : std::vector<InfoSkillUnit>{});
+        skills->SetActiveUpdateAllSkill();
+    }
     unit.SetupTouchSkill();
     unit.triggerMethodBaseUnitData.findTarget = true;
     if (info.basedata.isZombie) {
@@ -208,6 +214,7 @@ void BaseUnit::HideInBattle() {
     if (waitAreaFire) OffActiveAIFire();
     isTouchSkill = false;
     if (SceneObject* icon = iconTouchSkill.TryGet()) icon->SetActive(false);
+    if (ControlSkillUnit* skills = controlSkillUnit.TryGet()) skills->UnSetActiveUpdateAllSkill();
     if (wasShown && battle) UnregisterFromBattle(*this, *battle);
     baseUnitData.SetShowInBattle(false);
     if (!actionRvMyTarget.Empty()) actionRvMyTarget.Raise();
@@ -235,6 +242,7 @@ void BaseUnit::UnHideInBattle() {
         if (infoMyself) battle->AddInfoVatThe(keyDicMain, *infoMyself);
     }
     baseUnitData.SetShowInBattle(true);
+    if (ControlSkillUnit* skills = controlSkillUnit.TryGet()) skills->SetActiveUpdateAllSkill();
     triggerMethodBaseUnitData.findTarget = true;
     if (isTouchSkill) {
         if (SceneObject* icon = iconTouchSkill.TryGet()) icon->SetActive(true);

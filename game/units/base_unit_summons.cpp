@@ -6,8 +6,10 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
 #include "framework/core/debug.h"
 #include "game/ai/control_plan_ai.h"
+#include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/other_help_unit.h"
 #include "game/config/config.h"
@@ -41,10 +43,15 @@ void SetMoveSpeedLikeSetUp(BaseUnit& unit) {
 void BaseUnit::SetScaleSizeUnit(float scale) {
     infoUnit.SetSizeUnit(scale);
     if (InfoMySelf* body = infoMyself.TryGet()) body->SetScaleSize(scale);
+    OtherHelpUnit* attack = otherHelp.TryGet();
+    if (Transform* picture = attack ? attack->trAnimUnit.TryGet() : nullptr)
+        picture->SetLocalScale({scale, scale, 1.0f});
 }
 
 void BaseUnit::SetScaleStatUnit(float rateHp, float rateAtk, float rateSpeed, float rateSpeedAtk) {
     infoUnit.SetScaleStatUnit(rateHp, rateAtk, rateSpeed, rateSpeedAtk);
+    // A scaled-down clone keeps at least 1 hp: 0 would be a live unit with an infinite inverse and a NaN bar.
+    if (infoUnit.hp < 1) infoUnit.hp = 1;
     unitHpData.maxHp = unitHpData.hp = infoUnit.hp;
     unitHpData.inverseMaxHP = 1.0f / static_cast<float>(unitHpData.maxHp);
     SetMoveSpeedLikeSetUp(*this);
@@ -124,6 +131,28 @@ SkillItemPlacement PlacementOf(int idItemDrop) {
     }
 }
 
+// The battle pools supply no skill animation, so the object plays none and deals no damage of its own; it still
+// vanishes when its time ends, as the animation would have made it, and at once when it has no time.
+void ScheduleSkillObjectEnd(BaseUnit& unit, float timeMoveItem) {
+    UnitBattle::StopTimer(unit.mEct);
+    ActionUnit* hub = unit.actionUnit.TryGet();
+    CountTimeFinish* timers = UnitBattle::Timers();
+    if (timeMoveItem <= 0.0f || !timers) {
+        if (hub) hub->DieBienMatLuon.Raise();
+        return;
+    }
+    Ref<BaseUnit> self(&unit);
+    unit.mEct = timers->SetInfo(
+        timeMoveItem,
+        [self](int key) {
+            BaseUnit* u = self.TryGet();
+            if (!u) return;
+            if (key == u->mEct) u->mEct = 0;
+            if (ActionUnit* h = u->actionUnit.TryGet()) h->DieBienMatLuon.Raise();
+        },
+        nullptr, false, 0.0f, 0.0f);
+}
+
 Routine AfterSetUp(Ref<BaseUnit> unit, std::function<void(BaseUnit&)> operation) {
     while (unit && !unit->isSetInfoEnd) co_await NextFrame{};
     if (BaseUnit* u = unit.TryGet()) operation(*u);
@@ -189,6 +218,7 @@ void BaseUnit::SetInfoUnitChangeToSkillActive(bool isUpdateZ, int idGroup, bool 
     baseUnitData.SetIsChangeAtkGroup(idGroup);
     if (baseUnitData.facingRight != isRight && motion) motion->TrFlip();
     if (UpdateZ* depth = updateZ.TryGet()) depth->isActive = isUpdateZ;
+    ScheduleSkillObjectEnd(*this, timeMoveItem);
 }
 
 }  // namespace harrow

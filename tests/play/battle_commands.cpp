@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
@@ -61,25 +63,34 @@ uint64_t BattleUnitHash() {
     return h;
 }
 
-std::string AutoplayBattle(float seconds, const std::function<void()>& frame) {
+std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos) {
     bool held = false;
     BattleBotMoves moves;
     std::string result = "timeout";
+    BattleFlow flow(videos);
     for (float t = 0.0f; t < seconds; t += kFrame) {
-        MainGamePlay* battle = MainGamePlay::Instance.TryGet();
-        bool cleared = battle && (battle->isShowPosrtNext ||
-                                  (battle->isEndWorld && Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH));
-        if (cleared) {
-            result = "won";
+        if (std::optional<std::string> outcome = flow.Outcome()) {
+            result = *outcome;
             break;
         }
-        if (battle && battle->keyUnitControl > 0 && HeroLost(*battle)) {
+        MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+        if (battle && battle->keyUnitControl > 0 && HeroLost(*battle) && !GameplayPanel::instance()) {
             result = "lost";
             break;
         }
+        if (flow.NeedsAnswer()) {
+            if (held) {
+                InputQueue::Push(InputEvent::Release(0, Input::ReferenceToScreen(kStickCentre)));
+                held = false;
+            }
+            flow.Answer(frame);
+            continue;
+        }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
-        Vector2 wish =
-            hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? moves.Choose(*battle, *hero) : Vector2{};
+        std::optional<Vector2> walk = flow.Walk();
+        Vector2 wish = walk ? moves.Around(*battle, *hero, *walk)
+                       : hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? moves.Choose(*battle, *hero)
+                                                                                         : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {
             InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));

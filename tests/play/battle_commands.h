@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "tests/play/battle_flow.h"
+
 namespace harrow {
 
 // Every live unit's key, position and health, in key order; 0 outside a battle.
 uint64_t BattleUnitHash();
-// Steers the player's unit by the joystick for up to `seconds` of play, one frame per call of `frame`:
-// "won" when the stage was cleared, "lost" when the player's side fell, "timeout" otherwise.
-std::string AutoplayBattle(float seconds, const std::function<void()>& frame);
+// Plays the world run for up to `seconds`, one frame per call of `frame`: steers the player's unit by the
+// joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
+// shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise.
+std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos = VideoChoice::Watch);
 
 }  // namespace harrow

@@ -29,6 +29,7 @@ constexpr float kClearance = 1.0f;
 // Bullets fly from the hand and at the body's middle, this high above the feet.
 constexpr float kHandHeight = 0.65f;
 constexpr float kBodyMiddle = 0.7f;
+constexpr float kBodyHalfWidth = 0.3f;
 
 struct Foe {
     Vector2 at;
@@ -61,13 +62,16 @@ float Crowding(const MainGamePlay& battle, Vector2 p) {
     return static_cast<float>(blocked) / static_cast<float>(samples);
 }
 
-// Bullets die on wall cells, so a shot past an obstacle is no shot.
+// Bullets die on wall cells, so a shot past an obstacle is no shot; one that meets the target's body first
+// still lands, even where the body stands in front of an obstacle.
 bool ClearShot(const MainGamePlay& battle, Vector2 from, Vector2 to) {
     Vector2 a{from.x, from.y + kHandHeight}, b{to.x, to.y + kBodyMiddle};
-    int steps = std::max(1, static_cast<int>(Length({b.x - a.x, b.y - a.y}) / 0.25f));
+    int steps = std::max(1, static_cast<int>(Length({b.x - a.x, b.y - a.y}) / 0.1f));
     for (int i = 1; i < steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        if (!Open(battle, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t})) return false;
+        Vector2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        if (std::fabs(p.x - to.x) <= kBodyHalfWidth && p.y >= to.y && p.y <= to.y + 2.0f * kBodyMiddle) return true;
+        if (!Open(battle, p)) return false;
     }
     return true;
 }
@@ -150,6 +154,31 @@ Vector2 BattleBotMoves::Choose(MainGamePlay& battle, const BaseUnit& hero) {
         Vector2 heading{std::cos(a), std::sin(a)};
         // Keeping on the same way avoids dithering between two near-equal headings.
         float score = BestAlong(judge, battle, me, heading) + 0.3f * (heading.x * last_.x + heading.y * last_.y);
+        if (score > best) {
+            best = score;
+            chosen = heading;
+        }
+    }
+    last_ = chosen;
+    return chosen;
+}
+
+Vector2 BattleBotMoves::Around(MainGamePlay& battle, const BaseUnit& hero, Vector2 towards) {
+    if (towards.x == 0.0f && towards.y == 0.0f) return towards;
+    Vector2 me = Flat(hero.baseUnitData.position);
+    Vector2 chosen = towards;
+    float best = -std::numeric_limits<float>::max();
+    for (int k = 0; k < kDirections; ++k) {
+        float a = static_cast<float>(k) * (6.2831853f / static_cast<float>(kDirections));
+        Vector2 heading{std::cos(a), std::sin(a)};
+        bool open = true;
+        for (int step = 1; step <= kJudgedSteps[0] && open; ++step) {
+            float s = kStep * static_cast<float>(step);
+            open = Open(battle, {me.x + heading.x * s, me.y + heading.y * s});
+        }
+        if (!open) continue;
+        float score =
+            heading.x * towards.x + heading.y * towards.y + 0.3f * (heading.x * last_.x + heading.y * last_.y);
         if (score > best) {
             best = score;
             chosen = heading;

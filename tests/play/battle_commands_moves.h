@@ -14,6 +14,9 @@ class BattleBotMoves {
 public:
     // The direction to lean the stick towards (length 1), or (0, 0) to stand and shoot.
     Vector2 Choose(MainGamePlay& battle, const BaseUnit& hero);
+    // The open heading nearest to `towards` (a walk to a door), so that the hero slides round an obstacle in
+    // the way instead of pressing into it; (0, 0) stays (0, 0).
+    Vector2 Around(MainGamePlay& battle, const BaseUnit& hero, Vector2 towards);
 
 private:
     Vector2 last_{};

@@ -1,6 +1,6 @@
 # Runs a battle script several ways and compares the hashes it prints: the same seed must give the same hash
 # with one worker and with eight, and with and without its shot lines; another seed must give another.
-# Called with -DPLAYTEST=<playtest binary> -DSCRIPT=<script> -DWORK=<scratch folder>.
+# Called with -DPLAYTEST=<playtest binary> -DSCRIPT=<script> -DSTAGE=<stage file> -DWORK=<scratch folder>.
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} lines)
 set(quiet_lines)
@@ -13,7 +13,7 @@ list(JOIN quiet_lines "\n" quiet_text)
 file(WRITE ${WORK}/no_shots.play "${quiet_text}\n")
 
 function(hash_of out script seed workers)
-    execute_process(COMMAND ${PLAYTEST} --scene GamePlay --seed ${seed} --workers ${workers} ${script}
+    execute_process(COMMAND ${PLAYTEST} --trial-stage ${STAGE} --seed ${seed} --workers ${workers} ${script}
                     OUTPUT_VARIABLE output RESULT_VARIABLE code)
     string(REGEX MATCH "hash ([0-9a-f]+)" found "${output}")
     if(NOT code EQUAL 0 OR NOT found)

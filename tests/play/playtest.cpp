@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: the game did not start\n", scriptPath.c_str());
             status = 1;
         } else {
-            PlaytestRunner runner(app, clock, shots);
+            PlaytestRunner runner(app, clock, shots, seed);
             if (!runner.Run(lines, error)) {
                 std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
                 status = 1;

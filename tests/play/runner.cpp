@@ -10,6 +10,7 @@
 #include "engine/render/render_device.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
+#include "tests/play/monkey.h"
 
 namespace harrow {
 namespace {
@@ -33,8 +34,9 @@ bool ScriptNumber(const std::string& word, float& out) {
     return ParseFloat(word, out);
 }
 
-PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder)
-    : app_(app), clock_(std::move(clock)), shots_(std::move(shotsFolder)) {}
+PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder,
+                               uint32_t seed)
+    : app_(app), clock_(std::move(clock)), shots_(std::move(shotsFolder)), seed_(seed) {}
 
 void PlaytestRunner::Frame() {
     clock_->Advance(kFrame);
@@ -65,6 +67,13 @@ void PlaytestRunner::PressAt(Vector2 reference) {
     InputQueue::Push(InputEvent::Press(0, screen));
     Frame();
     InputQueue::Push(InputEvent::Release(0, screen));
+    Frame();
+}
+
+void PlaytestRunner::Back() {
+    InputQueue::Push(InputEvent::KeyPress(Key::Escape));
+    Frame();
+    InputQueue::Push(InputEvent::KeyRelease(Key::Escape));
     Frame();
 }
 
@@ -195,11 +204,31 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "back") {
-        InputQueue::Push(InputEvent::KeyPress(Key::Escape));
-        Frame();
-        InputQueue::Push(InputEvent::KeyRelease(Key::Escape));
+        Back();
+        return true;
+    }
+    if (c == "scene") {
+        // As a designer quitting and starting the program again in another scene, on the same folders.
+        if (line.words.size() != 1 || !Scenes::IsKnown(line.words[0])) {
+            error = "scene takes the NAME of a scene of this build";
+            return false;
+        }
+        Scenes::Load(line.words[0]);
+        for (int i = 0; i < 600 && (!Scenes::HasActive() || Scenes::Active().Name() != line.words[0]); i++) Frame();
         Frame();
         return true;
+    }
+    if (c == "monkey") {
+        const bool avoiding = line.words.size() >= 3 && line.words[1] == "avoid";
+        if ((line.words.size() != 1 && !avoiding) || !ScriptNumber(line.words[0], n) || n < 1.0f || n > 1.0e6f) {
+            error = "monkey takes N [avoid \"LABEL\" ...], N a number of actions from 1 to 1000000";
+            return false;
+        }
+        std::vector<std::string> avoid;
+        if (avoiding) avoid.assign(line.words.begin() + 2, line.words.end());
+        // A second monkey in the same run draws other actions than the first.
+        Monkey monkey(*this, seed_ + static_cast<uint32_t>(monkeys_++) * 7919u, std::move(avoid));
+        return monkey.Run(static_cast<int>(n), error);
     }
     if (c == "expect") return Expect(line, true, error);
     if (c == "expect-no") return Expect(line, false, error);
@@ -219,14 +248,30 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         return true;
     }
     if (c == "autoplay") {
-        if (line.words.empty() || line.words.size() > 2 || !ScriptNumber(line.words[0], n) || n < 0.0f) {
-            error = "autoplay takes SECONDS [won|lost|timeout]";
+        // After the seconds: "watch" or "skip" for the rewarded videos, and an expected outcome, in any order.
+        VideoChoice videos = VideoChoice::Watch;
+        std::string expected;
+        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
+        for (size_t i = 1; known && i < line.words.size(); ++i) {
+            const std::string& word = line.words[i];
+            if (word == "watch" || word == "skip") {
+                videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "won" || word == "lost" || word == "timeout") {
+                expected = word;
+            } else {
+                known = false;
+            }
+        }
+        if (!known) {
+            error = "autoplay takes SECONDS [watch|skip] [won|lost|timeout]";
             return false;
         }
-        std::string result = AutoplayBattle(n, [this] { Frame(); });
-        std::printf("%s\n", result.c_str());
-        if (line.words.size() == 2 && result != line.words[1]) {
-            error = "autoplay ended " + result + ", not " + line.words[1];
+        const std::string outcome = AutoplayBattle(
+            n, [this] { Frame(); }, videos);
+        std::printf("%s\n", outcome.c_str());
+        // With an expected outcome, any other fails the script.
+        if (!expected.empty() && outcome != expected) {
+            error = "autoplay ended \"" + outcome + "\", not \"" + expected + "\"";
             return false;
         }
         return true;

@@ -1,6 +1,7 @@
 // Runs a playtest script against the whole game on a virtual clock, touching it only through the input queue.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace harrow {
 
 class PlaytestRunner {
 public:
-    PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder);
+    // `seed` is the run's: the monkey draws its actions from it.
+    PlaytestRunner(Application& app, std::shared_ptr<ManualClock> clock, std::string shotsFolder, uint32_t seed);
 
     // Runs every line; false after the first failure, with `error` naming the line.
     bool Run(const std::vector<ScriptLine>& lines, std::string& error);
@@ -22,6 +24,8 @@ public:
     void Wait(float seconds);
 
 private:
+    friend class Monkey;
+
     bool Execute(const ScriptLine& line, std::string& error);
     bool Tap(const ScriptLine& line, std::string& error);
     bool Drag(const ScriptLine& line, std::string& error);
@@ -29,6 +33,8 @@ private:
     void Dump();
     bool Shot(const std::string& name, std::string& error);
     void PressAt(Vector2 reference);
+    // The back key pressed and released.
+    void Back();
     void Frame();
     // The topmost visible control at a reference point, if any.
     const VisibleItem* TopControlAt(const std::vector<VisibleItem>& items, Vector2 point) const;
@@ -36,6 +42,8 @@ private:
     Application& app_;
     std::shared_ptr<ManualClock> clock_;
     std::string shots_;
+    uint32_t seed_;
+    int monkeys_ = 0;
 };
 
 // Reads a number word of a script line; false when it is not one.

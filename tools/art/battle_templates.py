@@ -50,14 +50,15 @@ def points(fire, shell):
             obj("posBulletShell", (shell[0], shell[1], -0.05)), obj("posDropItemDie", (0, 0.7, 0))]
 
 
-def unit_root(name, uid, facing_right, children, lift, anim):
+def unit_root(name, uid, facing_right, children, lift, anim, skills=False):
     other = comp("OtherHelpUnit", attackColl="Attack", bodyColl="Body", infoAttack="Attack", posBullet="posBullet",
                  posBulletMuzzle="posBulletMuzzle", posBulletShell="posBulletShell",
                  posDropItemDie="posDropItemDie", trHeightUnit=lift, trRotateUnit=lift + "/rotate", trAnimUnit=anim)
     root = obj(name, (0, 0, 0), [
         comp("BaseUnit", idUnit=uid, firstFacingRight=facing_right, infoMyself="Body", hpbar="HpBar/Fill",
              shadownUnit="Shadow"),
-        comp("ActionUnit"), comp("MotionUnit"), comp("BrainUnit"), comp("ControlPlanAI"), other, comp("UpdateZ")],
+        comp("ActionUnit"), comp("MotionUnit"), comp("BrainUnit"), comp("ControlPlanAI"), other, comp("UpdateZ")]
+        + ([comp("ControlSkillUnit")] if skills else []),
         children)
     return root
 
@@ -77,19 +78,23 @@ def hero_anim():
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
 
 
-def zombie_anim(folder, extra):
+def zombie_anim(folder, extra, skin="skin1", size=1.0):
     """A skeletal zombie: the driver sits on the skeleton's object, under mainHeight / rotate so that lift and
-    tilt move it."""
+    tilt move it. A larger figure is drawn through a scaled holder above the driver's object, whose own scale the
+    unit's set-up owns."""
+    skins = ["skin1", "skin2"] if skin == "skin1" else [skin, skin]
     driver = comp("SpineAnimUnitBasic", idle="idle", die="die", die2="die2", hit="hit", run="run",
                   attack1="attack1", attack2="attack2", eventNameAttack="attack", eventNameSkill="skill",
-                  skin="skin1", skins=["skin1", "skin2"], **extra)
+                  skin=skin, skins=skins, **extra)
     anim = obj("Anim", (0, 0, 0), [comp("SkeletonAnimator", skeleton="@Anim/Battle/%s/%s" % (folder, folder.lower()),
-                                        skin="skin1", animation="idle"), comp("SkeletonRenderer"), driver])
+                                        skin=skin, animation="idle"), comp("SkeletonRenderer"), driver])
+    if size != 1.0:
+        anim = obj("Size", (0, 0, 0), [], [anim], scale=(size, size, 1))
     return obj("mainHeight", (0, 0, 0), [], [obj("rotate", (0, 0, 0), [], [anim])])
 
 
-def shadow():
-    return obj("Shadow", (0.02, 0, 0.5), [sprite(E + "shadow")])
+def shadow(size=1.0):
+    return obj("Shadow", (0.02, 0, 0.5), [sprite(E + "shadow")], scale=(size, size, 1) if size != 1.0 else None)
 
 
 def hero_template():
@@ -98,10 +103,11 @@ def hero_template():
     return unit_root("U3001", 3001, True, children, "Anim/mainHeight", "Anim")
 
 
-def zombie_template(uid, folder, extra, fire):
-    children = [shadow(), body_box((0.6, 1.4), 0.7), attack_box(), zombie_anim(folder, extra),
-                hp_bar(False, 1.66)] + points(fire, (0.1, 0.9))
-    return unit_root("U%d" % uid, uid, True, children, "mainHeight", "mainHeight/rotate/Anim")
+def zombie_template(uid, folder, extra, fire, skin="skin1", size=1.0, skills=False):
+    children = [shadow(size), body_box((0.6 * size, 1.4 * size), 0.7 * size), attack_box(),
+                zombie_anim(folder, extra, skin, size), hp_bar(False, 1.66 * size)] + points(fire, (0.1, 0.9 * size))
+    anim = "mainHeight/rotate/Size/Anim" if size != 1.0 else "mainHeight/rotate/Anim"
+    return unit_root("U%d" % uid, uid, True, children, "mainHeight", anim, skills)
 
 
 # ---- pooled effects ----
@@ -151,6 +157,24 @@ def damage_number():
              animCurveYHeal=curve((0, 0), (1, 1)))])
 
 
+def drop_item_die():
+    """A death-debris piece: the object is its ground shadow, the picture a child; the curves shape its arc (x
+    eases out, the rise slows to the top, the fall speeds up, the spin eases out)."""
+    img = obj("Img", (0, 0, -1), [sprite("Art/Battle/Debris/bone")])
+    return obj("DropItemDie", (0, 0, 0), [sprite(E + "shadow_small", color={"r": 1, "g": 1, "b": 1, "a": 1}),
+                                           comp("DropItemDie", img="Img", shadow=".",
+                                                animCurveX=curve((0, 0), (1, 1)),
+                                                animCurveY_1={"keys": [{"time": 0, "value": 0, "inTangent": 2,
+                                                                        "outTangent": 2},
+                                                                       {"time": 1, "value": 1, "inTangent": 0,
+                                                                        "outTangent": 0}]},
+                                                animCurveY_2={"keys": [{"time": 0, "value": 0, "inTangent": 0,
+                                                                        "outTangent": 0},
+                                                                       {"time": 1, "value": 1, "inTangent": 2,
+                                                                        "outTangent": 2}]},
+                                                animCurveAngle=curve((0, 0), (1, 1)))], [img])
+
+
 def markers():
     return {"RangeMarker": obj("RangeMarker", (0, 0, 0), [sprite(E + "range_ally"), comp("ShowRangeAttack")]),
             "LineDirecAtk": obj("LineDirecAtk", (0, 0, 0), [sprite(E + "range_enemy", drawMode=1, size=(2.0, 0.12)),
@@ -174,6 +198,8 @@ def effects():
     out["Dust"] = timed("Dust", "dust", "dust", 0.5)
     out["Explosion"] = effect_anim("Explosion", "explosion_1", "explosion")
     out["Smash"] = effect_anim("Smash", "smash", "smash")
+    out["Explosion1"] = timed("Explosion1", "explosion_1", "explosion", 0.6)
+    out["DropItemDie"] = drop_item_die()
     out["DamageNumber"] = damage_number()
     out.update({"Status_" + n: status(t, n) for t, n in STATUS})
     out.update(markers())
@@ -186,6 +212,15 @@ def write_all():
                           zombie_template(1, "Walker", {"attack3": "attack3", "skill1": "skill1"}, (0.5, 0.9)))
     hero_anims.write_json("resources/Unit/U2.template.json",
                           zombie_template(2, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0)))
+    hero_anims.write_json("resources/Unit/U3.template.json",
+                          zombie_template(3, "Spitter", {"skill1": "skill1"}, (0.45, 1.0), "skin3", 1.15, True))
+    hero_anims.write_json("resources/Unit/U23.template.json",
+                          zombie_template(23, "Walker", {"attack3": "attack3", "skill1": "skill1"}, (0.5, 0.9),
+                                          "skin3", 1.7, True))
+    # Enemy 10, the acid spitter: the spitter in its teal skin, whose spit poisons.
+    hero_anims.write_json("resources/Unit/U10.template.json",
+                          zombie_template(10, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0),
+                                          "skin2"))
     for name, o in effects().items():
         hero_anims.write_json(FX + name + ".template.json", o)
 

@@ -151,6 +151,19 @@ TALENT_SYMBOLS = {
                      "Q96 74 82 70L40 120Z", "#9aa3b5")],
 }
 
+# Weapon perk groups: rounds, loading, sights, stock and handling, signature perks.
+PERK_SYMBOLS = {
+    1: lambda: [form("M46 116L46 54Q46 22 64 10Q82 22 82 54L82 116Z", "#ffc533"),
+                form("M40 98L88 98L88 118L40 118Z", "#b5713f", ink=7)],
+    2: lambda: [form("M40 14L84 14L92 114L48 114Z", "#9aa3b5"), form("M50 30L78 30L80 48L52 48Z", "#ffc533", ink=5),
+                form("M52 60L80 60L82 78L54 78Z", "#ffc533", ink=5)],
+    3: lambda: [form(circle(64, 64, 48), "#3d9df2"), form(circle(64, 64, 30), "#fff1d0", ink=7),
+                raw('<path d="M64 8L64 44M64 84L64 120M8 64L44 64M84 64L120 64" stroke="%s" stroke-width="9"/>'
+                    % INK), form(circle(64, 64, 7), "#e8433a", ink=2)],
+    4: lambda: [form("M10 46L70 46L118 30L118 96L80 82L56 82L40 104L14 104L26 78L10 70Z", "#d98e62")],
+    5: lambda: [form(star(64, 66, 56, 24), "#b483d8")],
+}
+
 ISLAND_PALETTES = {
     1: ("#d98e62", "#8fcf5a", "#e8433a"),   # farmland
     2: ("#85494f", "#3d9df2", "#ffc533"),   # docks

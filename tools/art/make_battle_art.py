@@ -10,16 +10,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import arena  # noqa: E402
 import battle_templates  # noqa: E402
+import debris  # noqa: E402
 import effects  # noqa: E402
 import hero_anims  # noqa: E402
 import markers  # noqa: E402
 import scene  # noqa: E402
+import surfaces  # noqa: E402
 import units  # noqa: E402
 import zombie_anims  # noqa: E402
 
 
 def main():
     report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
+    report += units.write_unit_skins() + debris.write_sprites() + surfaces.write_all()
     effects.write_clips()
     markers.write_status_clips()
     arena.write_door_clips()
@@ -27,6 +30,7 @@ def main():
     zombie_anims.write_all()
     scene.write_all()
     battle_templates.write_all()
+    debris.write_tables()
     if "-v" in sys.argv:
         for r in report:
             print("%-44s %4dx%-4d pivot %.4f %.4f  %d px/unit" % (r["file"], r["size"][0], r["size"][1],

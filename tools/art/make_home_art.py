@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import EQUIPMENT, ICONS, TALENT_SYMBOLS, island, pedestal, S  # noqa: E402
+from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, island, pedestal, S  # noqa: E402
 
 OUT = "resources/Art/Home"
 ICON_PPU = 100
@@ -28,6 +28,9 @@ def main():
     for map_id in range(1, 5):
         written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), (280, 200), ICON_PPU,
                                    "map %d" % map_id, box=(0, 0, 560, 420)))
+    for group, draw in PERK_SYMBOLS.items():
+        written.append(write_piece(os.path.join(OUT, "perk_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "perk group %d" % group, box=(-8, -8, S + 8, S + 8)))
     if "-v" in sys.argv:
         for w in written:
             print(w["file"], w["size"])

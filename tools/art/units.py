@@ -79,6 +79,16 @@ RANK_SKINS = {
                           "#a4dc36": "#ff9f2e"}},
 }
 
+# Skins of the skill-using zombies, drawn on the same rigs: the brute boss (unit 23) in teal hide, rust vest and
+# maroon trousers; the bloater (unit 3) in a sickly yellow-green hide around a belly about to burst. Written after
+# every other piece, so that the shading ids of the older pieces stay as they are.
+UNIT_SKINS = {
+    "Walker": {"skin3": {"#7b55b8": "#b0603a", "#6e4aa6": "#9a5232", "#48457e": "#5a2f3a", "#4c4f86": "#63343f",
+                         "#8fcf5a": "#4fa89a", "#7eab5b": "#3f8f84", "#e8433a": "#ffcf3a"}},
+    "Spitter": {"skin3": {"#b483d8": "#a6c23f", "#9c6ec0": "#8ca834", "#4b3a5c": "#4a3a22", "#c4f53a": "#ff8a3a",
+                          "#a4dc36": "#f06a2a"}},
+}
+
 
 def recoloured(outlines, colours):
     """Calls the outlines with every base colour swapped through `colours`."""
@@ -136,4 +146,13 @@ def write_all():
                                    ACID_GLOW, colours)
     report += write_guns()
     report += write_shadows()
+    return report
+
+
+def write_unit_skins():
+    report = []
+    for folder, pieces in (("Walker", WALKER), ("Spitter", SPITTER)):
+        for skin, colours in UNIT_SKINS[folder].items():
+            report += write_figure("%s/%s" % (folder, skin), pieces, "The %s, skin %s" % (folder.lower(), skin),
+                                   ACID_GLOW, colours)
     return report

@@ -173,6 +173,23 @@ def reward_popups():
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button")})
     out["reward"] = root
 
+    comp = {"type": "RewardOneByOnePopup"}
+    root, panel = popup("RewardOneByOnePopup", comp, (1100, 600), "REWARDS", [], close=False)
+    # A tap anywhere deals the next reward: the panel lets touches through to the cover under it.
+    cover = root.children[0]
+    cover.components.append({"type": "Button"})
+    panel.components[0]["raycastTarget"] = False
+    tiles = panel.add(Node("Tiles", rect(pos=(0, 40), size=(1000, 180)),
+                           [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 5,
+                             "columnDistance": 180, "rowDistance": 180, "tweenTime": 0.2}]))
+    tile = tiles.add(Node("Tile", rect(size=(150, 150)), template="Templates/Home/RewardTile"))
+    panel.add(label("Hint", "Tap to open the next", rect((0.5, 0), (0, 70), (700, 50), pivot=(0.5, 0)), 32, 4,
+                    col=colour(MUTED), body=True))
+    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "OK", 48))
+    comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
+                 "m_TableAlignment": tiles.ref("TableAlignmentUI"), "btnBack": cover.ref("Button")})
+    out["onebyone"] = root
+
     comp = {"type": "LevelUpBonusPopup"}
     root, panel = popup("LevelUpPopup", comp, (900, 560), "LEVEL UP!", [], close=False)
     panel.add(label("Text", "Your level rose. A gift for the road:", rect(pos=(0, 130), size=(800, 60)), 32, 4,
@@ -320,6 +337,7 @@ def build():
     stage_rewards = menu.add(stage_rewards_panel())
     select = menu.add(select_equipment_panel())
     smith = menu.add(blacksmith_panel())
+    compare = menu.add(compare_panel())
     debug = menu.add(debug_panel())
     messages = menu.add(messages_manager())
     menu_comp.update({
@@ -335,18 +353,20 @@ def build():
         "m_CampainScreen": campaign.ref("CampaignPanel"), "m_TalentScreen": talent.ref("TalentPanel"),
         "m_Container": container.ref("PanelController"), "m_MessagePopup": message.ref("MessagesPopup"),
         "m_MessagesManager": messages.ref("MessagesManager"), "m_LoadingPopup": loading.ref("LoadingPopup"),
-        "m_RewardPopup": popups["reward"].ref("RewardsPopup"),
+        "m_RewardPopup": popups["onebyone"].ref("RewardOneByOnePopup"),
         "m_OfflineRewardPopup": popups["offline"].ref("OfflineRewardPopup"),
         "m_LevelUpBonusPopup": popups["levelup"].ref("LevelUpBonusPopup"),
         "m_SettingsPanel": settings_root.ref("SettingsPanel"),
         "m_StageRewardsPanel": stage_rewards.ref("StageRewardsPanel"),
         "m_SelectEquipmentPanel": select.ref("SelectEquipmentPanel"), "m_BlacksmithPanel": smith.ref("BlacksmithPanel"),
+        "m_CompareEquipmentsPanel": compare.ref("CompareEquipmentsPanel"),
         "m_HomeDebugPanel": debug.ref("HomeDebugPanel"),
         "m_Tabs": [t.ref("Toggle") for t in tab_list],
         "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
         "m_BuzzTalent": badges["Talent"].ref(),
     })
     system = canvas.add(system_panel())
+    fx_picture = canvas.add(Node("Effects", fill(), [{"type": "RawImage", "raycastTarget": False}]))
     start = Node("Start", None, [{"type": "GameInit", "m_SystemPanel": system.ref()},
                                  {"type": "SceneHome", "m_MainMenu": menu.ref("MainMenuPanel"),
                                   "m_WorldMap": campaign.children[0].children[0].ref("WorldMapView")},
@@ -357,12 +377,51 @@ def build():
         backdrop(),
         Node("Router", None, [{"type": "PointerRouter"}]),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
+        ui_effects(fx_picture),
         Node("Data", None, [{"type": "GameData"}]),
-        Node("Ads", None, [{"type": "AdsHelper"}]),
+        Node("Ads", None, [{"type": "AdsHelper"}, ads_manager()]),
         Node("Payment", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}]),
         start,
         canvas,
     ]
+
+
+def coin_burst(name, sprite):
+    """Coins or gems thrown up from a reward tile; the manager flies them to the counter after a second."""
+    emitter = {"type": "ParticleEmitter", "sprite": "@" + ART + sprite, "playOnEnable": False, "duration": 0.1,
+               "bursts": [{"time": 0.0, "count": 10}], "lifetime": {"min": 2.2, "max": 2.2},
+               "startSpeed": {"min": 1.2, "max": 2.6}, "startSize": {"min": 0.5, "max": 0.7}, "spread": 360,
+               "worldSpace": True}
+    node = Node(name, None, [emitter], active=False)
+    node.components.append({"type": "CFX_ParticleComponent", "mMain": node.ref("ParticleEmitter"),
+                            "mParticleSystems": [node.ref("ParticleEmitter")],
+                            "mControllableParticle": node.ref("ParticleEmitter"),
+                            "renderers": [node.ref("ParticleEmitter")]})
+    return node
+
+
+def ui_effects(picture):
+    """The reward effects, far from the map in the world, filmed into the picture that lies over the menus."""
+    node = Node("UIEffects", None, [], position=[300, 0, 0])
+    gold = node.add(coin_burst("FXGold", "coin"))
+    gem = node.add(coin_burst("FXGem", "gem"))
+    camera = node.add(Node("Camera", None, [{"type": "Camera", "orthographicSize": 5.4, "depth": -1,
+                                             "backgroundColor": {"r": 0, "g": 0, "b": 0, "a": 0}}],
+                           position=[0, 0, -10]))
+    node.components.append({"type": "UIFXManager", "mFXGold": gold.ref("CFX_ParticleComponent"),
+                            "mFXGem": gem.ref("CFX_ParticleComponent"), "mFxCamera": camera.ref("Camera"),
+                            "mFxImage": picture.ref("RawImage")})
+    return node
+
+
+def ads_manager():
+    """One network in test mode: its ads are the local placeholder with a countdown and a close button."""
+    def ids(kind):
+        return {"iosId": "home-test-" + kind, "androidId": "home-test-" + kind}
+    return {"type": "AdsManager", "mAutoInit": True,
+            "m_AdMobSettings": {"appId": ids("app"), "defaultBannerAdId": ids("banner"),
+                                "defaultInterstitialAdId": ids("interstitial"), "defaultRewardedAdId": ids("rewarded"),
+                                "enableTestMode": True, "weight": 1}}
 
 
 def backdrop():
@@ -432,17 +491,17 @@ def shop_page():
                          [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 1200), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "ColumnLayout", "spacing": 10, "childAlignment": 1,
-                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 20}},
+                              "padding": {"left": 0, "right": 0, "top": 12, "bottom": 12}},
                              {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
     pools = {}
     for key, caption in (("Gem", "GEM OFFERS"), ("Gold", "GOLD OFFERS")):
-        content.add(label(key + "Caption", caption, rect(size=(940, 60)), 44, 3, col=colour(GOLD)))
-        grid = content.add(Node(key + "Grid", rect(size=(960, 340)),
-                                [{"type": "GridLayout", "cellSize": {"x": 300, "y": 340},
+        content.add(label(key + "Caption", caption, rect(size=(940, 50)), 44, 3, col=colour(GOLD)))
+        grid = content.add(Node(key + "Grid", rect(size=(960, 300)),
+                                [{"type": "GridLayout", "cellSize": {"x": 300, "y": 300},
                                   "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 3,
                                   "childAlignment": 1},
                                  {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
-        pools[key] = grid.add(Node("Card", rect(size=(300, 340)), template="Templates/Home/OfferCard"))
+        pools[key] = grid.add(Node("Card", rect(size=(300, 300)), template="Templates/Home/OfferCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
     page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"),
@@ -541,9 +600,19 @@ def select_equipment_panel():
                             col=colour(GOLD)))
     desc = panel.add(label("Description", "", rect((0, 1), (80, -420), (520, 140), pivot=(0, 0.5)), 28, 0,
                            col=colour(CREAM), wrap=True, body=True))
-    well = panel.add(Node("StatsWell", rect((1, 1), (-40, -290), (600, 380), pivot=(1, 1)),
-                          [image("Ui/Art/Well", sliced=True)]))
+    bars = panel.add(Node("BarStats", rect((1, 1), (-40, -280), (600, 330), pivot=(1, 1)),
+                          [image("Ui/Art/Well", sliced=True),
+                           {"type": "ColumnLayout", "spacing": 4, "childAlignment": 1,
+                            "padding": {"left": 0, "right": 0, "top": 14, "bottom": 10}}]))
+    bar = bars.add(Node("Row", rect(size=(560, 46)), template="Templates/Home/StatRow"))
+    well = panel.add(Node("TextStats", rect((1, 1), (-40, -280), (600, 330), pivot=(1, 1)),
+                          [image("Ui/Art/Well", sliced=True)], active=False))
     stats = well.add(label("Stats", "", fill((26, 20, 26, 20)), 30, 0, col=colour(CREAM), wrap=True, body=True))
+    perks = panel.add(Node("Perks", rect((0, 1), (80, -540), (520, 90), pivot=(0, 0.5)),
+                           [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}]))
+    perk = perks.add(Node("Perk", rect(size=(84, 84)), template="Templates/Home/PerkIcon"))
+    compare = panel.add(button("Compare", "Purple", rect((1, 1), (-40, -150), (260, 90), pivot=(1, 0.5)), "Compare",
+                               38))
     costs = panel.add(Node("Costs", rect((0, 0), (80, 40), (330, 120), pivot=(0, 0)),
                            [{"type": "RowLayout", "spacing": 12, "childAlignment": 3}]))
     cost = costs.add(Node("Tile", rect(size=(110, 110)), template="Templates/Home/RewardTile"))
@@ -558,6 +627,9 @@ def select_equipment_panel():
     comp.update({"m_ImgIcon": icon.ref("Image"), "m_ImgFrame": frame.ref("Image"), "m_TxtName": name.ref("Text"),
                  "m_TxtRarity": rarity.ref("Text"), "m_TxtLevel": level.ref("Text"), "m_TxtPower": power.ref("Text"),
                  "m_TxtDescription": desc.ref("Text"), "m_TxtStats": stats.ref("Text"),
+                 "m_BarStatsContainer": bars.ref(), "m_TextStatsContainer": well.ref(),
+                 "m_EquipmentStatViews": [bar.ref("EquipmentStatView")], "m_PerkViews": [perk.ref("PerkView")],
+                 "m_BtnCompare": compare.ref("Button"),
                  "m_MaterialViews": [cost.ref("ItemView")], "m_BtnUpgrade": upgrade.ref("Button"),
                  "m_BtnEquip": equip.ref("Button"), "m_BtnPrev": prev.ref("Button"), "m_BtnNext": nxt.ref("Button")})
     return root
@@ -589,6 +661,43 @@ def blacksmith_panel():
     comp.update({"m_MainItemView": slots[0].ref("EquipmentSlot"), "m_ItemView1": slots[1].ref("EquipmentSlot"),
                  "m_ItemView2": slots[2].ref("EquipmentSlot"), "m_ItemView3": slots[3].ref("EquipmentSlot"),
                  "m_AllItemViews": [card.ref("EquipmentSlot")], "m_BtnEvole": evolve.ref("Button")})
+    return root
+
+
+def compare_panel():
+    comp = {"type": "CompareEquipmentsPanel"}
+    root, panel = popup("CompareEquipmentsPanel", comp, (1300, 940), "COMPARE", [])
+    cards = []
+    for name, x in (("Item1", -420), ("Item2", 420)):
+        card = panel.add(Node(name, rect((0.5, 1), (x, -170), (150, 150), pivot=(0.5, 0.5)),
+                              template="Templates/Home/GearCard"))
+        cards.append(card)
+    powers = []
+    for name, x in (("Power1", -420), ("Power2", 420)):
+        powers.append(panel.add(label(name, "Power: 0", rect((0.5, 1), (x, -276), (380, 50), pivot=(0.5, 0.5)), 34,
+                                      4, col=colour(GOLD))))
+    panel.add(label("Versus", "VS", rect((0.5, 1), (0, -180), (200, 90), pivot=(0.5, 0.5)), 70, 4, col=colour(GOLD)))
+    rows = panel.add(Node("Rows", rect((0.5, 1), (0, -312), (1160, 312), pivot=(0.5, 1)),
+                          [image("Ui/Art/Well", sliced=True),
+                           {"type": "ColumnLayout", "spacing": 4, "childAlignment": 1,
+                            "padding": {"left": 0, "right": 0, "top": 14, "bottom": 10}}]))
+    row = rows.add(Node("Row", rect(size=(1000, 44)), template="Templates/Home/CompareRow"))
+    panel.add(label("Hint", "Pick two weapons to compare", rect((0.5, 1), (0, -654), (900, 44), pivot=(0.5, 0.5)), 28,
+                    4, col=colour(MUTED), body=True))
+    view = panel.add(Node("View", fill((70, 26, 70, 684)), [image("Ui/Art/Well", sliced=True, raycast=True),
+                                                             {"type": "Mask"}]))
+    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 200), pivot=(0.5, 1), anchor_max=(1, 1)),
+                            [{"type": "GridLayout", "cellSize": {"x": 130, "y": 130}, "cellSpacing": {"x": 14, "y": 14},
+                              "constraint": 1, "constraintCount": 7, "childAlignment": 1,
+                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 14}},
+                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    card = content.add(Node("Card", rect(size=(130, 130)), template="Templates/Home/GearCard"))
+    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+                            "vertical": True})
+    comp.update({"m_ItemView1": cards[0].ref("EquipmentSlot"), "m_ItemView2": cards[1].ref("EquipmentSlot"),
+                 "m_TxtPower1": powers[0].ref("Text"), "m_TxtPower2": powers[1].ref("Text"),
+                 "m_ComparedStatViews": [row.ref("EquipmentComparedStatView")],
+                 "m_EquipmentViews": [card.ref("EquipmentSlot")]})
     return root
 
 

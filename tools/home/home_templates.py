@@ -103,13 +103,13 @@ def price_button(name, colour_name, transform, value_name="Cost", icon="gem", si
         ])])
 
 
-def offer_buttons(width, y):
+def offer_buttons(width, y, height=92):
     """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
     return [
-        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0))),
-        button("Key", "Orange", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "x1", 40),
-        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, 92), pivot=(0.5, 0)), "FREE", 40),
-        label("Countdown", "", rect((0.5, 0), (0, y + 96), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
+        price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0))),
+        button("Key", "Orange", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "x1", 40),
+        button("Ads", "Purple", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "FREE", 40),
+        label("Countdown", "", rect((0.5, 0), (0, y + height + 4), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
               col=colour(MUTED)),
     ]
 
@@ -122,15 +122,15 @@ def offer_refs(prefix=""):
 
 
 def offer_card():
-    """An offer of the gem or gold list (ShopItemView)."""
+    """An offer of the gem or gold list (ShopItemView); two rows of them fit the shop's well."""
     comp = {"type": "ShopItemView", "m_ImgIcon": "Icon:Image", "m_TxtName": "Name:Text", "m_TxtValue": "Value:Text"}
     comp.update(offer_refs())
-    return Node("OfferCard", rect(size=(300, 340)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
-        label("Name", "Offer", rect((0.5, 1), (0, -42), (270, 50)), 30, 4, col=colour(CREAM)),
-        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 50), size=(170, 170))),
-        picture("Icon", ART + "coin", rect(pos=(0, 50), size=(110, 110))),
-        label("Value", "x0", rect(pos=(0, -30), size=(260, 50)), 40, 4, col=colour(GOLD)),
-    ] + offer_buttons(250, 26))
+    return Node("OfferCard", rect(size=(300, 300)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
+        label("Name", "Offer", rect((0.5, 1), (0, -36), (270, 50)), 30, 4, col=colour(CREAM)),
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 40), size=(150, 150))),
+        picture("Icon", ART + "coin", rect(pos=(0, 40), size=(96, 96))),
+        label("Value", "x0", rect(pos=(0, -32), size=(260, 50)), 40, 4, col=colour(GOLD)),
+    ] + offer_buttons(250, 12, 80))
 
 
 TEMPLATES["Home/OfferCard"] = offer_card
@@ -154,4 +154,61 @@ def gear_card(kind):
 
 
 TEMPLATES["Home/GearCard"] = lambda: gear_card("EquipmentSlot")
+
+
+def layer(name, sprite):
+    """One fill of a stat bar: grows from the left edge, its width set by the bar."""
+    return Node(name, rect((0, 0), (0, 0), (0, 0), pivot=(0, 0.5), anchor_max=(0, 1)), [image(sprite, sliced=True)])
+
+
+def stat_bar(name, width, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
+    """A three-layer bar (UpgradeProgressBar): the ceiling at the last level, the next level, the current value,
+    and the value written over them. Placed as a direct child of a template's root, whose paths it uses."""
+    p = name + "/"
+    return Node(name, rect(anchor, pos, (width, 32), pivot=pivot), [
+        image("Ui/Art/Track", sliced=True),
+        {"type": "UpgradeProgressBar", "imgBackground": name + ":Image", "imgProgressValueCeil": p + "Ceil:Image",
+         "imgProgressValueNext": p + "Next:Image", "imgProgressValueCur": p + "Cur:Image",
+         "txtValue": p + "Value:Text", "fillByBarWidth": True},
+    ], [
+        layer("Ceil", "Ui/Art/FillGrey"),
+        layer("Next", "Ui/Art/FillGreen"),
+        layer("Cur", "Ui/Art/FillOrange"),
+        label("Value", "0", rect(pos=(0, 2), size=(width - 16, 32)), 26, 4),
+    ])
+
+
+def stat_row():
+    """A named stat bar of the item detail panel (EquipmentStatView)."""
+    return Node("StatRow", rect(size=(560, 46)), [
+        {"type": "EquipmentStatView", "m_TxtName": "Name:Text", "m_StatProgressBar": "Bar:UpgradeProgressBar"},
+    ], [
+        label("Name", "Damage", rect((0, 0.5), (0, 0), (200, 44), pivot=(0, 0.5)), 28, 3, col=colour(CREAM), body=True),
+        stat_bar("Bar", 350, (0, 0), (1, 0.5), (1, 0.5)),
+    ])
+
+
+def compare_row():
+    """One stat of two weapons (EquipmentComparedStatView): the first weapon's bar, the name, the second's."""
+    return Node("CompareRow", rect(size=(1000, 44)), [
+        {"type": "EquipmentComparedStatView", "m_TxtName": "Name:Text", "m_StatProgressBar1": "Bar1:UpgradeProgressBar",
+         "m_StatProgressBar2": "Bar2:UpgradeProgressBar"},
+    ], [
+        stat_bar("Bar1", 360, (0, 0), (0, 0.5), (0, 0.5)),
+        label("Name", "Damage", rect(size=(240, 44)), 28, 4, col=colour(CREAM), body=True),
+        stat_bar("Bar2", 360, (0, 0), (1, 0.5), (1, 0.5)),
+    ])
+
+
+def perk_icon():
+    """A weapon perk's group icon on a round plate (PerkView); pressed, it names the perk."""
+    return Node("PerkIcon", rect(size=(84, 84)), [
+        image("Ui/Art/CardPurple", sliced=True, raycast=True), {"type": "Button", "targetGraphic": ".:Image"},
+        {"type": "PerkView", "m_BtnSelect": ".:Button", "m_ImgBackground": ".:Image", "m_ImgIcon": "Icon:Image"},
+    ], [picture("Icon", ART + "perk_1", rect(size=(62, 62)))])
+
+
+TEMPLATES["Home/StatRow"] = stat_row
+TEMPLATES["Home/CompareRow"] = compare_row
+TEMPLATES["Home/PerkIcon"] = perk_icon
 TEMPLATES["Home/SlotCard"] = lambda: gear_card("EquipmentEquippedSlot")

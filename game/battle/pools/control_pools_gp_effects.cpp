@@ -8,6 +8,7 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/pools/pooled_effects.h"
 #include "game/config/config.h"
+#include "game/presentation/debris/info_item_die.h"
 
 namespace harrow {
 namespace {
@@ -217,12 +218,40 @@ BulletShell& ControlPoolsGP::spawnBulletShell(Vector3 posStart, float xGround, f
 // Help shouts arrive with the help texts; until then a shout shows nothing.
 void ControlPoolsGP::ShowTxtHelp(bool, Vector3) {}
 
-// Death debris arrives with its tables, which the battle does not load yet, so no unit has a record and these
-// are never reached with one.
-DropItemDie& ControlPoolsGP::spawnDropItemDie(const InfoItemDieData&, Vector2, Vector3 posStart, float, float, bool) {
-    return Required(poolDropItemDie, "mDropItemDie").Spawn(posStart, true);
+// One random piece, thrown along the knock-back direction. Draws in this order: x reach, arc, y reach, spin,
+// piece. The record must hold at least one piece.
+DropItemDie& ControlPoolsGP::spawnDropItemDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang,
+                                              Vector3 posStart, float xGround, float yGround, bool isRight) {
+    float rx = Random::Range(0.5f, 1.3f);
+    float h = Random::Range(0.1f, 0.4f);
+    float ry = Random::Range(0.5f, 1.3f);
+    int spin = Random::Range(60, 720);
+    int count = static_cast<int>(infoItemDieData.arrInfoItem.size());
+    int k = Random::Range(0, count > 0 ? count : 1);
+    DropItemDie& piece = Required(poolDropItemDie, "mDropItemDie").Spawn(posStart, true);
+    if (k >= count) return piece;
+    const InfoDieItem& item = infoItemDieData.arrInfoItem[static_cast<size_t>(k)];
+    piece.SetInfo(item.icon, item.hasShadow, posStart, xGround + rx * directionVang.x, yGround + ry * directionVang.y,
+                  h, 0.6f, isRight, static_cast<float>(isRight ? spin : -spin), xGround, yGround);
+    return piece;
 }
-void ControlPoolsGP::spawnDropAllPartDie(const InfoItemDieData&, Vector2, Vector3, float, float, bool) {}
+
+// Every piece, each to its own random point around the ground point. The x offset's upper bound is the arc
+// height just drawn. The direction and facing are not used.
+void ControlPoolsGP::spawnDropAllPartDie(const InfoItemDieData& infoItemDieData, Vector2, Vector3 posStart,
+                                         float xGround, float yGround, bool) {
+    for (const InfoDieItem& item : infoItemDieData.arrInfoItem) {
+        float h = Random::Range(0.6f, 1.5f);
+        float dx = Random::Range(-2.5f, h);
+        float dy = Random::Range(-2.5f, 2.5f);
+        float t = Random::Range(0.3f, 1.0f);
+        int side = Random::Range(0, 2);
+        int spin = Random::Range(60, 720);
+        DropItemDie& piece = Required(poolDropItemDie, "mDropItemDie").Spawn(posStart, true);
+        piece.SetInfo(item.icon, item.hasShadow, posStart, xGround + dx, yGround + dy, h, t, side == 1,
+                      static_cast<float>(side == 1 ? spin : -spin), xGround, yGround);
+    }
+}
 
 // Hooks without effect in this game: their callers rely only on the call returning.
 void ControlPoolsGP::DropGold(Vector3) {}

@@ -1,6 +1,7 @@
 #include "game/battle/pools/gp_assets_collection.h"
 
 #include "engine/assets/data_asset.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace harrow {
@@ -14,15 +15,43 @@ GPAssetsCollection* GPAssetsCollection::instance() {
     return loaded.TryGet();
 }
 
+namespace {
+
+template <class T>
+T* Entry(const std::vector<Ref<T>>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<size_t>(index)].TryGet();
+}
+
+}  // namespace
+
 SceneObject* GPAssetsCollection::GetTemplateBG(int pId) const {
-    if (pId < 1 || templateBg.empty()) return nullptr;
-    size_t index = static_cast<size_t>(pId - 1) < templateBg.size() ? static_cast<size_t>(pId - 1) : 0;
-    return templateBg[index].TryGet();
+    if (templateBg.empty()) return nullptr;
+    bool inside = pId >= 1 && static_cast<size_t>(pId - 1) < templateBg.size();
+    return templateBg[inside ? static_cast<size_t>(pId - 1) : 0].TryGet();
+}
+
+Sprite* GPAssetsCollection::GetIconAbilitiesSkill(int pId) const {
+    return Entry(iconAbilitiesSkill, pId - 1);
+}
+
+Sprite* GPAssetsCollection::GetIconGun(int pId) const {
+    switch (pId) {
+        case 17:
+            return Entry(iconGuns, 0);
+        case 18:
+            return Entry(iconGuns, 1);
+        case 19:
+            return Entry(iconGuns, 2);
+        case 24:
+            return Entry(iconGuns, 3);
+        default:
+            return Entry(iconGuns, pId - 1);
+    }
 }
 
 SceneObject* GPAssetsCollection::GetTemplateDoor(int pId) const {
-    if (pId < 1 || static_cast<size_t>(pId - 1) >= templateDoor.size()) return nullptr;
-    return templateDoor[static_cast<size_t>(pId - 1)].TryGet();
+    return Entry(templateDoor, pId - 1);
 }
 
 }  // namespace harrow

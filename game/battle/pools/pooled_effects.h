@@ -7,6 +7,8 @@
 #include "game/combat/effect_on_unit.h"
 #include "game/combat/gun_object.h"
 #include "game/combat/line_direc_atk.h"
+#include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/anim_spine_play.h"
+#include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/effect_anim_play.h"
 #include "game/presentation/text_lost_hp.h"

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "game/battle/control_pools_gp.h"
+#include "game/battle/hud/battle_display_types.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/pools/pooled_effects.h"
@@ -17,6 +18,7 @@ void RegisterBattleCoreTypes() {
     RegisterComponent<ControlStage>("ControlStage");
     RegisterComponent<ControlPoolsGP>("ControlPoolsGP");
     RegisterComponent<BulletShell>("BulletShell");
+    RegisterBattleDisplayComponents();
     if (!Resources::HasLoader(typeid(GPAssetsCollection))) RegisterDataAsset<GPAssetsCollection>();
 }
 

@@ -18,6 +18,8 @@
 #include "game/combat/bullet_move_system.h"
 #include "game/combat/check_be_hit_system.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/skill_update_unit_system.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation_unit_base.h"
 #include "game/presentation/camera_shake.h"
@@ -38,10 +40,9 @@
 
 namespace harrow {
 
-// Unit talk, area joining and skill updates arrive with speech bubbles, ground surfaces and the skill
-// controller; until then the battle holds no instance of them and its step leaves their calls out.
+// Unit talk and area joining arrive with speech bubbles and ground surfaces; until then the battle holds no
+// instance of them and its step leaves their calls out.
 class UnitTalkSystem {};
 class UnitAreaJoinSystem {};
-class SkillUpdateUnitSystem {};
 
 }  // namespace harrow

@@ -9,20 +9,26 @@
 #include "engine/scene/scene.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
+#include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/stage/spawn_wave.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
+#include "game/config/config_gp.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
+#include "game/units/spawn/unit_factory.h"
 
 namespace harrow {
 namespace {
 
 constexpr int kPlayerUnit = Config::ID_CB_UNIT_CILVILIAN;
 const Vector3 kBackgroundPosition{0.0f, 0.0f, 950.0f};
+// Depth of anything standing on the ground above its y.
+constexpr float kStandingDepth = 500.0f;
+constexpr int kWeatherLightning = 1;
 
 }  // namespace
 
@@ -47,6 +53,9 @@ void ControlStage::LoadStageRecord() {
         int id = WorldControlStage::GetStageInWorldNow();
         infoStage = Config::gpTestStage ? Config::LoadStageLocal(id)
                                         : InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
+        if (GameplayPanel* panel = GameplayPanel::instance())
+            panel->UpdateInfoStage(WorldControlStage::indexStageInWorld,
+                                   static_cast<int>(WorldControlStage::listIdStageCreate->size()));
     } else if (Config::gpTestStage) {
         infoStage = Config::LoadStageLocal(Config::stageTryTest);
     } else {
@@ -152,16 +161,44 @@ void ControlStage::StartSetupStage() {
     StartSpawmWave();
 }
 
-// Ground surfaces and the lightning weather arrive with the surfaces themselves; a stage that asks for them
-// says so in the log and plays without them.
 void ControlStage::SetupSurfaceStart() {
-    if (infoStage && !infoStage->infoArrSurfaceStart.empty())
-        Log::Warning("ControlStage: stage surfaces are not played yet");
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!infoStage || !battle || !battle->controlPoolsGP || !battle->unitFactory) return;
+    for (const auto& surface : infoStage->infoArrSurfaceStart) {
+        if (!surface) continue;
+        float x = battle->unitFactory->GetXSpawm(surface->indexPosition);
+        float y = battle->unitFactory->GetYSpawm(surface->indexPosition);
+        battle->controlPoolsGP->CreateSurface(surface->id, {x, y, y + kStandingDepth}, true, surface->level, 0,
+                                              surface->timeHideAdd, -1, -1.0f, -1.0f, nullptr);
+    }
 }
 
 void ControlStage::SetupWeather() {
     if (!infoStage || !infoStage->weatherStage) return;
-    if (infoStage->weatherStage->GetWeather(1)) Log::Warning("ControlStage: lightning weather is not played yet");
+    CountTimeFinish* timers = CountTimeFinish::instance();
+    if (!timers) return;
+    // Only the last lightning entry keeps its timer.
+    for (const auto& weather : infoStage->weatherStage->weatherInfo) {
+        if (!weather || weather->id != kWeatherLightning) continue;
+        if (ecd != 0) timers->Stop(ecd);
+        Ref<ControlStage> self(this);
+        ecd = timers->SetInfo(
+            Random::Range(weather->minTime, weather->maxTime),
+            [self](int key) {
+                if (ControlStage* p = self.TryGet()) p->ActiveLighting(key);
+            },
+            nullptr, true, weather->minTime, weather->maxTime);
+    }
+}
+
+void ControlStage::ActiveLighting(int /*key*/) {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!infoStage || !infoStage->weatherStage || !battle || !battle->controlPoolsGP) return;
+    std::shared_ptr<WeatherInfo> first = infoStage->weatherStage->GetWeather(kWeatherLightning);
+    float x = Random::Range(ConfigJob::xOutStart, ConfigJob::xOutEnd);
+    float y = Random::Range(ConfigJob::yOutStart, ConfigJob::yOutEnd);
+    battle->controlPoolsGP->CreateSurface(TypeManager::ID_AREA_SURFACE_LIGHTING, {x, y, y + kStandingDepth}, true,
+                                          first ? first->level : 0, 0, 0.0f, -1, -1.0f, -1.0f, nullptr);
 }
 
 Vector3 ControlStage::StartUnitPosition(const InfoEnemyWave& entry, bool& byPosition) const {

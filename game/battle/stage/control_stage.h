@@ -90,6 +90,9 @@ public:
     int itemCtBonus = 0;
     int itemCt2 = 0;
 
+    // A strike of the lightning weather somewhere on the field; the weather timer's completion.
+    void ActiveLighting(int key);
+
 private:
     void LoadStageRecord();
     void SetupMapEffect();

@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rectangle.h"
 #include "framework/core/component_extension.h"
 #include "game/home/equipment/equipment_panel.h"
 #include "game/home/main_menu_panel.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr int kWeaponSlot = 1;
 constexpr int kGoldRarity = 5;
 constexpr float kReloadScale = 10.0f;
+// The full values of the weapon bars; damage is full at the rarity's last level.
+constexpr float kRangeFull = 5.0f;
+constexpr float kFireRateFull = 25.0f;
+constexpr float kAccuracyFull = 100.0f;
+constexpr float kReloadFull = 20.0f;
+constexpr float kMagazineFull = 100.0f;
+const Vector2 kPerkBubbleSize{300.0f, 100.0f};
 
 TotalStats TotalsAt(const EquipmentItem& item, int level) {
     TotalStats totals;
@@ -30,10 +38,6 @@ TotalStats TotalsAt(const EquipmentItem& item, int level) {
 
 float ReloadSpeed(const TotalStats& t) {
     return t.ReloadTimeTotal() > 0.0f ? kReloadScale / t.ReloadTimeTotal() : 0.0f;
-}
-
-std::string Number(float v) {
-    return FloatG7(std::round(v * 10.0f) / 10.0f);
 }
 
 EquipmentPanel* Screen() {
@@ -52,6 +56,7 @@ void SelectEquipmentPanel::Start() {
     if (m_BtnEquip) m_BtnEquip->clicked.Add(this, &SelectEquipmentPanel::BtnEquip_Pressed);
     if (m_BtnPrev) m_BtnPrev->clicked.Add(this, &SelectEquipmentPanel::BtnPrev_Pressed);
     if (m_BtnNext) m_BtnNext->clicked.Add(this, &SelectEquipmentPanel::BtnNext_Pressed);
+    if (m_BtnCompare) m_BtnCompare->clicked.Add(this, &SelectEquipmentPanel::BtnCompare_Pressed);
 }
 
 void SelectEquipmentPanel::OnDisable() {
@@ -70,33 +75,56 @@ void SelectEquipmentPanel::Follow(std::shared_ptr<EquipmentItem> item) {
     m_ItemData->onRarityChanged.Add(this, &SelectEquipmentPanel::Reinit);
 }
 
-std::string SelectEquipmentPanel::WeaponStatLines(const EquipmentItem& item) {
+std::vector<SelectEquipmentPanel::StatRow> SelectEquipmentPanel::WeaponStatRows(const EquipmentItem& item) {
     int level = item.Level();
-    // The table ends at the rarity's last level: the next level is capped there.
-    int next = std::min(level + 1, item.MaxLevel());
+    // The upgrade table ends at the rarity's last level: the next level is capped there.
     TotalStats now = TotalsAt(item, level);
-    TotalStats then = TotalsAt(item, next);
+    TotalStats next = TotalsAt(item, std::min(level + 1, item.MaxLevel()));
+    TotalStats last = TotalsAt(item, item.MaxLevel());
     int weaponId = item.Definition().id;
-    struct Row {
-        const char* name;
-        float a, b;
+    auto damage = [weaponId](const TotalStats& t) { return std::round(t.GetTotalAtkToDisplay(weaponId)); };
+    auto row = [&](const char* name, float full, auto stat) {
+        return StatRow{name, full, stat(now), stat(next), stat(last)};
     };
-    const Row rows[] = {
-        {"Damage", std::round(now.GetTotalAtkToDisplay(weaponId)), std::round(then.GetTotalAtkToDisplay(weaponId))},
-        {"Range", now.AttackRangeTotal(), then.AttackRangeTotal()},
-        {"Fire Rate", now.FireRateTotal(), then.FireRateTotal()},
-        {"Accurracy", now.AccuracyTotal(), then.AccuracyTotal()},
-        {"Reload Speed", ReloadSpeed(now), ReloadSpeed(then)},
-        {"Magazine", static_cast<float>(now.MagazineTotal()), static_cast<float>(then.MagazineTotal())},
+    std::vector<StatRow> rows = {
+        row("Damage", damage(last), damage),
+        row("Range", kRangeFull, [](const TotalStats& t) { return t.AttackRangeTotal(); }),
+        row("Fire Rate", kFireRateFull, [](const TotalStats& t) { return t.FireRateTotal(); }),
+        row("Accurracy", kAccuracyFull, [](const TotalStats& t) { return t.AccuracyTotal(); }),
+        row("Reload Speed", kReloadFull, ReloadSpeed),
+        row("Magazine", kMagazineFull, [](const TotalStats& t) { return static_cast<float>(t.MagazineTotal()); }),
     };
-    std::string out;
-    for (const Row& row : rows) {
-        if (row.a == 0.0f && row.b == 0.0f) continue;
-        if (!out.empty()) out += "\n";
-        out += std::string(row.name) + ": " + Number(row.a);
-        if (row.b != row.a) out += "  >  " + Number(row.b);
+    return rows;
+}
+
+bool SelectEquipmentPanel::ShowBarStat(const std::string& name, float full, float current, float next, float maximum) {
+    if (current == 0.0f && next == 0.0f && maximum == 0.0f) return false;
+    if (m_EquipmentStatViews.empty() || !m_EquipmentStatViews[0]) return false;
+    EquipmentStatView& view =
+        ComponentExtension::Obtain(m_EquipmentStatViews, m_EquipmentStatViews[0]->GetTransform().Parent());
+    view.Init(name, full, current, maximum, next);
+    view.GetTransform().SetAsLastSibling();
+    view.Owner().SetActive(true);
+    return true;
+}
+
+int SelectEquipmentPanel::CalcStepBar(float current, float max, float min, int totalSteps, float minStep) {
+    float n = static_cast<float>(totalSteps);
+    float d = (max - min - n * minStep) * 2.0f / ((n + 1.0f) * n);
+    float step = 0.0f;
+    if (d <= 0.0f) {
+        step = (current - min) / minStep;
+    } else {
+        float s = 2.0f * minStep / d + 1.0f;
+        step = (std::sqrt(s * s + 8.0f * (current - min) / d) - s) / 2.0f;
     }
-    return out;
+    if (step < 0.0f) return 0;
+    if (step > n) return totalSteps;
+    return static_cast<int>(std::ceil(step));
+}
+
+float SelectEquipmentPanel::CalcPercentBar(float current, float max, float min, int totalSteps, float minStep) {
+    return static_cast<float>(CalcStepBar(current, max, min, totalSteps, minStep)) / static_cast<float>(totalSteps);
 }
 
 std::string SelectEquipmentPanel::ModLines(const EquipmentItem& item) {
@@ -139,7 +167,7 @@ void SelectEquipmentPanel::Init(std::shared_ptr<EquipmentItem> item) {
         m_TxtRarity->SetColor(light);
     }
     if (m_TxtPower) m_TxtPower->SetText("Power: " + IntText(item->GetPower()));
-    if (m_TxtStats) m_TxtStats->SetText(def.slot == kWeaponSlot ? WeaponStatLines(*item) : ModLines(*item));
+    ShowStats(*item);
     if (m_BtnUpgrade) m_BtnUpgrade->SetInteractable(item->CanUpgrade());
     if (m_BtnEquip) {
         bool equipped = item->IsEquipped();
@@ -148,9 +176,43 @@ void SelectEquipmentPanel::Init(std::shared_ptr<EquipmentItem> item) {
             label->SetText(equipped ? "Unequip" : "Equip");
     }
     ShowCosts();
+    ShowPerks(*item);
     EquipmentPanel* screen = Screen();
     if (m_BtnNext) m_BtnNext->Owner().SetActive(screen && screen->GetNextEquipmentItem(*item));
     if (m_BtnPrev) m_BtnPrev->Owner().SetActive(screen && screen->GetPrevEquipmentItem(*item));
+}
+
+void SelectEquipmentPanel::ShowStats(const EquipmentItem& item) {
+    bool weapon = item.Definition().slot == kWeaponSlot;
+    if (m_BarStatsContainer) m_BarStatsContainer->SetActive(weapon);
+    if (m_TextStatsContainer) m_TextStatsContainer->SetActive(!weapon);
+    if (m_BtnCompare) m_BtnCompare->Owner().SetActive(weapon);
+    ComponentExtension::Free(m_EquipmentStatViews);
+    if (!weapon) {
+        if (m_TxtStats) m_TxtStats->SetText(ModLines(item));
+        return;
+    }
+    for (const StatRow& row : WeaponStatRows(item)) ShowBarStat(row.name, row.full, row.value, row.next, row.maximum);
+}
+
+void SelectEquipmentPanel::ShowPerks(const EquipmentItem& item) {
+    ComponentExtension::Free(m_PerkViews);
+    if (m_PerkViews.empty() || !m_PerkViews[0]) return;
+    Transform* parent = m_PerkViews[0]->GetTransform().Parent();
+    std::optional<std::vector<const WeaponPerkDefinition*>> perks = item.GetPerks();
+    if (!perks) return;
+    for (const WeaponPerkDefinition* perk : *perks) {
+        if (!perk) continue;
+        PerkView& view = ComponentExtension::Obtain(m_PerkViews, parent);
+        view.Owner().SetActive(true);
+        view.GetTransform().SetAsLastSibling();
+        view.Init(perk, [](PerkView& pressed) {
+            MainMenuPanel* menu = MainMenuPanel::Instance();
+            if (!menu || !pressed.Data()) return;
+            menu->ShowMessageBubble(dynamic_cast<Rectangle*>(&pressed.GetTransform()), pressed.Data()->description,
+                                    kPerkBubbleSize, false);
+        });
+    }
 }
 
 void SelectEquipmentPanel::ShowCosts() {
@@ -194,6 +256,11 @@ void SelectEquipmentPanel::BtnNext_Pressed() {
     EquipmentPanel* screen = Screen();
     if (!screen || !m_ItemData) return;
     if (std::shared_ptr<EquipmentItem> next = screen->GetNextEquipmentItem(*m_ItemData)) Init(next);
+}
+
+void SelectEquipmentPanel::BtnCompare_Pressed() {
+    MainMenuPanel* menu = MainMenuPanel::Instance();
+    if (menu && m_ItemData) menu->ShowCompareEquipmentsPanel(m_ItemData);
 }
 
 }  // namespace harrow

@@ -4,6 +4,7 @@
 #include "framework/core/component_extension.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"
+#include "game/home/ui_fx_manager.h"
 #include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
 #include "game/meta/general_api.h"
@@ -13,6 +14,7 @@ namespace harrow {
 namespace {
 
 constexpr int kBonusMinimum = 2;
+constexpr int kCurrencyReward = 1;
 
 }  // namespace
 
@@ -26,16 +28,24 @@ void RewardsPopup::Init(const RewardList& rewards) {
 }
 
 void RewardsPopup::ShowTiles(const RewardList& rewards) {
-    if (m_RewardViews.empty() || !m_RewardViews[0]) return;
-    Transform* parent = m_RewardViews[0]->GetTransform().Parent();
     ComponentExtension::Free(m_RewardViews);
-    for (const std::shared_ptr<RewardInfo>& reward : rewards) {
-        if (!reward) continue;
-        ItemView& tile = ComponentExtension::Obtain(m_RewardViews, parent);
-        tile.Init(*reward, 0);
-        tile.GetTransform().SetAsLastSibling();
-        tile.Owner().SetActive(true);
-    }
+    for (const std::shared_ptr<RewardInfo>& reward : rewards)
+        if (reward) AddTile(*reward);
+    if (!m_TableAlignment) return;
+    Lock(true);
+    Ref<RewardsPopup> self(this);
+    m_TableAlignment->AlignByTweener([self] {
+        if (RewardsPopup* popup = self.TryGet()) popup->Lock(false);
+    });
+}
+
+ItemView* RewardsPopup::AddTile(const RewardInfo& reward) {
+    if (m_RewardViews.empty() || !m_RewardViews[0]) return nullptr;
+    ItemView& tile = ComponentExtension::Obtain(m_RewardViews, m_RewardViews[0]->GetTransform().Parent());
+    tile.Init(reward, 0);
+    tile.GetTransform().SetAsLastSibling();
+    tile.Owner().SetActive(true);
+    return &tile;
 }
 
 void RewardsPopup::BtnConfirm_Pressed() {
@@ -45,6 +55,46 @@ void RewardsPopup::BtnConfirm_Pressed() {
 void RewardsPopup::Close() {
     Lock(false);
     Back();
+}
+
+void RewardOneByOnePopup::Init(const RewardList& rewards) {
+    m_RewardInfos = rewards;
+    Lock(true);
+    ComponentExtension::Free(m_RewardViews);
+    ShowRewardOneByOne();
+}
+
+void RewardOneByOnePopup::ShowRewardOneByOne() {
+    std::erase(m_RewardInfos, nullptr);
+    if (m_RewardInfos.empty()) return;
+    RewardInfo reward = *m_RewardInfos.front();
+    m_RewardInfos.erase(m_RewardInfos.begin());
+    if (m_BtnConfirm) m_BtnConfirm->Owner().SetActive(m_RewardInfos.empty());
+    ItemView* tile = AddTile(reward);
+    if (!tile) return;
+    Ref<ItemView> shown(tile);
+    bool currency = reward.type == kCurrencyReward;
+    int currencyId = reward.id;
+    auto fly = [shown, currency, currencyId] {
+        UIFXManager* fx = UIFXManager::instance();
+        if (currency && fx && shown) fx->PlayCurrencyFX(currencyId, &shown->GetTransform());
+    };
+    if (m_TableAlignment) {
+        m_TableAlignment->AlignByTweener(fly);
+    } else {
+        fly();
+    }
+}
+
+void RewardOneByOnePopup::BtnConfirm_Pressed() {
+    if (!m_RewardInfos.empty()) return ShowRewardOneByOne();
+    Close();
+}
+
+void RewardOneByOnePopup::BtnBack_Pressed() {
+    if (!m_RewardInfos.empty()) return ShowRewardOneByOne();
+    Lock(false);
+    PanelController::BtnBack_Pressed();
 }
 
 void LevelUpBonusPopup::Init(const RewardList& rewards) {

@@ -121,8 +121,9 @@ TEST_F(PoolTest, SetActiveOnAGoneObjectIsLoggedNotThrown) {
     Ref<SceneObject> ref(o);
     Destroy(o);
     Frames(1);
+    int before = Log::Count(LogType::Error);
     EXPECT_NO_THROW(ComponentExtension::SetActive(ref, true));
-    EXPECT_EQ(Log::Count(LogType::Error), 1);
+    EXPECT_EQ(Log::Count(LogType::Error), before + 1);
 }
 
 TEST_F(PoolTest, FindChildObjectMatchesWholeNamesOrParts) {

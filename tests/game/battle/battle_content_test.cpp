@@ -206,7 +206,7 @@ TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAnd
     ASSERT_TRUE(assets);
     EXPECT_TRUE(assets->GetTemplateBG(1));
     EXPECT_EQ(assets->GetTemplateBG(7), assets->GetTemplateBG(1)) << "an id past the list takes the first";
-    EXPECT_FALSE(assets->GetTemplateBG(0));
+    EXPECT_EQ(assets->GetTemplateBG(0), assets->GetTemplateBG(1)) << "so does an id below the list";
     EXPECT_TRUE(assets->GetTemplateDoor(1));
     for (const char* effect :
          {"Templates/Battle/MapEffect1", "Templates/Battle/MapEffect2", "Templates/Battle/MapEffect3"})

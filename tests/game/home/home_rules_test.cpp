@@ -47,16 +47,28 @@ TEST_F(HomeRulesTest, EmptySlotToastNamesTheSlot) {
     EXPECT_EQ(EquipmentEquippedSlot::EmptySlotMessage(9), "");
 }
 
-TEST_F(HomeRulesTest, WeaponAtItsLastLevelShowsItsStatsWithoutANextStep) {
+TEST_F(HomeRulesTest, WeaponBarsReadTheLevelTheNextAndTheLastCappedAtTheTablesEnd) {
     GameData& data = Start();
     std::shared_ptr<EquipmentItem> maxed = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(13, 6, 60);
     ASSERT_TRUE(maxed);
-    std::string lines;
-    EXPECT_NO_THROW(lines = SelectEquipmentPanel::WeaponStatLines(*maxed));
-    EXPECT_NE(lines.find("Damage: "), std::string::npos) << lines;
-    EXPECT_EQ(lines.find(">"), std::string::npos) << lines;
-    std::shared_ptr<EquipmentItem> fresh = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(13, 1, 1);
-    EXPECT_NE(SelectEquipmentPanel::WeaponStatLines(*fresh).find(">"), std::string::npos);
+    std::vector<SelectEquipmentPanel::StatRow> rows;
+    EXPECT_NO_THROW(rows = SelectEquipmentPanel::WeaponStatRows(*maxed));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].name, "Damage");
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.next, row.value) << row.name << ": the last level has no next step";
+        EXPECT_EQ(row.maximum, row.value) << row.name;
+    }
+    EXPECT_EQ(rows[0].full, rows[0].maximum) << "damage is full at the last level";
+
+    std::shared_ptr<EquipmentItem> fresh = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(13, 1, 5);
+    rows = SelectEquipmentPanel::WeaponStatRows(*fresh);
+    const auto& damage = rows[0];
+    EXPECT_LT(damage.value, damage.next);
+    EXPECT_LT(damage.next, damage.maximum);
+    EXPECT_EQ(damage.full, damage.maximum);
+    const float fulls[] = {0, 5, 25, 100, 20, 100};
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].full, fulls[i]) << rows[i].name;
 }
 
 TEST_F(HomeRulesTest, StoreProductsAreTheShopsThenTheChestsStoreIds) {

@@ -76,7 +76,9 @@ TEST_F(EditorDesktop, EveryShippedStageAndWorldSurvivesOpenAndSave) {
         ASSERT_TRUE(JsonRead(original, record)) << path;
         const GridMarkers markers{record.leftFindding, record.rightFindding, record.topFindding, record.bottFindding};
         std::string message;
-        ASSERT_TRUE(SavePathGridFile(1, EditorPathGrid::FromRecord(record).ToRecord(markers), message)) << message;
+        PathfindingGridSetup setup;
+        ASSERT_TRUE(BuildGridFromRecord(setup, record, path, message)) << message;
+        ASSERT_TRUE(SavePathGridFile(1, GridRecord(setup.pathfindingGrid.get(), markers), message)) << message;
         // A complete grid of half-unit cells comes back as it was.
         EXPECT_EQ(FileText(EditorFilePath(EditorFileKind::PathGrid, 1)), original) << path;
     }

@@ -68,35 +68,60 @@ TEST(PathGrid, MarkersOnOneSideOfZeroGiveATightGrid) {
         {-1.3f, 1, 1, -1, 6, 6, -1.25f, -1.25f},
     };
     for (const Case& c : cases) {
-        auto grid = EditorPathGrid::CoverMarkers({{c.left, 0, 0}, {c.right, 0, 0}, {0, c.top, 0}, {0, c.bottom, 0}});
-        ASSERT_TRUE(grid) << c.left << " " << c.bottom;
-        EXPECT_EQ(grid->Width(), c.width) << c.left << " " << c.bottom;
-        EXPECT_EQ(grid->Height(), c.height) << c.left << " " << c.bottom;
-        EXPECT_FLOAT_EQ(grid->Origin().x, c.originX);
-        EXPECT_FLOAT_EQ(grid->Origin().y, c.originY);
+        auto cover = CoverMarkers({{c.left, 0, 0}, {c.right, 0, 0}, {0, c.top, 0}, {0, c.bottom, 0}});
+        ASSERT_TRUE(cover) << c.left << " " << c.bottom;
+        EXPECT_EQ(cover->width, c.width) << c.left << " " << c.bottom;
+        EXPECT_EQ(cover->height, c.height) << c.left << " " << c.bottom;
+        EXPECT_FLOAT_EQ(cover->origin.x, c.originX);
+        EXPECT_FLOAT_EQ(cover->origin.y, c.originY);
     }
-    EXPECT_FALSE(EditorPathGrid::CoverMarkers({{3, 0, 0}, {-3, 0, 0}, {0, 1, 0}, {0, -1, 0}}));
-    EXPECT_FALSE(EditorPathGrid::CoverMarkers({{-1, 0, 0}, {1, 0, 0}, {0, -2, 0}, {0, 2, 0}}));
+    EXPECT_FALSE(CoverMarkers({{3, 0, 0}, {-3, 0, 0}, {0, 1, 0}, {0, -1, 0}}));
+    EXPECT_FALSE(CoverMarkers({{-1, 0, 0}, {1, 0, 0}, {0, -2, 0}, {0, 2, 0}}));
 }
 
-TEST(PathGrid, APaintedWallSurvivesARecordRoundTrip) {
-    auto grid = EditorPathGrid::CoverMarkers(DefaultGridMarkers());
-    ASSERT_TRUE(grid);
+// The grid the editor paints is the battle's own: a wall painted where a unit would stand is the cell the
+// battle puts that unit in, after a save and a load.
+TEST(PathGrid, APaintedWallIsWhereTheBattleFindsItAfterARoundTrip) {
+    auto cover = CoverMarkers(DefaultGridMarkers());
+    ASSERT_TRUE(cover);
+    PathfindingGridSetup editor;
+    editor.SetInfoFindpathGird(cover->origin, cover->width, cover->height);
+    const Vector2 standing{0.1f, 0.1f};
     int x = 0, y = 0;
-    ASSERT_TRUE(grid->CellAt({0.1f, 0.1f}, x, y));
-    grid->SetType(x, y, 2);
-    PathfindingInBgData record = grid->ToRecord(DefaultGridMarkers());
+    ASSERT_TRUE(CellAt(*editor.pathfindingGrid, standing, x, y));
+    editor.pathfindingGrid->GetGridObject(x, y)->SetTypeNode(2);
+    PathfindingInBgData record = GridRecord(editor.pathfindingGrid.get(), DefaultGridMarkers());
     ASSERT_EQ(record.listNode.size(), 36u);
     EXPECT_EQ(record.listNode[1].y, 1);
     EXPECT_EQ(record.listNode[static_cast<size_t>(x * 6 + y)].typeNode, 2);
-    record.listNode.push_back({40, 40, 2});
     record.listNode.erase(record.listNode.begin());
     record.cellSize = 1.0f;
-    EditorPathGrid back = EditorPathGrid::FromRecord(record);
-    EXPECT_EQ(back.TypeAt(x, y), 2);
-    EXPECT_EQ(back.TypeAt(0, 0), 1) << "a missing entry stays ground";
-    EXPECT_EQ(back.ToRecord(DefaultGridMarkers()).cellSize, 0.5f);
-    EXPECT_TRUE(EditorPathGrid().ToRecord(DefaultGridMarkers()).listNode.empty());
+
+    PathfindingGridSetup battle;
+    std::string message;
+    ASSERT_TRUE(BuildGridFromRecord(battle, record, "Pathfinding_1.json", message)) << message;
+    EXPECT_EQ(battle.pathfindingGrid->GetGridObject({standing.x, standing.y, 0.0f})->typeNode, 2);
+    EXPECT_EQ(CellType(battle.pathfindingGrid.get(), 0, 0), 1) << "a missing entry stays ground";
+    EXPECT_EQ(GridRecord(battle.pathfindingGrid.get(), DefaultGridMarkers()).cellSize, 0.5f);
+    ClearGrid(*battle.pathfindingGrid);
+    EXPECT_EQ(CellType(battle.pathfindingGrid.get(), x, y), 1);
+}
+
+TEST(PathGrid, AGridOfNoCellsOrAbsurdSizeSavesAsMarkersAlone) {
+    PathfindingGridSetup setup;
+    std::string message;
+    PathfindingInBgData record = DefaultPathGridRecord();
+    ASSERT_TRUE(BuildGridFromRecord(setup, record, "Pathfinding_1.json", message));
+    PathfindingInBgData saved = GridRecord(setup.pathfindingGrid.get(), DefaultGridMarkers());
+    EXPECT_EQ(saved.cellSize, 0.0f);
+    EXPECT_TRUE(saved.listNode.empty());
+    EXPECT_TRUE(GridRecord(nullptr, DefaultGridMarkers()).listNode.empty());
+
+    record.width = 2000000000;
+    record.height = 2000000000;
+    EXPECT_FALSE(BuildGridFromRecord(setup, record, "Pathfinding_1.json", message));
+    EXPECT_NE(message.find("Pathfinding_1.json"), std::string::npos) << message;
+    EXPECT_EQ(setup.pathfindingGrid->GetWidth(), 0);
 }
 
 }  // namespace

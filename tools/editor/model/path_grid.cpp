@@ -1,6 +1,6 @@
 #include "tools/editor/model/path_grid.h"
 
-#include <cmath>
+#include "engine/core/text.h"
 
 namespace harrow {
 namespace {
@@ -10,80 +10,74 @@ int HalfUnits(float v) {
     return static_cast<int>(v * 2.0f);
 }
 
-// Grids beyond this many cells a side are a slip of the markers, not a battlefield.
-constexpr int kMaxSide = 4000;
+bool SaneSize(int width, int height) {
+    return width >= 0 && height >= 0 && width <= kMaxGridSide && height <= kMaxGridSide;
+}
 
 }  // namespace
 
-EditorPathGrid::EditorPathGrid(Vector3 origin, int width, int height)
-    : origin_(origin), width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height) {
-    types_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), kGround);
-}
-
-std::optional<EditorPathGrid> EditorPathGrid::CoverMarkers(const GridMarkers& markers) {
+std::optional<GridCover> CoverMarkers(const GridMarkers& markers) {
+    const float half = PathfindingGridSetup::SIZE_CELL_FINDPATH;
     const int l = HalfUnits(markers.left.x);
     const int r = HalfUnits(markers.right.x);
     const int t = HalfUnits(markers.top.y);
     const int b = HalfUnits(markers.bottom.y);
     if (r < l || t < b) return std::nullopt;
-    const int width = r - l + 2;
-    const int height = t - b + 2;
-    if (width > kMaxSide || height > kMaxSide) return std::nullopt;
-    const Vector3 origin{0.25f + static_cast<float>(l - 1) * kCellSize, 0.25f + static_cast<float>(b - 1) * kCellSize,
-                         0.0f};
-    return EditorPathGrid(origin, width, height);
+    const GridCover cover{
+        Vector3{0.25f + static_cast<float>(l - 1) * half, 0.25f + static_cast<float>(b - 1) * half, 0.0f}, r - l + 2,
+        t - b + 2};
+    if (!SaneSize(cover.width, cover.height)) return std::nullopt;
+    return cover;
 }
 
-EditorPathGrid EditorPathGrid::FromRecord(const PathfindingInBgData& record) {
-    const bool sane = record.width >= 0 && record.height >= 0 && record.width <= kMaxSide && record.height <= kMaxSide;
-    EditorPathGrid grid(record.originPosition, sane ? record.width : 0, sane ? record.height : 0);
-    for (const NodeGirdPathfindingData& node : record.listNode) grid.SetType(node.x, node.y, node.typeNode);
-    return grid;
-}
-
-int EditorPathGrid::TypeAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return types_[static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y)];
-}
-
-bool EditorPathGrid::SetType(int x, int y, int type) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    types_[static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y)] = type;
+bool BuildGridFromRecord(PathfindingGridSetup& setup, const PathfindingInBgData& record, const std::string& fileName,
+                         std::string& message) {
+    if (!SaneSize(record.width, record.height)) {
+        setup.SetInfoFindpathGird(record.originPosition, 0, 0);
+        message = fileName + ": a grid of " + IntText(record.width) + " x " + IntText(record.height) +
+                  " cells is out of range; showing none";
+        return false;
+    }
+    setup.BuildFromFile(record, fileName);
     return true;
 }
 
-void EditorPathGrid::Clear() {
-    types_.assign(types_.size(), kGround);
+int CellType(const Grid<GridNode>* grid, int x, int y) {
+    const GridNode* cell = grid ? grid->GetGridObject(x, y) : nullptr;
+    return cell ? cell->typeNode : 0;
 }
 
-bool EditorPathGrid::CellAt(Vector2 world, int& x, int& y) const {
-    const float fx = std::floor((world.x - origin_.x) / kCellSize);
-    const float fy = std::floor((world.y - origin_.y) / kCellSize);
-    if (fx < 0.0f || fy < 0.0f || fx >= static_cast<float>(width_) || fy >= static_cast<float>(height_)) return false;
-    x = static_cast<int>(fx);
-    y = static_cast<int>(fy);
+bool CellAt(const Grid<GridNode>& grid, Vector2 world, int& x, int& y) {
+    int cx = 0;
+    int cy = 0;
+    grid.GetXY({world.x, world.y, 0.0f}, cx, cy);
+    if (!grid.Contains(cx, cy)) return false;
+    x = cx;
+    y = cy;
     return true;
 }
 
-Vector2 EditorPathGrid::CellCentre(int x, int y) const {
-    return Vector2{origin_.x + (static_cast<float>(x) + 0.5f) * kCellSize,
-                   origin_.y + (static_cast<float>(y) + 0.5f) * kCellSize};
+void ClearGrid(Grid<GridNode>& grid) {
+    for (int x = 0; x < grid.GetWidth(); ++x) {
+        for (int y = 0; y < grid.GetHeight(); ++y) grid.GetGridObject(x, y)->SetTypeNode(kGroundNode);
+    }
 }
 
-PathfindingInBgData EditorPathGrid::ToRecord(const GridMarkers& markers) const {
+PathfindingInBgData GridRecord(const Grid<GridNode>* grid, const GridMarkers& markers) {
     PathfindingInBgData record;
     record.leftFindding = markers.left;
     record.rightFindding = markers.right;
     record.topFindding = markers.top;
     record.bottFindding = markers.bottom;
-    if (width_ == 0 && height_ == 0 && types_.empty()) return record;
-    record.width = width_;
-    record.height = height_;
-    record.cellSize = kCellSize;
-    record.originPosition = origin_;
-    record.listNode.reserve(types_.size());
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) record.listNode.push_back(NodeGirdPathfindingData{x, y, TypeAt(x, y)});
+    // A grid of no cells, as a new background's file holds, saves as no grid at all.
+    if (!grid || (grid->GetWidth() == 0 && grid->GetHeight() == 0)) return record;
+    record.width = grid->GetWidth();
+    record.height = grid->GetHeight();
+    record.cellSize = grid->GetCellSize();
+    record.originPosition = grid->originPosition;
+    record.listNode.reserve(static_cast<size_t>(record.width) * static_cast<size_t>(record.height));
+    for (int x = 0; x < record.width; ++x) {
+        for (int y = 0; y < record.height; ++y) record.listNode.push_back({x, y, CellType(grid, x, y)});
     }
     return record;
 }

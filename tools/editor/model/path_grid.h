@@ -1,12 +1,14 @@
-// The path-grid editor's grid: half-unit cells over a background, each with a node type (1 ground, 2 wall,
-// 3 fire, 4 water), built from four bound markers, painted by the designer and stored as the background's
-// path-grid record. A plain value owned by the path-grid editor screen.
+// The editors' view of a path grid: the battle's own grid of GridNode cells (held by a PathfindingGridSetup, as
+// in the battle), with what the editors add to it: a grid that covers four bound markers, painting and clearing
+// cells, and the record a save writes. Free functions; the screens own the grid set-up.
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "engine/math/vector.h"
+#include "game/ai/pathfinding/grid_node.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/config/pathfinding_in_bg_data.h"
 
 namespace harrow {
@@ -15,40 +17,33 @@ struct GridMarkers {
     Vector3 left, right, top, bottom;
 };
 
-class EditorPathGrid {
-public:
-    static constexpr float kCellSize = 0.5f;
-    static constexpr int kGround = 1;
-
-    // A grid of ground cells that covers the markers; none when left lies right of right or bottom above top.
-    static std::optional<EditorPathGrid> CoverMarkers(const GridMarkers& markers);
-    // The record's grid at 0.5-unit cells; entries outside it are skipped, missing ones stay ground.
-    static EditorPathGrid FromRecord(const PathfindingInBgData& record);
-
-    EditorPathGrid() = default;
-    EditorPathGrid(Vector3 origin, int width, int height);
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    Vector3 Origin() const { return origin_; }
-    // Type of a cell; 0 outside the grid.
-    int TypeAt(int x, int y) const;
-    bool SetType(int x, int y, int type);
-    void Clear();
-    // The cell under a world point; false outside the grid.
-    bool CellAt(Vector2 world, int& x, int& y) const;
-    // Centre of a cell in world units.
-    Vector2 CellCentre(int x, int y) const;
-
-    // Markers plus every cell, column by column (the entry of (x, y) at x * height + y).
-    PathfindingInBgData ToRecord(const GridMarkers& markers) const;
-
-private:
-    Vector3 origin_;
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<int> types_;
+// Where a new grid stands and how many cells it has.
+struct GridCover {
+    Vector3 origin;
+    int width = 0;
+    int height = 0;
 };
+
+constexpr int kGroundNode = 1;
+// Grids beyond this many cells a side are a slip of the markers or a broken file, not a battlefield.
+constexpr int kMaxGridSide = 4000;
+
+// The grid of half-unit cells that covers the markers; none when left lies right of right, bottom above top, or
+// the grid would be absurdly large.
+std::optional<GridCover> CoverMarkers(const GridMarkers& markers);
+// Builds the record's grid into `setup` the battle's way; a record of absurd size gives an empty grid and false
+// with a message naming `fileName`.
+bool BuildGridFromRecord(PathfindingGridSetup& setup, const PathfindingInBgData& record, const std::string& fileName,
+                         std::string& message);
+// Type of a cell; 0 outside the grid or without one.
+int CellType(const Grid<GridNode>* grid, int x, int y);
+// The cell the battle would put a unit standing at `world` in; false outside the grid.
+bool CellAt(const Grid<GridNode>& grid, Vector2 world, int& x, int& y);
+// Every cell back to ground, column by column, each change signalled.
+void ClearGrid(Grid<GridNode>& grid);
+// Markers plus every cell, column by column (the entry of (x, y) at x * height + y); the markers alone
+// without a grid or for one of no cells.
+PathfindingInBgData GridRecord(const Grid<GridNode>* grid, const GridMarkers& markers);
 
 // The markers of a new background: one unit left, right, up and down of the origin.
 GridMarkers DefaultGridMarkers();

@@ -10,7 +10,8 @@
 namespace harrow {
 namespace {
 
-struct DefaultSpawnPoints {
+// The default spawn points resource: {"arrInfoPosSpawn":[...]} in the stage file's form.
+struct HelpMapDefaunt {
     FIELDS(arrInfoPosSpawn)
 
     std::vector<std::shared_ptr<InfoPosSpawn>> arrInfoPosSpawn;
@@ -41,7 +42,7 @@ std::shared_ptr<InfoEnemyWave> NewStartEntry(int id, Vector3 pos) {
 
 bool StageSession::LoadDefaultSpawnPoints() {
     defaults_.clear();
-    auto record = ReadRecordResource<DefaultSpawnPoints>("Datas/HelpData/listPosDefaunt");
+    auto record = ReadRecordResource<HelpMapDefaunt>("Datas/HelpData/listPosDefaunt");
     if (!record) return false;
     defaults_ = record->arrInfoPosSpawn;
     return true;

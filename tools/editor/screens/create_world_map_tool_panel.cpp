@@ -38,7 +38,7 @@ void CreateWorldMapToolPanel::Start() {
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
-    Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 
     worldList_ = &ui_.Popup(*canvas_, "WorldList", {8, 64, 420, 880}, "Worlds");
@@ -54,7 +54,7 @@ void CreateWorldMapToolPanel::Start() {
     ui_.MakeButton(*createWorld_, "Cancel", {230, 120, 190, 48}, [this] { Close(*createWorld_); });
     worldActions_ = &ui_.Popup(*canvas_, "WorldActions", {436, 64, 440, 140}, "");
     content_ = &ui_.Popup(*canvas_, "Content", {8, 64, 1300, 960}, "");
-    groups_ = &ui_.Popup(*canvas_, "Groups", {436, 64, 1100, 960}, "Groups");
+    groups_ = &ui_.Popup(*canvas_, "Groups", {8, 64, 1100, 960}, "Groups");
     groupRows_ = &ui_.Scroll(*groups_, "Rows", {20, 56, 1060, 830});
     ShowWorldList();
 }
@@ -81,7 +81,11 @@ void CreateWorldMapToolPanel::Close(Rectangle& popup) {
 
 void CreateWorldMapToolPanel::Back() {
     while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
-    if (!openPopups_.empty()) Close(*openPopups_.back());
+    if (openPopups_.empty()) return;
+    Rectangle& top = *openPopups_.back();
+    Close(top);
+    // The group editor stands in for the content, so leaving it goes back there.
+    if (&top == groups_.TryGet()) ShowContent();
 }
 
 void CreateWorldMapToolPanel::Update() {

@@ -10,6 +10,7 @@
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
@@ -40,12 +41,15 @@ void ToolCreateStageMapPanel::ShowDoor(const std::shared_ptr<InfoDoor>& door) {
     EditorUi::ClearChildren(popup);
     const std::string title = DoorTitle(door->type);
     ui_.Label(popup, title.empty() ? "Door" : title, {20, 12, 500, 36});
-    ui_.MakeButton(popup, "T:" + IntText(door->type), {560, 10, 140, 40}, [this, door] {
+    Button& kind = ui_.MakeButton(popup, "T:" + IntText(door->type), {560, 10, 140, 40}, [this, door] {
         ChooseDoor([this, door](int type) {
             door->type = type;
             ShowDoor(door);
         });
     });
+    if (const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance()) {
+        ui_.LeadPicture(kind, assets->GetIconDoor(door->type));
+    }
     ui_.Label(popup, "Size", {20, 60, 70, 44});
     FloatField(popup, {90, 60, 100, 44}, "Door width", door->size.x);
     FloatField(popup, {200, 60, 100, 44}, "Door height", door->size.y);

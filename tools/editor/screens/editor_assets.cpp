@@ -1,30 +1,20 @@
 #include "tools/editor/screens/editor_assets.h"
 
 #include "engine/assets/resources.h"
-#include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "game/battle/pools/gp_assets_collection.h"
 
 namespace harrow {
-namespace {
-
-constexpr int kMaxBackgrounds = 64;
-
-}  // namespace
-
-std::string BackgroundTemplatePath(int idBg) {
-    return "Templates/Battle/Background" + IntText(idBg);
-}
 
 int BackgroundCount() {
-    int count = 0;
-    while (count < kMaxBackgrounds && Resources::Exists(BackgroundTemplatePath(count + 1), {".template.json"})) ++count;
-    return count;
+    const GPAssetsCollection* assets = GPAssetsCollection::instance();
+    return assets ? static_cast<int>(assets->templateBg.size()) : 0;
 }
 
 SceneObject* BackgroundTemplate(int idBg) {
-    if (idBg <= 0 || !Resources::Exists(BackgroundTemplatePath(idBg), {".template.json"})) return nullptr;
-    return Resources::Load<SceneObject>(BackgroundTemplatePath(idBg)).TryGet();
+    if (idBg < 1 || idBg > BackgroundCount()) return nullptr;
+    return GPAssetsCollection::instance()->GetTemplateBG(idBg);
 }
 
 Sprite* PlainSquare() {

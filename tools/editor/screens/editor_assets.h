@@ -1,8 +1,6 @@
-// What the editors show of the battle's art: the background templates by id ("Templates/Battle/Background1",
-// ...) and the plain square the markers and grid cells are drawn with. Free functions over the resources.
+// What the editors show of the battle's art: the backgrounds of the battle's picture registry by id, and the
+// plain square the markers and grid cells are drawn with. Free functions over the resources.
 #pragma once
-
-#include <string>
 
 namespace harrow {
 
@@ -12,10 +10,9 @@ class SceneObject;
 // Where a background stands, as in the battle: behind every marker.
 constexpr float kBackgroundZ = 950.0f;
 
-// Backgrounds 1 to n exist without a gap.
+// The registry's backgrounds are 1 to this count.
 int BackgroundCount();
-std::string BackgroundTemplatePath(int idBg);
-// Null when the template is missing.
+// Null for an id outside the registry, which the battle would show as background 1.
 SceneObject* BackgroundTemplate(int idBg);
 Sprite* PlainSquare();
 

@@ -118,6 +118,16 @@ Rectangle& EditorUi::Well(Transform& parent, Box box) const {
     return rect;
 }
 
+Rectangle& EditorUi::StatusLine(Transform& canvas) const {
+    constexpr float kHeight = 40.0f;
+    Rectangle& rect = Well(canvas, {0, 0, 0, kHeight});
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f}, false);
+    rect.SetSizeDelta({0.0f, kHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
 Button& EditorUi::MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
                              const char* look) const {
     SceneObject& object = Make(look, parent);
@@ -130,6 +140,44 @@ Button& EditorUi::MakeButton(Transform& parent, const std::string& label, Box bo
         if (fn) fn();
     });
     return *button;
+}
+
+Button& EditorUi::PictureButton(Transform& parent, const std::string& label, Sprite* picture, Box box,
+                                std::function<void()> onClick) const {
+    Button& button = MakeButton(parent, label, box, std::move(onClick));
+    if (!picture) return button;
+    constexpr float kLabelHeight = 30.0f;
+    for (Text* text : button.Owner().GetComponentsInChildren<Text>(true)) {
+        if (auto* rect = dynamic_cast<Rectangle*>(&text->GetTransform())) {
+            rect->SetSizeDelta({-12.0f, -(box.h - kLabelHeight)});
+            rect->SetAnchoredPosition({0.0f, -(box.h - kLabelHeight) / 2.0f});
+        }
+    }
+    Picture(button.GetTransform(), picture, {6.0f, 6.0f, box.w - 12.0f, box.h - kLabelHeight - 8.0f});
+    return button;
+}
+
+void EditorUi::LeadPicture(Button& button, Sprite* picture) const {
+    auto* rect = dynamic_cast<Rectangle*>(&button.GetTransform());
+    if (!picture || !rect) return;
+    const float side = rect->SizeDelta().y - 6.0f;
+    for (Text* text : button.Owner().GetComponentsInChildren<Text>(true)) {
+        if (auto* r = dynamic_cast<Rectangle*>(&text->GetTransform())) {
+            r->SetSizeDelta({-(side + 12.0f), -6.0f});
+            r->SetAnchoredPosition({(side + 6.0f) / 2.0f, 2.0f});
+        }
+    }
+    Picture(*rect, picture, {3.0f, 3.0f, side, side});
+}
+
+Image& EditorUi::Picture(Transform& parent, Sprite* picture, Box box) const {
+    SceneObject& object = CreateObjectWith("Picture", std::make_unique<Rectangle>(), &parent, nullptr);
+    Place(RectOf(object), box);
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite(picture);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 
 Text& EditorUi::Label(Transform& parent, const std::string& text, Box box, bool left) const {

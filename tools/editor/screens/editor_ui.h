@@ -15,7 +15,9 @@ namespace harrow {
 
 class Button;
 class Dropdown;
+class Image;
 class Rectangle;
+class Sprite;
 class Text;
 class TextInput;
 class Transform;
@@ -41,8 +43,17 @@ public:
     Rectangle& Scroll(Transform& parent, const std::string& name, Box box) const;
     static void SetContentHeight(Rectangle& content, float height);
     Rectangle& Well(Transform& parent, Box box) const;
+    // A full-width well of one row at the bottom of the screen, whatever its shape.
+    Rectangle& StatusLine(Transform& canvas) const;
     Button& MakeButton(Transform& parent, const std::string& label, Box box, std::function<void()> onClick,
                        const char* look = "Ui/ButtonGrey") const;
+    // A button with a picture above its label; without a picture, a plain button.
+    Button& PictureButton(Transform& parent, const std::string& label, Sprite* picture, Box box,
+                          std::function<void()> onClick) const;
+    // Puts a picture at the button's left end and its label beside it; nothing without a picture.
+    void LeadPicture(Button& button, Sprite* picture) const;
+    // A picture that keeps its proportions and takes no presses.
+    Image& Picture(Transform& parent, Sprite* picture, Box box) const;
     Text& Label(Transform& parent, const std::string& text, Box box, bool left = true) const;
     TextInput& Input(Transform& parent, Box box, const std::string& text,
                      std::function<void(const std::string&)> onChange) const;

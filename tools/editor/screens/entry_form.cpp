@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/wave_editing.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
@@ -80,12 +81,15 @@ void ToolCreateStageMapPanel::EntryHeader(Rectangle& form, const EntryForm& f) {
     const auto& entry = f.entry;
     const bool base = entry->id == kBaseUnit;
     const std::string who = base ? "Base:" + IntText(entry->idSkin) : "id:" + IntText(entry->id);
-    ui_.MakeButton(form, who, {8, 6, 110, 40}, [this, entry, base, again = f.again] {
+    Button& avatar = ui_.MakeButton(form, who, {8, 6, 110, 40}, [this, entry, base, again = f.again] {
         ChooseUnit(base, [entry, base, again](int choice) {
             (base ? entry->idSkin : entry->id) = choice;
             again();
         });
     });
+    if (const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance()) {
+        ui_.LeadPicture(avatar, base ? assets->GetIconBarrier1002(entry->idSkin) : assets->GetIconUnit(entry->id));
+    }
     const int side = entry->typeTag >= 1 && entry->typeTag <= 5 ? entry->typeTag - 1 : 0;
     if (entry->typeTag < 1 || entry->typeTag > 5) Say("Error ko co typetag nay : " + IntText(entry->typeTag));
     ui_.Choice(form, {124, 6, 150, 40}, kSides, side, [entry](int index) { entry->typeTag = index + 1; });

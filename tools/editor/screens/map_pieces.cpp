@@ -1,6 +1,7 @@
 #include "tools/editor/screens/map_pieces.h"
 
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tools/editor/model/path_grid.h"
@@ -21,6 +22,21 @@ SceneObject& MakeSquare(Transform& parent, const std::string& name, Vector3 loca
     sprite.sprite = PlainSquare();
     SetSquare(object, size, color);
     return object;
+}
+
+SceneObject* MakeIcon(Transform& parent, Sprite* picture, Vector3 local, float height) {
+    if (!picture) return nullptr;
+    const Vector2 own = picture->WorldSize();
+    const Vector2 size = own.y > 0.0f ? Vector2{own.x * height / own.y, height} : Vector2{height, height};
+    // Body-part pictures turn about a joint, not their middle; the marker wants the middle at `local`.
+    const Vector2 pivot = picture->Pivot();
+    SceneObject& object = CreateObject("Icon", &parent);
+    object.GetTransform().SetLocalPosition(
+        {local.x + (pivot.x - 0.5f) * size.x, local.y + (pivot.y - 0.5f) * size.y, local.z});
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.sprite = picture;
+    sprite.size = size;
+    return &object;
 }
 
 void SetSquare(SceneObject& square, Vector2 size, Color color) {
@@ -58,21 +74,22 @@ Color NodeColor(int type) {
     }
 }
 
-void DrawPathGrid(Transform& parent, const EditorPathGrid& grid) {
-    const float cell = EditorPathGrid::kCellSize;
-    for (int x = 0; x < grid.Width(); ++x) {
-        for (int y = 0; y < grid.Height(); ++y) {
-            const int type = grid.TypeAt(x, y);
-            if (type == EditorPathGrid::kGround) continue;
+void DrawPathGrid(Transform& parent, const Grid<GridNode>& grid) {
+    const float cell = grid.GetCellSize();
+    for (int x = 0; x < grid.GetWidth(); ++x) {
+        for (int y = 0; y < grid.GetHeight(); ++y) {
+            const int type = CellType(&grid, x, y);
+            if (type == kGroundNode) continue;
             Color c = NodeColor(type);
             c.a = kCellAlpha;
-            const Vector2 at = grid.CellCentre(x, y);
+            // Cells are centred on their world positions, as the battle reads them.
+            const Vector3 at = grid.GetWorldPosition(x, y);
             MakeSquare(parent, "Cell", {at.x, at.y, 0.0f}, {cell * 0.96f, cell * 0.96f}, c);
         }
     }
-    const float w = static_cast<float>(grid.Width()) * cell;
-    const float h = static_cast<float>(grid.Height()) * cell;
-    const Vector3 o = grid.Origin();
+    const float w = static_cast<float>(grid.GetWidth()) * cell;
+    const float h = static_cast<float>(grid.GetHeight()) * cell;
+    const Vector3 o = grid.GetWorldPosition(0, 0) - Vector3{cell / 2.0f, cell / 2.0f, 0.0f};
     const Color line{1.0f, 1.0f, 1.0f, 0.8f};
     MakeSquare(parent, "Edge", {o.x + w / 2, o.y, 0.0f}, {w, kOutline}, line);
     MakeSquare(parent, "Edge", {o.x + w / 2, o.y + h, 0.0f}, {w, kOutline}, line);

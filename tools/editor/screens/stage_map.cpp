@@ -1,11 +1,15 @@
 // The stage editor's map: the background with its path grid, one marker per spawn point, start unit and door,
 // and the camera rig the drag handling pans.
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/stage_modes.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/editor_assets.h"
 #include "tools/editor/screens/map_pieces.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
@@ -17,6 +21,8 @@ constexpr float kZSpawn = 0.0f;
 constexpr float kZUnit = 10.0f;
 constexpr float kZDoor = -1.0f;
 constexpr float kSmall = 0.3f;
+constexpr float kIconHeight = 1.0f;
+constexpr float kHandleHalf = 0.2f;
 constexpr int kRandomPoint = 2;
 constexpr int kBaseUnit = 1002;
 const Color kArea{1.0f, 0.0f, 0.0f, 0.25f};
@@ -35,6 +41,7 @@ void ToolCreateStageMapPanel::BuildMap() {
     background_ = &CreateObject("Background", mapRoot_.TryGet()).GetTransform();
     gridView_ = &CreateObject("Grid", mapRoot_.TryGet()).GetTransform();
     gridView_->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    gridSetup_ = &gridView_->Owner().AddComponent<PathfindingGridSetup>();
     markerRoot_ = &CreateObject("Markers", mapRoot_.TryGet()).GetTransform();
     drag_.onProperties = [this](int index) { ActiveRightTouch(index); };
 }
@@ -49,17 +56,18 @@ void ToolCreateStageMapPanel::LoadBG(int idBg) {
     std::string error;
     auto record = LoadPathGridFile(idBg, error);
     if (!error.empty()) Say(error);
-    if (!record) {
-        ShowGrid(nullptr);
-        return;
+    if (!gridSetup_) return;
+    // A background without a grid file shows no grid, not the previous background's.
+    gridSetup_->pathfindingGrid.reset();
+    if (record && !BuildGridFromRecord(*gridSetup_, *record, EditorFilePath(EditorFileKind::PathGrid, idBg), error)) {
+        Say(error);
     }
-    const EditorPathGrid grid = EditorPathGrid::FromRecord(*record);
-    ShowGrid(&grid);
+    ShowGrid();
 }
 
-void ToolCreateStageMapPanel::ShowGrid(const EditorPathGrid* grid) {
+void ToolCreateStageMapPanel::ShowGrid() {
     EditorUi::ClearChildren(*gridView_);
-    if (grid) DrawPathGrid(*gridView_, *grid);
+    if (gridSetup_ && gridSetup_->pathfindingGrid) DrawPathGrid(*gridView_, *gridSetup_->pathfindingGrid);
 }
 
 void ToolCreateStageMapPanel::RebuildMarkers() {
@@ -96,7 +104,7 @@ void ToolCreateStageMapPanel::AddMarker(MarkerKind kind, std::shared_ptr<InfoPos
                                        markerRoot_.TryGet());
     object.GetTransform().SetPosition(at);
     markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
-    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {0.2f, 0.2f}});
+    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {kHandleHalf, kHandleHalf}});
     DrawMarker(markers_.back());
 }
 
@@ -105,6 +113,21 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
     if (!object) return;
     Transform& t = object->GetTransform();
     EditorUi::ClearChildren(t);
+    DrawMarkerPieces(marker, t);
+    // A marker with a picture is grabbed anywhere on the picture, as a designer would expect.
+    Vector2 half{kHandleHalf, kHandleHalf};
+    for (Transform* child : t.Children()) {
+        auto* icon = child->Owner().Name() == "Icon" ? child->Owner().GetComponent<SpriteRenderer>() : nullptr;
+        if (icon && child->Owner().ActiveSelf()) {
+            half = {std::max(half.x, icon->size.x / 2.0f), std::max(half.y, icon->size.y / 2.0f)};
+        }
+    }
+    for (ItemDrag& handle : handles_) {
+        if (handle.object.TryGet() == object) handle.half = half;
+    }
+}
+
+void ToolCreateStageMapPanel::DrawMarkerPieces(const Marker& marker, Transform& t) {
     if (marker.spawn) {
         const InfoPosSpawn& p = *marker.spawn;
         const bool random = p.type == kRandomPoint;
@@ -117,14 +140,28 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
         MakeSquare(t, "Area", {}, random ? u.infoPosSpawnCustom->sizeRd : Vector2{kSmall, kSmall},
                    random ? kArea : kGold);
         const std::string name = u.id == kBaseUnit ? "Base" + IntText(u.idSkin) : "U" + IntText(u.id);
-        MakeWorldLabel(t, name, {0.0f, 0.0f, -0.02f});
+        const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+        bool pictured = false;
+        if (assets && u.id == kBaseUnit && assets->GetObj1002(u.idSkin)) {
+            Instantiate(*assets->GetObj1002(u.idSkin), &t).GetTransform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+            pictured = true;
+        } else if (assets) {
+            Sprite* icon = u.id == kBaseUnit ? assets->GetIconBarrier1002(u.idSkin) : assets->GetIconUnit(u.id);
+            pictured = MakeIcon(t, icon, {0.0f, 0.08f, -0.01f}, kIconHeight) != nullptr;
+        }
+        // With a picture the name moves above it; without one the name is the marker.
+        MakeWorldLabel(t, name, {0.0f, pictured ? 0.08f + kIconHeight * 0.5f + 0.2f : 0.0f, -0.02f},
+                       pictured ? 18.0f : 22.0f);
         MakeWorldLabel(t, "R:" + IntText(u.rank) + " Lv:" + IntText(u.level) + " x" + IntText(u.amount),
-                       {0.0f, -0.32f, -0.02f}, 18.0f);
+                       {0.0f, -0.6f, -0.02f}, 18.0f);
     } else if (marker.door) {
         const InfoDoor& d = *marker.door;
         MakeSquare(t, "Area", {}, d.size, kArea);
-        MakeSquare(t, "Icon", {0, 0, -0.01f}, {kSmall, kSmall}, kGreen);
-        MakeWorldLabel(t, DoorLabel(d.type, d.listRdMoveStage), {0.0f, 0.32f, -0.02f}, 18.0f);
+        const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+        SceneObject* icon = MakeIcon(t, assets ? assets->GetIconDoor(d.type) : nullptr, {0, 0, -0.01f}, kIconHeight);
+        if (!icon) MakeSquare(t, "Icon", {0, 0, -0.01f}, {kSmall, kSmall}, kGreen);
+        MakeWorldLabel(t, DoorLabel(d.type, d.listRdMoveStage),
+                       {0.0f, icon ? kIconHeight * 0.5f + 0.2f : 0.32f, -0.02f}, 18.0f);
     }
 }
 

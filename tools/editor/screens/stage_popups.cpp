@@ -13,6 +13,7 @@
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/editor_assets.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
 
@@ -134,35 +135,43 @@ void ToolCreateStageMapPanel::EditStageOnClick(int id) {
     Say("Opened stage " + IntText(id));
 }
 
-void ToolCreateStageMapPanel::ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
+void ToolCreateStageMapPanel::ShowChooser(const std::string& title, std::vector<ChooserItem> choices,
                                           std::function<void(int)> pick) {
     Rectangle& rows = *chooserRows_;
     EditorUi::ClearChildren(rows);
     EditorUi::SetTitle(*chooser_, title);
     constexpr int kColumns = 4;
     constexpr float kCellW = 130.0f;
+    const bool pictures = std::any_of(choices.begin(), choices.end(), [](const ChooserItem& c) { return c.icon; });
+    const float cellH = pictures ? 110.0f : 44.0f;
     for (size_t i = 0; i < choices.size(); ++i) {
         const float x = static_cast<float>(i % kColumns) * (kCellW + 6.0f);
-        const float y = static_cast<float>(i / kColumns) * 50.0f;
-        const int id = choices[i].first;
-        ui_.MakeButton(rows, choices[i].second, {x, y, kCellW, 44}, [this, id, pick] {
+        const float y = static_cast<float>(i / kColumns) * (cellH + 6.0f);
+        const int id = choices[i].id;
+        auto onPick = [this, id, pick] {
             Close(*chooser_);
             pick(id);
-        });
+        };
+        if (pictures) {
+            ui_.PictureButton(rows, choices[i].label, choices[i].icon, {x, y, kCellW, cellH}, onPick);
+        } else {
+            ui_.MakeButton(rows, choices[i].label, {x, y, kCellW, cellH}, onPick);
+        }
     }
     if (choices.empty()) ui_.Label(rows, "Nothing to choose", {0, 0, 400, 44});
     // As tall as its rows, so that the map stays in view.
     const float rowsHeight =
-        static_cast<float>(std::max<size_t>(1, (choices.size() + kColumns - 1) / kColumns)) * 50.0f;
+        static_cast<float>(std::max<size_t>(1, (choices.size() + kColumns - 1) / kColumns)) * (cellH + 6.0f);
     chooser_->SetSizeDelta({580.0f, rowsHeight + 132.0f});
+    chooserRows_->SetSizeDelta({540.0f, rowsHeight});
     dynamic_cast<Rectangle&>(chooserClose_->GetTransform()).SetAnchoredPosition({20.0f, -(rowsHeight + 68.0f)});
     Open(*chooser_);
 }
 
 void ToolCreateStageMapPanel::ChooseBackground() {
     if (!session_.HasStage()) return Say("Open a stage first");
-    std::vector<std::pair<int, std::string>> choices;
-    for (int id = 1; id <= BackgroundCount(); ++id) choices.emplace_back(id, "Bg" + IntText(id));
+    std::vector<ChooserItem> choices;
+    for (int id = 1; id <= BackgroundCount(); ++id) choices.push_back({id, "Bg" + IntText(id)});
     ShowChooser("Background", choices, [this](int id) {
         LoadBG(id);
         session_.SetBackground(id);
@@ -172,16 +181,23 @@ void ToolCreateStageMapPanel::ChooseBackground() {
 
 void ToolCreateStageMapPanel::ChooseDoor(std::function<void(int)> pick) {
     if (!session_.HasStage()) return Say("Open a stage first");
-    std::vector<std::pair<int, std::string>> choices;
-    for (int type = 1; type <= kDoorTypes; ++type) choices.emplace_back(type, "T:" + IntText(type));
+    const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+    // The registry's door pictures say how many door kinds there are.
+    const int types = assets ? static_cast<int>(assets->iconDoor.source.size()) : kDoorTypes;
+    std::vector<ChooserItem> choices;
+    for (int type = 1; type <= types; ++type) {
+        choices.push_back({type, "T:" + IntText(type), assets ? assets->GetIconDoor(type) : nullptr});
+    }
     ShowChooser("Door type", choices, std::move(pick));
 }
 
 void ToolCreateStageMapPanel::ChooseUnit(bool bases, std::function<void(int)> pick) {
     if (!session_.HasStage()) return Say("Open a stage first");
-    std::vector<std::pair<int, std::string>> choices;
+    const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+    std::vector<ChooserItem> choices;
     for (int id : bases ? ConfigGP::listId1002 : ConfigGP::listIdUnitToolCreate) {
-        choices.emplace_back(id, "id:" + IntText(id));
+        Sprite* icon = !assets ? nullptr : bases ? assets->GetIconBarrier1002(id) : assets->GetIconUnit(id);
+        choices.push_back({id, "id:" + IntText(id), icon});
     }
     ShowChooser(bases ? "Base skin" : "Unit", choices, std::move(pick));
 }

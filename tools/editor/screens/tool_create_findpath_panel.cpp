@@ -32,6 +32,7 @@ void ToolCreateFindpathPanel::Start() {
     SceneObject& map = CreateObject("Map", &Owner().GetScene());
     background_ = &CreateObject("Background", &map.GetTransform()).GetTransform();
     gridView_ = &CreateObject("Grid", &map.GetTransform()).GetTransform();
+    pathfindingGridSetup_ = &gridView_->Owner().AddComponent<PathfindingGridSetup>();
     Transform& markers = CreateObject("Markers", &map.GetTransform()).GetTransform();
     for (const char* name : kMarkerNames) {
         SceneObject& m = MakeSquare(markers, std::string("Marker") + name, {0, 0, kMarkerZ}, {0.3f, 0.3f},
@@ -97,7 +98,7 @@ void ToolCreateFindpathPanel::BuildBar() {
         EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
     }
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 320}, "");
-    Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     SelectTypePath(2);
 }
@@ -143,34 +144,44 @@ void ToolCreateFindpathPanel::LoadPath() {
     if (!record) return Say(error.empty() ? "No path grid for background " + IntText(idBg_) : error);
     Log::Message(JsonWrite(*record));
     PlaceMarkers({record->leftFindding, record->rightFindding, record->topFindding, record->bottFindding});
-    grid_ = EditorPathGrid::FromRecord(*record);
+    if (!pathfindingGridSetup_) return;
+    if (!BuildGridFromRecord(*pathfindingGridSetup_, *record, EditorFilePath(EditorFileKind::PathGrid, idBg_), error)) {
+        Redraw();
+        return Say(error);
+    }
     Redraw();
-    Say("Loaded the grid of background " + IntText(idBg_) + ": " + IntText(grid_.Width()) + " x " +
-        IntText(grid_.Height()));
+    const Grid<GridNode>& grid = *CurrentGrid();
+    Say("Loaded the grid of background " + IntText(idBg_) + ": " + IntText(grid.GetWidth()) + " x " +
+        IntText(grid.GetHeight()));
 }
 
 void ToolCreateFindpathPanel::loadInfoSizeFindPath() {
-    auto grid = EditorPathGrid::CoverMarkers(Markers());
-    if (!grid) return Say("Left must lie left of right and bottom below top; nothing built");
-    grid_ = *grid;
+    auto cover = CoverMarkers(Markers());
+    if (!cover) return Say("Left must lie left of right and bottom below top; nothing built");
+    if (!pathfindingGridSetup_) return;
+    pathfindingGridSetup_->SetInfoFindpathGird(cover->origin, cover->width, cover->height);
     Redraw();
-    Say("Built " + IntText(grid_.Width()) + " x " + IntText(grid_.Height()) + " cells");
+    Say("Built " + IntText(cover->width) + " x " + IntText(cover->height) + " cells");
 }
 
 void ToolCreateFindpathPanel::ClearPath() {
-    grid_.Clear();
+    if (Grid<GridNode>* grid = CurrentGrid()) ClearGrid(*grid);
     Redraw();
 }
 
 void ToolCreateFindpathPanel::SavePath() {
     std::string error;
-    if (!SavePathGridFile(idBg_, grid_.ToRecord(Markers()), error)) return Say(error);
+    if (!SavePathGridFile(idBg_, GridRecord(CurrentGrid(), Markers()), error)) return Say(error);
     Say("Saved " + EditorFilePath(EditorFileKind::PathGrid, idBg_));
+}
+
+Grid<GridNode>* ToolCreateFindpathPanel::CurrentGrid() const {
+    return pathfindingGridSetup_ ? pathfindingGridSetup_->pathfindingGrid.get() : nullptr;
 }
 
 void ToolCreateFindpathPanel::Redraw() {
     EditorUi::ClearChildren(*gridView_);
-    DrawPathGrid(*gridView_, grid_);
+    if (const Grid<GridNode>* grid = CurrentGrid()) DrawPathGrid(*gridView_, *grid);
 }
 
 GridMarkers ToolCreateFindpathPanel::Markers() const {
@@ -206,10 +217,11 @@ void ToolCreateFindpathPanel::SelectTypePath(int type) {
 }
 
 bool ToolCreateFindpathPanel::Paint(Vector2 world) {
+    Grid<GridNode>* grid = CurrentGrid();
     int x = 0, y = 0;
-    if (!grid_.CellAt(world, x, y)) return false;
-    if (grid_.TypeAt(x, y) != type_) {
-        grid_.SetType(x, y, type_);
+    if (!grid || !CellAt(*grid, world, x, y)) return false;
+    if (CellType(grid, x, y) != type_) {
+        grid->GetGridObject(x, y)->SetTypeNode(type_);
         Redraw();
     }
     return true;

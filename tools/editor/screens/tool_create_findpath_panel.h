@@ -33,6 +33,7 @@ private:
     void ClearPath();
     void SavePath();
     void Redraw();
+    Grid<GridNode>* CurrentGrid() const;
     GridMarkers Markers() const;
     void PlaceMarkers(const GridMarkers& markers);
     void BtnShowBlockFind_Pressed();
@@ -41,7 +42,8 @@ private:
 
     EditorUi ui_{*this};
     DragCamera drag_;
-    EditorPathGrid grid_;
+    // The battle's own grid holder, so the editor reads and paints cells exactly as the battle reads them.
+    Ref<PathfindingGridSetup> pathfindingGridSetup_;
     std::vector<ItemDrag> handles_;
     int idBg_ = 0;
     int type_ = 2;

@@ -47,7 +47,7 @@ void ToolCreateStageMapPanel::BuildFrame() {
     canvas_ = dynamic_cast<Rectangle*>(&canvas->GetTransform());
     Rectangle& bar = ui_.Well(*canvas_, {0, 0, 1920, kBarHeight});
     title_ = &ui_.Label(bar, "", {10, 6, 250, 44});
-    Rectangle& foot = ui_.Well(*canvas_, {0, 1080 - 40, 1920, 40});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
 }
 

@@ -19,7 +19,15 @@ namespace harrow {
 class Button;
 class Camera;
 class Rectangle;
+class Sprite;
 class Text;
+
+// One cell of a chooser: what it returns, its label and its picture, if any.
+struct ChooserItem {
+    int id = 0;
+    std::string label;
+    Sprite* icon = nullptr;
+};
 
 class ToolCreateStageMapPanel : public Component {
 public:
@@ -61,8 +69,8 @@ private:
     void ShowStagePopup(int id);
     void OkCreateStage();
     void EditStageOnClick(int id);
-    void ShowChooser(const std::string& title, std::vector<std::pair<int, std::string>> choices,
-                     std::function<void(int)> pick);
+    // Cells grow to hold a picture when any choice has one.
+    void ShowChooser(const std::string& title, std::vector<ChooserItem> choices, std::function<void(int)> pick);
     void ChooseBackground();
     void ChooseDoor(std::function<void(int)> pick);
     void ChooseUnit(bool bases, std::function<void(int)> pick);
@@ -70,11 +78,13 @@ private:
     // Map, markers and the camera (stage_map.cpp).
     void BuildMap();
     void LoadBG(int idBg);
-    void ShowGrid(const EditorPathGrid* grid);
+    // Draws the grid the set-up holds, or none.
+    void ShowGrid();
     void RebuildMarkers();
     void AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn, std::shared_ptr<InfoEnemyWave> unit,
                    std::shared_ptr<InfoDoor> door);
     void DrawMarker(Marker& marker);
+    void DrawMarkerPieces(const Marker& marker, Transform& t);
     void RemoveMarkerOf(const void* record);
     void RedrawMarkersOf(const void* record);
     void MoveRig(float x, float y);
@@ -88,6 +98,8 @@ private:
 
     // Waves (wave_popups.cpp).
     void BuildWavePopups();
+    // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
+    void UnitSummary(Rectangle& row, const InfoWave& wave, Box box);
     void ShowWaves(int tab);
     std::vector<std::shared_ptr<InfoWave>>* WavesOfTab(int tab);
     void ShowWaveEdit(const std::shared_ptr<InfoWave>& wave);
@@ -138,6 +150,7 @@ private:
     Ref<Transform> mapRoot_;
     Ref<Transform> background_;
     Ref<Transform> gridView_;
+    Ref<PathfindingGridSetup> gridSetup_;
     Ref<Transform> markerRoot_;
     std::vector<Ref<Rectangle>> openPopups_;
 

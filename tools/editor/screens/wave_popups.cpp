@@ -1,4 +1,6 @@
 // The wave list with its three tabs, the wave popup, trigger-wave creation and the unit list of a wave.
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/text_input.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/wave_editing.h"
+#include "tools/editor/screens/create_map_assets_collection.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
@@ -24,9 +27,19 @@ int KindIndex(int typeWave) {
     return typeWave == 2 ? 1 : 0;
 }
 
+// As many units as the row has room for, then how many more there are.
 std::string Summary(const InfoWave& wave) {
+    constexpr size_t kRoom = 12;
+    const auto units = SummariseUnits(wave);
     std::string text;
-    for (const auto& [id, total] : SummariseUnits(wave)) text += "U" + IntText(id) + " x" + IntText(total) + "  ";
+    for (size_t i = 0; i < units.size(); ++i) {
+        const std::string item = "U" + IntText(units[i].first) + " x" + IntText(units[i].second);
+        const std::string more = i + 1 < units.size() ? " +" + IntText(static_cast<int64_t>(units.size() - i - 1)) : "";
+        if (!text.empty() && text.size() + 1 + item.size() + more.size() > kRoom) {
+            return text + " +" + IntText(static_cast<int64_t>(units.size() - i));
+        }
+        text += (text.empty() ? "" : " ") + item;
+    }
     return text.empty() ? "no units" : text;
 }
 
@@ -139,7 +152,7 @@ void ToolCreateStageMapPanel::ShowWaves(int tab) {
             });
         }
         ui_.MakeButton(row, "Edit", {646, 2, 70, 40}, [this, wave] { ShowWaveEdit(wave); });
-        ui_.Label(row, Summary(*wave), {724, 0, 140, 44});
+        UnitSummary(row, *wave, {724, 0, 140, 44});
         y += 48.0f;
     }
     EditorUi::SetContentHeight(*waveRows_, y);
@@ -207,6 +220,26 @@ void ToolCreateStageMapPanel::ShowWaveUnits(const std::shared_ptr<InfoWave>& wav
         ShowWaves(waveTab_);
     });
     Open(popup);
+}
+
+void ToolCreateStageMapPanel::UnitSummary(Rectangle& row, const InfoWave& wave, Box box) {
+    const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
+    const auto units = SummariseUnits(wave);
+    const bool pictured = assets && std::all_of(units.begin(), units.end(), [&](const auto& unit) {
+                              return assets->GetIconUnit(unit.first) != nullptr;
+                          });
+    // Pictures with counts while they fit; text (which names every unit) otherwise.
+    constexpr float kItem = 70.0f;
+    if (units.empty() || !pictured || static_cast<float>(units.size()) * kItem > box.w) {
+        ui_.Label(row, Summary(wave), box);
+        return;
+    }
+    float x = box.x;
+    for (const auto& [id, total] : units) {
+        ui_.Picture(row, assets->GetIconUnit(id), {x, box.y + 4, 32, box.h - 8});
+        ui_.Label(row, "x" + IntText(total), {x + 34, box.y, kItem - 34, box.h});
+        x += kItem;
+    }
 }
 
 }  // namespace harrow

@@ -123,6 +123,8 @@ void CreateWorldMapToolPanel::RefreshListInfoBonus() {
 
 void CreateWorldMapToolPanel::ShowPopupAllGroup() {
     if (!world_) return;
+    // The group editor takes the content's place: side by side, each would hide the other's labels.
+    Close(*content_);
     EditorUi::ClearChildren(*groupRows_);
     float y = 0.0f;
     for (const auto& group : world_->listInfoGroup) {

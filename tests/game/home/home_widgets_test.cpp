@@ -1,0 +1,219 @@
+// The equipment panels' bars and comparison, the one-by-one reward popup and the reward effects, on small object
+// trees over the player's real data.
+#include <gtest/gtest.h>
+
+#include "engine/ui/rectangle.h"
+#include "game/home/equipment/compare_equipments_panel.h"
+#include "game/home/equipment/upgrade_progress_bar.h"
+#include "game/home/popups/rewards_popup.h"
+#include "game/home/ui_fx_manager.h"
+#include "tests/game/meta/meta_fixture.h"
+
+namespace harrow {
+namespace {
+
+class HomeWidgetsTest : public MetaTest {
+protected:
+    SceneObject& Make(const std::string& name, Transform* parent = nullptr) {
+        return CreateObjectWith(name, std::make_unique<Rectangle>(), parent);
+    }
+    template <class T>
+    T& Under(const std::string& name, SceneObject& parent) {
+        return Make(name, &parent.GetTransform()).AddComponent<T>();
+    }
+    UpgradeProgressBar& Bar(SceneObject* parent = nullptr) {
+        SceneObject& o = Make("Bar", parent ? &parent->GetTransform() : nullptr);
+        UpgradeProgressBar& bar = o.AddComponent<UpgradeProgressBar>();
+        bar.imgBackground = &o.AddComponent<Image>();
+        bar.imgProgressValueCur = &Under<Image>("Cur", o);
+        bar.imgProgressValueNext = &Under<Image>("Next", o);
+        bar.imgProgressValueCeil = &Under<Image>("Ceil", o);
+        bar.txtValue = &Under<Text>("Value", o);
+        return bar;
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; i++) Loop::RunFrame(1.0f / 60.0f);
+    }
+    EquipmentSlot& Card(const std::string& name, SceneObject& parent) {
+        SceneObject& o = Make(name, &parent.GetTransform());
+        EquipmentSlot& card = o.AddComponent<EquipmentSlot>();
+        card.m_EquippedMark = &Make("Mark", &o.GetTransform());
+        return card;
+    }
+};
+
+TEST_F(HomeWidgetsTest, UpgradeBarFillsItsThreeLayersAndWritesTheValue) {
+    Start();
+    UpgradeProgressBar& bar = Bar();
+    struct Case {
+        float full, value, ceiling, next;
+        float cur, ceil, nxt;
+        const char* text;
+    };
+    const Case cases[] = {
+        {20, 12.34f, 20, 15, 12.34f / 20, 1, 0.75f, "12.3/20"},
+        {20, 20, 20, 20, 1, 1, 1, "20"},
+        {0, 5, 5, 5, 0, 0, 0, "5"},
+        {10, 30, 30, 30, 1, 1, 1, "30"},
+    };
+    for (const Case& c : cases) {
+        bar.Set(c.full, c.value, c.ceiling, c.next);
+        EXPECT_EQ(bar.txtValue->text, c.text) << "the text is written when the glide starts";
+        Frames(30);
+        EXPECT_FALSE(bar.Tweening());
+        EXPECT_FLOAT_EQ(bar.imgProgressValueCur->FillAmount(), c.cur) << c.text;
+        EXPECT_FLOAT_EQ(bar.imgProgressValueCeil->FillAmount(), c.ceil) << c.text;
+        EXPECT_FLOAT_EQ(bar.imgProgressValueNext->FillAmount(), c.nxt) << c.text;
+    }
+}
+
+TEST_F(HomeWidgetsTest, ASecondSetDuringAGlideStartsFromTheFillReached) {
+    Start();
+    UpgradeProgressBar& bar = Bar();
+    bar.Set(10, 10, 10, 10);
+    Frames(8);
+    ASSERT_TRUE(bar.Tweening());
+    float reached = bar.FillValue();
+    ASSERT_GT(reached, 0.0f);
+    ASSERT_LT(reached, 1.0f);
+    bar.Set(10, 0, 0, 0);
+    Frames(1);
+    EXPECT_LE(bar.FillValue(), reached) << "no jump back to full";
+    EXPECT_GT(bar.FillValue(), 0.0f);
+    Frames(30);
+    EXPECT_EQ(bar.FillValue(), 0.0f);
+}
+
+TEST_F(HomeWidgetsTest, ComparingPicksAndClearsTheTwoWeaponsFromTheGrid) {
+    GameData& data = Start();
+    EquipmentsGroup& gear = data.EquipmentsGroup();
+    std::shared_ptr<EquipmentItem> a = gear.CreateNewEquipmentItemAndAddToInventory(13, 1, 1);
+    std::shared_ptr<EquipmentItem> b = gear.CreateNewEquipmentItemAndAddToInventory(14, 1, 1);
+    gear.CreateNewEquipmentItemAndAddToInventory(1, 1, 1);  // a helmet stays out of the weapon grid
+    SceneObject& root = Make("Compare");
+    root.SetActive(false);
+    CompareEquipmentsPanel& panel = root.AddComponent<CompareEquipmentsPanel>();
+    panel.m_ItemView1 = &Card("Item1", root);
+    panel.m_ItemView2 = &Card("Item2", root);
+    SceneObject& rows = Make("Rows", &root.GetTransform());
+    SceneObject& row = Make("Row", &rows.GetTransform());
+    EquipmentComparedStatView& rowView = row.AddComponent<EquipmentComparedStatView>();
+    rowView.m_StatProgressBar1 = &Bar(&row);
+    rowView.m_StatProgressBar2 = &Bar(&row);
+    panel.m_ComparedStatViews = {Ref<EquipmentComparedStatView>(rowView)};
+    SceneObject& grid = Make("Grid", &root.GetTransform());
+    panel.m_EquipmentViews = {Ref<EquipmentSlot>(Card("Card", grid))};
+    root.SetActive(true);
+    panel.SetItems(a, nullptr);
+    Frames(1);
+
+    auto cardOf = [&](const std::shared_ptr<EquipmentItem>& item) -> EquipmentSlot* {
+        for (const Ref<EquipmentSlot>& c : panel.m_EquipmentViews)
+            if (c && c->Owner().ActiveSelf() && c->Data() == item) return c.TryGet();
+        return nullptr;
+    };
+    auto shownRows = [&] {
+        int n = 0;
+        for (const Ref<EquipmentComparedStatView>& r : panel.m_ComparedStatViews) n += r && r->Owner().ActiveSelf();
+        return n;
+    };
+    ASSERT_TRUE(cardOf(a) && cardOf(b));
+    int weapons = 0;
+    for (const Ref<EquipmentSlot>& c : panel.m_EquipmentViews) weapons += c && c->Owner().ActiveSelf();
+    int held = 0;
+    for (int i = 0; i < gear.Inventory().Count(); ++i) held += gear.Inventory().Item(i)->Definition().slot == 1;
+    EXPECT_EQ(weapons, held) << "every weapon, and nothing else";
+    EXPECT_TRUE(cardOf(a)->ImgCheck()->ActiveSelf());
+    EXPECT_EQ(shownRows(), 6) << "both weapons have comparison rows";
+
+    panel.OnSelectEquipment(*cardOf(b));
+    EXPECT_EQ(panel.Item2(), b);
+    EXPECT_TRUE(cardOf(b)->ImgCheck()->ActiveSelf());
+    panel.OnSelectEquipment(*cardOf(b));
+    EXPECT_EQ(panel.Item2(), nullptr) << "the second weapon's card clears it";
+    panel.OnSelectEquipment(*cardOf(a));
+    EXPECT_EQ(panel.Item1(), nullptr) << "pressing the first weapon again clears it";
+    EXPECT_EQ(shownRows(), 0) << "no weapon, no bars";
+    panel.OnSelectEquipment(*cardOf(b));
+    EXPECT_EQ(panel.Item1(), b);
+    panel.OnSelectItem1_Pressed(*panel.m_ItemView1);
+    EXPECT_EQ(panel.Item1(), nullptr);
+}
+
+TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
+    Start();
+    SceneObject& effects = CreateObject("UIEffects");
+    effects.SetActive(false);
+    UIFXManager& fx = effects.AddComponent<UIFXManager>();
+    auto burst = [&](const std::string& name) -> CFX_ParticleComponent& {
+        SceneObject& o = CreateObject(name, &effects.GetTransform());
+        o.SetActive(false);
+        ParticleEmitter& emitter = o.AddComponent<ParticleEmitter>();
+        emitter.playOnEnable = false;
+        emitter.duration = 0.1f;
+        emitter.bursts = {ParticleBurst{0.0f, 5}};
+        emitter.lifetime = {2.0f, 2.0f};
+        CFX_ParticleComponent& c = o.AddComponent<CFX_ParticleComponent>();
+        c.mControllableParticle = &emitter;
+        return c;
+    };
+    fx.mFXGold = &burst("FXGold");
+    fx.mFXGem = &burst("FXGem");
+    effects.SetActive(true);
+
+    SceneObject& root = Make("Rewards");
+    root.SetActive(false);
+    RewardOneByOnePopup& popup = root.AddComponent<RewardOneByOnePopup>();
+    SceneObject& tiles = Make("Tiles", &root.GetTransform());
+    TableAlignmentUI& table = tiles.AddComponent<TableAlignmentUI>();
+    table.alignmentType = TableAlignmentUI::Alignment::Center;
+    table.maxColumn = 5;
+    table.columnDistance = 100.0f;
+    table.tweenTime = 0.1f;
+    popup.m_TableAlignment = &table;
+    // Three tiles made here, so the row holds rectangles without copying.
+    for (const char* name : {"Tile", "Tile2", "Tile3", "Tile4"})
+        popup.m_RewardViews.emplace_back(&Under<ItemView>(name, tiles));
+    popup.m_BtnConfirm = &Under<Button>("Confirm", root);
+    root.SetActive(true);
+    Frames(1);
+    auto shownTiles = [&] {
+        int n = 0;
+        for (const Ref<ItemView>& t : popup.m_RewardViews) n += t && t->Owner().ActiveSelf();
+        return n;
+    };
+    auto copies = [&] { return static_cast<int>(effects.GetComponentsInChildren<CFX_ParticleComponent>(true).size()); };
+
+    popup.Init({std::make_shared<RewardInfo>(1, 1, 300, 1), std::make_shared<RewardInfo>(1, 3, 5, 1),
+                std::make_shared<RewardInfo>(1, 1, 50, 1),
+                std::make_shared<RewardInfo>(IDs::REWARD_EQUIPMENT, 1, 1, 1)});
+    EXPECT_EQ(shownTiles(), 1);
+    EXPECT_TRUE(popup.IsLock());
+    EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "rewards are left";
+    EXPECT_EQ(copies(), 2) << "the gold burst's template is its pool's first free effect";
+    popup.BtnBack_Pressed();
+    EXPECT_EQ(shownTiles(), 2) << "the back button deals the next reward";
+    EXPECT_EQ(copies(), 2) << "stamina flies nowhere";
+    Frames(200);  // the first burst hides and goes back to its pool
+    popup.BtnConfirm_Pressed();
+    EXPECT_EQ(shownTiles(), 3);
+    Frames(10);  // the burst waits for the row to settle
+    EXPECT_EQ(copies(), 2) << "the second gold burst reuses the hidden one";
+    fx.PlayCurrencyFX(UIFXManager::GOLD, &popup.m_RewardViews[0]->GetTransform());
+    EXPECT_EQ(copies(), 3) << "a burst while one still shows is a new copy";
+    EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf());
+    popup.BtnConfirm_Pressed();
+    EXPECT_TRUE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "the last reward is out";
+    EXPECT_EQ(popup.RewardsLeft(), 0);
+    Frames(20);
+    std::vector<float> xs;
+    for (const Ref<ItemView>& t : popup.m_RewardViews)
+        if (auto* r = dynamic_cast<Rectangle*>(&t->GetTransform())) xs.push_back(r->AnchoredPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-150.0f, -50.0f, 50.0f, 150.0f})) << "every deal arranges the row, gear too";
+    popup.BtnConfirm_Pressed();
+    EXPECT_FALSE(popup.IsLock());
+    EXPECT_EQ(fx.PlayFX(fx.mFXGold.TryGet(), nullptr), nullptr) << "no target, nothing played";
+}
+
+}  // namespace
+}  // namespace harrow
