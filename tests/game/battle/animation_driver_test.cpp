@@ -271,6 +271,17 @@ TEST_F(GunHeroAimTest, TheAimRunsFromTheHandSoThatACloseTargetIsMetWhereverTheLo
     EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
 }
 
+TEST_F(GunHeroAimTest, AMirroredHeroPointsItsGunAtTheTarget) {
+    // Facing left, the hero's object is mirrored; the hand's drawn +x must still run towards the target.
+    hub->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    for (float y : {-1.0f, 1.0f}) {
+        hub->LookTargetPosition.Raise({0, 0, 500}, {-2.0f, y, 500}, 0.0f, false);
+        Vector3 drawn = handObject->GetTransform().TransformVector({1, 0, 0});
+        EXPECT_LT(drawn.x, 0.0f);
+        EXPECT_GT(drawn.y * y, 0.0f) << "target at y " << y;
+    }
+}
+
 TEST_F(GunHeroAimTest, AnAttackReportsItsKeyEventAndItsEndAtOnce) {
     std::vector<std::string> log;
     hub->ActiveAttack.Add([&](int n) { log.push_back("attack" + std::to_string(n)); });
