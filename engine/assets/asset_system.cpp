@@ -68,10 +68,14 @@ std::shared_ptr<ResourceLocator> Catalog() {
     return catalog;
 }
 
+// The last claim gone frees the asset; loads still waiting on it end as released.
 void Drop(const std::string& key) {
     auto found = S().entries.find(key);
-    if (found == S().entries.end()) return;
-    if (--found->second.claims <= 0) S().entries.erase(found);
+    if (found == S().entries.end() || --found->second.claims > 0) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(found->second.waiting);
+    S().entries.erase(found);
+    for (auto& done : waiting) done();
 }
 
 // Reads the asset once for every claim waiting on it; a claim given up meanwhile gets nothing.

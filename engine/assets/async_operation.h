@@ -71,8 +71,11 @@ public:
     // Runs at once when the operation is already done.
     void Completed(std::function<void(AsyncOperationHandle<T>)> listener) const {
         if (!op_) return;
-        auto self = *this;
-        op_->OnCompleted([self, fn = std::move(listener)](AsyncOperation&) { fn(self); });
+        // Weak: an operation that never completes must not keep itself alive through its listeners.
+        std::weak_ptr<AsyncOperation> weak = op_;
+        op_->OnCompleted([weak, fn = std::move(listener)](AsyncOperation&) {
+            if (auto op = weak.lock()) fn(AsyncOperationHandle<T>(op));
+        });
     }
     const std::shared_ptr<AsyncOperation>& Operation() const { return op_; }
     friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) { return a.op_ == b.op_; }

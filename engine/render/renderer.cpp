@@ -138,6 +138,15 @@ void TextRenderer::Submit(DrawList& list, const Affine2& worldToView) {
     layout_.Draw(list, toView, Order());
 }
 
+Vector2 TextRenderer::PreferredSize(float wrapWidth) {
+    if (!Graphics::Installed() || text.empty()) return {};
+    TextSettings s = Settings();
+    s.wrapWidth = wrapWidth;
+    TextLayout measure;
+    measure.Build(text, s, Graphics::Fonts(), {0.0f, 0.0f, wrapWidth, 0.0f});
+    return measure.PreferredSize() * (1.0f / kReferencePixelsPerUnit);
+}
+
 Rect TextRenderer::WorldBounds() {
     if (!Graphics::Installed()) return {};
     Layout();

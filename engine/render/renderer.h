@@ -81,6 +81,9 @@ public:
     // The text as a reader sees it, without tags.
     const std::string& PlainText();
     void SetText(std::string value);
+    // Width of the longest line and height of all lines, in world units, when laid out wrapping at wrapWidth
+    // reference pixels (0: unwrapped); zero without graphics.
+    Vector2 PreferredSize(float wrapWidth);
 
     std::string text;
     float fontSize = 46.0f;

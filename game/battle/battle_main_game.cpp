@@ -39,7 +39,10 @@ const std::vector<int> kNoKeys;
 }  // namespace
 
 BattleMainGame::BattleMainGame()
-    : systemKoTrung(std::make_unique<SystemKoTrungUnit>()), pathfinding(std::make_unique<Pathfinding>()) {}
+    : systemKoTrung(std::make_unique<SystemKoTrungUnit>()),
+      unitTalkSystem(std::make_unique<UnitTalkSystem>()),
+      unitAreaJoinSystem(std::make_unique<UnitAreaJoinSystem>()),
+      pathfinding(std::make_unique<Pathfinding>()) {}
 
 BattleMainGame::~BattleMainGame() = default;
 

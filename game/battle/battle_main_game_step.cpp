@@ -11,7 +11,6 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
-#include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/unit_battle.h"
@@ -186,14 +185,17 @@ void StepPlans(BattleMainGame& b, float dt) {
         if (ControlPlanAI* plan = b.listBrainUnit[static_cast<size_t>(i)]->controlPlanAI.TryGet())
             b.planAiUpdateSystem->LateUpdatePlanAI(*plan);
     }
-    // The skills, the surface join and the requests that belong to the unit are
+    // The skills, the surface join with the periodic surfaces and the requests that belong to the unit are
     // applied here in their order.
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u) continue;
         ControlSkillUnit* skills = u->controlSkillUnit.TryGet();
         if (b.skillUpdateUnitSystem) b.skillUpdateUnitSystem->UpdateSkillUnit(u->controlPlanAIData, dt, skills, *u);
-        SurfaceJoin::CheckJoinArea(b, u->baseUnitData.keyDicMain);
+        if (b.unitAreaJoinSystem) {
+            b.unitAreaJoinSystem->UpdateCheckJoinArea(u->baseUnitData.keyDicMain);
+            b.unitAreaJoinSystem->UpdateAllSurFace(*u, u->infoAreaJoinData, dt);
+        }
         TriggerMethodBaseUnitData& r = u->triggerMethodBaseUnitData;
         if (r.activeSkill) {
             r.activeSkill = false;
@@ -325,7 +327,6 @@ void StepEnd(BattleMainGame& b, float dt) {
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }
     b.UpdateCheckLinkMount();
-    // Speech bubbles run their own step once they exist.
     b.length = static_cast<int>(b.listBaseArea.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listBaseArea.size()); ++i) {
         BaseArea* area = b.listBaseArea[static_cast<size_t>(i)].TryGet();
@@ -335,6 +336,11 @@ void StepEnd(BattleMainGame& b, float dt) {
     for (int i = 0; i < b.length && i < static_cast<int>(b.listEffectOnUnit.size()); ++i) {
         EffectOnUnit* effect = b.listEffectOnUnit[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(dt);
+    }
+    b.length = static_cast<int>(b.listSpeechUnit.size());
+    for (int i = 0; i < b.length && i < static_cast<int>(b.listSpeechUnit.size()); ++i) {
+        SpeechUnit* bubble = b.listSpeechUnit[static_cast<size_t>(i)].TryGet();
+        if (bubble && bubble->Owner().ActiveInHierarchy()) bubble->UpdateMe(dt);
     }
     b.length = static_cast<int>(b.listManagerCollision.size());
     for (int i = 0; i < b.length && i < static_cast<int>(b.listManagerCollision.size()); ++i) {
@@ -351,6 +357,7 @@ void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE) return;
     if (joystickInput) joystickInput->UpdateMe(pDeltaTime);
     if (cameraShake) cameraShake->UpdateMe(pDeltaTime);
+    if (unitTalkSystem) unitTalkSystem->UpdateMe(pDeltaTime);
     StepSnapshot(*this);
     StepBullets(*this, pDeltaTime);
     if (isMapPathfinding) infoPathfindingUnits.clear();

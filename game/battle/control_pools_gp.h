@@ -85,7 +85,7 @@ public:
            mExplosionVehicle, mBulletHitGroundMask, mEffectU37, mBulletShell, mDropItemDie, mSpeechBubble, mAreaOil,
            mAreaFire1, mSmallFire1Template, mAreaWater, mAreaIce, mAreaSmoke, mLighting, mAreaThunder, mAreaMedkit,
            mBoomSkill, mNitroSkill, mEffectPoison, mEffectBurnFire, mEffectThunder, mEffectStun, mEffectFreeze,
-           mEffectRegenHp, mEffectPWUnit, maxCountHitBullet)
+           mEffectRegenHp, mEffectPWUnit, mBoom14, mBox22, mChaiThuoc47, mBoomU48, mArrowRainU41, maxCountHitBullet)
 
     ControlPoolsGP();
     ~ControlPoolsGP() override;
@@ -253,6 +253,8 @@ public:
     Ref<SkillBoomItem> mBoomSkill, mNitroSkill;
     Ref<EffectOnUnit> mEffectPoison, mEffectBurnFire, mEffectThunder, mEffectStun, mEffectFreeze, mEffectRegenHp;
     Ref<EffectPWBuff> mEffectPWUnit;
+    // One template per thrown skill item kind; nothing in the battle takes from them.
+    Ref<ItemBoomSkill> mBoom14, mBox22, mChaiThuoc47, mBoomU48, mArrowRainU41;
     std::unique_ptr<CustomPool<RangeAtkCB>> mRangeAtkCBPool;
     std::unique_ptr<CustomPool<LineDirecAtk>> mLineDirecAtkPool;
     std::unique_ptr<CustomPool<TextHelpUnit>> txtHelpPool;

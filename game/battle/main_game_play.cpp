@@ -22,6 +22,9 @@
 #include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
 #include "game/meta/reward_info.h"
+#include "game/presentation/debris/fx_part_spread.h"
+#include "game/presentation/debris/part_drop.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 
 namespace harrow {
 
@@ -105,6 +108,11 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimationUnitBase* driver = listSpineUnit[static_cast<size_t>(i)].TryGet();
         if (driver && driver->Owner().ActiveInHierarchy()) driver->UpdateMe(pDeltaTime);
     }
+    count = static_cast<int>(listAniamtionUnitSkillUnit.size());
+    for (int i = 0; i < count && i < static_cast<int>(listAniamtionUnitSkillUnit.size()); ++i) {
+        AnimationUnitSkillBase* skill = listAniamtionUnitSkillUnit[static_cast<size_t>(i)].TryGet();
+        if (skill && skill->Owner().ActiveInHierarchy()) skill->UpdateMe(pDeltaTime);
+    }
     BattleMainGame::UpdateInBattle(pDeltaTime);
     listEnemyOutScene.clear();
     for (const DataUnitFindNear& unit : listBaseUnitDataInBattle) {
@@ -122,11 +130,20 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
         AnimSpineEffectPlay* effect = listAnimSpineEffectPlay[static_cast<size_t>(i)].TryGet();
         if (effect && effect->Owner().ActiveInHierarchy()) effect->UpdateMe(pDeltaTime);
     }
-    // Gore pieces and dropped parts would advance here; play never starts either.
+    count = static_cast<int>(listFXPartSpread.size());
+    for (int i = 0; i < count && i < static_cast<int>(listFXPartSpread.size()); ++i) {
+        FXPartSpread* piece = listFXPartSpread[static_cast<size_t>(i)].TryGet();
+        if (piece && piece->Owner().ActiveInHierarchy()) piece->UpdateMe(pDeltaTime);
+    }
     count = static_cast<int>(listSkillBoomItem.size());
     for (int i = 0; i < count && i < static_cast<int>(listSkillBoomItem.size()); ++i) {
         SkillBoomItem* bomb = listSkillBoomItem[static_cast<size_t>(i)].TryGet();
         if (bomb && bomb->Owner().ActiveInHierarchy()) bomb->UpdateMe(pDeltaTime);
+    }
+    count = static_cast<int>(listPartDrop.size());
+    for (int i = 0; i < count && i < static_cast<int>(listPartDrop.size()); ++i) {
+        PartDrop* part = listPartDrop[static_cast<size_t>(i)].TryGet();
+        if (part && part->Owner().ActiveInHierarchy()) part->UpdateMe(pDeltaTime);
     }
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/operations.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/combat/bullet_controller.h"
 #include "game/combat/effect_on_unit.h"
@@ -17,18 +18,28 @@
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
+#include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_show_target.h"
 #include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/debris/drop_item_die.h"
+#include "game/presentation/debris/fx_part_spread.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/debris/part_drop.h"
 #include "game/presentation/effect_anim_play.h"
+#include "game/presentation/effect_hit_u1002.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
+#include "game/presentation/spine_anim_unit_1001.h"
+#include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
 #include "game/presentation/text_lost_hp.h"
+#include "game/units/action_unit.h"
 #include "game/units/info_my_self.h"
 
 namespace harrow {
@@ -60,6 +71,12 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<ShowRangeAttack>("ShowRangeAttack");
     RegisterComponent<SpineUnit>("SpineUnit");
     RegisterComponent<SpineAnimUnitBasic>("SpineAnimUnitBasic");
+    RegisterComponent<SpineAnimUnit1001>("SpineAnimUnit1001");
+    RegisterComponent<SpineAnimUnit1001Basic>("SpineAnimUnit1001Basic");
+    RegisterComponent<SpineAnimUnit1001_2>("SpineAnimUnit1001_2");
+    RegisterComponent<EffectHitU1002>("EffectHitU1002");
+    RegisterComponent<SpriteBase1002>("SpriteBase1002");
+    RegisterComponent<FlagBaseZombie>("FlagBaseZombie");
     RegisterComponent<Animation2dUnit>("Animation2dUnit");
     RegisterComponent<AnimUnitH1>("AnimUnitH1");
     RegisterComponent<AnimUnitE1>("AnimUnitE1");
@@ -78,7 +95,13 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
+    RegisterComponent<PartDrop>("PartDrop");
+    RegisterComponent<FXPartSpread>("FXPartSpread");
     RegisterComponent<SkillBoomItem>("SkillBoomItem");
+    RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
+    RegisterComponent<TouchArea>("TouchArea");
+    RegisterComponent<TouchSkillShowTarget>("TouchSkillShowTarget");
+    RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
     RegisterSurfaceComponents();
 

@@ -145,7 +145,8 @@ void BaseUnit::WaitRideOnMountDone() {
     unitHpData.maxHp = unitHpData.hp = rider->unitHpData.maxHp;
     unitHpData.inverseMaxHP = 1.0f / static_cast<float>(unitHpData.maxHp);
     UnHideInBattle();
-    ActiveJoystick();
+    // Only the player's rider hands the stick to its mount; an ally's mount keeps its own brain.
+    if (IsPlayerUnit(*rider)) ActiveJoystick();
 }
 
 void BaseUnit::DisobeyMountActive() {
@@ -187,7 +188,7 @@ void BaseUnit::DropOutMountActive() {
 void BaseUnit::DropOutMountDone() {
     infoUnit.ActiveOnMount(0.0f, 0.0f, 0.0f, 0.0f, 0);
     UnHideInBattle();
-    ActiveJoystick();
+    if (IsPlayerUnit(*this)) ActiveJoystick();
     RefreshRiderDisplays(*this);
 }
 

@@ -92,6 +92,8 @@ void BaseUnit::ResetPoolUnit() {
     ResetParts(*this);
     DropBattleCallbacks(*this);
     baseUnitData.ResetValue();
+    // The state record forgets the mount; so must the link list, or the next life rides a stranger.
+    unitAllLinkUnitData.linkUnitDatas.reset();
     controlPlanAIData.ResetPool();
     triggerMethodBaseUnitData.ResetValue();
     motitionData.ResetValue();

@@ -8,6 +8,8 @@
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
+#include "game/units/display/speech_unit.h"
+#include "game/units/display/text_help_unit.h"
 #include "game/units/info_my_self.h"
 #include "game/units/info_unit.h"
 #include "game/units/manager_collision.h"
@@ -29,6 +31,8 @@ void RegisterUnitTypes() {
     RegisterComponent<ManagerInfoUnit>("ManagerInfoUnit");
     RegisterComponent<MotionUnit>("MotionUnit");
     RegisterComponent<UpdateZ>("UpdateZ");
+    RegisterComponent<SpeechUnit>("SpeechUnit");
+    RegisterComponent<TextHelpUnit>("TextHelpUnit");
 }
 
 }  // namespace harrow

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/pointer_router.h"
 
 namespace harrow {
 namespace {
@@ -70,6 +71,8 @@ void MouseClickBomb::Start() {
 
 void MouseClickBomb::Update() {
     if (!m_Grid || !Input::GetMouseButtonDown(0)) return;
+    // A press that a control on screen takes is not a click on the grid.
+    if (PointerRouter::IsPointerOverUi()) return;
     Camera* camera = Camera::Main();
     if (!camera) return;
     ExplodeAround(m_Grid->WorldToCell(camera->ScreenToWorldPoint(Input::MousePosition())));

@@ -79,9 +79,11 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame, Vi
             break;
         }
         if (flow.NeedsAnswer()) {
+            // The finger leaves the stick a frame before it taps, or the tap would wait behind the release.
             if (held) {
                 InputQueue::Push(InputEvent::Release(0, Input::ReferenceToScreen(kStickCentre)));
                 held = false;
+                frame();
             }
             flow.Answer(frame);
             continue;

@@ -88,6 +88,8 @@ bool BattleFlow::Tap(const std::string& name, const std::function<void()>& frame
     frame();
     InputQueue::Push(InputEvent::Release(0, screen));
     frame();
+    // One more frame with no finger down, so that the next press starts a touch of its own.
+    frame();
     return true;
 }
 

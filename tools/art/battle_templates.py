@@ -157,6 +157,22 @@ def damage_number():
              animCurveYHeal=curve((0, 0), (1, 1)))])
 
 
+ARC_CURVES = dict(animCurveX=curve((0, 0), (1, 1)),
+                  animCurveY_1={"keys": [{"time": 0, "value": 0, "inTangent": 2, "outTangent": 2},
+                                         {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]},
+                  animCurveY_2={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                                         {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]},
+                  animCurveAngle=curve((0, 0), (1, 1)))
+
+
+def casing():
+    """An ejected casing over its small shadow; the brass casing of the hand guns and the rifle."""
+    img = obj("Img", (0, 0, -0.05), [sprite(E + "casing")])
+    return obj("Casing", (0, 0, 0), [sprite(E + "shadow_small"),
+                                     comp("BulletShell", bulletShell="Img", shadow=".",
+                                          arrImgShell=["@" + E + "casing"], **ARC_CURVES)], [img])
+
+
 def drop_item_die():
     """A death-debris piece: the object is its ground shadow, the picture a child; the curves shape its arc (x
     eases out, the rise slows to the top, the fall speeds up, the spin eases out)."""
@@ -200,6 +216,7 @@ def effects():
     out["Smash"] = effect_anim("Smash", "smash", "smash")
     out["Explosion1"] = timed("Explosion1", "explosion_1", "explosion", 0.6)
     out["DropItemDie"] = drop_item_die()
+    out["Casing"] = casing()
     out["DamageNumber"] = damage_number()
     out.update({"Status_" + n: status(t, n) for t, n in STATUS})
     out.update(markers())

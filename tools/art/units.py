@@ -2,6 +2,7 @@
 and how the pieces hang together. Writes the sprites; the rigs and the object trees are built from PIECES."""
 
 import cast_outlines as co
+import mount_outlines as mo
 from cel import group, shadow, write_piece
 
 ART = "resources/Art/Battle"
@@ -44,6 +45,20 @@ SPITTER = {
     "arm_front": (co.spitter_arm_front, (-40, -156), "torso", 0),
     "head": (co.spitter_head, (28, -162), "torso", 0),
 }
+
+# Drawn from the far side to the near one; the body carries every other piece.
+BULL = {
+    "leg_back_far": (mo.bull_leg_back_far, (-110, -150), "body", 0),
+    "leg_front_far": (mo.bull_leg_front_far, (100, -150), "body", 0),
+    "tail": (mo.bull_tail, (-166, -226), "body", 0),
+    "body": (mo.bull_body, (0, -190), None, 0),
+    "leg_back": (mo.bull_leg_back, (-130, -150), "body", 0),
+    "leg_front": (mo.bull_leg_front, (120, -150), "body", 0),
+    "saddle": (mo.bull_saddle, (-10, -240), "body", 0),
+    "head": (mo.bull_head, (150, -250), "body", 0),
+}
+# Where the rider's feet rest, in the bull's art units.
+BULL_SEAT = (-10, -262)
 
 ACID_GLOW = ('<radialGradient id="acid-glow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="44">'
              '<stop offset="0" stop-color="#f4ffc0" stop-opacity="0.7"/>'

@@ -27,7 +27,7 @@ def rig(folder, pieces, clips):
         return {s["name"]: {s["name"]: {"sprite": "Art/Battle/%s/%s%s" % (folder, sub, s["name"])}} for s in slots}
 
     skins = {"default": skin(), "skin1": skin()}
-    for rank in list(units.RANK_SKINS[folder]) + list(units.UNIT_SKINS[folder]):
+    for rank in list(units.RANK_SKINS.get(folder, {})) + list(units.UNIT_SKINS.get(folder, {})):
         skins[rank] = skin(rank + "/")
     return {"pixelsPerUnit": units.UNIT_PPU, "bones": bones, "slots": slots,
             "skins": skins, "events": EVENTS, "mix": {"default": 0.12},

@@ -156,11 +156,11 @@ def mount_popup():
     done = panel.add(label("Success", "It's yours! Climb on.", rect((0.5, 0), (0, 210), (880, 60)), 40, 4,
                            col=colour(GOLD)))
     done.active = False
-    no = panel.add(button("NoThanks", "Grey", rect((0.5, 0), (-220, 50), (360, 120), pivot=(0.5, 0)), "No thanks", 42))
-    get = panel.add(button("GetMount", "Green", rect((0.5, 0), (220, 50), (360, 120), pivot=(0.5, 0)), "Free", 44,
-                           children=[video_icon(50)]))
+    buttons = panel.add(grid("Buttons", rect((0.5, 0), (0, 50), (820, 120), pivot=(0.5, 0)), (370, 120), 80, 2))
+    no = buttons.add(button("NoThanks", "Grey", rect(size=(370, 120)), "No thanks", 42))
+    get = buttons.add(button("GetMount", "Green", rect(size=(370, 120)), "Free", 44, children=[video_icon(50)]))
     get.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 30, "y": 4}}
-    ride = panel.add(button("RideOn", "Orange", rect((0.5, 0), (0, 50), (420, 120), pivot=(0.5, 0)), "Ride on", 46))
+    ride = buttons.add(button("RideOn", "Orange", rect(size=(370, 120)), "Ride on", 46))
     ride.active = False
     comp.update({"btnGetMount": get.ref("Button"), "btnNoThank": no.ref("Button"), "btnRideOn": ride.ref("Button"),
                  "txtFree": _label_of(get), "iconWatch": get.children[0].ref("Image"), "txtHideMount": hint.ref("Text"),
@@ -189,9 +189,10 @@ def box_popup():
     box = panel.add(picture("Box", HOME_ART + "chest", rect((0.5, 0.5), (0, 60), (300, 300))))
     cells = panel.add(grid("Rows", rect((0.5, 0.5), (0, 60), (900, 200)), (170, 170), 18, 5))
     row = cells.add(reward_row())
-    ok = panel.add(button("Leave", "Grey", rect((0.5, 0), (-230, 50), (380, 120), pivot=(0.5, 0)), "Lost it", 44))
-    ads = panel.add(button("Open", "Purple", rect((0.5, 0), (230, 50), (380, 120), pivot=(0.5, 0)), "Open", 46,
-                           children=[video_icon(50)]))
+    # The buttons share a centred row, so "Claim" stands alone in the middle once the video has paid.
+    buttons = panel.add(grid("Buttons", rect((0.5, 0), (0, 50), (860, 120), pivot=(0.5, 0)), (380, 120), 80, 2))
+    ok = buttons.add(button("Leave", "Grey", rect(size=(380, 120)), "Lost it", 44))
+    ads = buttons.add(button("Open", "Purple", rect(size=(380, 120)), "Open", 46, children=[video_icon(50)]))
     ads.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 36, "y": 4}}
     comp.update({"btnOK": ok.ref("Button"), "btnAds": ads.ref("Button"), "mTxtBtnOk": _label_of(ok),
                  "iconBox": box.ref("Image"), "m_TrContent": cells.ref("Rectangle"),

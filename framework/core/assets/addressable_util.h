@@ -25,6 +25,8 @@ namespace harrow {
 using AssetReferenceSprite = AssetReferenceT<Sprite>;
 using AssetReferenceGameObject = AssetReferenceT<SceneObject>;
 using AssetReferenceTexture = AssetReferenceT<Texture>;
+// Every texture of this engine is two-dimensional.
+using AssetReferenceTexture2D = AssetReferenceT<Texture>;
 
 template <class R>
 concept AssetReferenceType = std::is_base_of_v<AssetReference, R>;
@@ -93,6 +95,11 @@ public:
     static AsyncOperationHandle<Ref<Texture>> LoadTextureAsync(const AssetReferenceTexture& pReference,
                                                                Progress pProgress = {},
                                                                std::function<void(Ref<Texture>)> pOnCompleted = {}) {
+        return LoadAssetAsync<Texture>(pReference, std::move(pProgress), std::move(pOnCompleted));
+    }
+    static AsyncOperationHandle<Ref<Texture>> LoadTexture2DAsync(const AssetReferenceTexture2D& pReference,
+                                                                 Progress pProgress = {},
+                                                                 std::function<void(Ref<Texture>)> pOnCompleted = {}) {
         return LoadAssetAsync<Texture>(pReference, std::move(pProgress), std::move(pOnCompleted));
     }
     // The sprites found under the reference's key.
@@ -250,7 +257,7 @@ private:
     static AssetTask<WrapPrefab<TComponent>> Wrapped(const AsyncOperationHandle<Ref<SceneObject>>& handle) {
         AssetTask<WrapPrefab<TComponent>> task;
         WrapPrefab<TComponent> wrap;
-        handle.Completed([task, wrap](AsyncOperationHandle<Ref<SceneObject>> done) mutable {
+        handle.Completed([task, wrap, keep = handle](AsyncOperationHandle<Ref<SceneObject>> done) mutable {
             if (done.Status() == AsyncOperationStatus::Failed) {
                 task.SetError(done.OperationException());
                 return;

@@ -42,7 +42,8 @@ public:
     // A task done when the handle is: its value is the handle; a failed operation is the task's error.
     static AssetTask<T> FromHandle(const T& handle) {
         AssetTask<T> task;
-        handle.Completed([task](T done) {
+        // The task holds the handle until it is done: the handle is its result.
+        handle.Completed([task, keep = handle](T done) {
             if (done.Status() == AsyncOperationStatus::Failed) {
                 task.SetError(done.OperationException());
             } else {

@@ -2,6 +2,7 @@
 
 #include "game/ai/actions/attack_actions.h"
 #include "game/ai/actions/life_actions.h"
+#include "game/ai/actions/mount_actions.h"
 #include "game/ai/actions/movement_actions.h"
 #include "game/config/type_manager.h"
 
@@ -52,6 +53,14 @@ std::unique_ptr<ActionBase> MakeActionForCode(int typeAction) {
             return std::make_unique<ActionMoveDirection>();
         case TM::ACTION_CHARGE_BEFORE_ATK:
             return std::make_unique<ActionCharge>();
+        case TM::ACTION_RIDE_ON_MOUNT:
+            return std::make_unique<ActionRideOnMount>();
+        case TM::ACTION_WAIT_RIDE_ON_MOUNT:
+            return std::make_unique<ActionWaitRideOnMount>();
+        case TM::ACTION_DROP_OUT_MOUNT:
+            return std::make_unique<ActionDropOutMount>();
+        case TM::ACTION_DISOBEY_MOUNT:
+            return std::make_unique<ActionDisobeyMount>();
         default:
             return nullptr;
     }

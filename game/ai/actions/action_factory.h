@@ -7,7 +7,7 @@
 
 namespace harrow {
 
-// None for codes without an action class here: 0, 5, unknown codes and the mount actions (24 to 27).
+// None for codes without an action class: 0, 5 and unknown codes.
 std::unique_ptr<ActionBase> MakeActionForCode(int typeAction);
 
 }  // namespace harrow

@@ -1,37 +1,46 @@
-// An ejected casing: flies from the gun to the ground on an arc, spinning, lies there a moment and goes back
-// to the battle pools. Taken from the pools by ControlPoolsGP::spawnBulletShell; its flight follows the frame
-// clock (scaled time), as the battle's decorations do.
+// An ejected casing: flies from the gun to the ground under the shooter and bounces twice (the arc of
+// ArcDebris), lies there a while and goes back to the battle pools. Successive casings cycle through the
+// casing sprites. Taken from the pools by ControlPoolsGP::spawnBulletShell. Owned by the battle presentation;
+// main thread only.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/fields.h"
+#include "engine/core/object.h"
 #include "engine/math/vector.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
+#include "game/presentation/debris/arc_debris.h"
 
 namespace harrow {
 
-class BulletShell : public Component {
+class Sprite;
+
+class BulletShell : public ArcDebris {
 public:
-    FIELDS(timeWait)
+    FIELDS(animCurveX, animCurveY_1, animCurveY_2, animCurveAngle, bulletShell, shadow, arrImgShell, maxJump)
 
-    // End x and y are ground positions; groundX is not used; the depth follows groundY.
-    void SetInfo(Vector3 posStart, float xEnd, float yEnd, float heightArc, float timeMove, bool isRight,
-                 float angleEnd, float groundX, float groundY);
+    // Seconds a casing lies on the ground after its last landing.
+    static constexpr float kLieSeconds = 5.0f;
 
-    // Seconds the casing lies on the ground before it goes back to its pool.
-    float timeWait = 1.0f;
+    // groundX is not used.
+    void SetInfo(Vector3 posStart, float xEnd, float yEnd, float kcYMax, float pTimeActive, bool isRight,
+                 float angleEnd, float xGround, float yGround);
+    void WaitHideComplet(int key) override;
+
+    // Index of the next casing sprite.
+    int countShell = 0;
+    Ref<SpriteRenderer> bulletShell;
+    std::vector<Ref<Sprite>> arrImgShell;
+    Vector3 posStartBullet;
 
 protected:
-    void Update() override;
-
-private:
-    Vector3 start_;
-    Vector2 end_;
-    float arc_ = 0.0f;
-    float time_ = 0.0f;
-    float angle_ = 0.0f;
-    float depth_ = 0.0f;
-    float elapsed_ = 0.0f;
-    bool flying_ = false;
+    void OnCreate() override;
+    SpriteRenderer* Picture() const override;
+    Vector3& PictureStart() override { return posStartBullet; }
+    float FlightDepth(float startDepth) const override { return startDepth; }
+    Vector3 LandedLocal(float) const override { return {0.0f, 0.0f, -0.05f}; }
+    void AfterLastLanding() override;
 };
 
 }  // namespace harrow

@@ -95,7 +95,8 @@ void ControlPoolsGP::SetupPoolElement(int id, int count) {
     Ref<SceneObject> prefab = Resources::Load<SceneObject>("Unit/U" + std::to_string(id));
     int initial = 1;
     if (id == kUnitOfTalk) {
-        // The talk lines of unit 1 arrive with unit talk.
+        MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+        if (battle && battle->unitTalkSystem) battle->unitTalkSystem->SetupInfoTalk(id);
     } else if (id > kLastPooledUnitId) {
         return;
     } else {

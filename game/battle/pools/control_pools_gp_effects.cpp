@@ -215,8 +215,14 @@ BulletShell& ControlPoolsGP::spawnBulletShell(Vector3 posStart, float xGround, f
     return shell;
 }
 
-// Help shouts arrive with the help texts; until then a shout shows nothing.
-void ControlPoolsGP::ShowTxtHelp(bool, Vector3) {}
+// A scene without the shout's template shows no shout.
+void ControlPoolsGP::ShowTxtHelp(bool isRight, Vector3 pos) {
+    if (!txtHelpPool) return;
+    TextHelpUnit& shout = txtHelpPool->Spawn({pos.x, pos.y + 1.5f, pos.z - 0.05f}, true);
+    shout.GetTransform().SetRotation(Quaternion::Identity());
+    shout.SetInfo(isRight);
+    shout.StartMove();
+}
 
 // One random piece, thrown along the knock-back direction. Draws in this order: x reach, arc, y reach, spin,
 // piece. The record must hold at least one piece.

@@ -35,14 +35,7 @@
 #include "game/units/stats/manager_info_unit.h"
 #include "game/units/stats/set_info_into_unit.h"
 #include "game/units/system_ko_trung_unit.h"
+#include "game/units/unit_area_join_system.h"
 #include "game/units/unit_find_target_system.h"
+#include "game/units/unit_talk_system.h"
 #include "game/units/update_z.h"
-
-namespace harrow {
-
-// Unit talk and area joining arrive with speech bubbles and ground surfaces; until then the battle holds no
-// instance of them and its step leaves their calls out.
-class UnitTalkSystem {};
-class UnitAreaJoinSystem {};
-
-}  // namespace harrow

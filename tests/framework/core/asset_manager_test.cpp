@@ -31,6 +31,9 @@ protected:
         previousRoot_ = Resources::Root();
         Resources::SetRoot(root_);
         RegisterSceneComponents();
+        Scenes::Load("Empty");
+        Frames(1);
+        // Templates load from files; scenes too from here on, until TearDown takes the builder back.
         InstallObjectFiles();
         AssetSystem::Reset();
         AssetManager::Reset();
@@ -38,12 +41,11 @@ protected:
         AssetSystem::Register(kCrate, "crate", "Props/Crate", typeid(SceneObject), {"props"});
         AssetSystem::Register(kMissing, "gone", "Props/gone", typeid(TextAsset), {"paper"});
         AssetSystem::Register("99999999999999999999999999999999", "map", "Props/map", typeid(TextAsset), {"maps"});
-        Scenes::Load("Empty");
-        Frames(1);
     }
     void TearDown() override {
         AssetManager::Reset();
         AssetSystem::Reset();
+        Scenes::SetBuilder({});
         Resources::UnloadAll();
         Resources::SetRoot(previousRoot_);
         fs::remove_all(root_);

@@ -37,16 +37,27 @@ protected:
             *field = &CreateObject("Effect", &Scenes::Templates()).GetTransform();
         }
         pools->mLineDirecAtk = &CreateObject("Line", &Scenes::Templates()).AddComponent<LineDirecAtk>();
-        pools->mBulletShell = &CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
+        BulletShell& casing = CreateObject("Casing", &Scenes::Templates()).AddComponent<BulletShell>();
+        for (AnimationCurve* c :
+             {&casing.animCurveX, &casing.animCurveY_1, &casing.animCurveY_2, &casing.animCurveAngle}) {
+            *c = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        }
+        pools->mBulletShell = &casing;
         pools->SetFirstInfo();
+        timers.Init();
     }
     void TearDown() override {
+        timers.Destroy();
         Config::isOnBlood = 1;
         Loop::Reset();
         Log::SetConsole(true);
     }
     std::vector<Ref<Transform>> Shown() const { return pools->mTransformPools->GetActiveList(); }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 20.0f); ++i) timers.UpdateMe(0.05f);
+    }
     ControlPoolsGP* pools = nullptr;
+    CountTimeFinish timers;
 };
 
 TEST_F(BattlePools, EffectsStandWhereTheirTableSaysAndAReleasedOneIsReused) {
@@ -85,15 +96,21 @@ TEST_F(BattlePools, TheDirectionLineTurnsWithItsDirectionAndStandsBehindTheUnit)
     EXPECT_NEAR(line.GetTransform().EulerAngles().z, 90.0f, 1e-3f);
 }
 
-TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsAndGoesBack) {
+TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsBouncesAndGoesBack) {
     BulletShell& shell = pools->spawnBulletShell({0.0f, 1.0f, 501.0f}, 0.0f, 0.0f, true);
-    for (int i = 0; i < 40; ++i) Loop::RunFrame(1.0f / 60.0f);
+    Run(0.6f);
+    EXPECT_EQ(shell.countJump, 1);
+    float first = shell.GetTransform().Position().x;
+    EXPECT_LE(first, -0.1f);
+    EXPECT_GE(first, -1.0f);
+    // Two bounces at a half and a third of the throw, still away from the facing.
+    Run(0.6f);
+    EXPECT_EQ(shell.countJump, 3);
     Vector3 landed = shell.GetTransform().Position();
-    EXPECT_LE(landed.x, -0.1f);
-    EXPECT_GE(landed.x, -1.0f);
+    EXPECT_NEAR(landed.x, first * (1.0f + 0.5f + 1.0f / 3.0f), 0.01f);
     EXPECT_GT(shell.GetTransform().EulerAngles().z, 0.0f);
-    EXPECT_NEAR(landed.z, landed.y + 500.0f, 0.41f) << "its depth follows the ground line";
-    for (int i = 0; i < 70; ++i) Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(landed.z, landed.y + 700.0f, 1e-3f) << "it lies on the ground line";
+    Run(BulletShell::kLieSeconds + 0.1f);
     EXPECT_FALSE(shell.Owner().ActiveSelf()) << "after its wait on the ground it is put away";
 }
 
@@ -106,8 +123,6 @@ TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShar
 }
 
 TEST_F(BattlePools, EachDustPuffLastsHalfASecondFromItsOwnShowing) {
-    CountTimeFinish timers;
-    timers.Init();
     SceneObject& battleObject = CreateObject("Battle");
     battleObject.SetActive(false);
     MainGamePlay& battle = battleObject.AddComponent<MainGamePlay>();
@@ -143,7 +158,6 @@ TEST_F(BattlePools, EachDustPuffLastsHalfASecondFromItsOwnShowing) {
     EXPECT_FALSE(second->Owner().ActiveSelf());
     EXPECT_TRUE(Shown().empty()) << "every puff went back to its pool";
     MainGamePlay::Instance = nullptr;
-    timers.Destroy();
 }
 
 }  // namespace

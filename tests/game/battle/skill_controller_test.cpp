@@ -12,6 +12,8 @@
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/combat/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
+#include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_show_target.h"
 #include "game/config/info_stage.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
@@ -226,6 +228,44 @@ TEST_F(SkillControllerTest, EveryCheckZeroesTheSkillEventCounter) {
     skills->mCountEventSkill = 4;
     EXPECT_FALSE(skills->CheckSKillActive(unit->controlPlanAIData, TM::SKILL_TYPE_DIE_SKILL, 0, 0));
     EXPECT_EQ(skills->mCountEventSkill, 0);
+}
+
+TEST_F(SkillControllerTest, TheTouchMarkerReplacesItsAreasEventsAndWiresHoldAndFire) {
+    TouchArea& start = CreateObject("start").AddComponent<TouchArea>();
+    TouchArea& up = CreateObject("up").AddComponent<TouchArea>();
+    TouchSkillShowTarget& marker = unit->Owner().AddComponent<TouchSkillShowTarget>();
+    marker.touchStart = &start;
+    int former = 0;
+    start.touch->Add([&] { former += 1; });
+    marker.SetInfo(*unit);
+    marker.SetInfo(*unit);
+    start.touch->Raise();
+    EXPECT_EQ(former, 0);
+    EXPECT_TRUE(unit->isHoldSkill);
+    // Without a fire area only the hold is wired.
+    EXPECT_FALSE(unit->triggerMethodBaseUnitData.touchEventSkill);
+    marker.touchUp = &up;
+    marker.SetInfo(*unit);
+    up.touchNotOverMe->Raise();
+    EXPECT_TRUE(unit->triggerMethodBaseUnitData.touchEventSkill);
+}
+
+TEST_F(SkillControllerTest, ATouchSkillFiresFromTheStepRequestAndRaisesTheUnitsSkillEvent) {
+    int raised = 0;
+    unit->actionUnit->TouchSkillUnit.Add([&] { raised += 1; });
+    // Skill 3 ends the plan and starts the cooldown but answers false; the heal answers true.
+    struct Case {
+        int id;
+        int raised;
+    } cases[] = {{3, 0}, {TM::IDSKILL_TOUCH_REGEN_HP, 1}};
+    for (const Case& c : cases) {
+        Give({Skill(TM::SKILL_TYPE_TOUCH_SKILL, c.id)});
+        raised = 0;
+        unit->isTouchSkill = true;
+        unit->TouchEventSkillTrigger(unit->controlPlanAIData);
+        EXPECT_EQ(raised, c.raised) << c.id;
+        EXPECT_FALSE(unit->isTouchSkill) << "the touch cooldown started";
+    }
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "engine/math/curve.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/battle/count_time_finish.h"
 #include "game/combat/line_direc_atk.h"
 #include "game/combat/other_help_unit.h"
+#include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/presentation/debris/drop_item_die.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/presentation/debris/part_drop.h"
+#include "game/presentation/skill_anim/anim_unit_skill_basic.h"
+#include "game/units/action_unit.h"
 #include "game/units/motion_unit.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
@@ -225,6 +230,133 @@ TEST_F(SkillBombTest, ATargetCapStopsTheBlastAfterThatManyPackets) {
         for (BaseUnit* u : under) queued += Queued(*u);
         EXPECT_EQ(queued, c.queued) << c.cap;
     }
+}
+
+class ThrownItemTest : public SkillBombTest {
+protected:
+    ItemBoomSkill& Item(int kind, Vector3 from, float xEnd, float kcYMax, int cap) {
+        SceneObject& o = CreateObject("item");
+        ItemBoomSkill& item = o.AddComponent<ItemBoomSkill>();
+        Frames(1);
+        // Only the zombie layer stands in these fixtures.
+        item.layerAreaUnit = item.layerAttackBoxU22 = 1 << Config::LAYER_MASK_ZOMBIE;
+        item.animCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+        InfoAttackUnit a;
+        a.damRateAttack = 1.0f;
+        a.sizeColl = {2.0f, 2.0f};
+        a.indexTargetGetDam = cap;
+        o.GetTransform().SetPosition(from);
+        item.SetInfo(1, InfoUnitData{}, 1, kind, from, xEnd, 0.0f, a, true, kcYMax);
+        return item;
+    }
+};
+
+TEST_F(ThrownItemTest, AnArchedThrowLandsOnItsEndAndAFlatOneTakesAQuarterOfTheTime) {
+    BaseUnit& target = Zombie(4.0f);
+    Frames(1);
+    ItemBoomSkill& arched = Item(TM::ID_ITEM_DROP_BOX_U22, {0.0f, 0.0f, 500.0f}, 4.0f, 2.0f, 0);
+    Run(0.5f);
+    EXPECT_NEAR(arched.mYNow, 2.0f, 0.05f);
+    Run(0.55f);
+    EXPECT_NEAR(arched.GetTransform().Position().x, 4.0f, 1e-3f);
+    EXPECT_EQ(Queued(target), 1u);
+    EXPECT_FALSE(arched.Owner().ActiveSelf());
+    ItemBoomSkill& flat = Item(TM::ID_ITEM_DROP_BOX_U22, {40.0f, 0.0f, 500.0f}, 44.0f, 0.0f, 0);
+    Run(0.3f);
+    EXPECT_FALSE(flat.Owner().ActiveSelf());
+}
+
+TEST_F(ThrownItemTest, TheBombSkipsBarriersAndTheArrowsStrikeAMomentAfterLanding) {
+    BaseUnit& barrier = Zombie(0.2f);
+    barrier.infoMyself->basedata.typeVatThe = TM::VATTHE_BARRIER_MISSION;
+    BaseUnit& unit = Zombie(-0.2f);
+    Frames(1);
+    Item(TM::ID_ITEM_DROP_BOOM_U14, {0.0f, 0.0f, 500.0f}, 0.0f, 0.0f, 1);
+    Run(0.3f);
+    EXPECT_EQ(Queued(barrier), 0u);
+    EXPECT_EQ(Queued(unit), 1u);
+    BaseUnit& shot = Zombie(40.0f);
+    Frames(1);
+    ItemBoomSkill& arrows = Item(TM::ID_ITEM_DROP_ARROW, {40.0f, 0.0f, 500.0f}, 40.0f, 0.0f, 0);
+    Run(0.3f);
+    EXPECT_EQ(Queued(shot), 0u);
+    EXPECT_TRUE(arrows.Owner().ActiveSelf());
+    Frames(15);
+    EXPECT_EQ(Queued(shot), 1u);
+    EXPECT_FALSE(arrows.Owner().ActiveSelf());
+}
+
+TEST_F(SkillObjectsTest, ATimedSkillAnimationTicksItsDamageThenMakesTheUnitVanishAndLeavesNoBinding) {
+    SceneObject& holder = CreateObject("unit");
+    ActionUnit& hub = holder.AddComponent<ActionUnit>();
+    AnimUnitSkillBasic& anim = CreateObject("anim").AddComponent<AnimUnitSkillBasic>();
+    Frames(1);
+    std::vector<int> ticks;
+    int vanished = 0;
+    hub.ActiveDmgUnitSkill.Add([&](int index) { ticks.push_back(index); });
+    hub.DieBienMatLuon.Add([&] { vanished += 1; });
+    anim.SetAnimationActive(&hub, true, 3.0f, false, 0.5f);
+    Run(0.1f);
+    EXPECT_EQ(ticks, (std::vector<int>{0}));
+    Run(0.5f);
+    EXPECT_EQ(ticks, (std::vector<int>{0, 1}));
+    // Frozen time scale stops the picture, not the timers.
+    hub.SetTimeScale.Raise(0.0f);
+    EXPECT_FALSE(anim.isUpdateSpine);
+    Run(2.45f);
+    EXPECT_EQ(vanished, 1);
+    EXPECT_EQ(ticks.size(), 6u);
+    EXPECT_FALSE(anim.Owner().ActiveSelf());
+    EXPECT_EQ(anim.eCd, 0);
+    EXPECT_EQ(anim.eCdTimeDPS, 0);
+    // Nothing of the animation is left on the hub: a later vanish reaches only the unit's own listener.
+    hub.DieBienMatLuon.Raise();
+    hub.SetTimeScale.Raise(1.0f);
+    EXPECT_EQ(vanished, 2);
+    EXPECT_FALSE(anim.isUpdateSpine);
+    Run(1.0f);
+    EXPECT_EQ(ticks.size(), 6u);
+}
+
+TEST_F(SkillObjectsTest, AnItemThatDealsItsDamageAtTheEndStrikesOnceWhenTheUnitVanishesEarly) {
+    SceneObject& holder = CreateObject("unit");
+    ActionUnit& hub = holder.AddComponent<ActionUnit>();
+    AnimUnitSkillBasic& anim = CreateObject("anim").AddComponent<AnimUnitSkillBasic>();
+    Frames(1);
+    std::vector<int> ticks;
+    hub.ActiveDmgUnitSkill.Add([&](int index) { ticks.push_back(index); });
+    anim.SetAnimationActive(&hub, true, 2.0f, true, 0.0f);
+    Run(1.0f);
+    EXPECT_TRUE(ticks.empty());
+    hub.DieBienMatLuon.Raise();
+    EXPECT_EQ(ticks, (std::vector<int>{0}));
+    EXPECT_EQ(anim.eCd, 0);
+    EXPECT_FALSE(anim.Owner().ActiveSelf());
+}
+
+TEST_F(DebrisTest, APartLandsThreeTimesThenRestsFadesAndGoes) {
+    SceneObject& o = CreateObject("part");
+    o.AddComponent<SpriteRenderer>();
+    o.AddComponent<RigidBody>();
+    PartDrop& part = o.AddComponent<PartDrop>();
+    Frames(1);
+    auto fallBelowGround = [&] {
+        Vector3 p = o.GetTransform().Position();
+        o.GetTransform().SetPosition({p.x, part.yEnd - 0.1f, p.z});
+        part.rigb->SetVelocity({0.0f, -1.0f});
+        part.UpdateMe(0.02f);
+    };
+    const int states[] = {PartDrop::STATE_BOUNCE, PartDrop::STATE_BOUNCE, PartDrop::STATE_REST};
+    for (int landing = 0; landing < 3; ++landing) {
+        fallBelowGround();
+        EXPECT_EQ(part.state, states[landing]) << landing;
+    }
+    EXPECT_EQ(part.countJump, 2);
+    EXPECT_FALSE(part.isActiveFore);
+    for (float t = 0.0f; t < part.timeWait + 0.05f; t += 0.1f) part.UpdateMe(0.1f);
+    EXPECT_EQ(part.state, PartDrop::STATE_FADE);
+    for (float t = 0.0f; t < part.timeFade + 0.05f; t += 0.1f) part.UpdateMe(0.1f);
+    EXPECT_FALSE(o.ActiveSelf());
 }
 
 }  // namespace

@@ -17,30 +17,40 @@ constexpr int kSecondaryButton = 1;
 
 }  // namespace
 
-int DragCamera::HandleAt(Vector2 world, const std::vector<ItemDrag>& handles) const {
-    for (size_t i = 0; i < handles.size(); ++i) {
-        SceneObject* object = handles[i].object.TryGet();
-        if (!object || !object->ActiveInHierarchy()) continue;
-        const Vector3 p = object->GetTransform().Position();
-        const Vector2 h = handles[i].half;
-        if (p.x - h.x <= world.x && world.x <= p.x + h.x && p.y - h.y <= world.y && world.y <= p.y + h.y) {
-            return static_cast<int>(i);
-        }
+bool ItemDrag::CheckStartTouchMe(Vector2 world) const {
+    SceneObject* marker = object.TryGet();
+    if (!marker || !marker->ActiveInHierarchy()) return false;
+    const Vector3 p = marker->GetTransform().Position();
+    const Vector2 h = halfSizeItem;
+    return p.x - h.x <= world.x && world.x <= p.x + h.x && p.y - h.y <= world.y && world.y <= p.y + h.y;
+}
+
+int DragCamera::HandleAt(Vector2 world, const std::vector<ItemDrag>& listItemDrag) const {
+    for (size_t i = 0; i < listItemDrag.size(); ++i) {
+        if (listItemDrag[i].CheckStartTouchMe(world)) return static_cast<int>(i);
     }
     return -1;
 }
 
-void DragCamera::Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles) {
+void DragCamera::UpdateMouseScroll(Camera& camera) const {
     const float wheel = Input::MouseScrollDelta().y;
     if (wheel != 0.0f && !PointerRouter::IsPointerOverUi()) {
-        camera.orthographicSize = std::clamp(camera.orthographicSize - wheel * kSensitivity, kMinSize, kMaxSize);
+        camera.orthographicSize = std::clamp(camera.orthographicSize - wheel * sensitivity, minFov, maxFov);
     }
+}
+
+void DragCamera::OnStartTouchRight(Vector2 world, const std::vector<ItemDrag>& listItemDrag) {
+    pendingRight_ = HandleAt(world, listItemDrag);
+    touching_ = false;
+    dragged_ = -1;
+}
+
+void DragCamera::Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles) {
+    UpdateMouseScroll(camera);
     const Vector3 rigAt = rig.Position();
     if (Input::GetMouseButtonDown(kSecondaryButton) && !PointerRouter::IsPointerOverUi()) {
         const Vector3 w = camera.ScreenToWorldPoint(Input::MousePosition());
-        pendingRight_ = HandleAt({w.x, w.y}, handles);
-        touching_ = false;
-        dragged_ = -1;
+        OnStartTouchRight({w.x, w.y}, handles);
     }
     if (Input::TouchCount() == 0) {
         if (touching_) End();

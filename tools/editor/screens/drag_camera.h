@@ -16,16 +16,23 @@ class Camera;
 class SceneObject;
 class Transform;
 
+// A marker's drag handle: a rectangle of world units centred on the marker.
 struct ItemDrag {
     Ref<SceneObject> object;
-    Vector2 half{0.2f, 0.2f};
+    Vector2 halfSizeItem{0.2f, 0.2f};
+
+    // A new size in world units.
+    void ChangeSize(float x, float y) { halfSizeItem = {x / 2.0f, y / 2.0f}; }
+    // Whether a world point lies on the handle of a marker that is shown.
+    bool CheckStartTouchMe(Vector2 world) const;
 };
 
 class DragCamera {
 public:
-    static constexpr float kMinSize = 3.4f;
-    static constexpr float kMaxSize = 20.4f;
-    static constexpr float kSensitivity = 5.0f;
+    // Zoom limits (orthographic size) and how much one wheel step zooms.
+    static constexpr float minFov = 3.4f;
+    static constexpr float maxFov = 20.4f;
+    static constexpr float sensitivity = 5.0f;
 
     // Called with the handle's index for a secondary press or a tap on it.
     std::function<void(int)> onProperties;
@@ -39,7 +46,10 @@ public:
     bool Active() const { return touching_; }
 
 private:
-    int HandleAt(Vector2 world, const std::vector<ItemDrag>& handles) const;
+    int HandleAt(Vector2 world, const std::vector<ItemDrag>& listItemDrag) const;
+    void UpdateMouseScroll(Camera& camera) const;
+    // A secondary press asks for the properties of the marker under it, on the next fixed step.
+    void OnStartTouchRight(Vector2 world, const std::vector<ItemDrag>& listItemDrag);
     void Begin(Vector2 world, Vector2 relative, const std::vector<ItemDrag>& handles);
     void End();
 

@@ -123,7 +123,7 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
         }
     }
     for (ItemDrag& handle : handles_) {
-        if (handle.object.TryGet() == object) handle.half = half;
+        if (handle.object.TryGet() == object) handle.ChangeSize(half.x * 2.0f, half.y * 2.0f);
     }
 }
 

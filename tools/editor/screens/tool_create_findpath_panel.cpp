@@ -48,11 +48,7 @@ void ToolCreateFindpathPanel::Start() {
 void ToolCreateFindpathPanel::BuildBar() {
     Rectangle& bar = ui_.Well(*canvas_, {0, 0, 1920, 56});
     title_ = &ui_.Label(bar, "", {10, 6, 200, 44});
-    toolsButton_ = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] {
-        const bool shown = !Shown(*tools_);
-        Show(*tools_, shown);
-        EditorUi::SetLabel(*toolsButton_, shown ? "hide" : "show");
-    });
+    toolsButton_ = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] { BtnShowTool_Pressed(); });
     tools_ = &ui_.Group(bar, "Tools", {336, 0, 1500, 56});
     float x = 0.0f;
     auto add = [&](const std::string& label, std::function<void()> fn, float w = 128.0f) -> Button& {
@@ -65,38 +61,13 @@ void ToolCreateFindpathPanel::BuildBar() {
     add("Load", [this] { LoadPath(); });
     add("Clear", [this] { ClearPath(); });
     add(
-        "Background",
-        [this] {
-            EditorUi::ClearChildren(*chooser_);
-            ui_.Label(*chooser_, "Background", {20, 12, 400, 36});
-            for (int id = 1; id <= BackgroundCount(); ++id) {
-                ui_.MakeButton(
-                    *chooser_, "Bg" + IntText(id),
-                    {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
-                    [this, id] {
-                        Show(*chooser_, false);
-                        LoadBG(id);
-                    });
-            }
-            ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
-            Show(*chooser_, true);
-        },
-        160.0f);
+        "Background", [this] { BtnSelectBg_OnClick(); }, 160.0f);
     markersButton_ = &add(
         "hide block find", [this] { BtnShowBlockFind_Pressed(); }, 200.0f);
     typeButton_ = &add(
-        "Wall", [this] { Show(*picker_, !Shown(*picker_)); }, 150.0f);
+        "Wall", [this] { BtnSelectTypePath_Pressed(); }, 150.0f);
     Show(*tools_, false);
-
-    picker_ = &ui_.Popup(*canvas_, "Picker", {8, 64, 580, 130}, "Node type");
-    for (int type = 1; type <= 4; ++type) {
-        Button& cell = ui_.MakeButton(*picker_, kTypeNames[type - 1],
-                                      {20 + static_cast<float>(type - 1) * 136, 60, 130, 48}, [this, type] {
-                                          SelectTypePath(type);
-                                          Show(*picker_, false);
-                                      });
-        EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
-    }
+    SetupListTypePath();
     chooser_ = &ui_.Popup(*canvas_, "Chooser", {8, 64, 580, 320}, "");
     Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
@@ -143,9 +114,14 @@ void ToolCreateFindpathPanel::LoadPath() {
     auto record = LoadPathGridFile(idBg_, error);
     if (!record) return Say(error.empty() ? "No path grid for background " + IntText(idBg_) : error);
     Log::Message(JsonWrite(*record));
-    PlaceMarkers({record->leftFindding, record->rightFindding, record->topFindding, record->bottFindding});
+    LoadInfoPath(*record);
+}
+
+void ToolCreateFindpathPanel::LoadInfoPath(const PathfindingInBgData& record) {
+    std::string error;
+    PlaceMarkers({record.leftFindding, record.rightFindding, record.topFindding, record.bottFindding});
     if (!pathfindingGridSetup_) return;
-    if (!BuildGridFromRecord(*pathfindingGridSetup_, *record, EditorFilePath(EditorFileKind::PathGrid, idBg_), error)) {
+    if (!BuildGridFromRecord(*pathfindingGridSetup_, record, EditorFilePath(EditorFileKind::PathGrid, idBg_), error)) {
         Redraw();
         return Say(error);
     }
@@ -200,13 +176,66 @@ void ToolCreateFindpathPanel::PlaceMarkers(const GridMarkers& markers) {
     }
 }
 
+void ToolCreateFindpathPanel::BtnShowTool_Pressed() {
+    const bool shown = !Shown(*tools_);
+    Show(*tools_, shown);
+    EditorUi::SetLabel(*toolsButton_, shown ? "hide" : "show");
+}
+
+void ToolCreateFindpathPanel::BtnSelectBg_OnClick() {
+    EditorUi::ClearChildren(*chooser_);
+    ui_.Label(*chooser_, "Background", {20, 12, 400, 36});
+    for (int id = 1; id <= BackgroundCount(); ++id) {
+        ui_.MakeButton(
+            *chooser_, "Bg" + IntText(id),
+            {20 + static_cast<float>((id - 1) % 4) * 136, 56 + static_cast<float>((id - 1) / 4) * 50, 130, 44},
+            [this, id] {
+                Show(*chooser_, false);
+                LoadBG(id);
+            });
+    }
+    ui_.MakeButton(*chooser_, "Close", {20, 250, 200, 44}, [this] { Show(*chooser_, false); });
+    Show(*chooser_, true);
+}
+
+void ToolCreateFindpathPanel::BtnSelectTypePath_Pressed() {
+    Show(*picker_, !Shown(*picker_));
+}
+
+void ToolCreateFindpathPanel::SetupListTypePath() {
+    picker_ = &ui_.Popup(*canvas_, "Picker", {8, 64, 580, 130}, "Node type");
+    for (int type = 1; type <= 4; ++type) {
+        Button& cell = ui_.MakeButton(*picker_, kTypeNames[type - 1],
+                                      {20 + static_cast<float>(type - 1) * 136, 60, 130, 48}, [this, type] {
+                                          SelectTypePath(type);
+                                          Show(*picker_, false);
+                                      });
+        EditorUi::Tint(dynamic_cast<Rectangle&>(cell.GetTransform()), NodeColor(type));
+    }
+}
+
 void ToolCreateFindpathPanel::BtnShowBlockFind_Pressed() {
-    markersShown_ = !markersShown_;
-    for (ItemDrag& h : handles_) {
-        if (h.object) h.object->SetActive(markersShown_);
+    if (markersShown_) {
+        hideBlockFind();
+    } else {
+        showBlockFind();
     }
     EditorUi::SetLabel(*markersButton_, markersShown_ ? "hide block find" : "show block find");
     buildButton_->Owner().SetActive(markersShown_);
+}
+
+void ToolCreateFindpathPanel::showBlockFind() {
+    markersShown_ = true;
+    for (ItemDrag& h : handles_) {
+        if (h.object) h.object->SetActive(true);
+    }
+}
+
+void ToolCreateFindpathPanel::hideBlockFind() {
+    markersShown_ = false;
+    for (ItemDrag& h : handles_) {
+        if (h.object) h.object->SetActive(false);
+    }
 }
 
 void ToolCreateFindpathPanel::SelectTypePath(int type) {

@@ -29,6 +29,8 @@ private:
     void Say(const std::string& message);
     void LoadBG(int idBg);
     void LoadPath();
+    // Markers where the record says, and its grid built the battle's way.
+    void LoadInfoPath(const PathfindingInBgData& record);
     void loadInfoSizeFindPath();
     void ClearPath();
     void SavePath();
@@ -36,7 +38,13 @@ private:
     Grid<GridNode>* CurrentGrid() const;
     GridMarkers Markers() const;
     void PlaceMarkers(const GridMarkers& markers);
+    void BtnShowTool_Pressed();
+    void BtnSelectBg_OnClick();
+    void BtnSelectTypePath_Pressed();
+    void SetupListTypePath();
     void BtnShowBlockFind_Pressed();
+    void showBlockFind();
+    void hideBlockFind();
     void SelectTypePath(int type);
     bool Paint(Vector2 world);
 

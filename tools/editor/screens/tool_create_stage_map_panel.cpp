@@ -54,9 +54,11 @@ void ToolCreateStageMapPanel::BuildFrame() {
 void ToolCreateStageMapPanel::BuildBar() {
     Rectangle& bar = dynamic_cast<Rectangle&>(title_->GetTransform().Parent()->Owner().GetTransform());
     float x = 270.0f;
+    // Short labels get narrow buttons, so the long ones have room inside the bar.
     auto add = [&](const std::string& label, std::function<void()> fn, const char* look = "Ui/ButtonGrey") -> Button& {
-        Button& b = ui_.MakeButton(bar, label, {x, 4, kButtonW, 48}, std::move(fn), look);
-        x += kButtonW + kGap;
+        const float w = label.size() <= 4 ? kButtonW - 34.0f : label.size() >= 9 ? kButtonW + 30.0f : kButtonW;
+        Button& b = ui_.MakeButton(bar, label, {x, 4, w, 48}, std::move(fn), look);
+        x += w + kGap;
         return b;
     };
     add("Stages", [this] { ShowStageList(); });
