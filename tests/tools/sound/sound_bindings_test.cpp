@@ -2,6 +2,7 @@
 // template or asset names a clip. A failure names the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -98,6 +99,19 @@ TEST(SoundBindings, EveryClipTheDataNamesIsInTheCollection) {
     }
     EXPECT_GT(effectBindings, 0);
     EXPECT_EQ(musicHeard, (std::set<std::string>{"music_battle", "music_home"})) << "each music loop has its scene";
+}
+
+TEST(SoundBindings, MusicStaysBelowEveryEffect) {
+    float loudestMusic = 0.0f, quietestEffect = 1.0f;
+    for (const auto& entry : fs::directory_iterator(kSource / "tools/sound/recipes")) {
+        JsonValue recipe = ReadJson(entry.path());
+        const float peak = recipe["peak"].GetFloat(0.8f);  // the synthesiser's own default
+        if (recipe["loop"].GetBool())
+            loudestMusic = std::max(loudestMusic, peak);
+        else
+            quietestEffect = std::min(quietestEffect, peak);
+    }
+    EXPECT_LT(loudestMusic, quietestEffect) << "a shot or a tap must be heard over the music";
 }
 
 }  // namespace
