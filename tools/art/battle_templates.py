@@ -74,7 +74,8 @@ def hero_anim():
             parts[parent].setdefault("children", []).append(parts[part])
     rotate = obj("rotate", (0, 0, 0), [], [parts["body"]])
     return obj("Anim", (0, 0, 0), [comp("SpriteAnimator", controller="@Anim/Battle/Hero/hero"),
-                                   comp("AnimUnitH1", hit="hit", hand="Anim/mainHeight/rotate/body/hand")],
+                                   comp("AnimUnitH1", hit="hit", hand="Anim/mainHeight/rotate/body/hand"),
+                                   sound("hero_hurt")],
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
 
 

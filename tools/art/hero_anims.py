@@ -139,8 +139,9 @@ def hero_clips():
                                     ("leg_front", "rotation"): [(0, 0), (0.3, 30), (0.5, 0)],
                                     ("leg_back", "rotation"): [(0, 0), (0.3, -24), (0.5, 0)]},
                        [(0.5, "ActiveSkill"), (0.8, "EndAnimSkillActive")]),
-        "idle_flash": clip(0.16, False, flash(), fill=False),
-        "run_flash": clip(0.16, False, flash(), fill=False),
+        # A blow taken: the flash, and the hurt sound from the hero's sound player.
+        "idle_flash": clip(0.16, False, flash(), [(0, "PlaySFX")], fill=False),
+        "run_flash": clip(0.16, False, flash(), [(0, "PlaySFX")], fill=False),
     }
     return clips
 
