@@ -395,6 +395,7 @@ def coin_burst(name, sprite):
                "startSpeed": {"min": 1.2, "max": 2.6}, "startSize": {"min": 0.5, "max": 0.7}, "spread": 360,
                "worldSpace": True}
     node = Node(name, None, [emitter], active=False)
+    node.add(sound_cue("reward_coin", ui=False))
     node.components.append({"type": "CFX_ParticleComponent", "mMain": node.ref("ParticleEmitter"),
                             "mParticleSystems": [node.ref("ParticleEmitter")],
                             "mControllableParticle": node.ref("ParticleEmitter"),

@@ -165,10 +165,10 @@ def audio(music):
     return rig
 
 
-def sound_cue(clip):
+def sound_cue(clip, ui=True):
     """Plays the effect each time its parent is shown: a one-frame clip, restarted on enable, whose event calls the
-    sound player."""
-    return Node("Sound", rect(size=(0, 0)), [{"type": "SpriteAnimator", "controller": "@Anim/Sound/cue"},
+    sound player. `ui` gives it a rectangle, as a child of a canvas needs."""
+    return Node("Sound", rect(size=(0, 0)) if ui else None, [{"type": "SpriteAnimator", "controller": "@Anim/Sound/cue"},
                                              {"type": "EffectAnimPlay"},
                                              {"type": "HybirdAudioSFX", "mIdStrings": [clip]}])
 
