@@ -235,6 +235,16 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
     }
     if (c == "expect") return Expect(line, true, error);
     if (c == "expect-no") return Expect(line, false, error);
+    if (c == "expect-sound") {
+        // A playtest cannot listen: it checks that the clip reached the sound layer at least once.
+        if (line.words.size() != 1) {
+            error = "expect-sound takes CLIP";
+            return false;
+        }
+        if (AudioDevice::StartCount(line.words[0]) > 0) return true;
+        error = "the sound \"" + line.words[0] + "\" never started";
+        return false;
+    }
     if (c == "dump") {
         Dump();
         return true;
