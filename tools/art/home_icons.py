@@ -164,6 +164,7 @@ PERK_SYMBOLS = {
     5: lambda: [form(star(64, 66, 56, 24), "#b483d8")],
 }
 
+
 ICONS = {
     "coin": coin, "gem": gem, "stamina": bolt, "scrap_armor": scrap_armor, "scrap_metal": scrap_metal,
     "scrap_weapon": scrap_weapon, "scrap_drone": scrap_drone, "chest": chest, "hourglass": hourglass,
