@@ -40,8 +40,9 @@ def cactus(x, s):
 
 def frontier():
     items = house(150, 90, 70, "#b86a3c", "#e8433a") + house(300, 110, 90, "#a25a32", "#8a4a2e")
-    items += [form("M262 176L266 80L298 80L302 176L292 176L282 100L272 176Z", "#8a4a2e", ink=8),
-              form("M256 84L308 84L302 40L282 26L262 40Z", "#9aa3b5", ink=9)]
+    items += [limb("M262 178L268 84M302 178L296 84M266 140L298 120", 9, "#8a4a2e"),
+              form("M254 88L310 88L310 48L254 48Z", "#b86a3c", ink=9),
+              form("M248 50L282 22L316 50Z", "#e8433a", ink=8)]
     return items + cactus(110, 1.0) + cactus(450, 0.8)
 
 
