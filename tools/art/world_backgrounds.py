@@ -81,7 +81,7 @@ def write_art():
                                    "Obstacle %s, %.1f wide; foot at the blocked rectangle's bottom" % (name, width)))
         for bg, (w, _, pools) in LAYOUTS.items():
             for i, (x0, x1, y0, y1) in enumerate(pools if w == world else []):
-                out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), wp.pool((x1 - x0) * 100, (y1 - y0) * 100),
+                out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i),
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
     return out
 

@@ -92,29 +92,46 @@ def boat(w):
             limb("M%g %g L%g %g" % (20 * s, -30 * s, 70 * s, -130 * s), 8, "#b5713f")]
 
 
-def rounded(rx, ry, cy, r):
-    return ("M%g %g L%g %g Q%g %g %g %g L%g %g Q%g %g %g %g L%g %g Q%g %g %g %g L%g %g Q%g %g %g %gZ"
-            % (-rx + r, cy - ry, rx - r, cy - ry, rx, cy - ry, rx, cy - ry + r, rx, cy + ry - r, rx, cy + ry, rx - r,
-               cy + ry, -rx + r, cy + ry, -rx, cy + ry, -rx, cy + ry - r, -rx, cy - ry + r, -rx, cy - ry, -rx + r,
-               cy - ry))
+def shore(rx, ry, cy, out, wobble, seed):
+    """A closed, smoothly wobbling outline around a rounded rectangle of half sizes rx, ry, pushed outwards by
+    `out` plus up to `wobble`, so that it never cuts into the rectangle's corner cells."""
+    r = 40.0
+    pts = []
+    n = 36
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        cx, cy_ = math.cos(t), math.sin(t)
+        # The point on the rounded rectangle's edge in this direction, then outwards along it.
+        ex = max(min(cx * 1e4, rx - r), -(rx - r))
+        ey = max(min(cy_ * 1e4, ry - r), -(ry - r))
+        push = r + out + wobble * (0.5 + 0.35 * math.sin(3 * t + seed) + 0.15 * math.sin(7 * t + 2 * seed))
+        pts.append((ex + cx * push, cy + ey + cy_ * push))
+    d = "M%.1f %.1f" % ((pts[-1][0] + pts[0][0]) / 2, (pts[-1][1] + pts[0][1]) / 2)
+    for i, p in enumerate(pts):
+        q = pts[(i + 1) % n]
+        d += " Q%.1f %.1f %.1f %.1f" % (p[0], p[1], (p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
+    return d + "Z"
 
 
-def pool(wdt, hgt):
-    """Water filling a rectangle of wdt x hgt art units, foot at its bottom edge; bank just outside it."""
+def pool(wdt, hgt, seed=0):
+    """Water filling a rectangle of wdt x hgt art units, foot at its bottom edge; a muddy bank just outside it."""
     cy, rx, ry = -hgt / 2.0, wdt / 2.0, hgt / 2.0
-    # A rounded rectangle: the corner cells' centres stay inside the water.
-    bank = rounded(rx + 14, ry + 10, cy, 40)
-    water = rounded(rx + 4, ry + 4, cy, 28)
-    grad = ('<linearGradient id="pool" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="0">'
+    bank = shore(rx, ry, cy, 16, 22, seed)
+    water = shore(rx, ry, cy, 4, 18, seed + 1)
+    deep = shore(rx * 0.6, ry * 0.5, cy, 0, 10, seed + 2)
+    grad = ('<linearGradient id="pool%d" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="0">'
             '<stop offset="0" stop-color="#2c4a6a"/><stop offset="1" stop-color="#3d7f8f"/></linearGradient>'
-            % -hgt)
+            % (seed, -hgt))
     shine = "".join('<path d="M%g %g l%g 0" fill="none" stroke="#9fd8d0" stroke-width="4" opacity="0.6"/>'
                     % (-rx * 0.5 + i * rx * 0.35, -hgt * (0.3 + 0.18 * (i % 3)), rx * 0.25) for i in range(3))
     pads = "".join('<ellipse cx="%g" cy="%g" rx="14" ry="6" fill="#8fcf5a" stroke="%s" stroke-width="3"/>'
                    % (rx * math.cos(a) * 0.7, cy + ry * math.sin(a) * 0.6, INK) for a in (0.6, 2.5, 4.2))
-    return [flat('<path d="%s" fill="#5a4a3a" opacity="0.55"/>' % bank),
-            flat('<path d="%s" fill="url(#pool)" stroke="%s" stroke-width="5"/>' % (water, INK), [grad]),
-            raw(shine + pads)]
+    reeds = [limb("M%g %g Q%g %g %g %g" % (x, y, x + 3, y - 20, x + 8 - 4 * k, y - 40 - 8 * k), 5, "#6a8a4a")
+             for k, (x, y) in enumerate(((-rx + 6, cy - ry * 0.2), (-rx + 16, cy + ry * 0.1), (rx - 10, cy - ry * 0.5)))]
+    return [flat('<path d="%s" fill="#4a4034" opacity="0.6"/>' % bank),
+            flat('<path d="%s" fill="url(#pool%d)" stroke="%s" stroke-width="5"/>' % (water, seed, INK), [grad]),
+            flat('<path d="%s" fill="#24384e" opacity="0.35"/>' % deep),
+            raw(shine + pads)] + reeds
 
 
 def ruin(w):
