@@ -1,5 +1,5 @@
 #!/bin/sh
-# Plays the first waves of a trial stage on each battle background and keeps two shots of each in DIR/bgN/.
+# Plays the first waves of a trial stage on each battle background and keeps three shots of each in DIR/bgN/.
 # Run from the repository root after a release build: tools/art/shoot_backgrounds.sh DIR
 # (the trial stage path is read beside the script, in tests/play/).
 set -e
