@@ -48,7 +48,8 @@ LAYOUTS = {
             ("arena:tombstones", 0.0, 1.5, -3.0, -2.5), ("arena:rock", 7.0, 8.0, -1.5, -0.5)], []),
     3: (2, [("mine_cart", -4.0, -2.5, 0.5, 1.5), ("ore_rock", 1.0, 2.0, -3.5, -2.5), ("timber", 4.0, 5.0, 1.0, 1.5),
             ("crates", 5.5, 7.0, -2.0, -1.0), ("boulder", -1.0, 0.0, -1.5, -0.5)], []),
-    4: (2, [("boulder", -4.5, -3.5, -4.0, -3.0), ("ore_rock", -2.0, -1.0, 0.0, 1.0), ("mine_cart", 3.0, 4.5, -3.0, -2.0),
+    4: (2, [("boulder", -4.5, -3.5, -4.0, -3.0), ("ore_rock", -2.0, -1.0, 0.0, 1.0),
+            ("mine_cart", 3.0, 4.5, -3.0, -2.0),
             ("timber", 6.0, 7.0, 0.5, 1.0), ("crates", -0.5, 1.0, -2.5, -1.5),
             ("boulder_big", 2.5, 4.5, 1.5, 2.5)], []),
     5: (3, [("stump", 0.0, 1.0, -1.5, -0.5), ("boat", -5.0, -3.0, 1.0, 2.0), ("crates", 6.0, 7.5, -3.5, -2.5)],
@@ -81,7 +82,8 @@ def write_art():
                                    "Obstacle %s, %.1f wide; foot at the blocked rectangle's bottom" % (name, width)))
         for bg, (w, _, pools) in LAYOUTS.items():
             for i, (x0, x1, y0, y1) in enumerate(pools if w == world else []):
-                out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i),
+                water = wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i)
+                out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), water,
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
     return out
 

@@ -127,7 +127,8 @@ def pool(wdt, hgt, seed=0):
     pads = "".join('<ellipse cx="%g" cy="%g" rx="14" ry="6" fill="#8fcf5a" stroke="%s" stroke-width="3"/>'
                    % (rx * math.cos(a) * 0.7, cy + ry * math.sin(a) * 0.6, INK) for a in (0.6, 2.5, 4.2))
     reeds = [limb("M%g %g Q%g %g %g %g" % (x, y, x + 3, y - 20, x + 8 - 4 * k, y - 40 - 8 * k), 5, "#6a8a4a")
-             for k, (x, y) in enumerate(((-rx + 6, cy - ry * 0.2), (-rx + 16, cy + ry * 0.1), (rx - 10, cy - ry * 0.5)))]
+             for k, (x, y) in enumerate(((-rx + 6, cy - ry * 0.2), (-rx + 16, cy + ry * 0.1),
+                                         (rx - 10, cy - ry * 0.5)))]
     return [flat('<path d="%s" fill="#4a4034" opacity="0.6"/>' % bank),
             flat('<path d="%s" fill="url(#pool%d)" stroke="%s" stroke-width="5"/>' % (water, seed, INK), [grad]),
             flat('<path d="%s" fill="#24384e" opacity="0.35"/>' % deep),
