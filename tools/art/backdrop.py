@@ -75,6 +75,10 @@ def skyline_svg(style, colour, lit):
                          % (x, x, h, x + w * 0.4, h + 26, x + w * 0.6, h - bite, x + w, h - bite * 0.4, x + w, colour))
             parts.append('<rect x="%d" y="-%d" width="16" height="22" fill="%s"/>' % (x + w * 0.25, h - 30, lit))
             fx = x + w * 0.5
+            # Smoke puffs drifting with the wind, drawn before the flame so the fire sits at their foot.
+            for k in range(4):
+                parts.append('<circle cx="%d" cy="-%d" r="%d" fill="#3a1c30" opacity="%.2f"/>'
+                             % (fx + 10 * k * k, h + 34 + 36 * k, 16 + 7 * k, 0.5 - 0.1 * k))
             parts.append('<path d="M%d -%d Q%d -%d %d -%d Q%d -%d %d -%d Z" fill="%s" opacity="0.8"/>'
                          % (fx - 22, h - bite + 4, fx - 16, h + 30, fx, h + 56, fx + 18, h + 26, fx + 22,
                             h - bite + 4, lit))
@@ -111,7 +115,7 @@ def write_layers(art, pal):
     w("near", [flat('<path d="%s" fill="%s"/>' % (near_d, pal["near"]))], (500, 160), "Near row", ppu=50,
       box=(0, -20, 1000, 160))
     w("skyline", [flat(skyline_svg(pal["skyline"], pal["town"], pal["lit"]))], (500, 0), "Skyline",
-      box=(0, -300, 1000, 0))
+      box=(0, -340, 1000, 0))
     band = "M0 20 Q300 6 700 22 Q1300 34 2000 16 L2000 80 L0 80Z"
     w("band", [flat('<path d="%s" fill="%s"/>' % (band, pal["town"]))], (1000, 80), "Dark strip under the skyline",
       ppu=25, box=(0, 0, 2000, 80), size=(1000, 40))
