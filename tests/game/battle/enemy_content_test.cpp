@@ -1,6 +1,7 @@
 // The enemy content as a wave spawns it: the unit template, the rig skin it draws in, the clips its driver names,
 // its definition and plan, and its row in the enemy table. A skin with a missing piece draws a headless zombie, a
-// skill the plan cannot start is never used, and a summon of a unit with no template spawns nothing.
+// skill the plan cannot start is never used, a summon of a unit with no template spawns nothing, and a hit box
+// lifted off the ground or a flyer the hero does not look for cannot be shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "framework/core/json_helper.h"
 #include "game/ai/ai_types.h"
 #include "game/ai/plan_action.h"
@@ -123,9 +125,21 @@ void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& p
     }
 }
 
+// Bullets fly at the height of the feet they were aimed at: the box must reach down to the ground.
+void ExpectHitBoxFromTheGround(const SceneObject& unit) {
+    Transform* body = unit.GetTransform().Find("Body");
+    ASSERT_TRUE(body);
+    const BoxCollider* box = body->Owner().GetComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->Offset().y - box->Size().y / 2.0f, 0.0f);
+    EXPECT_GE(box->Offset().y + box->Size().y / 2.0f, 1.0f);
+}
+
 TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGivesIt) {
     auto table = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
     ASSERT_TRUE(table);
+    Ref<SetInfoUnitScriptable> hero = Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit3001");
+    ASSERT_TRUE(hero);
     for (const Enemy& e : kEnemies) {
         const std::string id = std::to_string(e.id);
         SCOPED_TRACE("enemy " + id);
@@ -140,6 +154,7 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
         EXPECT_EQ(animator->skin, driver->skin);
         ExpectSkinDrawsEveryPiece(*animator->skeleton, driver->skin);
         ExpectDriverClipsExist(*animator->skeleton, *driver);
+        ExpectHitBoxFromTheGround(*unit);
 
         Ref<SetInfoUnitScriptable> definition =
             Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + id);
@@ -150,6 +165,9 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
         EXPECT_EQ(plan->idUnit, id);
         EXPECT_EQ(definition->infoUnit.combatType, e.combatType);
         ExpectSkillsUsable(definition->infoUnit, *plan);
+        if (definition->infoUnit.isFly) {
+            EXPECT_GT(hero->infoUnit.rangFindTargetFly, 0.0f) << "the hero never aims at it";
+        }
 
         auto row = std::find_if(table->begin(), table->end(), [&](const EnemyDefinition& r) { return r.id == e.id; });
         ASSERT_NE(row, table->end());
