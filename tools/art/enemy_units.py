@@ -1,6 +1,7 @@
-"""The enemies drawn on the walker and spitter rigs in skins of their own: the runner (4), the armoured brute (5) and
-the caller (7). A skin swaps the palette and may redraw a piece (the runner's crest, the brute's helmet and plate), so
-each reads apart from the walker at a glance. Writes the skin sprites and the unit templates."""
+"""The enemies drawn on the walker and spitter rigs in skins of their own: the runner (4), the armoured brute (5),
+the flyer (6) and the caller (7). A skin swaps the palette and may redraw a piece (the runner's crest, the brute's
+helmet and plate, the flyer's wings), so each reads apart from the walker at a glance. Writes the skin sprites, the
+unit templates and the check scene."""
 
 import battle_templates as bt
 import cast_outlines as co
