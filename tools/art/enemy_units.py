@@ -35,9 +35,12 @@ def brute_torso():
 
 
 def caller_head():
-    """The spitter's head under a battered hat, for the one that calls the runners."""
-    hat = co.F('M-14 -206 Q10 -262 62 -258 Q96 -250 92 -214 L78 -220 Q56 -236 20 -226 L2 -196Z', '#6b2e2e', ink=13)
-    return co.spitter_head() + [hat]
+    """The spitter's head, its little hat swapped for a ragged cowl that hangs down its back, for the one that calls
+    the runners."""
+    cowl = co.F('M-52 -222 C-62 -348 100 -356 100 -250 L86 -242 C78 -304 -8 -310 -22 -236 Q-28 -196 -34 -150 '
+                'L-44 -162 L-50 -146 Q-66 -176 -52 -222Z', '#3e2f4a', ink=13)
+    patch = co.R('<path d="M-30 -270 l16 -6 l4 14 l-16 6Z" fill="#8a5a3a" stroke="#24142b" stroke-width="3"/>')
+    return co.spitter_head()[:-1] + [cowl, patch]
 
 
 def wing(dx, dy, base):
