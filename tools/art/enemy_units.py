@@ -1,6 +1,6 @@
 """The enemies drawn on the walker and spitter rigs in skins of their own: the runner (4), the armoured brute (5),
 the flyer (6) and the caller (7). A skin swaps the palette and may redraw a piece (the runner's crest, the brute's
-helmet and plate, the flyer's wings), so each reads apart from the walker at a glance. Writes the skin sprites, the
+helmet, plate and tombstone shield, the flyer's wings), so each reads apart from the walker at a glance. Writes the skin sprites, the
 unit templates and the check scene."""
 
 import battle_templates as bt
@@ -13,18 +13,27 @@ def runner_head():
     """The walker's head with its brain swapped for a tall punk crest."""
     head = co.walker_head()
     crest = co.F('M-44 -292 L-70 -352 L-26 -318 L-22 -384 L4 -330 L22 -396 L36 -334 L64 -382 L60 -318 '
-                 'Q40 -300 -6 -300Z', '#e8433a', ink=13)
+                 'Q40 -300 -6 -300Z', '#d6306a', ink=13)
     return head[:2] + [crest] + head[4:]
 
 
 def brute_head():
-    """The walker's head under a riveted iron helmet with a nose guard."""
-    helmet = co.F('M-52 -262 C-58 -352 104 -356 102 -262 L84 -262 L84 -236 L70 -236 L68 -262 L-34 -262Z', '#8a96a0',
+    """The walker's head under a miner's helmet with its lamp."""
+    helmet = co.F('M-52 -262 C-58 -352 104 -356 102 -262 L84 -262 L84 -240 L70 -240 L68 -262 L-34 -262Z', '#ffc533',
                   ink=15)
-    rivets = co.R('<path d="M-36 -272 h1 M-4 -276 h1 M28 -278 h1 M60 -276 h1 M92 -272 h1" fill="none" '
-                  'stroke="#24142b" stroke-width="7" stroke-linecap="round"/>')
+    brim = co.F('M-60 -270 L110 -270 Q116 -262 110 -256 L-60 -256 Q-66 -262 -60 -270Z', '#e0a020', ink=9,
+                with_rim=False)
+    lamp = co.F('M44 -330 C44 -350 80 -350 80 -330 C80 -310 44 -310 44 -330Z', '#fff1d0', ink=9)
     head = co.walker_head()
-    return head[:2] + head[4:] + [helmet, rivets]
+    return head[:2] + head[4:] + [helmet, brim, lamp]
+
+
+def brute_arm_front():
+    """The walker's front arm with a tombstone strapped on as a shield: it bashes with it."""
+    stone = co.F('M64 -96 L64 -206 C64 -252 150 -252 150 -206 L150 -96Z', '#9aa3b5', ink=15)
+    cross = co.R('<path d="M107 -210 L107 -140 M88 -188 L126 -188" fill="none" stroke="#5a6273" stroke-width="9" '
+                 'stroke-linecap="round"/>')
+    return co.walker_arm_front() + [stone, cross]
 
 
 def brute_torso():
@@ -86,9 +95,9 @@ def redrawn(pieces, **outlines):
 # folder, skin, pieces, base colours swapped (rims and shades follow)
 SKINS = [
     ("Walker", "skin4", redrawn(units.WALKER, head=runner_head),
-     {"#8fcf5a": "#d3d466", "#7eab5b": "#b4b552", "#7b55b8": "#2e2a3a", "#6e4aa6": "#26222f", "#48457e": "#3f5f8a",
-      "#4c4f86": "#385479"}),
-    ("Walker", "skin5", redrawn(units.WALKER, head=brute_head, torso=brute_torso),
+     {"#8fcf5a": "#d3d466", "#7eab5b": "#b4b552", "#7b55b8": "#f08a3a", "#6e4aa6": "#d4742c", "#48457e": "#c0602a",
+      "#4c4f86": "#a8542a"}),
+    ("Walker", "skin5", redrawn(units.WALKER, head=brute_head, torso=brute_torso, arm_front=brute_arm_front),
      {"#8fcf5a": "#62b5a4", "#7eab5b": "#4f9a8a", "#7b55b8": "#7a4a32", "#6e4aa6": "#6a3f2b", "#48457e": "#3a3f4a",
       "#4c4f86": "#343842"}),
     ("Walker", "skin6", redrawn(units.WALKER, head=flyer_head, arm_front=flyer_arm_front, arm_back=flyer_arm_back),
