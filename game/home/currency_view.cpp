@@ -1,6 +1,11 @@
 #include "game/home/currency_view.h"
 
+#include <cmath>
+#include <memory>
+
+#include "engine/animation/tweens.h"
 #include "engine/core/text.h"
+#include "engine/ui/rectangle.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/currencies_group.h"
 #include "game/meta/game_data.h"
@@ -20,14 +25,41 @@ void CurrencyView::Refresh() {
     if (!data || !data->Initialized() || !mTxtValue) return;
     int value = data->CurrenciesGroup().Value(mCurrencyId);
     if (mCurrencyId == 1 || mCurrencyId == 2) {
-        mTxtValue->SetText(IntText(value));
+        Write(IntText(value));
     } else if (mCurrencyId == 3) {
-        mTxtValue->SetText(Format("{0}/{1}", value, MAX_STAMINA));
+        Write(Format("{0}/{1}", value, MAX_STAMINA));
     }
 }
 
 void CurrencyView::SetValue(int value) {
-    if (mTxtValue) mTxtValue->SetText(IntText(value));
+    Write(IntText(value));
+}
+
+void CurrencyView::SetValue(int from, int to, float duration) {
+    SetValue(from);
+    Tweens::Kill(GetInstanceId());
+    auto running = std::make_shared<float>(static_cast<float>(from));
+    Ref<CurrencyView> self(this);
+    Tweens::To([running] { return *running; }, [running](float v) { *running = v; }, static_cast<float>(to), duration)
+        .SetId(GetInstanceId())
+        .SetTarget(*this)
+        .OnUpdate([self, running] {
+            if (CurrencyView* view = self.TryGet()) view->SetValue(static_cast<int>(std::lround(*running)));
+        })
+        .OnComplete([self, to] {
+            if (CurrencyView* view = self.TryGet()) view->SetValue(to);
+        });
+}
+
+void CurrencyView::Write(const std::string& text) {
+    if (!mTxtValue) return;
+    if (mBaseFontSize <= 0.0f) mBaseFontSize = mTxtValue->fontSize;
+    mTxtValue->SetFontSize(mBaseFontSize);
+    mTxtValue->SetText(text);
+    auto* rect = dynamic_cast<Rectangle*>(&mTxtValue->GetTransform());
+    float room = rect ? rect->Size().x : 0.0f;
+    float needed = mTxtValue->PreferredSize().x;
+    if (room > 0.0f && needed > room) mTxtValue->SetFontSize(mBaseFontSize * room / needed);
 }
 
 void CurrencyView::BtnShortCut_Pressed() {

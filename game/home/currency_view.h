@@ -18,6 +18,8 @@ public:
     void Init(int currencyId);
     void Refresh();
     void SetValue(int value);
+    // Counts the text from `from` up or down to `to` over `duration` seconds.
+    void SetValue(int from, int to, float duration);
     void BtnShortCut_Pressed();
     Image* ImgIcon() const { return mImgIcon.TryGet(); }
     int CurrencyId() const { return mCurrencyId; }
@@ -36,8 +38,11 @@ private:
     void RegisterEvents();
     void UnregisterEvents();
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
+    // Long numbers shrink to the value's width rather than spill out of the counter.
+    void Write(const std::string& text);
 
     bool mRegisteredEvents = false;
+    float mBaseFontSize = 0.0f;
 };
 
 }  // namespace harrow

@@ -179,14 +179,14 @@ void MainMenuPanel::CheckNotifications() {
 void MainMenuPanel::OnAnyChildHide(PanelController* panel) {
     if (StackCount() == 0 && m_Container) PushPanelToTop(m_Container.TryGet());
     PlaceBackButton();
+    if (onAnyChildHide) onAnyChildHide(panel);
     CheckNotifications();
-    (void)panel;
 }
 
 void MainMenuPanel::OnAnyChildShow(PanelController* panel) {
     PlaceBackButton();
+    if (onAnyChildShow) onAnyChildShow(panel);
     CheckNotifications();
-    (void)panel;
 }
 
 void MainMenuPanel::PlaceBackButton() {

@@ -3,6 +3,7 @@
 // which the other screens open through its static instance. A scene singleton owned by its scene object.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/slider.h"
@@ -74,6 +75,10 @@ public:
     CurrencyView* CoinView() const { return m_GoldView.TryGet(); }
     OfflineRewardPopup* GetOfflineRewardPopup() const;
     StageRewardsPanel* GetStageRewardsPanel() const;
+
+    // Invoked after a child panel hid or showed, for screens that follow the menu's stack.
+    std::function<void(PanelController*)> onAnyChildHide;
+    std::function<void(PanelController*)> onAnyChildShow;
 
     void OnAnyChildHide(PanelController* panel) override;
     void OnAnyChildShow(PanelController* panel) override;

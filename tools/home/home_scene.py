@@ -78,19 +78,9 @@ def tab_bar():
 def campaign_page(map_views):
     page = Node("Campaign", rect(size=(PAGE_WIDTH, 800)), [])
     main = page.add(Node("Main", rect(size=(1920, 800)), []))
-    world = main.add(Node("Map", rect((0.5, 0.5), (-370, -10), (1120, 780)),
-                          [image(col=colour("#000000", 0.0), raycast=False), {"type": "Mask"}]))
-    strip = world.add(Node("Strip", rect(size=(10, 10)), []))
-    for i in range(4):
-        view = strip.add(Node("Map_%d" % (i + 1), rect(pos=(i * 1120, 20), size=(980, 735)), [], [
-            picture("Active", ART + "island_%d" % (i + 1), rect(size=(980, 735))),
-            picture("Inactive", ART + "island_%d" % (i + 1), rect(size=(980, 735)), col=colour("#8a7aa8", 0.85)),
-        ]))
-        view.components.append({"type": "MapView", "m_FixedId": i + 1, "m_MapAvatarActive": view.children[0].ref("Image"),
-                                "m_MapAvatarInactive": view.children[1].ref("Image")})
-        map_views.append(view)
-    world.components.append({"type": "WorldMapView", "m_Strip": strip.ref("Rectangle"),
-                             "m_MapViews": [v.ref("MapView") for v in map_views], "m_MoveSpeed": 1800})
+    # The map camera's picture, as large as the screen, behind the tab's own controls.
+    picture_node = main.add(Node("MapPicture", fill((0, -BOTTOM, 0, -TOP)),
+                                 [{"type": "RawImage", "raycastTarget": False}]))
     prev = main.add(button("Prev", "Orange", rect((0.5, 0.5), (-880, -10), (110, 130)), "", 10, children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(56, 40)), aspect=True)]))
     prev.children[0].rotation = [0, 0, -90]
@@ -126,7 +116,7 @@ def campaign_page(map_views):
              "m_TxtMapName": board.children[0].children[0].ref("Text"),
              "m_TxtMapDescription": board.children[1].ref("Text"), "m_TxtHighestStage": board.children[3].ref("Text"),
              "m_StageBar": bar.ref("Slider"), "m_BtnNext": nxt.ref("Button"), "m_BtnPrev": prev.ref("Button"),
-             "m_BtnPlay": play.ref("Button"), "m_BtnStageRewards": rewards.ref("Button"),
+             "m_BtnPlay": play.ref("Button"), "m_RawImageMap": picture_node.ref("RawImage"), "m_BtnStageRewards": rewards.ref("Button"),
              "m_TxtStageRewards": rewards.children[1].ref("Text"), "m_RewardBuzz": rewards.children[2].ref(),
              "m_BtnOfflineRewards": offline.ref("Button")}
     page.components.append(panel)
@@ -180,8 +170,8 @@ def reward_popups():
     cover.components.append({"type": "Button"})
     panel.components[0]["raycastTarget"] = False
     tiles = panel.add(Node("Tiles", rect(pos=(0, 40), size=(1000, 180)),
-                           [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 5,
-                             "columnDistance": 180, "rowDistance": 180, "tweenTime": 0.2}]))
+                           [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 6,
+                             "columnDistance": 164, "rowDistance": 170, "tweenTime": 0.2}]))
     tile = tiles.add(Node("Tile", rect(size=(150, 150)), template="Templates/Home/RewardTile"))
     panel.add(label("Hint", "Tap to open the next", rect((0.5, 0), (0, 70), (700, 50), pivot=(0.5, 0)), 32, 4,
                     col=colour(MUTED), body=True))
@@ -221,9 +211,11 @@ def message_popup(name, size):
                               body=True))
     row = panel.add(Node("Buttons", rect((0.5, 0), (0, 36), (1000, 110), pivot=(0.5, 0)),
                          [{"type": "RowLayout", "spacing": 24, "childAlignment": 4}]))
-    yes = row.add(button("Yes", "Green", rect(size=(230, 100)), "YES", 40))
-    no = row.add(button("No", "Red", rect(size=(230, 100)), "NO", 40))
-    more = row.add(button("More", "Blue", rect(size=(230, 100)), "MORE", 36))
+    # Two buttons side by side keep clear of a narrow dialog's frame.
+    width = min(230, (size[0] - 140) // 2)
+    yes = row.add(button("Yes", "Green", rect(size=(width, 100)), "YES", 40))
+    no = row.add(button("No", "Red", rect(size=(width, 100)), "NO", 40))
+    more = row.add(button("More", "Blue", rect(size=(width, 100)), "MORE", 36))
     comp.update({"mMainRect": panel.ref("Rectangle"), "mTxtTitle": title.ref("Text"), "mTxtContent": content.ref("Text"),
                  "mBtnYes": yes.ref("Button"), "mBtnNo": no.ref("Button"), "mBtnAdditionalDo": more.ref("Button")})
     return root
@@ -265,16 +257,20 @@ def settings_panel():
 def stage_rewards_panel():
     comp = {"type": "StageRewardsPanel"}
     root, panel = popup("StageRewardsPanel", comp, (1160, 880), "STAGE REWARDS", [])
-    view = panel.add(Node("View", fill((50, 40, 70, 110)),
+    # A recycling list: a few row views take turns showing the rows as the bar moves.
+    view = panel.add(Node("View", fill((50, 40, 90, 110)),
                           [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
-    content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 200), pivot=(0.5, 1), anchor_max=(1, 1)),
-                            [{"type": "ColumnLayout", "spacing": 12, "childAlignment": 1,
-                              "padding": {"left": 0, "right": 0, "top": 16, "bottom": 16}},
-                             {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
+    content = view.add(Node("Content", rect(size=(1000, 160)), []))
     row = content.add(Node("Row", rect(size=(1000, 160)), template="Templates/Home/StageRewardRow"))
-    view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
-                            "vertical": True})
-    comp.update({"m_ScrollView": view.ref("ScrollView"), "m_Rows": [row.ref("StageRewardView")]})
+    bar = panel.add(Node("Bar", rect((1, 0.5), (-58, -35), (22, 700)), template="Ui/ScrollBar"))
+    view.components += [
+        {"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
+         "verticalBar": bar.ref("ScrollBar")},
+        {"type": "OptimizedVerticalScrollView", "scrollView": view.ref("ScrollView"),
+         "container": content.ref("Rectangle"), "mask": view.ref("Mask"), "spacing": 12},
+    ]
+    comp.update({"m_ScrollView": view.ref("OptimizedVerticalScrollView"),
+                 "m_StageRewardViewPrefab": row.ref("StageRewardView")})
     return root
 
 
@@ -366,10 +362,11 @@ def build():
         "m_BuzzTalent": badges["Talent"].ref(),
     })
     system = canvas.add(system_panel())
+    world, map_camera = world_map()
     fx_picture = canvas.add(Node("Effects", fill(), [{"type": "RawImage", "raycastTarget": False}]))
     start = Node("Start", None, [{"type": "GameInit", "m_SystemPanel": system.ref()},
                                  {"type": "SceneHome", "m_MainMenu": menu.ref("MainMenuPanel"),
-                                  "m_WorldMap": campaign.children[0].children[0].ref("WorldMapView")},
+                                  "m_WorldMap": world.ref("WorldMapView")},
                                  {"type": "FPS"}])
     return [
         Node("Main Camera", None, [{"type": "Camera", "orthographicSize": 5.4}], position=[0, 0, -10],
@@ -378,6 +375,7 @@ def build():
         Node("Router", None, [{"type": "PointerRouter"}]),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
+        world, map_camera,
         Node("Data", None, [{"type": "GameData"}]),
         Node("Ads", None, [{"type": "AdsHelper"}, ads_manager()]),
         Node("Payment", None, [{"type": "GamePayment"}, {"type": "PaymentHelper"}]),
@@ -398,6 +396,31 @@ def coin_burst(name, sprite):
                             "mControllableParticle": node.ref("ParticleEmitter"),
                             "renderers": [node.ref("ParticleEmitter")]})
     return node
+
+
+def world_map():
+    """The map pictures, far from the rest of the world, and the camera that films them for the campaign tab.
+    Each picture's island sits left of its centre, where the tab leaves room for it."""
+    root = Node("WorldMap", None, [], position=[-300, 0, 0])
+    views = []
+    for i in range(4):
+        view = root.add(Node("Map_%d" % (i + 1), None, [], position=[i * 12, 0, 0]))
+        for name, col in (("Active", None), ("Inactive", colour("#8a7aa8", 0.85))):
+            sprite = {"type": "SpriteRenderer", "sprite": "@" + ART + "island_%d" % (i + 1)}
+            if col:
+                sprite["color"] = col
+            island = view.add(Node(name, None, [sprite], position=[-3.7, 0.2, 0]))
+            island.scale = [1.75, 1.75, 1]
+        view.components.append({"type": "MapView", "m_FixedId": i + 1,
+                                "m_MapAvatarActive": view.children[0].ref("SpriteRenderer"),
+                                "m_MapAvatarInactive": view.children[1].ref("SpriteRenderer")})
+        views.append(view)
+    camera = Node("MapCamera", None, [{"type": "Camera", "orthographicSize": 5.4, "depth": -2,
+                                       "backgroundColor": {"r": 0, "g": 0, "b": 0, "a": 0}}],
+                  position=[-300, 0, -10])
+    root.components.append({"type": "WorldMapView", "m_camera": camera.ref("Camera"),
+                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 500})
+    return root, camera
 
 
 def ui_effects(picture):
@@ -450,7 +473,7 @@ def messages_manager():
 def chest_card(name, premium, pos):
     from home_templates import offer_buttons, price_button
     kind = "ChestPremiumView" if premium else "ChestView"
-    card = Node(name, rect(pos=pos, size=(420, 740)),
+    card = Node(name, rect((0.5, 0), pos, (420, -60), anchor_max=(0.5, 1)),
                 [image("Ui/Art/Panel", sliced=True, raycast=True)])
     title = card.add(Node("Ribbon", rect((0.5, 1), (0, -4), (400, 96)),
                           [image("Ui/Art/Button" + ("Purple" if premium else "Blue"), sliced=True)], [
@@ -484,10 +507,11 @@ def chest_card(name, premium, pos):
 
 def shop_page():
     page = Node("Shop", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    # As tall as the pager: on a taller screen the cards grow and the well shows more offers.
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     normal = main.add(chest_card("ChestNormal", False, (-720, 0)))
     premium = main.add(chest_card("ChestPremium", True, (-280, 0)))
-    view = main.add(Node("Offers", rect((0.5, 0.5), (450, 0), (1000, 770)),
+    view = main.add(Node("Offers", rect((0.5, 0), (450, 0), (1000, -30), anchor_max=(0.5, 1)),
                          [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 1200), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "ColumnLayout", "spacing": 10, "childAlignment": 1,
@@ -504,7 +528,7 @@ def shop_page():
         pools[key] = grid.add(Node("Card", rect(size=(300, 300)), template="Templates/Home/OfferCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
-    page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"),
+    page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"), "m_ScrollRect": view.ref("ScrollView"),
                             "m_ChestNormal": normal.ref("ChestView"), "m_ChestPremium": premium.ref("ChestPremiumView"),
                             "m_ShopItemGemViews": [pools["Gem"].ref("ShopItemView")],
                             "m_ShopItemGoldViews": [pools["Gold"].ref("ShopItemView")]})
@@ -533,7 +557,7 @@ def hero_figure(name, gun, scale):
 
 def equipment_page():
     page = Node("Equipment", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     hero = main.add(Node("Hero", rect((0.5, 0.5), (-560, 0), (760, 780)), []))
     hero.add(picture("Rays", "Ui/Art/Glow", rect(pos=(0, 60), size=(620, 620)), col=colour("#ffc533", 0.55)))
     hero.add(picture("Pedestal", ART + "pedestal", rect(pos=(0, -262), size=(440, 143))))
@@ -554,7 +578,7 @@ def equipment_page():
         well.add(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
                        col=colour(MUTED)))
         well.add(label("Value", "0", rect((0, 0.5), (104, -16), (166, 50), pivot=(0, 0.5)), 44, 3, col=colour(col)))
-    board = main.add(Node("Inventory", rect((0.5, 0.5), (400, 10), (1060, 780)),
+    board = main.add(Node("Inventory", rect((0.5, 0), (400, 10), (1060, -20), anchor_max=(0.5, 1)),
                           [image("Ui/Art/Panel", sliced=True, raycast=True)]))
     board.add(label("Title", "Inventory", rect((0, 1), (40, -60), (300, 70), pivot=(0, 0.5)), 50, 3))
     count = board.add(label("Count", "0", rect((0, 1), (300, -62), (120, 50), pivot=(0, 0.5)), 34, 3,

@@ -23,7 +23,8 @@ def currency_counter(icon, currency, shortcut):
     """An icon over the left end of a sunken well with the value, and an optional '+' to the shop. Placed in the
     scene (not a template file), so its references are scene paths."""
     well = Node("Well", rect((0, 0.5), (46, 0), (250, 62), pivot=(0, 0.5)), [image("Ui/Art/Well", sliced=True)])
-    value = label("Value", "0", rect((0, 0.5), (100, 2), (170, 56), pivot=(0, 0.5)), 38, 4)
+    # The icon covers the well's left end (46 to 142); the value fills the rest.
+    value = label("Value", "0", rect((0, 0.5), (144, 2), (148, 56), pivot=(0, 0.5)), 38, 4)
     pic = picture("Icon", ART + icon, rect((0, 0.5), (46, 0), (96, 96)))
     comp = {"type": "CurrencyView", "mCurrencyId": currency, "mImgIcon": pic.ref("Image"),
             "mTxtValue": value.ref("Text")}
@@ -70,7 +71,8 @@ def stage_reward_row():
     return Node("StageRewardRow", rect(size=(1000, 160)), [
         image("Ui/Art/Well", sliced=True, raycast=True),
         {"type": "StageRewardView", "m_ImgBg": ".:Image", "m_SptBgAvailable": "@Ui/Art/Panel",
-         "m_SptBgUnavailable": "@Ui/Art/Well", "m_TxtStage": "Badge/Stage:Text", "m_RewardViews": ["Tiles/Tile"],
+         "m_SptBgUnavailable": "@Ui/Art/Well", "m_ImgStage": "Badge:Image", "m_SptStageAvailable": "@Ui/Art/CardGreen",
+         "m_SptStageUnavilable": "@Ui/Art/CardOrange", "m_TxtStage": "Badge/Stage:Text", "m_RewardViews": ["Tiles/Tile"],
          "m_BtnClaim": "Claim:Button", "m_ImgStatus": "Claimed", "m_FullBar": "Rail/Full", "m_EmptyBar": "Rail/Empty"},
     ], [
         Node("Rail", rect((0, 0.5), (22, 0), (14, 170), pivot=(0, 0.5)), [], [

@@ -144,6 +144,12 @@ EquipmentSlot* EquipmentPanel::GetItemView(int id) const {
     return nullptr;
 }
 
+ItemView* EquipmentPanel::GetMaterialView(int currencyId) const {
+    for (const Ref<ItemView>& view : m_MaterialViews)
+        if (view && view->Owner().ActiveSelf() && view->id == currencyId) return view.TryGet();
+    return nullptr;
+}
+
 void EquipmentPanel::OnSelectEquipment(EquipmentSlot& card) {
     if (MainMenuPanel* menu = MainMenuPanel::Instance())
         if (card.Data()) menu->ShowSelectEquipmentPanel(card.Data());
@@ -172,7 +178,12 @@ void EquipmentPanel::OnUpgraded(const EquipmentUpgradedEvent& e) {
 }
 
 void EquipmentPanel::OnCurrencyChanged(const CurrencyChangedEvent& e) {
-    if (e.id >= 5 && e.id <= 8) RefreshMaterialsGrid();
+    if (e.id < 5 || e.id > 8) return;
+    GameData* data = GameData::Instance();
+    ItemView* view = GetMaterialView(e.id);
+    if (!view || !data) return RefreshMaterialsGrid();
+    view->Init(GeneralAssets::Instance().currencyIcons.GetAsset(e.id - 1).TryGet(), data->CurrenciesGroup().Value(e.id),
+               1);
 }
 
 }  // namespace harrow

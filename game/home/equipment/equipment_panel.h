@@ -30,6 +30,8 @@ public:
     std::shared_ptr<EquipmentItem> GetPrevEquipmentItem(const EquipmentItem& item) const;
     std::shared_ptr<EquipmentItem> GetNextEquipmentItem(const EquipmentItem& item) const;
     EquipmentSlot* GetItemView(int id) const;
+    // The scrap tile of that currency, or null.
+    ItemView* GetMaterialView(int currencyId) const;
     void OnSelectEquipment(EquipmentSlot& card);
     void BtnSort_Pressed();
     void BtnBlackSmith_Pressed();

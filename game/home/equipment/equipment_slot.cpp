@@ -57,6 +57,7 @@ void EquipmentSlot::Refresh() {
         Switch(m_EquippedMark, false);
         Switch(m_Buzzed, false);
         Switch(m_IconCanUpgrade, false);
+        Switch(m_IconCanEquipment, false);
         return;
     }
     int rarity = m_Data->Rarity();
@@ -72,6 +73,7 @@ void EquipmentSlot::Refresh() {
     Switch(m_EquippedMark, m_Data->IsEquipped());
     Switch(m_Buzzed, data && data->EquipmentsGroup().Inventory().Buzzed(m_Data->Id()));
     Switch(m_IconCanUpgrade, m_Data->CanUpgrade());
+    Switch(m_IconCanEquipment, m_Data->CanEquipment());
 }
 
 void EquipmentSlot::Hide() {

@@ -16,7 +16,8 @@ namespace harrow {
 
 class EquipmentSlot : public Component {
 public:
-    FIELDS(m_ImgRarity, m_ImgIcon, m_TxtLevel, m_BtnSelect, m_EquippedMark, m_Buzzed, m_IconCanUpgrade)
+    FIELDS(m_ImgRarity, m_ImgIcon, m_TxtLevel, m_BtnSelect, m_EquippedMark, m_Buzzed, m_IconCanUpgrade,
+           m_IconCanEquipment)
 
     using Selected = std::function<void(EquipmentSlot&)>;
 
@@ -39,6 +40,7 @@ public:
     Ref<SceneObject> m_EquippedMark;
     Ref<SceneObject> m_Buzzed;
     Ref<SceneObject> m_IconCanUpgrade;
+    Ref<SceneObject> m_IconCanEquipment;
 
 protected:
     void Start() override;

@@ -46,14 +46,17 @@ void CampaignPanel::Start() {
     // The developer's panel is for builds whose developer settings allow cheats.
     if (m_BtnDebugPanel) m_BtnDebugPanel->Owner().SetActive(DevSetting::Instance().enableCheat());
     if (WorldMapView* map = WorldMapView::Instance()) {
-        map->m_OnMovingMap = nullptr;
         Ref<CampaignPanel> self(this);
-        map->m_OnStartMovingMap = [self] {
+        map->OnMovingMap([self] {
+            if (CampaignPanel* p = self.TryGet()) p->OnMovingMap();
+        });
+        map->OnStartMovingMap([self] {
             if (CampaignPanel* p = self.TryGet()) p->OnStartMovingMap();
-        };
-        map->m_OnStopMovingMap = [self] {
+        });
+        map->OnStopMovingMap([self] {
             if (CampaignPanel* p = self.TryGet()) p->OnStopMovingMap();
-        };
+        });
+        if (m_RawImageMap) m_RawImageMap->SetTexture(map->Picture());
     }
 }
 

@@ -21,7 +21,7 @@ class CampaignPanel : public MainMenuScrollItem {
 public:
     FIELDS_WITH_BASE(MainMenuScrollItem, m_MapInfoBoard, m_TxtMapName, m_TxtMapDescription, m_TxtHighestStage,
                      m_BtnNext, m_BtnPrev, m_BtnPlay, m_BtnStageRewards, m_TxtStageRewards, m_BtnSettings,
-                     m_BtnDebugPanel, m_RewardBuzz, m_BtnOfflineRewards, m_StageBar)
+                     m_BtnDebugPanel, m_RawImageMap, m_RewardBuzz, m_BtnOfflineRewards, m_StageBar)
 
     static constexpr int BATTLE_COST_STAMINA = 5;
     static constexpr float MIN_LOAD_SECONDS = 1.5f;
@@ -53,6 +53,8 @@ public:
     Ref<Button> m_BtnDebugPanel;
     Ref<SceneObject> m_RewardBuzz;
     Ref<Button> m_BtnOfflineRewards;
+    // Shows the world map camera's picture.
+    Ref<RawImage> m_RawImageMap;
     // The progress bar under the map's texts: the highest stage over the map's stages.
     Ref<Slider> m_StageBar;
 
@@ -61,6 +63,7 @@ protected:
 
 private:
     void OnStartMovingMap();
+    void OnMovingMap() {}
     void OnStopMovingMap();
     void RefreshArrows();
     void FadeBoard(float to);

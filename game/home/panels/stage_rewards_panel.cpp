@@ -46,8 +46,17 @@ void StageRewardView::Init(const StageRewardDefinition* row) {
     if (m_BtnClaim) m_BtnClaim->Owner().SetActive(claimable);
     if (m_ImgStatus) m_ImgStatus->SetActive(claimed);
     if (m_ImgBg) m_ImgBg->SetSprite(claimable ? m_SptBgAvailable.TryGet() : m_SptBgUnavailable.TryGet());
+    if (m_ImgStage) m_ImgStage->SetSprite(claimable ? m_SptStageAvailable.TryGet() : m_SptStageUnavilable.TryGet());
     if (m_FullBar) m_FullBar->SetActive(claimable || claimed);
     if (m_EmptyBar) m_EmptyBar->SetActive(!(claimable || claimed));
+}
+
+void StageRewardView::UpdateContent(int index) {
+    if (index == mIndex) return;
+    mIndex = index;
+    MainMenuPanel* menu = MainMenuPanel::Instance();
+    StageRewardsPanel* panel = menu ? menu->GetStageRewardsPanel() : nullptr;
+    if (panel) Init(panel->GetStageReward(index));
 }
 
 void StageRewardView::BtnClaim_Pressed() {
@@ -82,16 +91,18 @@ void StageRewardsPanel::Rebuild() {
     for (int mapId : order)
         if (data->MapsGroup().GetMap(mapId))
             for (const StageRewardDefinition* row : byMap[mapId]) m_StageRewards.push_back(row);
-    if (m_Rows.empty() || !m_Rows[0]) return;
-    Transform* parent = m_Rows[0]->GetTransform().Parent();
-    ComponentExtension::Free(m_Rows);
-    // Newest stage first, as the list shows them.
-    for (auto it = m_StageRewards.rbegin(); it != m_StageRewards.rend(); ++it) {
-        StageRewardView& row = ComponentExtension::Obtain(m_Rows, parent);
-        row.GetTransform().SetAsLastSibling();
-        row.Owner().SetActive(true);
-        row.Init(*it);
-    }
+    if (!m_ScrollView || !m_StageRewardViewPrefab) return;
+    m_StageRewardViewPrefab->Owner().SetActive(false);
+    m_ScrollView->Init(Ref<OptimizedScrollItem>(m_StageRewardViewPrefab.TryGet()), Count(), true);
+    // A rebuilt list shows its rows afresh, also where a view keeps the index it had.
+    for (const Ref<OptimizedScrollItem>& item : m_ScrollView->GetListItem())
+        if (auto* row = dynamic_cast<StageRewardView*>(item.TryGet()); row && row->Owner().ActiveSelf())
+            row->Init(GetStageReward(row->Index()));
+}
+
+const StageRewardDefinition* StageRewardsPanel::GetStageReward(int index) const {
+    int at = Count() - 1 - index;
+    return at >= 0 && at < Count() ? m_StageRewards[static_cast<size_t>(at)] : nullptr;
 }
 
 void StageRewardsPanel::OnEnable() {
@@ -102,22 +113,22 @@ void StageRewardsPanel::OnEnable() {
 Routine StageRewardsPanel::ScrollToClaimable() {
     co_await NextFrame{};
     if (!m_ScrollView) co_return;
-    m_ScrollView->SetVerticalNormalized(0.0f);
-    int count = static_cast<int>(m_StageRewards.size());
-    for (int i = 0; i < count; ++i) {
+    m_ScrollView->MoveToBot();
+    for (int i = 0; i < Count(); ++i) {
         const StageRewardDefinition& row = *m_StageRewards[static_cast<size_t>(i)];
         std::shared_ptr<MapData> map = MapOf(row);
         if (!map || !map->CanClaimStageReward(row.stage)) continue;
-        int listIndex = count - 1 - i;
-        m_ScrollView->SetVerticalNormalized(count > 1 ? 1.0f - static_cast<float>(listIndex) / (count - 1) : 1.0f);
+        m_ScrollView->MoveToTargetIndex(Count() - 1 - i);
         break;
     }
 }
 
 StageRewardView* StageRewardsPanel::GetClaimableStageRewardView() const {
-    for (const Ref<StageRewardView>& row : m_Rows)
-        if (row && row->Owner().ActiveSelf() && row->BtnClaim() && row->BtnClaim()->Owner().ActiveSelf())
-            return row.TryGet();
+    if (!m_ScrollView) return nullptr;
+    for (const Ref<OptimizedScrollItem>& item : m_ScrollView->GetListItem()) {
+        auto* row = dynamic_cast<StageRewardView*>(item.TryGet());
+        if (row && row->Owner().ActiveSelf() && row->BtnClaim() && row->BtnClaim()->Owner().ActiveSelf()) return row;
+    }
     return nullptr;
 }
 

@@ -1,15 +1,14 @@
 // The stage-reward list: every map's milestone rewards, newest stage first, with a claim button on each row whose
-// stage the map's highest stage has reached. Opened from the campaign tab through the main menu. The rows are
-// few (a handful a map), so the list is a plain pool of rows in a scroll view. StageRewardView is one row.
-// Owned by their scene objects.
+// stage the map's highest stage has reached. Opened from the campaign tab through the main menu. The list
+// recycles a few row views as it scrolls; StageRewardView is one row. Owned by their scene objects.
 #pragma once
 
 #include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "framework/ui/optimized_vertical_scroll_view.h"
 #include "framework/ui/panel_controller.h"
 #include "game/home/popups/item_view.h"
 
@@ -17,18 +16,23 @@ namespace harrow {
 
 struct StageRewardDefinition;
 
-class StageRewardView : public Component {
+class StageRewardView : public OptimizedScrollItem {
 public:
-    FIELDS(m_ImgBg, m_SptBgAvailable, m_SptBgUnavailable, m_TxtStage, m_RewardViews, m_BtnClaim, m_ImgStatus, m_FullBar,
-           m_EmptyBar)
+    FIELDS(m_ImgBg, m_SptBgAvailable, m_SptBgUnavailable, m_ImgStage, m_SptStageAvailable, m_SptStageUnavilable,
+           m_TxtStage, m_RewardViews, m_BtnClaim, m_ImgStatus, m_FullBar, m_EmptyBar)
 
     void Init(const StageRewardDefinition* row);
+    // The list's refill: shows the row of that list index when it is a new one.
+    void UpdateContent(int index) override;
     void BtnClaim_Pressed();
     Button* BtnClaim() const { return m_BtnClaim.TryGet(); }
 
     Ref<Image> m_ImgBg;
     Ref<Sprite> m_SptBgAvailable;
     Ref<Sprite> m_SptBgUnavailable;
+    Ref<Image> m_ImgStage;
+    Ref<Sprite> m_SptStageAvailable;
+    Ref<Sprite> m_SptStageUnavilable;
     Ref<Text> m_TxtStage;
     std::vector<Ref<ItemView>> m_RewardViews;
     Ref<Button> m_BtnClaim;
@@ -45,14 +49,16 @@ private:
 
 class StageRewardsPanel : public PanelController {
 public:
-    FIELDS_WITH_BASE(PanelController, m_ScrollView, m_Rows)
+    FIELDS_WITH_BASE(PanelController, m_ScrollView, m_StageRewardViewPrefab)
 
     void Init() override;
+    // The row at a list index: the list shows the rows last first.
+    const StageRewardDefinition* GetStageReward(int index) const;
     StageRewardView* GetClaimableStageRewardView() const;
+    int Count() const { return static_cast<int>(m_StageRewards.size()); }
 
-    Ref<ScrollView> m_ScrollView;
-    // A pool: the first entry is the row template.
-    std::vector<Ref<StageRewardView>> m_Rows;
+    Ref<OptimizedVerticalScrollView> m_ScrollView;
+    Ref<StageRewardView> m_StageRewardViewPrefab;
 
 protected:
     void OnEnable() override;

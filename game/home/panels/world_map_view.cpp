@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/tweens.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/meta/definitions.h"
@@ -13,14 +16,9 @@
 namespace harrow {
 namespace {
 
-// In-out circular ease over t in 0..1.
-float EaseInOutCirc(float t) {
-    if (t < 0.5f) return (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f;
-    float u = -2.0f * t + 2.0f;
-    return (std::sqrt(1.0f - u * u) + 1.0f) * 0.5f;
-}
-
-constexpr float kMinGlideSeconds = 0.25f;
+// A frame's time when the loop has not stepped yet, so that a glide never divides by zero.
+constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
+constexpr float kReferenceAspect = 16.0f / 9.0f;
 
 }  // namespace
 
@@ -28,18 +26,18 @@ void MapView::Init(std::shared_ptr<MapData> data) {
     m_Data = std::move(data);
     if (!m_Data) return;
     Sprite* sprite = GeneralAssets::Instance().mapIcons.GetAsset(m_Data->GetDefinition().id - 1).TryGet();
-    if (m_MapAvatarActive) m_MapAvatarActive->SetSprite(sprite);
-    if (m_MapAvatarInactive) m_MapAvatarInactive->SetSprite(sprite);
+    if (m_MapAvatarActive) m_MapAvatarActive->sprite = sprite;
+    if (m_MapAvatarInactive) m_MapAvatarInactive->sprite = sprite;
 }
 
 void MapView::Show() {
-    if (m_MapAvatarActive) m_MapAvatarActive->Owner().SetActive(true);
-    if (m_MapAvatarInactive) m_MapAvatarInactive->Owner().SetActive(false);
+    if (m_MapAvatarActive) m_MapAvatarActive->SetEnabled(true);
+    if (m_MapAvatarInactive) m_MapAvatarInactive->SetEnabled(false);
 }
 
 void MapView::Hide() {
-    if (m_MapAvatarActive) m_MapAvatarActive->Owner().SetActive(false);
-    if (m_MapAvatarInactive) m_MapAvatarInactive->Owner().SetActive(true);
+    if (m_MapAvatarActive) m_MapAvatarActive->SetEnabled(false);
+    if (m_MapAvatarInactive) m_MapAvatarInactive->SetEnabled(true);
 }
 
 void WorldMapView::OnCreate() {
@@ -48,10 +46,24 @@ void WorldMapView::OnCreate() {
         return;
     }
     m_Instance = this;
+    // The camera films into a picture of the screen's size, made once.
+    if (!m_camera || !Graphics::Installed()) return;
+    Vector2Int size = Graphics::Device().DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    m_Target = Graphics::Device().CreateRenderTarget(size.x, size.y);
+    m_camera->SetTarget(m_Target);
+    // A screen narrower than the reference keeps the reference's width in view, as the menus do.
+    float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    if (aspect < kReferenceAspect) m_camera->orthographicSize *= kReferenceAspect / aspect;
 }
 
 void WorldMapView::OnDestroy() {
+    Tweens::Kill(GetInstanceId());
     if (m_Instance.TryGet() == this) m_Instance = nullptr;
+}
+
+const Sprite* WorldMapView::Picture() const {
+    return m_Target ? &m_Target->GetSprite() : nullptr;
 }
 
 void WorldMapView::Start() {
@@ -110,11 +122,6 @@ void WorldMapView::FocusOnly(int index) {
     }
 }
 
-Vector2 WorldMapView::StripPositionFor(const MapView& view) const {
-    Vector2 at = dynamic_cast<Rectangle&>(view.GetTransform()).AnchoredPosition();
-    return {-at.x, -at.y};
-}
-
 void WorldMapView::MoveToMap(int index, bool immediately) {
     if (m_MapViews.empty()) return;
     int target = ValidateMapIndex(index);
@@ -126,33 +133,49 @@ void WorldMapView::MoveToMap(int index, bool immediately) {
     m_CurMapIndex = found;
     FocusOnly(found);
     MapView& view = *ViewAt(found);
-    if (!m_Strip) return;
-    Vector2 to = StripPositionFor(view);
+    if (!m_camera) return;
     if (immediately) {
-        m_Strip->SetAnchoredPosition(to);
+        Transform& eye = m_camera->GetTransform();
+        Vector3 at = view.GetTransform().Position();
+        eye.SetPosition({at.x, at.y, eye.Position().z});
         if (m_OnStopMovingMap) m_OnStopMovingMap();
         return;
     }
-    if (m_GlideId) StopRoutine(m_GlideId);
-    Vector2 from = m_Strip->AnchoredPosition();
-    float distance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
-    float seconds = std::max(kMinGlideSeconds, distance / std::max(1.0f, m_MoveSpeed));
-    m_GlideId = StartRoutine(Glide(from, to, seconds));
+    Glide(view);
 }
 
-Routine WorldMapView::Glide(Vector2 from, Vector2 to, float seconds) {
-    m_Moving = true;
-    if (m_OnStartMovingMap) m_OnStartMovingMap();
-    for (float t = 0.0f; t < seconds; t += Time::DeltaTime()) {
-        float k = EaseInOutCirc(t / seconds);
-        m_Strip->SetAnchoredPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
-        if (m_OnMovingMap) m_OnMovingMap();
-        co_await NextFrame{};
-    }
-    m_Strip->SetAnchoredPosition(to);
-    m_Moving = false;
-    m_GlideId = 0;
-    if (m_OnStopMovingMap) m_OnStopMovingMap();
+void WorldMapView::Glide(const MapView& view) {
+    Transform& eye = m_camera->GetTransform();
+    Vector3 from = eye.Position();
+    Vector3 at = view.GetTransform().Position();
+    Vector3 to{at.x, at.y, from.z};
+    float distance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
+    float frame = Time::DeltaTime() > 0.0f ? Time::DeltaTime() : kFallbackFrameSeconds;
+    float seconds = distance / (m_MoveSpeed * frame);
+    Tweens::Kill(GetInstanceId());
+    Ref<WorldMapView> self(this);
+    Ref<Transform> moved(&eye);
+    Tweens::To([moved] { return moved ? moved->Position() : Vector3{}; },
+               [moved](Vector3 p) {
+                   if (moved) moved->SetPosition(p);
+               },
+               to, seconds)
+        .SetEase(Ease::InOutCirc)
+        .SetId(GetInstanceId())
+        .SetTarget(*this)
+        .OnStart([self] {
+            if (!self) return;
+            self->m_Moving = true;
+            if (self->m_OnStartMovingMap) self->m_OnStartMovingMap();
+        })
+        .OnUpdate([self] {
+            if (self && self->m_OnMovingMap) self->m_OnMovingMap();
+        })
+        .OnComplete([self] {
+            if (!self) return;
+            self->m_Moving = false;
+            if (self->m_OnStopMovingMap) self->m_OnStopMovingMap();
+        });
 }
 
 }  // namespace harrow

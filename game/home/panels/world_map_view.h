@@ -1,17 +1,20 @@
-// The world map: one picture a map on a strip that slides under the campaign tab, moved from map to map with an
-// eased glide and reported to the campaign panel. The pictures are UI images, so the map needs no camera of its
-// own. MapView is one map's picture with a focused and an unfocused look. A scene singleton owned by its object.
+// The world map: a small scene of map pictures, away from the rest of the world, filmed by a camera of its own
+// into a screen-sized picture that the campaign tab shows. The camera glides from map to map with an eased tween
+// and reports the moves to the campaign panel. MapView is one map's picture with a focused and an unfocused look.
+// A scene singleton owned by its object.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/ui/image.h"
-#include "engine/ui/rectangle.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/meta/maps_group.h"
 
 namespace harrow {
+
+class RenderTarget;
 
 class MapView : public Component {
 public:
@@ -24,8 +27,8 @@ public:
     const std::shared_ptr<MapData>& Data() const { return m_Data; }
 
     int m_FixedId = 0;
-    Ref<Image> m_MapAvatarActive;
-    Ref<Image> m_MapAvatarInactive;
+    Ref<SpriteRenderer> m_MapAvatarActive;
+    Ref<SpriteRenderer> m_MapAvatarInactive;
 
 private:
     std::shared_ptr<MapData> m_Data;
@@ -33,7 +36,7 @@ private:
 
 class WorldMapView : public Component {
 public:
-    FIELDS(m_Strip, m_MapViews, m_MoveSpeed)
+    FIELDS(m_camera, m_MapViews, m_MoveSpeed)
 
     static WorldMapView* Instance() { return m_Instance.TryGet(); }
 
@@ -47,16 +50,22 @@ public:
     bool CanMoveToPrevMap() const { return HasMapAt(m_CurMapIndex - 1); }
     int ValidateMapIndex(int index) const;
     bool Moving() const { return m_Moving; }
+    Camera* GetCamera() const { return m_camera.TryGet(); }
+    // The camera's picture; null without a screen to size it by.
+    const Sprite* Picture() const;
+
+    void OnMovingMap(std::function<void()> callback) { m_OnMovingMap = std::move(callback); }
+    void OnStartMovingMap(std::function<void()> callback) { m_OnStartMovingMap = std::move(callback); }
+    void OnStopMovingMap(std::function<void()> callback) { m_OnStopMovingMap = std::move(callback); }
 
     std::function<void()> m_OnMovingMap;
     std::function<void()> m_OnStartMovingMap;
     std::function<void()> m_OnStopMovingMap;
 
-    // The strip that holds the pictures; it slides so that the focused picture sits at the strip's anchor.
-    Ref<Rectangle> m_Strip;
+    Ref<Camera> m_camera;
     std::vector<Ref<MapView>> m_MapViews;
-    // Reference pixels a second at the glide's mean speed.
-    float m_MoveSpeed = 1800.0f;
+    // A glide's duration is its distance over this many units a frame's time.
+    float m_MoveSpeed = 500.0f;
 
 protected:
     void OnCreate() override;
@@ -69,12 +78,11 @@ private:
     bool HasMapAt(int index) const;
     MapView* ViewAt(int index) const;
     void FocusOnly(int index);
-    Vector2 StripPositionFor(const MapView& view) const;
-    Routine Glide(Vector2 from, Vector2 to, float seconds);
+    void Glide(const MapView& view);
 
     int m_CurMapIndex = -1;
     bool m_Moving = false;
-    int m_GlideId = 0;
+    std::shared_ptr<RenderTarget> m_Target;
 };
 
 }  // namespace harrow

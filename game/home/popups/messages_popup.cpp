@@ -5,8 +5,17 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rectangle.h"
+#include "framework/ui/audio/audio_managers.h"
+#include "game/config/unmanaged_data.h"
 
 namespace harrow {
+namespace {
+
+constexpr float kDialogMusicVolume = 0.1f;
+constexpr float kMusicDownSeconds = 0.5f;
+constexpr float kMusicBackSeconds = 1.5f;
+
+}  // namespace
 
 MessagesPopup::Message MessagesPopup::LockFeatureMessage() {
     Message m(
@@ -82,10 +91,15 @@ void MessagesPopup::AfterHiding() {
 void MessagesPopup::OnEnable() {
     PanelController::OnEnable();
     mCurrentChoice = Choice::Ignore;
+    // The music steps back while a dialog asks something.
+    if (HybirdAudioManager* music = HybirdAudioManager::Instance())
+        music->SetMusicVolume(kDialogMusicVolume, kMusicDownSeconds);
 }
 
 void MessagesPopup::OnDisable() {
     PanelController::OnDisable();
+    if (HybirdAudioManager* music = HybirdAudioManager::Instance())
+        music->SetMusicVolume(UnmanagedData::MusicVolume(), kMusicBackSeconds);
 }
 
 void LoadingPopup::UpdatePercent(float fraction) {

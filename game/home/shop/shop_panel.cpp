@@ -1,6 +1,7 @@
 #include "game/home/shop/shop_panel.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rectangle.h"
 #include "framework/core/component_extension.h"
 #include "game/meta/game_data.h"
 #include "game/meta/shop_item_data.h"
@@ -9,6 +10,10 @@
 namespace harrow {
 
 void ShopPanel::Refresh() {
+    if (ScrollView* list = m_ScrollRect.TryGet(); list && list->content) {
+        list->StopMovement();
+        list->content->SetAnchoredPosition({0, 0});
+    }
     if (m_Initialized) return;
     RefreshItem();
 }

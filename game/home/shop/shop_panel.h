@@ -13,7 +13,8 @@ namespace harrow {
 
 class ShopPanel : public MainMenuScrollItem {
 public:
-    FIELDS_WITH_BASE(MainMenuScrollItem, m_ChestNormal, m_ChestPremium, m_ShopItemGoldViews, m_ShopItemGemViews)
+    FIELDS_WITH_BASE(MainMenuScrollItem, m_ScrollRect, m_ChestNormal, m_ChestPremium, m_ShopItemGoldViews,
+                     m_ShopItemGemViews)
 
     static constexpr int GOLD_GROUP = 1;
     static constexpr int GEM_GROUP = 2;
@@ -22,6 +23,8 @@ public:
     void Refresh() override;
     void RefreshItem();
 
+    // The offers' list, back at its top each time the tab comes into view.
+    Ref<ScrollView> m_ScrollRect;
     Ref<ChestView> m_ChestNormal;
     Ref<ChestPremiumView> m_ChestPremium;
     // Pools: the first entry is the template.

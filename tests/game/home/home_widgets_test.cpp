@@ -2,9 +2,13 @@
 // trees over the player's real data.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/rectangle.h"
+#include "framework/ui/audio/audio_managers.h"
+#include "game/config/unmanaged_data.h"
 #include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
+#include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/ui_fx_manager.h"
 #include "tests/game/meta/meta_fixture.h"
@@ -213,6 +217,27 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     popup.BtnConfirm_Pressed();
     EXPECT_FALSE(popup.IsLock());
     EXPECT_EQ(fx.PlayFX(fx.mFXGold.TryGet(), nullptr), nullptr) << "no target, nothing played";
+}
+
+TEST_F(HomeWidgetsTest, TheMusicStepsBackWhileAMessageIsOpen) {
+    Start();
+    UnmanagedData::MusicVolume(0.8f);
+    SceneObject& audio = CreateObject("Audio");
+    HybirdAudioManager& music = audio.AddComponent<HybirdAudioManager>();
+    AudioSource& source = audio.AddComponent<AudioSource>();
+    source.SetVolume(0.8f);
+    music.mMusicSource = &source;
+    SceneObject& popupObject = Make("Message");
+    popupObject.SetActive(false);
+    popupObject.AddComponent<MessagesPopup>();
+    Frames(1);
+
+    popupObject.SetActive(true);
+    Frames(40);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.1f);
+    popupObject.SetActive(false);
+    Frames(120);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.8f) << "back to the player's own music volume";
 }
 
 }  // namespace
