@@ -1,8 +1,8 @@
 """The battle display: health, gold, stage counter, gun panel with ammunition and reload, the pause button, the
 off-screen arrows, and the seven battle popups."""
 
-from display_kit import (CREAM, GOLD, HOME_ART, HUD_ART, MUTED, SHADE, Node, button, colour, fill, grid, image,
-                         label, picture, popup, rect, reward_row, SubRef)
+from display_kit import (CREAM, GOLD, HOME_ART, HUD_ART, MUTED, SHADE, Node, button, call, colour, fill, grid, image,
+                         label, picture, popup, rect, reward_row, sound_cue, SubRef)
 
 
 def health(comp):
@@ -80,6 +80,10 @@ def ability_card(name, size, description=True):
         label("Name", "Ability", rect((0.5, 1), (0, -h * 0.1 - w * 0.52), (w - 20, 60 if description else 40)),
               40 if description else 24, 4, col=colour(CREAM)),
     ])
+    if description:
+        # An offer being taken: the pick's sound. The pause list shows owned abilities and stays quiet.
+        card.components += [{"type": "HybirdAudioSFX", "mIdStrings": ["ability_pick"]}]
+        card.components[1]["onClick"] = {"calls": [call(card.ref("HybirdAudioSFX"), "PlaySFX")]}
     comp = {"type": "ItemPickAbilitySkill", "m_Btn": card.ref("Button"), "icon": card.children[1].ref("Image"),
             "txtName": card.children[2].ref("Text")}
     if description:
@@ -121,6 +125,7 @@ def pause_popup():
 def end_popup(name, kind, title, ribbon, line):
     comp = {"type": kind}
     root, panel = popup(name, comp, (1160, 720), title, ribbon)
+    root.add(sound_cue("win_jingle" if kind == "WinPopup" else "lose_jingle"))
     panel.add(label("Line", line, rect((0.5, 1), (0, -126), (1000, 50)), 36, 4, col=colour(CREAM), body=True))
     view = panel.add(Node("Rewards", rect((0.5, 0.5), (0, 20), (1040, 330)), [image("Ui/Art/Well", sliced=True)]))
     cells = view.add(grid("Rows", fill((20, 20, 20, 20)), (150, 150), 18, 6))
@@ -175,6 +180,7 @@ def _label_of(btn):
 def claim_popup():
     comp = {"type": "RewardCompleteStagePopup"}
     root, panel = popup("ClaimPopup", comp, (1160, 660), "STAGE CLEAR", "Green")
+    root.add(sound_cue("reward_coin"))
     view = panel.add(Node("Rewards", rect((0.5, 0.5), (0, 30), (1040, 330)), [image("Ui/Art/Well", sliced=True)]))
     cells = view.add(grid("Rows", fill((20, 20, 20, 20)), (150, 150), 18, 6))
     row = cells.add(reward_row())

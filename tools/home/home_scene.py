@@ -2,7 +2,8 @@
 tabs, every popup of the menu, and the system panel."""
 
 from home_templates import currency_counter
-from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, audio, button, call, colour, fill, image, label, picture, rect,
+                       sound_cue, text)
 
 ART = "Art/Home/"
 PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
@@ -200,6 +201,8 @@ def reward_popups():
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
                  "m_BtnBonus": bonus.ref("Button")})
     out["offline"] = root
+    for shown in out.values():
+        shown.add(sound_cue("reward_coin"))
     return out
 
 
@@ -373,6 +376,7 @@ def build():
              tag="MainCamera"),
         backdrop(),
         Node("Router", None, [{"type": "PointerRouter"}]),
+        audio("music_home"),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
         world, map_camera,
@@ -391,6 +395,7 @@ def coin_burst(name, sprite):
                "startSpeed": {"min": 1.2, "max": 2.6}, "startSize": {"min": 0.5, "max": 0.7}, "spread": 360,
                "worldSpace": True}
     node = Node(name, None, [emitter], active=False)
+    node.add(sound_cue("reward_coin", ui=False))
     node.components.append({"type": "CFX_ParticleComponent", "mMain": node.ref("ParticleEmitter"),
                             "mParticleSystems": [node.ref("ParticleEmitter")],
                             "mControllableParticle": node.ref("ParticleEmitter"),
