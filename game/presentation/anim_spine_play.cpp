@@ -11,6 +11,7 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
+#include "game/presentation/face_out.h"
 
 namespace harrow {
 
@@ -108,26 +109,15 @@ void AnimSpinePlay::UpdateMe(float deltaTime) {
 }
 
 void AnimSpinePlay::UpdateWaitFaceDie(float deltaTime) {
-    if (!isWaitFace) return;
-    if (countTimeFace < timeWaitFace) {
-        countTimeFace += deltaTime;
-    } else {
-        isWaitFace = false;
-        ActiveFaceDie();
-    }
+    if (FaceOut::WaitDone(isWaitFace, countTimeFace, timeWaitFace, deltaTime)) ActiveFaceDie();
 }
 
 void AnimSpinePlay::UpdateFaceOut(float deltaTime) {
-    if (!isFaceDie) return;
-    if (countTimeFace > 0.0f) {
-        countTimeFace = std::max(countTimeFace - deltaTime, 0.0f);
-        if (!isEndByAnim) SetAlpha(countTimeFace / timeFace);
-    } else {
-        SetAlpha(0.0f);
-        countTimeFace = 0.0f;
-        isFaceDie = false;
-        if (actionHide) actionHide();
-    }
+    FaceOut::Step step = FaceOut::Advance(isFaceDie, countTimeFace, timeFace, deltaTime);
+    if (!step.running) return;
+    // An effect that ends by its own animation is not faded, only hidden at the end.
+    if (step.ended || !isEndByAnim) SetAlpha(step.rate);
+    if (step.ended && actionHide) actionHide();
 }
 
 void AnimSpinePlay::ActiveFaceDie() {

@@ -128,10 +128,13 @@ void AnimUnitH1::LookTargetPosition(Vector3 myPos, Vector3 posTarget, float heig
     oldPosMy = myPos;
     // The gun turns about the hand, so the shot leaves on the line from the hand through the target's middle;
     // aimed from the feet or from the muzzle (which moves as the hand turns) it passes beside a close target.
-    Vector3 from = hand ? hand->Position() : myPos;
+    // Looking at its own feet means no target: the gun is held level along the facing.
+    Vector3 from = hand && posTarget != myPos ? hand->Position() : myPos;
     Vector2 direction = Config::GetDirection(from, posTarget + Vector3{0.0f, heightHalf, 0.0f}, isMyRight);
     float angle = std::atan2(direction.y, direction.x) * kRadToDeg;
-    SetHandAngle(isMyRight ? angle : angle - 180.0f);
+    // Facing left the unit is drawn mirrored, which turns the hand the other way round: a turn of 180 - angle
+    // is drawn at the angle.
+    SetHandAngle(isMyRight ? angle : 180.0f - angle);
     if (actionUnit) actionUnit->SetDirectLookPosition.Raise(direction);
 }
 

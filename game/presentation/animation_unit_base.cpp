@@ -10,6 +10,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/face_out.h"
 #include "game/units/action_unit.h"
 
 namespace harrow {
@@ -95,26 +96,12 @@ void AnimationUnitBase::ActiveFaceDie() {
 }
 
 void AnimationUnitBase::UpdateWaitFaceDie(float deltaTime) {
-    if (!isWaitFace) return;
-    if (countTimeFace < timeWaitFace) {
-        countTimeFace += deltaTime;
-    } else {
-        isFaceDie = true;
-        isWaitFace = false;
-        countTimeFace = timeFace;
-    }
+    if (FaceOut::WaitDone(isWaitFace, countTimeFace, timeWaitFace, deltaTime)) ActiveFaceDie();
 }
 
 void AnimationUnitBase::UpdateFaceOut(float deltaTime) {
-    if (!isFaceDie) return;
-    if (countTimeFace > 0.0f) {
-        countTimeFace = std::max(countTimeFace - deltaTime, 0.0f);
-        ShowFaceOut(countTimeFace / timeFace);
-    } else {
-        ShowFaceOut(0.0f);
-        countTimeFace = 0.0f;
-        isFaceDie = false;
-    }
+    FaceOut::Step step = FaceOut::Advance(isFaceDie, countTimeFace, timeFace, deltaTime);
+    if (step.running) ShowFaceOut(step.rate);
 }
 
 void AnimationUnitBase::ActiveAttack() {

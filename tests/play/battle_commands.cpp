@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
@@ -12,6 +12,7 @@
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
+#include "tests/play/battle_commands_moves.h"
 
 namespace harrow {
 namespace {
@@ -22,9 +23,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The bot holds its finger here (reference pixels) and leans it this far towards where it wants to go.
 const Vector2 kStickCentre{380.0f, 820.0f};
 constexpr float kStickReach = 90.0f;
-// Keeps this far from the nearest enemy, in world units, and closes in when farther than the chase distance.
-constexpr float kKeepAway = 2.6f;
-constexpr float kChase = 4.5f;
 
 void Mix(uint64_t& h, const void* bytes, size_t size) {
     const auto* p = static_cast<const unsigned char*>(bytes);
@@ -48,26 +46,6 @@ bool HeroLost(MainGamePlay& battle) {
     return !hero || hero->trangThaiBeHitData.isDie || hero->unitHpData.hp <= 0;
 }
 
-// The direction the bot wants: away from a close enemy, towards a far one, still otherwise.
-Vector2 Wish(MainGamePlay& battle, const BaseUnit& hero) {
-    Vector3 me = hero.baseUnitData.position;
-    float best = std::numeric_limits<float>::max();
-    Vector2 towards{};
-    for (int key : battle.listEnemyInBattle) {
-        BaseUnit* enemy = battle.GetUnitDic(key);
-        if (!enemy || enemy->trangThaiBeHitData.isDie) continue;
-        Vector2 d{enemy->baseUnitData.position.x - me.x, enemy->baseUnitData.position.y - me.y};
-        float distance = std::sqrt(d.x * d.x + d.y * d.y);
-        if (distance < best && distance > 0.0f) {
-            best = distance;
-            towards = {d.x / distance, d.y / distance};
-        }
-    }
-    if (best < kKeepAway) return {-towards.x, -towards.y};
-    if (best > kChase && best < std::numeric_limits<float>::max()) return towards;
-    return {};
-}
-
 }  // namespace
 
 uint64_t BattleUnitHash() {
@@ -87,6 +65,7 @@ uint64_t BattleUnitHash() {
 
 std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos) {
     bool held = false;
+    BattleBotMoves moves;
     std::string result = "timeout";
     BattleFlow flow(videos);
     for (float t = 0.0f; t < seconds; t += kFrame) {
@@ -111,8 +90,8 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame, Vi
         }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
         std::optional<Vector2> walk = flow.Walk();
-        Vector2 wish = walk                                                              ? *walk
-                       : hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? Wish(*battle, *hero)
+        Vector2 wish = walk ? moves.Around(*battle, *hero, *walk)
+                       : hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? moves.Choose(*battle, *hero)
                                                                                          : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {

@@ -31,31 +31,29 @@ public:
     bool Empty() const { return list_.empty(); }
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
     int32_t Lowest() {
-        while (Bucket(fMin_).empty()) ++fMin_;
-        return Bucket(fMin_).front().node;
+        while (Bucket(fMin_).Empty()) ++fMin_;
+        return Bucket(fMin_).Front().node;
     }
     void Append(int32_t node, int32_t fCost) {
         listPos_[node] = static_cast<int32_t>(list_.size());
         fCost_[node] = fCost;
         list_.push_back(node);
         // The newest entry is last in list order, so it goes to the back of its bucket.
-        Bucket(fCost).push_back(Entry{listPos_[node], node});
+        Bucket(fCost).entries.push_back(Entry{listPos_[node], node});
         if (list_.size() == 1 || fCost < fMin_) fMin_ = fCost;
     }
     // The node's fCost dropped; its place in the list stays.
     void Decreased(int32_t node, int32_t fCost) {
-        std::vector<Entry>& from = Bucket(fCost_[node]);
-        from.erase(Find(from, listPos_[node]));
+        Bucket(fCost_[node]).Erase(listPos_[node]);
         fCost_[node] = fCost;
-        std::vector<Entry>& to = Bucket(fCost);
-        to.insert(Find(to, listPos_[node]), Entry{listPos_[node], node});
+        Bucket(fCost).Insert(Entry{listPos_[node], node});
         if (fCost < fMin_) fMin_ = fCost;
     }
     // Removes the node Lowest() returned.
     void RemoveLowest() {
-        std::vector<Entry>& lowest = Bucket(fMin_);
-        const int32_t node = lowest.front().node;
-        lowest.erase(lowest.begin());
+        RingBucket& lowest = Bucket(fMin_);
+        const int32_t node = lowest.Front().node;
+        lowest.PopFront();
         const int32_t hole = listPos_[node];
         listPos_[node] = -1;
         const int32_t last = list_.back();
@@ -63,10 +61,10 @@ public:
         list_.pop_back();
         if (last == node) return;
         // The last entry moves into the hole: from the back of its bucket to its new place in list order.
-        std::vector<Entry>& bucket = Bucket(fCost_[last]);
-        bucket.pop_back();
+        RingBucket& bucket = Bucket(fCost_[last]);
+        bucket.entries.pop_back();
         listPos_[last] = hole;
-        bucket.insert(Find(bucket, hole), Entry{hole, last});
+        bucket.Insert(Entry{hole, last});
     }
 
 private:
@@ -74,27 +72,51 @@ private:
         int32_t listPos;
         int32_t node;
     };
+    // Entries in list order from `head` on; taking the front only moves `head`, since the front is taken far
+    // more often than anything else.
+    struct RingBucket {
+        bool Empty() const { return head == entries.size(); }
+        const Entry& Front() const { return entries[head]; }
+        void PopFront() {
+            if (++head == entries.size()) {
+                entries.clear();
+                head = 0;
+            }
+        }
+        void Insert(Entry e) { entries.insert(Find(e.listPos), e); }
+        void Erase(int32_t listPos) {
+            auto at = Find(listPos);
+            if (at == entries.begin() + static_cast<std::ptrdiff_t>(head)) {
+                PopFront();
+            } else {
+                entries.erase(at);
+            }
+        }
+        // The first entry at or after listPos; a search without branches on the data, whose order is random.
+        std::vector<Entry>::iterator Find(int32_t listPos) {
+            const Entry* base = entries.data() + head;
+            size_t len = entries.size() - head;
+            if (len == 0) return entries.end();
+            while (len > 1) {
+                size_t half = len / 2;
+                base = base[half].listPos < listPos ? base + half : base;
+                len -= half;
+            }
+            base += base->listPos < listPos ? 1 : 0;
+            return entries.begin() + (base - entries.data());
+        }
+
+        std::vector<Entry> entries;
+        size_t head = 0;
+    };
     static constexpr int32_t kRing = 64;
 
-    std::vector<Entry>& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
-    // The first entry at or after listPos; a search without branches on the data, whose order is random.
-    static std::vector<Entry>::iterator Find(std::vector<Entry>& bucket, int32_t listPos) {
-        if (bucket.empty()) return bucket.begin();
-        const Entry* base = bucket.data();
-        size_t len = bucket.size();
-        while (len > 1) {
-            size_t half = len / 2;
-            base = base[half].listPos < listPos ? base + half : base;
-            len -= half;
-        }
-        base += base->listPos < listPos ? 1 : 0;
-        return bucket.begin() + (base - bucket.data());
-    }
+    RingBucket& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
 
     std::vector<int32_t> list_;
     std::vector<int32_t> listPos_;
     std::vector<int32_t> fCost_;
-    std::vector<Entry> buckets_[kRing];
+    RingBucket buckets_[kRing];
     int32_t fMin_ = 0;
 };
 
@@ -127,12 +149,9 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 }
 
 void Pathfinding::FindPathJob::Execute() {
+    // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
+    // node is written when the search first reaches it: nothing reads it before.
     std::vector<PathNode>& nodes = *pathNodeArray;
-    // The estimate of a node is written when the search first reaches it: nothing reads it before.
-    for (PathNode& node : nodes) {
-        node.cameFromNodeIndex = -1;
-        node.countJump = 0;
-    }
     // Cells outside the grid have no node: no route.
     if (!IsPositionInsideGrid(startPosition, gridSize) || !IsPositionInsideGrid(endPosition, gridSize)) return;
     const int32_t goal = CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
@@ -239,21 +258,30 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
 void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
                                       const Grid<GridNode>& grid) {
     const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
-    const std::vector<PathNode> base = GetPathNodeArray(grid);
+    std::vector<PathNode> base = GetPathNodeArray(grid);
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
-    // Each request searches its own copy of the grid, made and dropped inside the job: the copies are as large
-    // as the arena, so keeping one per request alive at once costs memory in proportion to crowd times area.
-    ParallelFor(count, 1, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            if (!requests[i]) continue;
-            std::vector<PathNode> nodes = base;
-            const PathfindingParams& params = requests[i]->pathfindingParams;
-            FindPathJob{size, &nodes, params.startPosition, params.endPosition, requests[i]->typeUnitMove}.Execute();
-            SetBufferPathJob{size, &nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
-        }
-    });
+    auto solve = [&](int i, std::vector<PathNode>& nodes) {
+        const PathfindingParams& params = requests[i]->pathfindingParams;
+        FindPathJob{size, &nodes, params.startPosition, params.endPosition, requests[i]->typeUnitMove}.Execute();
+        SetBufferPathJob{size, &nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
+    };
+    if (count == 1) {
+        // The only search may use the array itself.
+        if (requests[0]) solve(0, base);
+    } else {
+        // Each request searches its own copy of the grid, made and dropped inside the job: the copies are as
+        // large as the arena, so keeping one per request alive at once costs memory in proportion to crowd
+        // times area.
+        ParallelFor(count, 1, [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                if (!requests[i]) continue;
+                std::vector<PathNode> nodes = base;
+                solve(i, nodes);
+            }
+        });
+    }
     for (int i = 0; i < count; ++i) {
         if (!requests[i]) continue;
         InfoPathfindingUnit& request = *requests[i];

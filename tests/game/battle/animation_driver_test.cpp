@@ -18,6 +18,7 @@
 #include "engine/scene/transform.h"
 #include "game/combat/effect_on_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
 #include "game/presentation/spine_unit.h"
 #include "game/units/action_unit.h"
@@ -177,6 +178,33 @@ TEST_F(TintTest, ThunderEventsFlashTheUnit) {
     EXPECT_EQ(driver->calls, (std::vector<std::string>{"thunder", "normal"}));
 }
 
+// A lasting skeletal effect waits, then fades over its fade time and is hidden once; one that ends by its own
+// animation is not faded meanwhile.
+TEST_F(SkeletonTest, ALastingEffectWaitsFadesAndHidesOnce) {
+    for (bool endByAnim : {false, true}) {
+        SceneObject& object = CreateObject("effect");
+        object.SetActive(false);
+        SkeletonAnimator& skeleton = object.AddComponent<SkeletonAnimator>();
+        AnimSpinePlay& effect = object.AddComponent<AnimSpinePlay>();
+        effect.isFaceDontDestroy = true;
+        effect.timeFace = 1.0f;
+        effect.timeAnimEnd = 1.0f;
+        int hidden = 0;
+        effect.actionHide = [&hidden] { ++hidden; };
+        object.SetActive(true);
+        effect.SetTimeDestroy(2.0f, endByAnim);
+        std::vector<float> alphas;
+        for (int i = 0; i < 12; ++i) {
+            effect.UpdateMe(0.25f);
+            alphas.push_back(skeleton.color.a);
+        }
+        std::vector<float> faded{1, 1, 1, 1, 0.75f, 0.5f, 0.25f, 0, 0, 0, 0, 0};
+        std::vector<float> kept{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+        EXPECT_EQ(alphas, endByAnim ? kept : faded) << "ends by its animation: " << endByAnim;
+        EXPECT_EQ(hidden, 1);
+    }
+}
+
 class GunHeroAimTest : public SceneTest {
 protected:
     void SetUp() override {
@@ -235,6 +263,23 @@ TEST_F(GunHeroAimTest, TheAimRunsFromTheHandSoThatACloseTargetIsMetWhereverTheLo
     ASSERT_EQ(told.size(), 2u);
     for (Vector2 d : told) EXPECT_EQ(d, (Vector2{1, 0}));
     EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
+    // No target any more: after the half second the gun is level along the facing, not aimed at the feet.
+    hub->LookTargetPosition.Raise({0, 0, 500}, {1.1f, 1.0f, 500}, 0.6f, true);
+    hub->LookTargetPosition.Raise({0, 0, 500}, {0, 0, 500}, 0.0f, true);
+    hub->LookTargetPosition.Raise({0, 0, 500}, {0, 0, 500}, 0.0f, true);
+    EXPECT_EQ(told.back(), (Vector2{1, 0}));
+    EXPECT_NEAR(HandAngle(), 0.0f, 1e-3f);
+}
+
+TEST_F(GunHeroAimTest, AMirroredHeroPointsItsGunAtTheTarget) {
+    // Facing left, the hero's object is mirrored; the hand's drawn +x must still run towards the target.
+    hub->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    for (float y : {-1.0f, 1.0f}) {
+        hub->LookTargetPosition.Raise({0, 0, 500}, {-2.0f, y, 500}, 0.0f, false);
+        Vector3 drawn = handObject->GetTransform().TransformVector({1, 0, 0});
+        EXPECT_LT(drawn.x, 0.0f);
+        EXPECT_GT(drawn.y * y, 0.0f) << "target at y " << y;
+    }
 }
 
 TEST_F(GunHeroAimTest, AnAttackReportsItsKeyEventAndItsEndAtOnce) {

@@ -117,6 +117,8 @@ TEST_F(UnitDeathTest, EachRaceShowsItsStatusEffect) {
 TEST_F(UnitDeathTest, HealsAreCappedAtTheMaximumAndShownAsHeals) {
     BaseUnit& unit = MakeUnit(100);
     unit.unitHpData.hp = 50;
+    unit.RegenhpByValue(0);
+    EXPECT_FALSE(unit.hpbar->IsShown()) << "a heal of nothing shows nothing";
     unit.infoUnit.healingEffency = 0.5f;
     unit.RegenhpByValue(10);
     EXPECT_EQ(unit.unitHpData.hp, 65);

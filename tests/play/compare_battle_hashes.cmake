@@ -1,0 +1,35 @@
+# Runs a battle script several ways and compares the hashes it prints: the same seed must give the same hash
+# with one worker and with eight, and with and without its shot lines; another seed must give another.
+# Called with -DPLAYTEST=<playtest binary> -DSCRIPT=<script> -DSTAGE=<stage file> -DWORK=<scratch folder>.
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} lines)
+set(quiet_lines)
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^shot ")
+        list(APPEND quiet_lines "${line}")
+    endif()
+endforeach()
+list(JOIN quiet_lines "\n" quiet_text)
+file(WRITE ${WORK}/no_shots.play "${quiet_text}\n")
+
+function(hash_of out script seed workers)
+    execute_process(COMMAND ${PLAYTEST} --trial-stage ${STAGE} --seed ${seed} --workers ${workers} ${script}
+                    OUTPUT_VARIABLE output RESULT_VARIABLE code)
+    string(REGEX MATCH "hash ([0-9a-f]+)" found "${output}")
+    if(NOT code EQUAL 0 OR NOT found)
+        message(FATAL_ERROR "${script} with seed ${seed} and ${workers} workers printed no hash:\n${output}")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+hash_of(one ${SCRIPT} 7 1)
+hash_of(eight ${SCRIPT} 7 8)
+hash_of(quiet ${WORK}/no_shots.play 7 8)
+hash_of(other ${SCRIPT} 3 1)
+message(STATUS "seed 7: ${one} (1 worker), ${eight} (8 workers), ${quiet} (no shots); seed 3: ${other}")
+if(NOT one STREQUAL eight OR NOT one STREQUAL quiet)
+    message(FATAL_ERROR "the same seed gave different hashes")
+endif()
+if(one STREQUAL other)
+    message(FATAL_ERROR "seeds 7 and 3 gave the same hash")
+endif()
