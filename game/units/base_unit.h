@@ -154,6 +154,10 @@ public:
     void UpdateCountTimeDelay(float deltaTime);
     void UpdateMeSystemDPS(float deltaTime);
     void UpdateSystemDPS(float deltaTime);
+    // Single ticks the step does not run: a zombie's walk-in ends inside the battle area, and a unit beyond its
+    // side's target-finding limit tells its lookers to let go.
+    void UpdateMoveJoinBattle();
+    void UpdateKnockBackFindTarget();
     void ClearTarget();
     void ClearTargetActive();
     void ClearLockTarget();
