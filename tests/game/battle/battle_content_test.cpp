@@ -205,7 +205,7 @@ TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAnd
     GPAssetsCollection* assets = GPAssetsCollection::instance();
     ASSERT_TRUE(assets);
     EXPECT_TRUE(assets->GetTemplateBG(1));
-    EXPECT_EQ(assets->GetTemplateBG(7), assets->GetTemplateBG(1)) << "an id past the list takes the first";
+    EXPECT_EQ(assets->GetTemplateBG(9), assets->GetTemplateBG(1)) << "an id past the list takes the first";
     EXPECT_EQ(assets->GetTemplateBG(0), assets->GetTemplateBG(1)) << "so does an id below the list";
     EXPECT_TRUE(assets->GetTemplateDoor(1));
     for (const char* effect :
