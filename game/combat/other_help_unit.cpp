@@ -82,7 +82,9 @@ void OtherHelpUnit::AttackActiveDmg(int CountEventAttack, int idAttackUse, bool 
     unit.infoUnit.ActiveDelayAttack(idAttackUse);
     InfoAttackUnit record;
     if (!GetAttack(idAttackUse, record)) return;
-    record.idGun = unit.infoUnit.idGunUse;
+    // Only a unit holding a gun swaps it in; the others (zombies, allies, the wagon) fire the record's own gun
+    // on every pulse, including the ones past the event list and a skill's repeats.
+    if (unit.infoUnit.idGunUse >= 1) record.idGun = unit.infoUnit.idGunUse;
     if (record.timeStopAtk > 0.0f) CountEventAttack = 0;
     size_t count = static_cast<size_t>(CountEventAttack);
     if (count < record.arrIndexEventAttack.size()) {

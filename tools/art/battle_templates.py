@@ -155,7 +155,9 @@ STATUS = [(1, "poison"), (2, "freeze"), (3, "burn"), (4, "thunder"), (5, "stun")
 def status(type_effect, name):
     return obj("Status_" + name, (0, 0, -0.6), [comp("SpriteAnimator", controller="@Anim/Battle/Effects/status_" +
                                                      name), comp("EffectOnUnit", typeEffect=type_effect)],
-               [obj("Img", (0, 0, 0), [sprite(E + "status_" + name)])])
+               # The marker itself sits where the battle pools put it (-0.01 for poison); its picture comes forward
+               # past the unit's front layers (the hero's head is at -0.03), or the poncho and head hide it.
+               [obj("Img", (0, 0, -0.05), [sprite(E + "status_" + name)])])
 
 
 def damage_number():

@@ -203,6 +203,36 @@ TEST_F(OtherHelpUnitTest, AGunNotCarriedFiresNothingAndIsLogged) {
     EXPECT_EQ(Log::Count(LogType::Error), errors + 1);
 }
 
+TEST_F(OtherHelpUnitTest, EveryPulseOfARangedAttackFiresTheRecordGunUnlessAGunIsInUse) {
+    struct Case {
+        int idGunUse;
+        std::vector<int> events;
+        int firedGun;  // the magazine that pays for every pulse
+    };
+    // With the event list, pulse 0 goes through it and pulse 1 lies past it, reading the attack itself; the
+    // skill's pulse repeats the attack once more.
+    for (const Case& c : {Case{0, {0}, 17}, Case{18, {}, 18}}) {
+        InfoAttackUnit shot = Shot(1);
+        shot.idGun = 17;
+        shot.arrIndexEventAttack = c.events;
+        OtherHelpUnit& help = Attacker({shot});
+        help.baseUnit->infoUnit.idGunUse = c.idGunUse;
+        help.dicInfoGun[17] = Gun(17, TM::ID_GUN_SNIPER, 5, 6);
+        help.dicInfoGun[18] = Gun(18, TM::ID_GUN_SNIPER, 5, 6);
+        BaseUnit& target = Body(3.0f, TM::TAG_INDEX_ZOMBIE);
+        const int errors = Log::Count(LogType::Error);
+        help.AttackActiveDmg(0, 0, false);
+        help.AttackActiveDmg(1, 0, false);
+        help.ActiveAttackBySkill(0, 0);
+        EXPECT_EQ(Queued(target), 3u) << c.idGunUse;
+        EXPECT_EQ(help.dicInfoGun[c.firedGun].indexBullet, 2) << c.idGunUse;  // 5 less 3 rounds
+        EXPECT_EQ(help.dicInfoGun[c.firedGun == 17 ? 18 : 17].indexBullet, 5) << c.idGunUse;
+        EXPECT_EQ(Log::Count(LogType::Error), errors) << c.idGunUse;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(OtherHelpUnitTest, ReloadRefillsTheGunThatRanDry) {
     struct Case {
         int idGunUse, reloadStep, after;
