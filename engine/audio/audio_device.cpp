@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,7 @@ struct DeviceState {
     std::vector<Voice> voices;
     // Channels of voices that ended naturally, with the seconds they may still take.
     std::vector<std::pair<int, float>> draining;
+    std::map<std::string, int, std::less<>> starts;
 };
 
 DeviceState& State() {
@@ -209,6 +212,18 @@ void AudioDevice::Start(AudioSource& source, const Ref<AudioClip>& clip, float v
     d.output.Play(v.channel, *c);
     Sync(v);
     d.voices.push_back(std::move(v));
+    d.starts[c->Name()]++;
+}
+
+int AudioDevice::StartCount(std::string_view clipName) {
+    const auto& starts = State().starts;
+    auto it = starts.find(clipName);
+    return it == starts.end() ? 0 : it->second;
+}
+
+std::vector<std::pair<std::string, int>> AudioDevice::StartCounts() {
+    const auto& starts = State().starts;
+    return {starts.begin(), starts.end()};
 }
 
 void AudioDevice::StopAll(const AudioSource& source) {

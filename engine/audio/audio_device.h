@@ -4,6 +4,11 @@
 // Application pause holds every voice. Process-wide, main thread only; opened on first use or by Open.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/core/object.h"
 
 namespace harrow {
@@ -25,6 +30,10 @@ public:
     static void SetMasterVolume(float volume);
     static float MasterVolume();
     static int VoiceCount();
+    // How many sounds of the clip of that name have started since the process began (with or without output),
+    // and the same for every clip by name: what a test or a playtest can check when it cannot listen.
+    static int StartCount(std::string_view clipName);
+    static std::vector<std::pair<std::string, int>> StartCounts();
 
     // Moves every voice on by `seconds` of real time; the loop's hook calls it with the unscaled frame time.
     static void Advance(float seconds);

@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "game/config/info_gun.h"
 #include "game/config/localized_label.h"
+#include "game/config/sound_settings_link.h"
 
 namespace harrow {
 
@@ -14,6 +15,7 @@ void RegisterConfigTypes() {
     RegisterDataAsset<LoadInfoUnitScriptable>();
     RegisterDataAsset<LoadInfoPlanAIUnitScriptable>();
     RegisterComponent<LocalizedLabel>("LocalizedLabel");
+    RegisterComponent<SoundSettingsLink>("SoundSettingsLink");
 }
 
 }  // namespace harrow

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -159,6 +160,8 @@ void PlaytestRunner::Dump() {
         std::printf("%s \"%s\" %s at %.0f,%.0f %.0fx%.0f\n", item.control ? "control" : "text", item.text.c_str(),
                     item.name.c_str(), item.rect.x, item.rect.y, item.rect.width, item.rect.height);
     }
+    for (const auto& [clip, count] : AudioDevice::StartCounts())
+        std::printf("sound \"%s\" started %d\n", clip.c_str(), count);
 }
 
 bool PlaytestRunner::Shot(const std::string& name, std::string& error) {
@@ -232,6 +235,16 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
     }
     if (c == "expect") return Expect(line, true, error);
     if (c == "expect-no") return Expect(line, false, error);
+    if (c == "expect-sound") {
+        // A playtest cannot listen: it checks that the clip reached the sound layer at least once.
+        if (line.words.size() != 1) {
+            error = "expect-sound takes CLIP";
+            return false;
+        }
+        if (AudioDevice::StartCount(line.words[0]) > 0) return true;
+        error = "the sound \"" + line.words[0] + "\" never started";
+        return false;
+    }
     if (c == "dump") {
         Dump();
         return true;

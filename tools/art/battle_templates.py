@@ -74,7 +74,8 @@ def hero_anim():
             parts[parent].setdefault("children", []).append(parts[part])
     rotate = obj("rotate", (0, 0, 0), [], [parts["body"]])
     return obj("Anim", (0, 0, 0), [comp("SpriteAnimator", controller="@Anim/Battle/Hero/hero"),
-                                   comp("AnimUnitH1", hit="hit", hand="Anim/mainHeight/rotate/body/hand")],
+                                   comp("AnimUnitH1", hit="hit", hand="Anim/mainHeight/rotate/body/hand"),
+                                   sound("hero_hurt")],
                [obj("mainHeight", (0, 0, 0), [], [rotate])])
 
 
@@ -130,12 +131,21 @@ def bullet(kind, gid):
                [obj("Height", (0, 0, 0), [], [obj("Img", (0, 0, 0), [sprite(E + "bullet%d" % gid)])])])
 
 
+GUN_SOUNDS = {17: "gun_pistol", 18: "gun_revolver", 19: "gun_rifle", 24: "gun_shotgun"}
+
+
+def sound(*clips):
+    """A sound player that the object's animation events call (PlaySFX); one of the clips at random."""
+    return comp("HybirdAudioSFX", mIdStrings=list(clips))
+
+
 def gun_template(gid):
     g = gun(gid, tour=False)
     g["name"] = "Gun%d" % gid
     g["components"] += [comp("Animation2dGun"), comp("GunObject", id=gid, posBulletFire="posBulletFire",
                                                      posBulletMuzzle="posBulletMuzzle",
-                                                     posBulletShell="posBulletShell", animation2DGun=".")]
+                                                     posBulletShell="posBulletShell", animation2DGun="."),
+                        sound(GUN_SOUNDS[gid])]
     return g
 
 
@@ -204,6 +214,8 @@ def effects():
     out.update({"Gun%d" % g: gun_template(g) for g in (17, 18, 19, 24)})
     out.update({"Muzzle%d" % i: effect_anim("Muzzle%d" % i, "flash%d" % i, "flash%d" % i) for i in (1, 2, 3)})
     out.update({"BulletHit%d" % i: effect_anim("BulletHit%d" % i, "hit_1", "hit%d" % i) for i in range(1, 6)})
+    for i in range(1, 6):
+        out["BulletHit%d" % i]["components"].append(sound("hit_flesh"))
     out["Blood"] = obj("Blood", (0, 0, 0), [sprite(E + "blood_1"),
                                             comp("SpriteAnimator", controller="@Anim/Battle/Effects/blood"),
                                             comp("AnimPlay", arrNameAnim=["blood1", "blood2"])])
@@ -215,6 +227,8 @@ def effects():
     out["Explosion"] = effect_anim("Explosion", "explosion_1", "explosion")
     out["Smash"] = effect_anim("Smash", "smash", "smash")
     out["Explosion1"] = timed("Explosion1", "explosion_1", "explosion", 0.6)
+    for name in ("Explosion", "Explosion1"):
+        out[name]["components"].append(sound("explosion"))
     out["DropItemDie"] = drop_item_die()
     out["Casing"] = casing()
     out["DamageNumber"] = damage_number()

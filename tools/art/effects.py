@@ -176,6 +176,13 @@ def one_and_loop(name, **kw):
     return {"effectOne": effect_clip(loop=False, **kw), "effectLoop": effect_clip(loop=True, **kw)}
 
 
+def with_sound(pair):
+    """The one-shot clip calls PlaySFX as it starts: an effect object that carries a sound player plays it."""
+    one = pair["effectOne"]
+    one["events"] = [{"time": 0, "operation": "PlaySFX", "argument": ""}] + one.get("events", [])
+    return pair
+
+
 def effect_clips():
     spark = [(0, "hit_1"), (0.05, "hit_2"), (0.1, "hit_3")]
     clips = {}
@@ -189,7 +196,7 @@ def effect_clips():
             for c in pair.values():
                 c["curves"] += [{"path": "", "property": "color." + ch, "keys": [[0, v]]}
                                 for ch, v in zip("rgb", tint)]
-        clips["hit%d" % i] = pair
+        clips["hit%d" % i] = with_sound(pair)
     clips.update({
              "dust": one_and_loop("dust", length=0.45, frames=[(0, "dust")], scale=[(0, 0.4), (0.45, 1.3)],
                                   alpha=[(0, 0.85), (0.2, 0.7), (0.45, 0)])})
@@ -291,7 +298,7 @@ def explosion_clips():
         if tint:
             for c in pair.values():
                 c["curves"] += [{"path": "", "property": "color." + ch, "keys": [[0, v]]} for ch, v in zip("rgb", tint)]
-        out[name] = pair
+        out[name] = with_sound(pair)
     out["smash"] = one_and_loop("smash", length=0.5, frames=[(0, "smash")], scale=[(0, 0.6), (0.12, 1.05), (0.5, 1.1)],
                                 alpha=[(0, 1), (0.3, 1), (0.5, 0)])
     return out

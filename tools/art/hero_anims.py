@@ -139,8 +139,9 @@ def hero_clips():
                                     ("leg_front", "rotation"): [(0, 0), (0.3, 30), (0.5, 0)],
                                     ("leg_back", "rotation"): [(0, 0), (0.3, -24), (0.5, 0)]},
                        [(0.5, "ActiveSkill"), (0.8, "EndAnimSkillActive")]),
-        "idle_flash": clip(0.16, False, flash(), fill=False),
-        "run_flash": clip(0.16, False, flash(), fill=False),
+        # A blow taken: the flash, and the hurt sound from the hero's sound player.
+        "idle_flash": clip(0.16, False, flash(), [(0, "PlaySFX")], fill=False),
+        "run_flash": clip(0.16, False, flash(), [(0, "PlaySFX")], fill=False),
     }
     return clips
 
@@ -184,7 +185,9 @@ def gun_clips(gid):
     fire = {"length": length, "loop": False,
             "curves": [{"path": "Img", "property": "position.x",
                         "keys": [[0, round(gx, 4)], [0.03, round(gx - kick, 4)], [length, round(gx, 4)]]},
-                       {"path": "Img", "property": "rotation", "keys": [[0, 0], [0.03, lift], [length, 0]]}]}
+                       {"path": "Img", "property": "rotation", "keys": [[0, 0], [0.03, lift], [length, 0]]}],
+            # The shot's sound, from the gun's own sound player.
+            "events": [{"time": 0, "operation": "PlaySFX", "argument": ""}]}
     return {"idle": idle, "fire": fire}, (round(gx, 4), round(gy, 4))
 
 

@@ -1,4 +1,4 @@
-"""Icons of the home screens: currencies, badges, tab pictures, talent medallions and the world-map islands.
+"""Icons of the home screens: currencies, badges, tab pictures, talent medallions.
 
 Each icon is drawn in a 128-unit square (y down) from plain outlines and painted by cel.form, so it shares the
 battle art's ink, rim and hard-step shading. Islands are drawn 560 x 400.
@@ -163,37 +163,6 @@ PERK_SYMBOLS = {
     4: lambda: [form("M10 46L70 46L118 30L118 96L80 82L56 82L40 104L14 104L26 78L10 70Z", "#d98e62")],
     5: lambda: [form(star(64, 66, 56, 24), "#b483d8")],
 }
-
-ISLAND_PALETTES = {
-    1: ("#d98e62", "#8fcf5a", "#e8433a"),   # farmland
-    2: ("#85494f", "#3d9df2", "#ffc533"),   # docks
-    3: ("#63326c", "#9aa3b5", "#ffa726"),   # rail yard
-    4: ("#351c40", "#b483d8", "#c4f53a"),   # the last quarter
-}
-
-
-def island(map_id):
-    rock, top, accent = ISLAND_PALETTES[map_id]
-    body = "M30 200Q20 170 70 160L490 160Q540 170 530 200L470 290L380 330L300 390L220 330L120 290Z"
-    ground = "M40 190Q30 150 110 140L450 140Q530 150 520 190Q500 230 280 236Q60 230 40 190Z"
-    items = [raw('<ellipse cx="280" cy="390" rx="170" ry="14" fill="#24142b" opacity="0.25"/>'),
-             form(body, rock, ink=14), form(ground, "#ffd9a0", ink=12)]
-    # A landmark a map: barn, crane, water tower, broken tower.
-    marks = {
-        1: [form("M210 70L290 40L370 70L370 150L210 150Z", "#e8433a"), form("M262 100L318 100L318 150L262 150Z",
-                                                                          "#fff1d0", ink=8)],
-        2: [form("M250 150L260 30L280 30L290 150Z", accent), form("M260 30L420 30L420 48L260 48Z", accent, ink=10),
-            form("M400 48L410 48L410 100L400 100Z", "#9aa3b5", ink=6)],
-        3: [form("M220 150L230 90L330 90L340 150Z", "#b5713f"), form("M228 30L332 30L340 90L220 90Z", "#3d9df2"),
-            form("M224 20Q280 0 336 20L336 34L224 34Z", "#e8433a", ink=10)],
-        4: [form("M230 150L240 50L270 30L300 60L320 44L330 150Z", "#63326c"),
-            form("M262 80L282 80L282 104L262 104Z", accent, ink=6)],
-    }
-    items += marks[map_id]
-    for x, s in ((130, 1.0), (430, 0.8)):
-        items.append(form("M%g 150L%g 100Q%g 84 %g 100L%g 150Z" % (x - 10 * s, x - 10 * s, x, x + 10 * s, x + 10 * s),
-                          top, ink=10))
-    return items
 
 
 ICONS = {

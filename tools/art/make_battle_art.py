@@ -13,6 +13,7 @@ import base_templates  # noqa: E402
 import battle_templates  # noqa: E402
 import debris  # noqa: E402
 import effects  # noqa: E402
+import enemy_units  # noqa: E402
 import hero_anims  # noqa: E402
 import markers  # noqa: E402
 import mount_anims  # noqa: E402
@@ -28,6 +29,7 @@ def main():
     report = units.write_all() + effects.write_sprites() + markers.write_digits() + markers.write_status() + effects.write_extras() + arena.write_all()
     report += units.write_unit_skins() + debris.write_sprites() + surfaces.write_all()
     report += mount_templates.write_sprites() + base_templates.write_sprites() + talk_templates.write_sprites()
+    report += enemy_units.write_sprites()
     effects.write_clips()
     markers.write_status_clips()
     arena.write_door_clips()
@@ -36,6 +38,8 @@ def main():
     mount_anims.write_all()
     scene.write_all()
     battle_templates.write_all()
+    enemy_units.write_templates()
+    enemy_units.check_scene()
     debris.write_tables()
     mount_templates.write_all()
     base_templates.write_all()

@@ -6,7 +6,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, island, pedestal, S  # noqa: E402
+from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from world_maps import island  # noqa: E402
 
 OUT = "resources/Art/Home"
 ICON_PPU = 100

@@ -5,6 +5,7 @@ Bone keys add to the setup pose (degrees counter-clockwise, rig units = art unit
 "default" holds the same attachments so that a bare animator draws too; "skin2" is the rank skin (another palette).
 """
 
+import enemy_units
 import units
 from hero_anims import write_json
 
@@ -27,7 +28,8 @@ def rig(folder, pieces, clips):
         return {s["name"]: {s["name"]: {"sprite": "Art/Battle/%s/%s%s" % (folder, sub, s["name"])}} for s in slots}
 
     skins = {"default": skin(), "skin1": skin()}
-    for rank in list(units.RANK_SKINS.get(folder, {})) + list(units.UNIT_SKINS.get(folder, {})):
+    for rank in list(units.RANK_SKINS.get(folder, {})) + list(units.UNIT_SKINS.get(folder, {})) + \
+            enemy_units.skin_names(folder):
         skins[rank] = skin(rank + "/")
     return {"pixelsPerUnit": units.UNIT_PPU, "bones": bones, "slots": slots,
             "skins": skins, "events": EVENTS, "mix": {"default": 0.12},

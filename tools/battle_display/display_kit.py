@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "home"))
 
 import scene_kit  # noqa: E402
 from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect,  # noqa
-                       text)
+                       sound_cue, text)
 
 
 def _relative_path(self):

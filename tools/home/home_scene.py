@@ -2,7 +2,8 @@
 tabs, every popup of the menu, and the system panel."""
 
 from home_templates import currency_counter
-from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, audio, button, call, colour, fill, image, label, picture, rect,
+                       sound_cue, text)
 
 ART = "Art/Home/"
 PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
@@ -125,8 +126,9 @@ def campaign_page(map_views):
 
 def talent_page():
     page = Node("Talent", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
-    header = main.add(Node("Hero", rect((0.5, 1), (0, -16), (900, 96), pivot=(0.5, 1)), [], [
+    # Main spans the page's height: on a tall screen the grid below the header takes more rows of cards.
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
+    header = main.add(Node("Hero", rect((0.5, 1), (0, -10), (900, 96), pivot=(0.5, 1)), [], [
         Node("Attack", rect((0.5, 0.5), (-230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
             label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour(GOLD)),
@@ -136,7 +138,7 @@ def talent_page():
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour("#ff8a8a")),
             picture("Icon", ART + "talent_1", rect((0, 0.5), (60, 0), (72, 72)))]),
     ]))
-    grid = main.add(Node("Grid", rect((0.5, 0.5), (0, -56), (1800, 680)),
+    grid = main.add(Node("Grid", rect((0.5, 0), (0, -58), (1800, -116), anchor_max=(0.5, 1)),
                          [{"type": "GridLayout", "cellSize": {"x": 430, "y": 330},
                            "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 4,
                            "childAlignment": 4}]))
@@ -200,6 +202,8 @@ def reward_popups():
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
                  "m_BtnBonus": bonus.ref("Button")})
     out["offline"] = root
+    for shown in out.values():
+        shown.add(sound_cue("reward_coin"))
     return out
 
 
@@ -373,6 +377,7 @@ def build():
              tag="MainCamera"),
         backdrop(),
         Node("Router", None, [{"type": "PointerRouter"}]),
+        audio("music_home"),
         Node("Effects", None, [{"type": "SimpleLeanFX"}]),
         ui_effects(fx_picture),
         world, map_camera,
@@ -391,6 +396,7 @@ def coin_burst(name, sprite):
                "startSpeed": {"min": 1.2, "max": 2.6}, "startSize": {"min": 0.5, "max": 0.7}, "spread": 360,
                "worldSpace": True}
     node = Node(name, None, [emitter], active=False)
+    node.add(sound_cue("reward_coin", ui=False))
     node.components.append({"type": "CFX_ParticleComponent", "mMain": node.ref("ParticleEmitter"),
                             "mParticleSystems": [node.ref("ParticleEmitter")],
                             "mControllableParticle": node.ref("ParticleEmitter"),

@@ -145,9 +145,32 @@ def picture(name, sprite, transform, col=None, aspect=True):
 
 def button(name, colour_name, transform, caption="", size=40, calls=None, children=None):
     sets = {"Label:Text": {"text": caption, "fontSize": size}}
+    node = Node(name, transform, template="Ui/Button" + colour_name, sets=sets, children=children)
     if calls:
-        sets[".:Button"] = {"onClick": {"calls": calls}}
-    return Node(name, transform, template="Ui/Button" + colour_name, sets=sets, children=children)
+        # Setting the click list replaces the template's, so the tap sound goes first again.
+        sets[".:Button"] = {"onClick": {"calls": [call(node.ref("HybirdAudioSFX"), "PlaySFX")] + calls}}
+    return node
+
+
+def audio(music):
+    """The scene's sound manager: a looping music source that starts with the scene and a source for effects
+    without a limit; the pool for limited effects grows as they play."""
+    rig = Node("Audio", None, [])
+    music_source = rig.add(Node("Music", None, [{"type": "AudioSource", "clip": "@Sound/" + music, "loop": True,
+                                                 "playOnEnable": True}]))
+    unlimited = rig.add(Node("Unlimited", None, [{"type": "AudioSource", "playOnEnable": False}]))
+    rig.components = [{"type": "HybirdAudioManager", "mMusicSource": music_source.ref("AudioSource"),
+                       "mSFXSourceUnlimited": unlimited.ref("AudioSource")},
+                      {"type": "SoundSettingsLink"}]
+    return rig
+
+
+def sound_cue(clip, ui=True):
+    """Plays the effect each time its parent is shown: a one-frame clip, restarted on enable, whose event calls the
+    sound player. `ui` gives it a rectangle, as a child of a canvas needs."""
+    return Node("Sound", rect(size=(0, 0)) if ui else None, [{"type": "SpriteAnimator", "controller": "@Anim/Sound/cue"},
+                                             {"type": "EffectAnimPlay"},
+                                             {"type": "HybirdAudioSFX", "mIdStrings": [clip]}])
 
 
 def write(path, objects):

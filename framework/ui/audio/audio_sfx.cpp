@@ -1,8 +1,8 @@
 #include "framework/ui/audio/audio_sfx.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "framework/ui/audio/audio_managers.h"
+#include "framework/ui/audio/sound_random.h"
 
 namespace harrow {
 namespace {
@@ -27,7 +27,7 @@ void AudioSFX::Init() {
 void AudioSFX::PlaySFX() {
     Init();
     if (mIndexs.empty()) return;
-    const int pick = mIndexs[static_cast<size_t>(Random::Range(0, static_cast<int>(mIndexs.size())))];
+    const int pick = mIndexs[static_cast<size_t>(SoundRandom().Range(0, static_cast<int>(mIndexs.size())))];
     if (AudioManager* manager = AudioManager::Instance()) manager->PlaySFX(pick, 0, mIsLoop, mPitchRandomMultiplier);
 }
 
@@ -53,7 +53,7 @@ void HybirdAudioSFX::Init() {
 void HybirdAudioSFX::PlaySFX() {
     Init();
     if (mIndexs.empty()) return;
-    const int pick = mIndexs[static_cast<size_t>(Random::Range(0, static_cast<int>(mIndexs.size())))];
+    const int pick = mIndexs[static_cast<size_t>(SoundRandom().Range(0, static_cast<int>(mIndexs.size())))];
     if (HybirdAudioManager* manager = HybirdAudioManager::Instance()) {
         manager->PlaySFXByIndex(pick, mIsLoop, mPitchRandomMultiplier);
     }

@@ -1,11 +1,11 @@
 #include "framework/ui/audio/base_audio_manager.h"
 
 #include "engine/animation/tweens.h"
-#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/ui/audio/sound_random.h"
 
 namespace harrow {
 namespace {
@@ -18,8 +18,8 @@ bool Holds(const AudioSource& source, const AudioClip& clip) {
 }
 
 float PitchFactor(float multiplier) {
-    if (Random::Value() >= 0.5f) return Random::Range(1.0f, multiplier);
-    return Random::Range(1.0f / multiplier, 1.0f);
+    if (SoundRandom().Value() >= 0.5f) return SoundRandom().Range(1.0f, multiplier);
+    return SoundRandom().Range(1.0f / multiplier, 1.0f);
 }
 
 void Fade(AudioSource& source, float to, float duration, std::function<void()> onComplete) {

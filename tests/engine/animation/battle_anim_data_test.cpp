@@ -164,7 +164,12 @@ TEST_F(BattleAnimDataTest, EffectsEndWithTheEventsTheirPlayersCall) {
         const AnimatorState* one = FindState(*effect, "effectOne");
         const AnimatorState* loop = FindState(*effect, "effectLoop");
         ASSERT_TRUE(one && loop);
-        EXPECT_EQ(Operations(*one), std::vector<std::string>{"Hide"});
+        // Hits and explosions are heard as they start; every one-shot hides itself at its end.
+        const std::string kind = name;
+        const bool sounds = kind.starts_with("hit") || kind.starts_with("explosion");
+        const std::vector<std::string> expected =
+            sounds ? std::vector<std::string>{"PlaySFX", "Hide"} : std::vector<std::string>{"Hide"};
+        EXPECT_EQ(Operations(*one), expected);
         EXPECT_TRUE(loop->clip->loop);
     }
     Ref<SpriteAnimatorData> blood = Resources::Load<SpriteAnimatorData>("Anim/Battle/Effects/blood");

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/ui/audio/audio_managers.h"
 #include "framework/ui/audio/audio_sfx.h"
+#include "framework/ui/audio/sound_random.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/framework/ui/ui_fixture.h"
 
@@ -117,7 +118,9 @@ TEST_F(AudioTest, PlayingALoopAgainRestartsItOnItsOwnSource) {
 }
 
 TEST_F(AudioTest, APitchMultiplierOfTwoSpreadsThePitchEvenlyBetweenAHalfAndTwo) {
+    SoundRandom().InitState(3);
     Random::InitState(3);
+    const RandomState game = Random::GetState();
     int below = 0;
     const int draws = 400;
     for (int i = 0; i < draws; i++) {
@@ -128,6 +131,7 @@ TEST_F(AudioTest, APitchMultiplierOfTwoSpreadsThePitchEvenlyBetweenAHalfAndTwo) 
         below += pitch < 1.0f;
     }
     EXPECT_NEAR(below, draws / 2, draws / 10);
+    EXPECT_EQ(Random::GetState(), game) << "sounds draw from their own stream, never the game's";
 }
 
 TEST_F(AudioTest, MusicVolumeIsIgnoredWhileTheMusicFadesOutAndMusicWaitsForItsSwitch) {
@@ -171,7 +175,9 @@ TEST_F(AudioTest, EffectComponentsMapTheirNamesAndAnUnknownNamePlaysTheFirstClip
     LogCapture log;
     Frames(1);
     EXPECT_EQ(log.Errors(), "Not found SFX id Missing\n");
+    const RandomState game = Random::GetState();
     for (int i = 0; i < 6; i++) named.PlaySFX();
+    EXPECT_EQ(Random::GetState(), game) << "picking an effect leaves the game's random sequence alone";
     EXPECT_EQ(hybird.mSFXSources.size(), 2u) << "\"hit\" is limited to two copies by its record";
     named.StopSFX();
     for (const Ref<AudioSource>& s : hybird.mSFXSources) EXPECT_FALSE(s->IsPlaying());

@@ -1,0 +1,179 @@
+// The enemy content as a wave spawns it: the unit template, the rig skin it draws in, the clips its driver names,
+// its definition and plan, and its row in the enemy table. A skin with a missing piece draws a headless zombie, a
+// skill the plan cannot start is never used, a summon of a unit with no template spawns nothing, and a hit box
+// lifted off the ground or a flyer the hero does not look for cannot be shot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_components.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/skeleton_animator.h"
+#include "engine/assets/object_file.h"
+#include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "framework/core/json_helper.h"
+#include "game/ai/ai_types.h"
+#include "game/ai/plan_action.h"
+#include "game/config/config_assets.h"
+#include "game/meta/definitions.h"
+#include "game/presentation/presentation_components.h"
+#include "game/presentation/spine_unit.h"
+#include "game/units/base_unit.h"
+#include "game/units/info_unit.h"
+#include "game/units/unit_types.h"
+
+namespace harrow {
+namespace {
+
+class EnemyContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Loop::Reset();
+        Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
+        device = RenderDevice::OpenHeadless(16, 16);
+        Graphics::Install(*device, false);
+        RegisterSceneComponents();
+        RegisterRenderComponents();
+        RegisterAnimationComponents();
+        RegisterConfigTypes();
+        RegisterUnitTypes();
+        RegisterAiTypes();
+        RegisterCombatPresentationComponents();
+        RegisterComponent<BoxCollider>("BoxCollider");
+        InstallObjectFiles();
+    }
+    void TearDown() override {
+        Resources::UnloadAll();
+        Graphics::Uninstall();
+        Loop::Reset();
+    }
+    std::unique_ptr<RenderDevice> device;
+};
+
+struct Enemy {
+    int id;
+    int combatType;  // 1 melee, 2 ranged
+};
+
+// The walker, spitter, bloater, runner, armoured brute, flyer, caller, acid spitter and the brute boss.
+constexpr Enemy kEnemies[] = {{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {10, 2}, {23, 1}};
+
+void ExpectSkinDrawsEveryPiece(const Skeleton& rig, const std::string& skin) {
+    const SkinData* data = rig.FindSkin(skin);
+    ASSERT_TRUE(data) << "no skin " << skin;
+    for (size_t slot = 0; slot < rig.Slots().size(); ++slot) {
+        const SlotData& s = rig.Slots()[slot];
+        const AttachmentData* piece = data->Find(static_cast<int>(slot), s.attachment);
+        ASSERT_TRUE(piece) << skin << " lacks " << s.name;
+        EXPECT_TRUE(Resources::Exists(piece->spritePath, {".svg", ".png"})) << piece->spritePath;
+    }
+}
+
+void ExpectDriverClipsExist(const Skeleton& rig, const SpineAnimUnitBasic& driver) {
+    for (const std::string& clip : {driver.idle, driver.run, driver.hit, driver.die, driver.die2, driver.attack1}) {
+        EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
+    }
+    for (const std::string& clip : {driver.attack2, driver.attack3, driver.skill1, driver.reload}) {
+        if (!clip.empty()) {
+            EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
+        }
+    }
+    EXPECT_TRUE(rig.FindEvent(driver.eventNameAttack));
+    EXPECT_TRUE(rig.FindEvent(driver.eventNameSkill));
+}
+
+bool PlanHas(const SetInfoPlanUnitScriptable& plan, int typeKH) {
+    for (const auto* list : {&plan.allPlanUse.arrXLAttackTarget, &plan.allPlanUse.arrPlanTrigger}) {
+        if (!*list) continue;
+        for (const PlanAction& p : **list) {
+            if (p.typeKH == typeKH) return true;
+        }
+    }
+    return false;
+}
+
+// Attack skills start from the active-skill plan, summons from the summoning one.
+void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& plan) {
+    if (!unit.arrInfoSkillUnit) return;
+    for (const InfoSkillUnit& skill : *unit.arrInfoSkillUnit) {
+        SCOPED_TRACE("skill " + std::to_string(skill.idSkill));
+        if (skill.idAttack != 0) {
+            ASSERT_TRUE(unit.arrInfoAttackUnit);
+            const auto& attacks = *unit.arrInfoAttackUnit;
+            EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(),
+                                    [&](const InfoAttackUnit& a) { return a.indexAttack == skill.idAttack; }))
+                << "attack " << skill.idAttack;
+        }
+        if (skill.typeSkill == 1) {
+            EXPECT_TRUE(PlanHas(plan, 25)) << "the plan never starts the attack skill";
+        }
+        if (skill.typeSkill == 7) {
+            EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the summons";
+            for (int called : skill.idUnit)
+                EXPECT_TRUE(Resources::Load<SceneObject>("Unit/U" + std::to_string(called))) << "calls " << called;
+        }
+    }
+}
+
+// Bullets fly at the height of the feet they were aimed at: the box must reach down to the ground.
+void ExpectHitBoxFromTheGround(const SceneObject& unit) {
+    Transform* body = unit.GetTransform().Find("Body");
+    ASSERT_TRUE(body);
+    const BoxCollider* box = body->Owner().GetComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->Offset().y - box->Size().y / 2.0f, 0.0f);
+    EXPECT_GE(box->Offset().y + box->Size().y / 2.0f, 1.0f);
+}
+
+TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGivesIt) {
+    auto table = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
+    ASSERT_TRUE(table);
+    Ref<SetInfoUnitScriptable> hero = Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit3001");
+    ASSERT_TRUE(hero);
+    for (const Enemy& e : kEnemies) {
+        const std::string id = std::to_string(e.id);
+        SCOPED_TRACE("enemy " + id);
+        Ref<SceneObject> unit = Resources::Load<SceneObject>("Unit/U" + id);
+        ASSERT_TRUE(unit);
+        const BaseUnit* base = unit->GetComponent<BaseUnit>();
+        ASSERT_TRUE(base);
+        EXPECT_EQ(base->idUnit, e.id);
+        const SkeletonAnimator* animator = unit->GetComponentInChildren<SkeletonAnimator>(true);
+        const SpineAnimUnitBasic* driver = unit->GetComponentInChildren<SpineAnimUnitBasic>(true);
+        ASSERT_TRUE(animator && driver && animator->skeleton);
+        EXPECT_EQ(animator->skin, driver->skin);
+        ExpectSkinDrawsEveryPiece(*animator->skeleton, driver->skin);
+        ExpectDriverClipsExist(*animator->skeleton, *driver);
+        ExpectHitBoxFromTheGround(*unit);
+
+        Ref<SetInfoUnitScriptable> definition =
+            Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + id);
+        Ref<SetInfoPlanUnitScriptable> plan =
+            Resources::Load<SetInfoPlanUnitScriptable>("Datas/DataPlanAIUnit/PlanAIUnit" + id);
+        ASSERT_TRUE(definition && plan);
+        EXPECT_EQ(definition->infoUnit.id, e.id);
+        EXPECT_EQ(plan->idUnit, id);
+        EXPECT_EQ(definition->infoUnit.combatType, e.combatType);
+        ExpectSkillsUsable(definition->infoUnit, *plan);
+        if (definition->infoUnit.isFly) {
+            EXPECT_GT(hero->infoUnit.rangFindTargetFly, 0.0f) << "the hero never aims at it";
+        }
+
+        auto row = std::find_if(table->begin(), table->end(), [&](const EnemyDefinition& r) { return r.id == e.id; });
+        ASSERT_NE(row, table->end());
+        EXPECT_EQ(row->combatType, e.combatType) << "the table row would turn it into the other kind";
+    }
+}
+
+}  // namespace
+}  // namespace harrow
