@@ -1,6 +1,7 @@
 #include "game/ai/pathfinding/pathfinding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 
@@ -26,7 +27,20 @@ constexpr Vector2Int kNeighbourOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 // non-decreasing fCost, and every open node lies within 20 of the lowest.
 class OpenList {
 public:
-    explicit OpenList(size_t nodeCount) : listPos_(nodeCount, -1), fCost_(nodeCount, 0) {}
+    explicit OpenList(size_t nodeCount = 0) : listPos_(nodeCount, -1), fCost_(nodeCount, 0) {}
+
+    // Empties the list for another search over `nodeCount` nodes, touching only what the last search left.
+    void Reset(size_t nodeCount) {
+        if (listPos_.size() != nodeCount) {
+            listPos_.assign(nodeCount, -1);
+            fCost_.assign(nodeCount, 0);
+        } else {
+            for (int32_t node : list_) listPos_[node] = -1;
+        }
+        list_.clear();
+        for (RingBucket& bucket : buckets_) bucket.Clear();
+        fMin_ = 0;
+    }
 
     bool Empty() const { return list_.empty(); }
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
@@ -76,6 +90,10 @@ private:
     // more often than anything else.
     struct RingBucket {
         bool Empty() const { return head == entries.size(); }
+        void Clear() {
+            entries.clear();
+            head = 0;
+        }
         const Entry& Front() const { return entries[head]; }
         void PopFront() {
             if (++head == entries.size()) {
@@ -148,20 +166,23 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
     return nodes[best].index;
 }
 
-void Pathfinding::FindPathJob::Execute() {
-    // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
-    // node is written when the search first reaches it: nothing reads it before.
-    std::vector<PathNode>& nodes = *pathNodeArray;
+namespace {
+
+// The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
+// reused array can be put back in step with the grid by restoring only those.
+void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& closed, std::vector<int32_t>& touched,
+            Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition, int typeUnitMove) {
     // Cells outside the grid have no node: no route.
-    if (!IsPositionInsideGrid(startPosition, gridSize) || !IsPositionInsideGrid(endPosition, gridSize)) return;
-    const int32_t goal = CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
-    PathNode& start = nodes[CalculateIndex(startPosition.x, startPosition.y, gridSize.x)];
-    start.hCost = CalculateDistanceCost(Vector2Int{start.x, start.y}, endPosition);
+    if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
+        !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
+        return;
+    const int32_t goal = Pathfinding::CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
+    PathNode& start = nodes[Pathfinding::CalculateIndex(startPosition.x, startPosition.y, gridSize.x)];
+    start.hCost = Pathfinding::CalculateDistanceCost(Vector2Int{start.x, start.y}, endPosition);
     start.gCost = 0;
     start.CalculateFCost();
     start.countJump = 1;
-    OpenList open(nodes.size());
-    std::vector<uint8_t> closed(nodes.size(), 0);
+    touched.push_back(start.index);
     open.Append(start.index, start.fCost);
     while (!open.Empty()) {
         const int32_t c = open.Lowest();
@@ -170,14 +191,16 @@ void Pathfinding::FindPathJob::Execute() {
         closed[c] = 1;
         for (Vector2Int offset : kNeighbourOffsets) {
             Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
-            if (!IsPositionInsideGrid(cell, gridSize)) continue;
-            const int32_t n = CalculateIndex(cell.x, cell.y, gridSize.x);
-            if (closed[n] || !CheckCanMove(typeUnitMove, nodes[n].typeNode)) continue;
+            if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
+            const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
+            if (closed[n] || !Pathfinding::FindPathJob::CheckCanMove(typeUnitMove, nodes[n].typeNode)) continue;
             // CalculateDistanceCost of two cells side by side: always one straight move.
-            const int32_t tentative = nodes[c].gCost + MOVE_STRAIGHT_COST;
+            const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
-            if (nodes[n].gCost == std::numeric_limits<int32_t>::max())
-                nodes[n].hCost = CalculateDistanceCost(cell, endPosition);
+            if (nodes[n].gCost == std::numeric_limits<int32_t>::max()) {
+                nodes[n].hCost = Pathfinding::CalculateDistanceCost(cell, endPosition);
+                touched.push_back(n);
+            }
             nodes[n].gCost = tentative;
             nodes[n].CalculateFCost();
             nodes[n].cameFromNodeIndex = c;
@@ -189,6 +212,48 @@ void Pathfinding::FindPathJob::Execute() {
             }
         }
     }
+}
+
+// One thread's search space for a pass of requests: a copy of the pass's node array made once, and put back
+// after each search by restoring the nodes that search wrote. A search reaches a small part of a large arena,
+// so this keeps the cost of a request to the cells it visits rather than to the arena's size.
+struct Workspace {
+    uint64_t pass = 0;
+    std::vector<PathNode> nodes;
+    OpenList open;
+    std::vector<uint8_t> closed;
+    std::vector<int32_t> touched;
+
+    void Begin(uint64_t passId, const std::vector<PathNode>& base) {
+        if (pass == passId) return;
+        pass = passId;
+        nodes = base;
+        closed.assign(base.size(), 0);
+        open.Reset(base.size());
+        touched.clear();
+    }
+    void Restore(const std::vector<PathNode>& base) {
+        for (int32_t node : touched) {
+            nodes[static_cast<size_t>(node)] = base[static_cast<size_t>(node)];
+            closed[static_cast<size_t>(node)] = 0;
+        }
+        touched.clear();
+        open.Reset(base.size());
+    }
+};
+
+std::atomic<uint64_t> passCount{0};
+
+}  // namespace
+
+void Pathfinding::FindPathJob::Execute() {
+    // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
+    // node is written when the search first reaches it: nothing reads it before.
+    std::vector<PathNode>& nodes = *pathNodeArray;
+    OpenList open(nodes.size());
+    std::vector<uint8_t> closed(nodes.size(), 0);
+    std::vector<int32_t> touched;
+    Search(nodes, open, closed, touched, gridSize, startPosition, endPosition, typeUnitMove);
 }
 
 void Pathfinding::SetBufferPathJob::Execute() {
@@ -262,24 +327,27 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
-    auto solve = [&](int i, std::vector<PathNode>& nodes) {
+    const uint64_t pass = ++passCount;
+    auto solve = [&](int i) {
+        if (!requests[i]) return;
+        thread_local Workspace space;
+        space.Begin(pass, base);
         const PathfindingParams& params = requests[i]->pathfindingParams;
-        FindPathJob{size, &nodes, params.startPosition, params.endPosition, requests[i]->typeUnitMove}.Execute();
-        SetBufferPathJob{size, &nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
+        Search(space.nodes, space.open, space.closed, space.touched, size, params.startPosition, params.endPosition,
+               requests[i]->typeUnitMove);
+        SetBufferPathJob{size, &space.nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
+        space.Restore(base);
     };
     if (count == 1) {
         // The only search may use the array itself.
-        if (requests[0]) solve(0, base);
+        if (requests[0]) {
+            const PathfindingParams& params = requests[0]->pathfindingParams;
+            FindPathJob{size, &base, params.startPosition, params.endPosition, requests[0]->typeUnitMove}.Execute();
+            SetBufferPathJob{size, &base, params.endPosition, &paths[0], &answers[0]}.Execute();
+        }
     } else {
-        // Each request searches its own copy of the grid, made and dropped inside the job: the copies are as
-        // large as the arena, so keeping one per request alive at once costs memory in proportion to crowd
-        // times area.
         ParallelFor(count, 1, [&](int begin, int end) {
-            for (int i = begin; i < end; ++i) {
-                if (!requests[i]) continue;
-                std::vector<PathNode> nodes = base;
-                solve(i, nodes);
-            }
+            for (int i = begin; i < end; ++i) solve(i);
         });
     }
     for (int i = 0; i < count; ++i) {

@@ -141,6 +141,40 @@ TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
     }
 }
 
+// A step's requests share the workers' search space, so a search that left anything behind would bend the
+// routes of the requests after it.
+TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
+    std::mt19937 rng(11);
+    for (int field = 0; field < 4; ++field) {
+        auto grid = MakeGrid(30, 16);
+        for (int x = 0; x < 30; ++x) {
+            for (int y = 0; y < 16; ++y) {
+                int roll = static_cast<int>(rng() % 12);
+                grid->GetGridObject(x, y)->SetInfo(roll < 2   ? TM::NODE_FINDPATH_WALL
+                                                   : roll < 3 ? TM::NODE_FINDPATH_WATER
+                                                              : TM::NODE_FINDPATH_GROUND);
+            }
+        }
+        std::vector<std::shared_ptr<InfoPathfindingUnit>> requests;
+        for (int i = 0; i < 64; ++i) {
+            auto request = std::make_shared<InfoPathfindingUnit>();
+            request->SetActiveFindPath({static_cast<int>(rng() % 30), static_cast<int>(rng() % 16)},
+                                       {static_cast<int>(rng() % 30), static_cast<int>(rng() % 16)});
+            request->SetTypeUnitMove(static_cast<int>(rng() % 3));
+            requests.push_back(request);
+        }
+        Pathfinding().OnUpdatePathFinding(requests, *grid);
+        for (size_t i = 0; i < requests.size(); ++i) {
+            const InfoPathfindingUnit& r = *requests[i];
+            std::vector<Vector2Int> path;
+            for (auto p : r.pathPositions) path.push_back(p.position);
+            ASSERT_EQ(path, PlainSearch(*grid, r.pathfindingParams.startPosition, r.pathfindingParams.endPosition,
+                                        r.typeUnitMove))
+                << "field " << field << " request " << i;
+        }
+    }
+}
+
 TEST(UnitAiPathfinding, ManyRequestsOfOneStepAreEachAnswered) {
     auto grid = MakeGrid(10, 10);
     std::vector<std::shared_ptr<InfoPathfindingUnit>> requests;
