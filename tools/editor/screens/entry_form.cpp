@@ -1,7 +1,9 @@
 // The unit entry form: one start unit or wave entry with its stats, place and conditions.
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
@@ -41,26 +43,32 @@ const FloatStat kFloatStats[] = {{"+Speed", &InfoEnemyWave::speedAdd},
 
 }  // namespace
 
-void ToolCreateStageMapPanel::IntField(Transform& parent, Box box, const std::string& name, int& field) {
+TextInput& ToolCreateStageMapPanel::IntField(Transform& parent, Box box, const std::string& name, int& field) {
     int* target = &field;
-    ui_.Input(parent, box, IntText(field),
-              [this, name, target](const std::string& text) {
-                  std::string message;
-                  if (!ReadIntField(name, text, *target, message)) Say(message);
-              })
-        .Owner()
-        .SetName(name);
+    TextInput& input = ui_.Input(parent, box, IntText(field), [this, name, target](const std::string& text) {
+        std::string message;
+        if (!ReadIntField(name, text, *target, message)) Say(message);
+    });
+    input.Owner().SetName(name);
+    return input;
 }
 
-void ToolCreateStageMapPanel::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
+TextInput& ToolCreateStageMapPanel::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
     float* target = &field;
-    ui_.Input(parent, box, FloatText(field),
-              [this, name, target](const std::string& text) {
-                  std::string message;
-                  if (!ReadFloatField(name, text, *target, message)) Say(message);
-              })
-        .Owner()
-        .SetName(name);
+    return FloatInput(parent, box, name, [target] { return target; });
+}
+
+TextInput& ToolCreateStageMapPanel::FloatInput(Transform& parent, Box box, const std::string& name,
+                                               std::function<float*()> field) {
+    float* now = field();
+    TextInput& input = ui_.Input(parent, box, FloatText(now ? *now : 0.0f),
+                                 [this, name, field = std::move(field)](const std::string& text) {
+                                     float* target = field();
+                                     std::string message;
+                                     if (target && !ReadFloatField(name, text, *target, message)) Say(message);
+                                 });
+    input.Owner().SetName(name);
+    return input;
 }
 
 float ToolCreateStageMapPanel::BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
@@ -156,30 +164,33 @@ void ToolCreateStageMapPanel::EntryStats(Rectangle& form, InfoEnemyWave& entry) 
 float ToolCreateStageMapPanel::EntryConditions(Rectangle& form, const EntryForm& f, float y) {
     for (const auto* list : {&f.entry->dkTriggerWave, &f.entry->dkTriggerHelp}) {
         for (const auto& c : *list) {
-            y = ConditionRow(form, y, c, false, [f, c] {
+            ItemInfoDKTriggerWave row;
+            y = ConditionRow(form, y, row, c, false, [f, c] {
                 RemoveEntryCondition(*f.entry, *c);
                 f.again();
             });
+            row.SetInfo(c, f.entry);
         }
     }
     return y;
 }
 
-float ToolCreateStageMapPanel::ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition,
-                                            bool door, std::function<void()> remove) {
-    Rectangle& row = ui_.Group(parent, "Condition", {8, y, 900, 44});
-    if (door) {
-        ui_.Choice(row, {0, 2, 200, 40}, {"CLEAR_MAP"}, 0, [condition](int) { condition->type = 4; });
-    } else {
-        const int shown = condition->type >= 1 && condition->type <= 3 ? condition->type - 1 : 0;
-        ui_.Choice(row, {0, 2, 200, 40}, kUnitConditions, shown,
-                   [condition](int index) { condition->type = index + 1; });
-    }
-    ui_.Label(row, "Value", {210, 0, 70, 44});
-    FloatField(row, {280, 2, 90, 40}, "Condition value", condition->value);
-    ui_.Label(row, "Wave", {380, 0, 64, 44});
-    IntField(row, {444, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
-    ui_.MakeButton(row, "Del", {544, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
+float ToolCreateStageMapPanel::ConditionRow(Transform& parent, float y, DKTriggerRow& row,
+                                            const std::shared_ptr<DKTriggerWave>& condition, bool door,
+                                            std::function<void()> remove) {
+    row.row = &ui_.Group(parent, "Condition", {8, y, 900, 44});
+    Rectangle& box = *row.row;
+    const std::vector<std::string> kinds = door ? std::vector<std::string>{"CLEAR_MAP"} : kUnitConditions;
+    // Index to kind: the door's one choice is the cleared stage; a unit's are die, health rate and start.
+    row.typeDKGroup = &ui_.Choice(box, {0, 2, 200, 40}, kinds, 0, [condition, door, count = kinds.size()](int index) {
+        if (index < 0 || static_cast<size_t>(index) >= count) return Log::Message("chua co : " + IntText(index));
+        condition->type = door ? 4 : index + 1;
+    });
+    ui_.Label(box, "Value", {210, 0, 70, 44});
+    row.inputValue = &FloatField(box, {280, 2, 90, 40}, "Condition value", condition->value);
+    ui_.Label(box, "Wave", {380, 0, 64, 44});
+    row.inputWaveTrigger = &IntField(box, {444, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
+    row.btnDel = &ui_.MakeButton(box, "Del", {544, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
     return y + 46.0f;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "tools/editor/model/path_grid.h"
 #include "tools/editor/model/stage_session.h"
+#include "tools/editor/screens/door_popups.h"
 #include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
 #include "tools/editor/screens/spawn_popups.h"
@@ -24,6 +25,7 @@ class Camera;
 class Rectangle;
 class Sprite;
 class Text;
+class TextInput;
 
 // One cell of a chooser: what it returns, its label and its picture, if any.
 struct ChooserItem {
@@ -97,6 +99,9 @@ private:
     void DrawMarkerPieces(const Marker& marker, Transform& t);
     void RemoveMarkerOf(const void* record);
     void RedrawMarkersOf(const void* record);
+    void ActiveDeleteDoor(const InfoDoor* door) { RemoveMarkerOf(door); }
+    // Redraws the door's marker: its size, picture and label follow the record.
+    void RefreshDoor(const InfoDoor* door) { RedrawMarkersOf(door); }
     void MoveRig(float x, float y);
     void CopyMarkerPositions();
     void ActiveRightTouch(int index);
@@ -142,15 +147,18 @@ private:
     float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
                          std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use);
     void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
+    friend class PopupEdotDoor;
     void BuildDoorPopup();
-    void ShowDoor(const std::shared_ptr<InfoDoor>& door);
-    float DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
-    float DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
-    float ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition, bool door,
-                       std::function<void()> remove);
+    void ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door);
+    // Builds a condition row's widgets into `row`; a door row offers only the cleared-stage kind. `remove` is the
+    // delete button's action, when the caller has one at hand.
+    float ConditionRow(Transform& parent, float y, DKTriggerRow& row, const std::shared_ptr<DKTriggerWave>& condition,
+                       bool door, std::function<void()> remove = {});
     // A numeric input bound to a field: nonsense is reported and leaves the field.
-    void IntField(Transform& parent, Box box, const std::string& name, int& field);
-    void FloatField(Transform& parent, Box box, const std::string& name, float& field);
+    TextInput& IntField(Transform& parent, Box box, const std::string& name, int& field);
+    TextInput& FloatField(Transform& parent, Box box, const std::string& name, float& field);
+    // The same for a field found when the text is typed; nothing is written while it gives none.
+    TextInput& FloatInput(Transform& parent, Box box, const std::string& name, std::function<float*()> field);
 
     EditorUi ui_{*this};
     StageSession session_;
@@ -181,8 +189,9 @@ private:
     Ref<Rectangle> chooser_, chooserRows_;
     PopupCreatePosSpawn popupCreatePosSpawn;
     PopupEditInfoPosSpawn popupEditInfoPosSpawn;
+    PopupEdotDoor popupEdotDoor;
     Ref<Rectangle> waveList_, waveRows_, waveEdit_, createTrigger_, waveUnits_, waveUnitRows_;
-    Ref<Rectangle> startUnit_, startUnitBody_, doorPopup_, doorBody_;
+    Ref<Rectangle> startUnit_, startUnitBody_;
 };
 
 }  // namespace harrow
