@@ -76,7 +76,7 @@ float ToolCreateStageMapPanel::BuildEntryForm(Transform& parent, float y, const 
     Rectangle& form = ui_.Well(parent, {0, y, 1260, 10});
     EntryForm f{entry, &list, use, [this, entry, use] {
                     if (use == kStartUse) return ShowStartUnit(entry);
-                    if (waveShown_) ShowWaveUnits(waveShown_);
+                    RefreshListShowEditUnitInWave();
                 }};
     EntryHeader(form, f);
     EntryStats(form, *entry);

@@ -63,7 +63,7 @@ void ToolCreateStageMapPanel::BuildBar() {
     };
     add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
     add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
-    add("Waves", [this] { ShowWaves(kNormal); });
+    add("Waves", [this] { ShowWaves(); });
     add("Bg", [this] { ChooseBackground(); });
     add("Door", [this] {
         ChooseDoor([this](int type) {

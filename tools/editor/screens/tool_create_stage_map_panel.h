@@ -17,6 +17,7 @@
 #include "tools/editor/screens/editor_ui.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
+#include "tools/editor/screens/wave_popups.h"
 
 namespace harrow {
 
@@ -124,13 +125,14 @@ private:
     void ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
 
     // Waves (wave_popups.cpp).
+    friend class PopupAllWave;
+    friend class PopupEditWave;
+    friend class PopupCreateTypeWave;
+    friend class PopupEditUnitInWave;
     void BuildWavePopups();
-    // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
-    void UnitSummary(Rectangle& row, const InfoWave& wave, Box box);
-    void ShowWaves(int tab);
-    std::vector<std::shared_ptr<InfoWave>>* WavesOfTab(int tab);
-    void ShowWaveEdit(const std::shared_ptr<InfoWave>& wave);
-    void ShowWaveUnits(const std::shared_ptr<InfoWave>& wave);
+    void ShowWaves();
+    void RefreshListShowListWave();
+    void RefreshListShowEditUnitInWave();
 
     // Unit entry form and doors (entry_form.cpp, door_popup.cpp).
     struct EntryForm {
@@ -166,8 +168,6 @@ private:
     std::vector<Marker> markers_;
     bool showUnits_ = true;
     bool showSpawns_ = true;
-    int waveTab_ = kNormal;
-    std::shared_ptr<InfoWave> waveShown_;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_;
@@ -190,7 +190,7 @@ private:
     PopupCreatePosSpawn popupCreatePosSpawn;
     PopupEditInfoPosSpawn popupEditInfoPosSpawn;
     PopupEdotDoor popupEdotDoor;
-    Ref<Rectangle> waveList_, waveRows_, waveEdit_, createTrigger_, waveUnits_, waveUnitRows_;
+    PopupAllWave popupAllWave;
     Ref<Rectangle> startUnit_, startUnitBody_;
 };
 
