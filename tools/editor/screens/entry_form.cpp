@@ -15,7 +15,6 @@
 namespace harrow {
 namespace {
 
-constexpr int kStartUse = 1;
 constexpr int kBaseUnit = 1002;
 constexpr float kCell = 100.0f;
 const std::vector<std::string> kSides = {"ALLY", "ENEMY", "ZOMBIE", "WILD", "SOUL"};
@@ -75,7 +74,7 @@ float ToolCreateStageMapPanel::BuildEntryForm(Transform& parent, float y, const 
                                               std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use) {
     Rectangle& form = ui_.Well(parent, {0, y, 1260, 10});
     EntryForm f{entry, &list, use, [this, entry, use] {
-                    if (use == kStartUse) return ShowStartUnit(entry);
+                    if (use == INFO_UNIT_WHERE_START) return ShowStartUnit(entry);
                     RefreshListShowEditUnitInWave();
                 }};
     EntryHeader(form, f);
@@ -114,8 +113,8 @@ void ToolCreateStageMapPanel::EntryHeader(Rectangle& form, const EntryForm& f) {
     ui_.MakeButton(
         form, "Delete", {1150, 6, 100, 40},
         [this, f] {
-            if (RemoveEntry(*f.list, *f.entry) && f.use == kStartUse) RemoveMarkerOf(f.entry.get());
-            if (f.use == kStartUse) return Close(*startUnit_);
+            if (RemoveEntry(*f.list, *f.entry) && f.use == INFO_UNIT_WHERE_START) RemoveMarkerOf(f.entry.get());
+            if (f.use == INFO_UNIT_WHERE_START) return Close(*startUnit_);
             f.again();
         },
         "Ui/ButtonRed");
@@ -123,7 +122,7 @@ void ToolCreateStageMapPanel::EntryHeader(Rectangle& form, const EntryForm& f) {
 
 float ToolCreateStageMapPanel::EntryPlace(Rectangle& form, const EntryForm& f, float x) {
     const auto& entry = f.entry;
-    if (f.use == kStartUse) {
+    if (f.use == INFO_UNIT_WHERE_START) {
         // Only an entry with its own position has a kind and an area to edit.
         if (auto custom = entry->infoPosSpawnCustom) {
             const int place = custom->type >= 1 && custom->type <= 3 ? custom->type - 1 : 0;
@@ -201,7 +200,7 @@ void ToolCreateStageMapPanel::ShowStartUnit(const std::shared_ptr<InfoEnemyWave>
     EditorUi::ClearChildren(popup);
     ui_.Label(popup, "Start unit", {20, 12, 400, 36});
     Rectangle& body = ui_.Group(popup, "Body", {20, 56, 1260, 300});
-    const float end = BuildEntryForm(body, 0, entry, stage->listEnemysStart, kStartUse);
+    const float end = BuildEntryForm(body, 0, entry, stage->listEnemysStart, INFO_UNIT_WHERE_START);
     ui_.MakeButton(popup, "Close", {20, 64 + end, 200, 44}, [this, entry] {
         Close(*startUnit_);
         RedrawMarkersOf(entry.get());

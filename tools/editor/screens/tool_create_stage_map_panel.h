@@ -53,8 +53,14 @@ private:
         std::shared_ptr<InfoEnemyWave> unit;
         std::shared_ptr<InfoDoor> door;
     };
-    // Tabs of the wave list; the numbers the unit entry form uses for its wave uses.
-    enum WaveTab { kNormal = 2, kEvent = 3, kTrigger = 4 };
+    // Where a unit entry lives: a start unit, or an entry of a normal, event or trigger wave (the wave list's tabs
+    // use the same numbers).
+    enum UnitWhere {
+        INFO_UNIT_WHERE_START = 1,
+        INFO_UNIT_WHERE_WAVE_NORMAL = 2,
+        INFO_UNIT_WHERE_WAVE_EVENT = 3,
+        INFO_UNIT_WHERE_WAVE_TRIGGER = 4
+    };
 
     // Frame and bar (stage_editor_screen.cpp).
     void BuildFrame();
