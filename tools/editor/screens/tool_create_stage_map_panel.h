@@ -15,6 +15,7 @@
 #include "tools/editor/screens/door_popups.h"
 #include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/popup_edit_enemy_start.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
 #include "tools/editor/screens/wave_popups.h"
@@ -147,13 +148,14 @@ private:
         int use;
         // Rebuilds the form's popup after a change of its shape.
         std::function<void()> again;
+        PopupEditEnemyStart* widgets;
     };
     void EntryHeader(Rectangle& form, const EntryForm& f);
     float EntryPlace(Rectangle& form, const EntryForm& f, float x);
-    void EntryStats(Rectangle& form, InfoEnemyWave& entry);
+    void EntryStats(Rectangle& form, const EntryForm& f);
     float EntryConditions(Rectangle& form, const EntryForm& f, float y);
     float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
-                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use);
+                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use, PopupEditEnemyStart& widgets);
     void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
     friend class PopupEdotDoor;
     void BuildDoorPopup();
@@ -197,6 +199,7 @@ private:
     PopupEditInfoPosSpawn popupEditInfoPosSpawn;
     PopupEdotDoor popupEdotDoor;
     PopupAllWave popupAllWave;
+    PopupEditEnemyStart popupEditEnemyStart;
     Ref<Rectangle> startUnit_, startUnitBody_;
 };
 

@@ -311,10 +311,14 @@ void PopupEditUnitInWave::SetInfo(int tab, std::shared_ptr<InfoWave> wave) {
 
 void PopupEditUnitInWave::RefreshWave() {
     EditorUi::ClearChildren(*mRectUnitContainer);
+    mListUnitInWave.clear();
     if (!infoWave) return;
     float y = 0.0f;
     for (const auto& entry : infoWave->listEnemys) {
-        if (entry) y = panel_->BuildEntryForm(*mRectUnitContainer, y, entry, infoWave->listEnemys, typeTab) + 8.0f;
+        if (!entry) continue;
+        PopupEditEnemyStart form;
+        y = panel_->BuildEntryForm(*mRectUnitContainer, y, entry, infoWave->listEnemys, typeTab, form) + 8.0f;
+        mListUnitInWave.push_back(std::move(form));
     }
     EditorUi::SetContentHeight(*mRectUnitContainer, y);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "tools/editor/screens/popup_edit_enemy_start.h"
 
 namespace harrow {
 
@@ -94,6 +95,7 @@ public:
     Ref<Rectangle> frame;
     Ref<Button> btnBack, btnAdd;
     Ref<Rectangle> mRectUnitContainer;
+    std::vector<PopupEditEnemyStart> mListUnitInWave;
     std::shared_ptr<InfoWave> infoWave;
     int typeTab = 2;
 
