@@ -174,13 +174,15 @@ private:
     StageSession session_;
     DragCamera drag_;
     std::vector<Marker> markers_;
-    bool showUnits_ = true;
-    bool showSpawns_ = true;
+    bool isShowUnitStart = true;
+    bool isShowPosSpawn = true;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_;
     Ref<Text> status_;
     Ref<Button> back_;
+    Ref<Button> btnShowStage, btnShowPosSpawn, btnShowWave, btnShowBG, btnShowDoor, btnAddUnitStart, btnAdd1002;
+    Ref<Button> btnShowHideUnitStart, btnShowHidePosSpawn;
     Ref<Button> chooserClose_;
     Ref<Camera> camera_;
     Ref<Transform> rig_;
