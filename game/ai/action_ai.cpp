@@ -28,7 +28,8 @@ void ActionAI::StartAction(BaseUnitData& baseUnitData, const InfoActionAI& pInfo
     }
     DrawRandomTimes(infoActionAI.dkEndAction);
     DrawRandomTimes(infoActionAI.dkAction);
-    if (actionActive) actionActive->StartAction(baseUnitData, *this);
+    actionAINow = this;
+    if (actionActive) actionActive->StartAction(baseUnitData, *actionAINow);
 }
 
 void ActionAI::CheckLoadInfoAttack(const InfoUnitData& infoUnit, const InfoActionAI& pInfoActionAI) {

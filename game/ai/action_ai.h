@@ -24,10 +24,10 @@ public:
 
     // The action object receives this wrapper itself.
     void EndAction(BaseUnitData& baseUnitData) {
-        if (actionActive) actionActive->EndAction(baseUnitData, *this);
+        if (actionActive) actionActive->EndAction(baseUnitData, Now());
     }
     void CuongCheEndAction(BaseUnitData& baseUnitData) {
-        if (actionActive) actionActive->CuongCheEndAction(baseUnitData, *this);
+        if (actionActive) actionActive->CuongCheEndAction(baseUnitData, Now());
     }
 
     // TypeManager ACTION_.
@@ -42,6 +42,12 @@ public:
     float countTimeActive = 0.0f;
     // Index in the unit's attack table; -1 none.
     int infoAttackNow = -1;
+    // This wrapper, as handed to its action object; set by StartAction. Not owned.
+    ActionAI* actionAINow = nullptr;
+
+private:
+    // Before the first start there is no handed wrapper yet: the action still gets this one.
+    ActionAI& Now() { return actionAINow ? *actionAINow : *this; }
 };
 
 // Action code -> the unit's action of that code.

@@ -5,6 +5,7 @@
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/ai/pathfinding/pathfinding_visual.h"
 
 namespace harrow {
 
@@ -12,6 +13,7 @@ void RegisterAiTypes() {
     RegisterComponent<BrainUnit>("BrainUnit");
     RegisterComponent<ControlPlanAI>("ControlPlanAI");
     RegisterComponent<PathfindingGridSetup>("PathfindingGridSetup");
+    RegisterComponent<PathfindingVisual>("PathfindingVisual");
     if (!Resources::HasLoader(typeid(SetInfoPlanUnitScriptable))) RegisterDataAsset<SetInfoPlanUnitScriptable>();
 }
 

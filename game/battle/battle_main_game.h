@@ -317,9 +317,14 @@ public:
     bool isSaveCompleteMap = false;
     bool isShowPosrtNext = false;
 
+    // The battle's first second has passed: from now on only walking units are spread apart.
+    void ActiveTimeGianDone() { isGianUnitDone = true; }
+
 protected:
     // Layer masks and job lists; MainGamePlay adds the one-context rule and the world run.
     void OnCreate() override;
+    // The planning batch's helper and the job lists, empty.
+    void InitNativeJob();
     // Disposes of the job lists and the timer service.
     void OnDisable() override;
 };

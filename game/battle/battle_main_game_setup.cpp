@@ -60,6 +60,11 @@ void WriteLayerMasks() {
 
 void BattleMainGame::OnCreate() {
     WriteLayerMasks();
+    InitNativeJob();
+    Time::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void BattleMainGame::InitNativeJob() {
     coreMainGameHelper = std::make_unique<CoreMainGameHelper>();
     resultDirectionMove.clear();
     resultOffsetMove.clear();
@@ -69,7 +74,6 @@ void BattleMainGame::OnCreate() {
     listInfoByRaceSort.clear();
     listBaseUnitDataInBattle.clear();
     coreMainGameHelper->Init();
-    Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
 namespace {
@@ -115,7 +119,7 @@ void BattleMainGame::Init() {
     countTimeFinishSystem->SetInfo(
         timeFirstGianUnit,
         [self](int) {
-            if (self) self->isGianUnitDone = true;
+            if (self) self->ActiveTimeGianDone();
         },
         nullptr, false, 0.0f, 0.0f);
 }

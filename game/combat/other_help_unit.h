@@ -99,12 +99,19 @@ public:
     // The first collider with a hit box along a swept box from the muzzle; barriers only for melee.
     BoxCollider* CheckGanNhat(Vector2 vHuong, float rangeCheck, bool isMelee, const InfoAttackUnit& infoAttackUnit,
                               bool isActiveOnArea);
+    // Among the colliders a ray from the muzzle meets whose hit point lies within zChoPhepCheck of their own y
+    // (the unit's own band), the one met first along x; none when no collider is in the band.
+    BoxCollider* CheckRayCastZ(Vector2 vHuong, float rangeCheck, bool isMelee, const InfoAttackUnit& infoAttackUnit,
+                               bool isActiveOnArea);
     void ActiveBulletShootGun(const InfoAttackUnit& infoAttackUnit);
     void ActiveBuletOneBullet(const InfoAttackUnit& infoAttackUnit);
     void ActiveBulletSniper(const InfoAttackUnit& infoAttackUnit, bool isSkill);
     void ActiveExplosionDmgEnemy(const InfoAttackUnit& infoAttackUnit);
     void ActiveBulletDirectionTargetUseGun(int idGun, const InfoAttackUnit& infoAttackUnit, float accuracy,
                                            int amountFire, float speedBullet, float distanceBulletFire);
+    // One bullet straight ahead from the ground point at the muzzle height; only guns 2, 20 and 23 have one.
+    // The flight keeps the facing, so accuracy does not turn it.
+    void ActiveBulletDirectionTargetUnitForward(int idGun, const InfoAttackUnit& infoAttackUnit, float accuracy);
     // Where the bullets of a volley start: odd counts put one on the aim line, the others go in pairs, left
     // first, at growing distances; only x and y are offset.
     static std::vector<Vector3> VolleyPlaces(Vector3 muzzle, Vector2 look, int amountFire, float distanceBulletFire);
@@ -168,6 +175,8 @@ private:
     // The look direction; the facing for a unit that has none.
     Vector2 LookDirection() const;
     void ChargeMagazine(int idGun, int cost);
+    // The player's unit shakes the camera by its gun in use, against the shot.
+    void ShakeForShot(Vector2 look);
     void FireVolley(int idGun, const InfoAttackUnit& record);
 
     // The gun whose magazine last ran dry: refilled by the automatic reload when the unit has no gun in use.

@@ -114,6 +114,23 @@ BoxCollider* OtherHelpUnit::CheckGanNhat(Vector2 vHuong, float rangeCheck, bool 
     return nullptr;
 }
 
+BoxCollider* OtherHelpUnit::CheckRayCastZ(Vector2 vHuong, float rangeCheck, bool isMelee, const InfoAttackUnit& record,
+                                          bool isActiveOnArea) {
+    Vector2 origin = MuzzlePoint(posBullet, GetTransform());
+    int mask = baseUnit->GetLayerTarget(isMelee, record.isNotActiveOnBase, isActiveOnArea);
+    const bool rightward = vHuong.x > 0.0f;
+    BoxCollider* best = nullptr;
+    float bestX = 0.0f;
+    for (const RayHit& hit : Physics::RaycastAll(origin, vHuong, rangeCheck, mask)) {
+        float ownY = hit.collider->Owner().GetTransform().Position().y;
+        if (std::fabs(hit.point.y - ownY) > zChoPhepCheck) continue;
+        if (best && (rightward ? hit.point.x >= bestX : hit.point.x <= bestX)) continue;
+        best = hit.collider;
+        bestX = hit.point.x;
+    }
+    return best;
+}
+
 void OtherHelpUnit::ActiveBulletShootGun(const InfoAttackUnit& record) {
     Vector2 facing = FacingDirection();
     for (float turn : {0.0f, kSpreadDegrees, -kSpreadDegrees}) {

@@ -36,6 +36,26 @@ int BulletKindOfGun(int idGun) {
     }
 }
 
+struct ForwardBullet {
+    int idGun;
+    int kind;
+    float speed;
+};
+
+// The guns with a straight-ahead shot: bullet kind and speed in units per second.
+constexpr ForwardBullet kForwardBullets[] = {
+    {TypeManager::ID_TYPE_GUN_U8, 3, 30.0f},
+    {TypeManager::ID_TYPE_GUN_U14, 1, 30.0f},
+    {TypeManager::ID_TYPE_GUN_U32, 2, 20.0f},
+};
+
+const ForwardBullet* ForwardBulletOfGun(int idGun) {
+    for (const ForwardBullet& shot : kForwardBullets) {
+        if (shot.idGun == idGun) return &shot;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Vector3> OtherHelpUnit::VolleyPlaces(Vector3 muzzle, Vector2 look, int amountFire,
@@ -103,10 +123,33 @@ void OtherHelpUnit::ActiveBulletDirectionTargetUseGun(int idGun, const InfoAttac
                                                      unit.baseUnitData.facingRight);
         }
     }
-    if (unit.keyDicMain == battle->keyMainDicPlayerControl && battle->cameraShake) {
-        InfoGun* inUse = FindGun(stats.idGunUse);
-        if (inUse) battle->cameraShake->ShakeCameraCustom(inUse->shakeDuration, inUse->shakeAmount, {-look.x, -look.y});
+    ShakeForShot(look);
+}
+
+void OtherHelpUnit::ShakeForShot(Vector2 look) {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle || baseUnit->keyDicMain != battle->keyMainDicPlayerControl || !battle->cameraShake) return;
+    InfoGun* inUse = FindGun(baseUnit->infoUnit.idGunUse);
+    if (inUse) battle->cameraShake->ShakeCameraCustom(inUse->shakeDuration, inUse->shakeAmount, {-look.x, -look.y});
+}
+
+void OtherHelpUnit::ActiveBulletDirectionTargetUnitForward(int idGun, const InfoAttackUnit& record,
+                                                           float /*accuracy*/) {
+    const ForwardBullet* shot = ForwardBulletOfGun(idGun);
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!shot || !battle || !battle->controlPoolsGP) {
+        Log::Error("chua co type bullet nay : " + std::to_string(idGun));
+        return;
     }
+    BulletController* bullet = battle->controlPoolsGP->SpawnBullet(shot->kind);
+    if (!bullet) return;
+    const InfoUnitData& stats = baseUnit->infoUnit;
+    Vector2 facing = FacingDirection();
+    ActiveFireBulletDirection(2, idGun, record, *bullet, shot->speed, facing, 0.0f, baseUnit->baseUnitData.position,
+                              stats.bonusBounce, stats.rateDmgBounce, stats.rangeFindTargetBounce,
+                              stats.rangeFindTargetBounce, stats.bonusPiercing, stats.rateBaseDmgPiercing,
+                              stats.rateDmgPiercing, stats.rateDmgExtraShot);
+    ShakeForShot(LookDirection());
 }
 
 void OtherHelpUnit::GetDirectionBullet(Vector2& directionHit, float& rd, float accuracy) {

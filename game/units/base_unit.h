@@ -108,6 +108,12 @@ public:
 
     // ---- being hit, death, removal ----
     // One resolved hit; an unfilled (all-zero) record is ignored.
+    // Hit marks the hit path may show: blood (critical blood for a critical hit) on a body without resist to
+    // the attack or at low health, then a ground splash; the ground splash alone, thrown away from the hitter;
+    // an armour spark for a ranged hit on a ranged-resistant body in good health.
+    void CheckEffectHitBlood(const DmgIntoUnitData& dmg);
+    void CheckEffectBloodTrenDat(const DmgIntoUnitData& dmg);
+    void CheckEffectBulletHitArmor(const DmgIntoUnitData& dmg);
     void BeHitActive(ControlPlanAIData& controlPlanAIData, const DmgIntoUnitData& dmg);
     void CheckEffectHit(const DmgIntoUnitData& dmg);
     void CheckAddEffectBeAttack(int typeAttack, int raceAttack, float timeEffect);
@@ -154,6 +160,10 @@ public:
     void UpdateCountTimeDelay(float deltaTime);
     void UpdateMeSystemDPS(float deltaTime);
     void UpdateSystemDPS(float deltaTime);
+    // Single ticks the step does not run: a zombie's walk-in ends inside the battle area, and a unit beyond its
+    // side's target-finding limit tells its lookers to let go.
+    void UpdateMoveJoinBattle();
+    void UpdateKnockBackFindTarget();
     void ClearTarget();
     void ClearTargetActive();
     void ClearLockTarget();

@@ -18,6 +18,10 @@ namespace harrow {
 namespace {
 
 constexpr float kHpBarTimeScale = 3.0f;
+// Left edge of the span where a walking-in zombie counts as joined; the right edge is a setting.
+constexpr float kJoinBattleLeft = -60.0f;
+// Target-finding limits in boss mode and once the stage is finished.
+constexpr float kOpenFindTargetLimit = 60.0f;
 constexpr float kPowerDamageRate = 1.15f;
 constexpr float kProtectShare = 0.15f;
 
@@ -67,6 +71,31 @@ void BaseUnit::UpdateMeSystemDPS(float deltaTime) {
 
 void BaseUnit::UpdateSystemDPS(float deltaTime) {
     if (systemDPS) systemDPS->UpdateSystem(deltaTime);
+}
+
+void BaseUnit::UpdateMoveJoinBattle() {
+    if (!infoUnit.basedata.isZombie || mMoveJoinBattle) return;
+    const float x = GetTransform().Position().x;
+    if (x < kJoinBattleLeft || x > Config::xRightJoinBattle) return;
+    mMoveJoinBattle = true;
+    motitionData.UnActiveMoveJoinBattle();
+}
+
+void BaseUnit::UpdateKnockBackFindTarget() {
+    const bool open =
+        Config::typeModeInGame == Config::TYPE_MODE_BOSS || Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH;
+    const float left = open ? -kOpenFindTargetLimit : Config::xMinFindTarget;
+    const float right = open ? kOpenFindTargetLimit : Config::xMaxFindTarget;
+    const InfoMySelf* body = infoMyself.TryGet();
+    const float halfWidth = body ? body->basedata.widthHalf : 0.0f;
+    const float x = GetTransform().Position().x;
+    const int group = baseUnitData.myRace;
+    bool outside = false;
+    if (group == TypeManager::TAG_INDEX_ALLY) outside = x + halfWidth < left;
+    if (group == TypeManager::TAG_INDEX_ENEMY || group == TypeManager::TAG_INDEX_ZOMBIE) {
+        outside = x - halfWidth > right;
+    }
+    if (outside && !actionRvMyTarget.Empty()) actionRvMyTarget.Raise();
 }
 
 void BaseUnit::ClearTarget() {

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "game/config/pathfinding_in_bg_data.h"
 
 namespace harrow {
@@ -13,12 +14,18 @@ void PathfindingGridSetup::OnCreate() {
 
 void PathfindingGridSetup::OnDestroy() {
     if (Instance.TryGet() == this) Instance = nullptr;
+    PathfindingVisual* visual = pathfindingVisual.TryGet();
+    if (visual && pathfindingGrid && visual->GetGrid() == pathfindingGrid.get()) visual->SetGrid(nullptr);
 }
 
 void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight) {
+    PathfindingVisual* visual = pathfindingVisual.TryGet();
+    // The old grid goes with this build: the drawing must not hold on to it.
+    if (visual && pathfindingGrid && visual->GetGrid() == pathfindingGrid.get()) visual->SetGrid(nullptr);
     pathfindingGrid = std::make_unique<Grid<GridNode>>(
         sizeWidth, sizeHeight, SIZE_CELL_FINDPATH, originPosition,
         [](Grid<GridNode>& grid, int x, int y, int type) { return std::make_unique<GridNode>(grid, x, y, type); });
+    if (visual && visual->Owner().ActiveInHierarchy() && isShowRennder) visual->SetGrid(pathfindingGrid.get());
 }
 
 void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName) {

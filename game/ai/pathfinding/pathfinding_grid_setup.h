@@ -10,19 +10,22 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "game/ai/pathfinding/grid_node.h"
+#include "game/ai/pathfinding/pathfinding_visual.h"
 
 namespace harrow {
 
 struct PathfindingInBgData;
+class PathfindingVisual;
 
 class PathfindingGridSetup : public Component {
 public:
-    FIELDS(isShowRennder)
+    FIELDS(pathfindingVisual, isShowRennder)
 
     static constexpr float SIZE_CELL_FINDPATH = 0.5f;
     static constexpr const char* kPathPrefix = "Datas/Pathfinding/Pathfinding_";
 
-    // A new all-ground grid of that size at that origin, replacing any earlier one.
+    // A new all-ground grid of that size at that origin, replacing any earlier one; the debug drawing, when its
+    // object is active and isShowRennder is set, draws the new grid (it never keeps the old one).
     void SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight);
     // SetInfoFindpathGird from the file's size and origin, then the listed node types (later entries win) and
     // one change notice for cell (0, 0). Entries outside the grid are skipped and logged.
@@ -30,6 +33,8 @@ public:
 
     static inline Ref<PathfindingGridSetup> Instance;
 
+    // Debug drawing of the grid, set on the scene; may be none.
+    Ref<PathfindingVisual> pathfindingVisual;
     // None until the first build.
     std::unique_ptr<Grid<GridNode>> pathfindingGrid;
     bool isShowRennder = true;

@@ -13,11 +13,14 @@
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
 #include "game/battle/stage/control_stage.h"
+#include "game/combat/dmg_into_unit_data.h"
 #include "game/config/config.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/joystick.h"
 #include "game/units/base_unit.h"
+#include "game/units/display/hp_bar_unit.h"
+#include "game/units/info_my_self.h"
 #include "game/units/spawn/unit_factory.h"
 
 namespace harrow {
@@ -86,6 +89,39 @@ TEST_F(BattlePools, BloodFollowsTheSwitchAndTheAttackType) {
     float y = Shown()[1]->Position().y;
     EXPECT_GE(y, 0.4f) << "the armour spark stands in, 0.4 to 0.8 up";
     EXPECT_LE(y, 0.8f);
+}
+
+TEST_F(BattlePools, AUnitBleedsWithoutResistOrAtLowHealthAndSparksOnArmourOtherwise) {
+    SceneObject& battleObject = CreateObject("Battle");
+    battleObject.SetActive(false);
+    MainGamePlay& battle = battleObject.AddComponent<MainGamePlay>();
+    battle.controlPoolsGP = pools;
+    MainGamePlay::Instance = &battle;
+    struct Case {
+        int typeAttack;
+        int resist;
+        int hp;  // of 100; the low-health line is a third
+        size_t blood, sparks;
+    };
+    const Case cases[] = {
+        {TypeManager::ATTACK_TYPE_MELEE, 0, 100, 1, 0},          {TypeManager::ATTACK_TYPE_MELEE, 5, 100, 0, 0},
+        {TypeManager::ATTACK_TYPE_MELEE_KNOCKBACK, 5, 30, 1, 0}, {TypeManager::ATTACK_TYPE_RANGE, 5, 100, 0, 1},
+        {TypeManager::ATTACK_TYPE_RANGE, 5, 30, 1, 0},
+    };
+    for (const Case& c : cases) {
+        BaseUnit& unit = CreateObject("Unit").AddComponent<BaseUnit>();
+        unit.unitHpData.hp = c.hp;
+        unit.unitHpData.inverseMaxHP = 0.01f;
+        unit.infoUnit.basedata.meleeResist = unit.infoUnit.basedata.rangeResist = c.resist;
+        DmgIntoUnitData dmg;
+        dmg.typeAttack = c.typeAttack;
+        const size_t before = Shown().size();
+        unit.CheckEffectHitBlood(dmg);
+        EXPECT_EQ(Shown().size() - before, c.blood) << c.typeAttack << " resist " << c.resist << " hp " << c.hp;
+        unit.CheckEffectBulletHitArmor(dmg);
+        EXPECT_EQ(Shown().size() - before, c.blood + c.sparks) << c.typeAttack << " hp " << c.hp;
+    }
+    MainGamePlay::Instance = nullptr;
 }
 
 TEST_F(BattlePools, TheDirectionLineTurnsWithItsDirectionAndStandsBehindTheUnit) {

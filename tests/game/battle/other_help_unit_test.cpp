@@ -175,6 +175,22 @@ TEST_F(OtherHelpUnitTest, HitScanGunsHitTheFirstHostileInLineAndEmptyTheirMagazi
     }
 }
 
+TEST_F(OtherHelpUnitTest, TheBandRayFindsTheNearestBodyStandingOnTheShotsLine) {
+    OtherHelpUnit& help = Attacker({Shot(1)});
+    InfoAttackUnit record = Shot(1);
+    // The ray at y 0 crosses the nearer body too, but that body stands 0.8 higher: outside the 0.4 band.
+    BaseUnit& raised = Body(3.0f, TM::TAG_INDEX_ZOMBIE);
+    raised.GetTransform().SetPosition(Vector3{3.0f, 0.8f, 0.0f});
+    BaseUnit& onLine = Body(6.0f, TM::TAG_INDEX_ZOMBIE);
+    Body(8.0f, TM::TAG_INDEX_ZOMBIE);  // farther along the same line
+    Frames(1);
+    BoxCollider* hit = help.CheckRayCastZ(Vector2{1.0f, 0.0f}, 10.0f, false, record, false);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(&hit->Owner(), &onLine.infoMyself->Owner());
+    EXPECT_EQ(help.CheckRayCastZ(Vector2{-1.0f, 0.0f}, 10.0f, false, record, false), nullptr);
+    EXPECT_EQ(help.CheckRayCastZ(Vector2{1.0f, 0.0f}, 4.0f, false, record, false), nullptr);
+}
+
 TEST_F(OtherHelpUnitTest, AGunNotCarriedFiresNothingAndIsLogged) {
     OtherHelpUnit& help = Attacker({Shot(1)});
     help.baseUnit->infoUnit.idGunUse = 0;  // no gun in use: the record names gun 0

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/render/debug_lines.h"
 #include "game/ai/pathfinding/grid_node.h"
 #include "game/ai/pathfinding/pathfinding.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/ai/pathfinding/pathfinding_visual.h"
 #include "game/config/pathfinding_in_bg_data.h"
 #include "game/config/type_manager.h"
+#include "tests/game/battle/unit_test_scene.h"
 
 namespace harrow {
 namespace {
@@ -217,6 +220,53 @@ TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
     grid.GetXY(Vector3{-7.0f, -2.0f, 0.0f}, hx, hy);
     grid.GetXY(Vector3{9.0f, -2.0f, 0.0f}, sx, sy);
     EXPECT_FALSE(Solve(grid, {sx, sy}, {hx, hy}, TM::TYPE_UNIT_MOVE_GROUND).empty());
+}
+
+}  // namespace
+}  // namespace harrow
+
+namespace harrow {
+namespace {
+
+class PathGridDrawingTest : public UnitSceneTest {};
+
+TEST_F(PathGridDrawingTest, TheDrawingFollowsEachBuiltGridAndRedrawsAfterACellChange) {
+    SceneObject& object = CreateObject("Grid");
+    PathfindingGridSetup& setup = object.AddComponent<PathfindingGridSetup>();
+    PathfindingVisual& visual = object.AddComponent<PathfindingVisual>();
+    setup.pathfindingVisual = &visual;
+    Frames(1);
+    setup.SetInfoFindpathGird(Vector3{-2.0f, 1.0f, 0.0f}, 3, 2);
+    ASSERT_EQ(visual.GetGrid(), setup.pathfindingGrid.get());
+    ASSERT_EQ(visual.Mesh().size(), 6u);
+    // Square x * height + y: cell (2, 1), centred on its world position, ground's band of the strip.
+    const PathfindingVisual::Square& square = visual.Mesh()[5];
+    EXPECT_FLOAT_EQ(square.center.x, -1.0f);
+    EXPECT_FLOAT_EQ(square.center.y, 1.5f);
+    EXPECT_FLOAT_EQ(square.side, 0.5f);
+    EXPECT_FLOAT_EQ(square.uvMax.x, 0.25f);
+
+    setup.pathfindingGrid->GetGridObject(2, 1)->SetTypeNode(TM::NODE_FINDPATH_WALL);
+    EXPECT_TRUE(visual.updateMesh);
+    Frames(1);
+    EXPECT_FALSE(visual.updateMesh);
+    EXPECT_FLOAT_EQ(visual.Mesh()[5].uvMin.x, 0.25f);
+    EXPECT_FLOAT_EQ(visual.Mesh()[5].uvMax.y, 0.5f);
+
+    // Each painting lays one half-transparent box per cell.
+    DebugLines::Clear();
+    DebugLines::GizmoPainters().Raise();
+    ASSERT_EQ(DebugLines::GizmoBoxes().size(), 6u);
+    EXPECT_FLOAT_EQ(DebugLines::GizmoBoxes()[0].color.a, 0.5f);
+
+    // A rebuild hands over the new grid; with the drawing switched off the old one is dropped all the same.
+    setup.SetInfoFindpathGird(Vector3{}, 4, 4);
+    EXPECT_EQ(visual.Mesh().size(), 16u);
+    setup.isShowRennder = false;
+    setup.SetInfoFindpathGird(Vector3{}, 2, 2);
+    EXPECT_EQ(visual.GetGrid(), nullptr);
+    EXPECT_TRUE(visual.Mesh().empty());
+    DebugLines::Clear();
 }
 
 }  // namespace

@@ -243,6 +243,56 @@ TEST_F(UnitLifeTest, OnlyAlliesTakePowerUps) {
     EXPECT_FALSE(enemy.isPWDMG || enemy.isPWSpeed);
 }
 
+TEST_F(UnitLifeTest, AWalkingInZombieJoinsOnceInsideTheBattleAreaAndLosesItsWalkInSpeed) {
+    struct Case {
+        bool zombie;
+        float x;
+        bool joins;
+    };
+    const Case cases[] = {{true, 12.0f, false}, {true, 9.0f, true}, {true, -61.0f, false}, {false, 0.0f, false}};
+    for (const Case& c : cases) {
+        BaseUnit& unit = MakeUnit(10);
+        unit.infoUnit.basedata.isZombie = c.zombie;
+        unit.mMoveJoinBattle = false;
+        unit.motitionData.ActiveMoveJoinBattle(0.4f);
+        unit.GetTransform().SetPosition(Vector3{c.x, 0.0f, 0.0f});
+        unit.UpdateMoveJoinBattle();
+        EXPECT_EQ(unit.mMoveJoinBattle, c.joins) << c.x;
+        EXPECT_FLOAT_EQ(unit.motitionData.speedJoinBattle, c.joins ? 0.0f : 0.4f) << c.x;
+    }
+}
+
+TEST_F(UnitLifeTest, AUnitBeyondItsSidesTargetLimitMakesItsLookersLetGo) {
+    struct Case {
+        int group;
+        float x;
+        int mode;
+        bool raised;
+    };
+    // Half width 0.5: an ally is out once its right edge passes -7.88, an enemy once its left edge passes 7.36.
+    const Case cases[] = {
+        {TypeManager::TAG_INDEX_ALLY, -8.5f, 0, true},
+        {TypeManager::TAG_INDEX_ALLY, -8.3f, 0, false},
+        {TypeManager::TAG_INDEX_ZOMBIE, 7.9f, 0, true},
+        {TypeManager::TAG_INDEX_ENEMY, 7.8f, 0, false},
+        {TypeManager::TAG_INDEX_ZOMBIE, 20.0f, Config::TYPE_MODE_BOSS, false},
+        {TypeManager::TAG_INDEX_ALLY, 20.0f, 0, false},
+        {TypeManager::TAG_INDEX_WILD, 20.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        Config::typeModeInGame = c.mode;
+        BaseUnit& unit = MakeUnit(10);
+        unit.baseUnitData.myRace = c.group;
+        unit.infoMyself->basedata.widthHalf = 0.5f;
+        unit.GetTransform().SetPosition(Vector3{c.x, 0.0f, 0.0f});
+        int raised = 0;
+        unit.actionRvMyTarget.Add([&raised] { raised++; });
+        unit.UpdateKnockBackFindTarget();
+        EXPECT_EQ(raised, c.raised ? 1 : 0) << c.group << " at " << c.x;
+    }
+    Config::typeModeInGame = 0;
+}
+
 TEST_F(UnitLifeTest, ATargetOfZeroOrLessMeansNoneAndNoTargetTimeIsCapped) {
     BaseUnitData data = BaseUnitData::defaultNew();
     data.ResetValue();
