@@ -213,7 +213,7 @@ void ToolCreateStageMapPanel::ActiveRightTouch(int index) {
     const Marker m = markers_[static_cast<size_t>(index)];
     if (m.spawn) ShowPopupEditInfoPosSpawn(m.spawn);
     if (m.unit) ShowStartUnit(m.unit);
-    if (m.door) ShowDoor(m.door);
+    if (m.door) ShowPopupInfoDoor(m.door);
 }
 
 }  // namespace harrow

@@ -61,11 +61,11 @@ void ToolCreateStageMapPanel::BuildBar() {
         x += w + kGap;
         return b;
     };
-    add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
-    add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
-    add("Waves", [this] { ShowWaves(kNormal); });
-    add("Bg", [this] { ChooseBackground(); });
-    add("Door", [this] {
+    btnShowStage = &add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
+    btnShowPosSpawn = &add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
+    btnShowWave = &add("Waves", [this] { ShowWaves(); });
+    btnShowBG = &add("Bg", [this] { ChooseBackground(); });
+    btnShowDoor = &add("Door", [this] {
         ChooseDoor([this](int type) {
             AddMarker(MarkerKind::Door, nullptr, nullptr, session_.AddDoor(type));
             MoveRig(0.0f, 0.0f);
@@ -73,19 +73,19 @@ void ToolCreateStageMapPanel::BuildBar() {
     });
     add(
         "Save", [this] { SaveStageMap(); }, "Ui/ButtonGreen");
-    add("Add unit", [this] {
+    btnAddUnitStart = &add("Add unit", [this] {
         ChooseUnit(false, [this](int id) {
             AddMarker(MarkerKind::Unit, nullptr, session_.AddStartUnit(id), nullptr);
             MoveRig(0.0f, 0.0f);
         });
     });
-    Button& base = add("Add base", [this] {
+    btnAdd1002 = &add("Add base", [this] {
         ChooseUnit(true, [this](int skin) {
             AddMarker(MarkerKind::Unit, nullptr, session_.AddBase(skin), nullptr);
             MoveRig(StageSession::kBaseX, StageSession::kBaseY);
         });
     });
-    base.Owner().SetActive(!ConfigGP::listId1002.empty());
+    btnAdd1002->Owner().SetActive(!ConfigGP::listId1002.empty());
     if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
     add(
         "Save & try",
@@ -93,14 +93,13 @@ void ToolCreateStageMapPanel::BuildBar() {
             if (SaveStageMap()) LoadGamePlayScreen();
         },
         "Ui/ButtonOrange");
-    Ref<Button> unitsRef(&add("Hide Unit S", {}));
-    unitsRef->clicked.Add(this, [this, unitsRef] {
-        if (unitsRef) ToggleMarkers(MarkerKind::Unit, *unitsRef);
+    btnShowHideUnitStart = &add("Hide Unit S", {});
+    btnShowHideUnitStart->clicked.Add(this, [this] {
+        if (btnShowHideUnitStart) ToggleMarkers(MarkerKind::Unit, *btnShowHideUnitStart);
     });
-    Button& spawns = add("Hide Pos", {});
-    Ref<Button> spawnsRef(&spawns);
-    spawns.clicked.Add(this, [this, spawnsRef] {
-        if (spawnsRef) ToggleMarkers(MarkerKind::Spawn, *spawnsRef);
+    btnShowHidePosSpawn = &add("Hide Pos", {});
+    btnShowHidePosSpawn->clicked.Add(this, [this] {
+        if (btnShowHidePosSpawn) ToggleMarkers(MarkerKind::Spawn, *btnShowHidePosSpawn);
     });
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
@@ -174,7 +173,7 @@ void ToolCreateStageMapPanel::LoadGamePlayScreen() {
 }
 
 void ToolCreateStageMapPanel::ToggleMarkers(MarkerKind kind, Button& button) {
-    bool& shown = kind == MarkerKind::Unit ? showUnits_ : showSpawns_;
+    bool& shown = kind == MarkerKind::Unit ? isShowUnitStart : isShowPosSpawn;
     shown = !shown;
     const std::string what = kind == MarkerKind::Unit ? "Unit S" : "Pos";
     EditorUi::SetLabel(button, (shown ? "Hide " : "Show ") + what);

@@ -12,10 +12,13 @@
 #include "engine/scene/component.h"
 #include "tools/editor/model/path_grid.h"
 #include "tools/editor/model/stage_session.h"
+#include "tools/editor/screens/door_popups.h"
 #include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/popup_edit_enemy_start.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
+#include "tools/editor/screens/wave_popups.h"
 
 namespace harrow {
 
@@ -24,6 +27,7 @@ class Camera;
 class Rectangle;
 class Sprite;
 class Text;
+class TextInput;
 
 // One cell of a chooser: what it returns, its label and its picture, if any.
 struct ChooserItem {
@@ -50,8 +54,14 @@ private:
         std::shared_ptr<InfoEnemyWave> unit;
         std::shared_ptr<InfoDoor> door;
     };
-    // Tabs of the wave list; the numbers the unit entry form uses for its wave uses.
-    enum WaveTab { kNormal = 2, kEvent = 3, kTrigger = 4 };
+    // Where a unit entry lives: a start unit, or an entry of a normal, event or trigger wave (the wave list's tabs
+    // use the same numbers).
+    enum UnitWhere {
+        INFO_UNIT_WHERE_START = 1,
+        INFO_UNIT_WHERE_WAVE_NORMAL = 2,
+        INFO_UNIT_WHERE_WAVE_EVENT = 3,
+        INFO_UNIT_WHERE_WAVE_TRIGGER = 4
+    };
 
     // Frame and bar (stage_editor_screen.cpp).
     void BuildFrame();
@@ -97,6 +107,9 @@ private:
     void DrawMarkerPieces(const Marker& marker, Transform& t);
     void RemoveMarkerOf(const void* record);
     void RedrawMarkersOf(const void* record);
+    void ActiveDeleteDoor(const InfoDoor* door) { RemoveMarkerOf(door); }
+    // Redraws the door's marker: its size, picture and label follow the record.
+    void RefreshDoor(const InfoDoor* door) { RedrawMarkersOf(door); }
     void MoveRig(float x, float y);
     void CopyMarkerPositions();
     void ActiveRightTouch(int index);
@@ -119,13 +132,14 @@ private:
     void ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
 
     // Waves (wave_popups.cpp).
+    friend class PopupAllWave;
+    friend class PopupEditWave;
+    friend class PopupCreateTypeWave;
+    friend class PopupEditUnitInWave;
     void BuildWavePopups();
-    // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
-    void UnitSummary(Rectangle& row, const InfoWave& wave, Box box);
-    void ShowWaves(int tab);
-    std::vector<std::shared_ptr<InfoWave>>* WavesOfTab(int tab);
-    void ShowWaveEdit(const std::shared_ptr<InfoWave>& wave);
-    void ShowWaveUnits(const std::shared_ptr<InfoWave>& wave);
+    void ShowWaves();
+    void RefreshListShowListWave();
+    void RefreshListShowEditUnitInWave();
 
     // Unit entry form and doors (entry_form.cpp, door_popup.cpp).
     struct EntryForm {
@@ -134,37 +148,41 @@ private:
         int use;
         // Rebuilds the form's popup after a change of its shape.
         std::function<void()> again;
+        PopupEditEnemyStart* widgets;
     };
     void EntryHeader(Rectangle& form, const EntryForm& f);
     float EntryPlace(Rectangle& form, const EntryForm& f, float x);
-    void EntryStats(Rectangle& form, InfoEnemyWave& entry);
+    void EntryStats(Rectangle& form, const EntryForm& f);
     float EntryConditions(Rectangle& form, const EntryForm& f, float y);
     float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
-                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use);
+                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use, PopupEditEnemyStart& widgets);
     void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
+    friend class PopupEdotDoor;
     void BuildDoorPopup();
-    void ShowDoor(const std::shared_ptr<InfoDoor>& door);
-    float DoorStages(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
-    float DoorConditions(Rectangle& popup, const std::shared_ptr<InfoDoor>& door, float y);
-    float ConditionRow(Transform& parent, float y, const std::shared_ptr<DKTriggerWave>& condition, bool door,
-                       std::function<void()> remove);
+    void ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door);
+    // Builds a condition row's widgets into `row`; a door row offers only the cleared-stage kind. `remove` is the
+    // delete button's action, when the caller has one at hand.
+    float ConditionRow(Transform& parent, float y, DKTriggerRow& row, const std::shared_ptr<DKTriggerWave>& condition,
+                       bool door, std::function<void()> remove = {});
     // A numeric input bound to a field: nonsense is reported and leaves the field.
-    void IntField(Transform& parent, Box box, const std::string& name, int& field);
-    void FloatField(Transform& parent, Box box, const std::string& name, float& field);
+    TextInput& IntField(Transform& parent, Box box, const std::string& name, int& field);
+    TextInput& FloatField(Transform& parent, Box box, const std::string& name, float& field);
+    // The same for a field found when the text is typed; nothing is written while it gives none.
+    TextInput& FloatInput(Transform& parent, Box box, const std::string& name, std::function<float*()> field);
 
     EditorUi ui_{*this};
     StageSession session_;
     DragCamera drag_;
     std::vector<Marker> markers_;
-    bool showUnits_ = true;
-    bool showSpawns_ = true;
-    int waveTab_ = kNormal;
-    std::shared_ptr<InfoWave> waveShown_;
+    bool isShowUnitStart = true;
+    bool isShowPosSpawn = true;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_;
     Ref<Text> status_;
     Ref<Button> back_;
+    Ref<Button> btnShowStage, btnShowPosSpawn, btnShowWave, btnShowBG, btnShowDoor, btnAddUnitStart, btnAdd1002;
+    Ref<Button> btnShowHideUnitStart, btnShowHidePosSpawn;
     Ref<Button> chooserClose_;
     Ref<Camera> camera_;
     Ref<Transform> rig_;
@@ -181,8 +199,10 @@ private:
     Ref<Rectangle> chooser_, chooserRows_;
     PopupCreatePosSpawn popupCreatePosSpawn;
     PopupEditInfoPosSpawn popupEditInfoPosSpawn;
-    Ref<Rectangle> waveList_, waveRows_, waveEdit_, createTrigger_, waveUnits_, waveUnitRows_;
-    Ref<Rectangle> startUnit_, startUnitBody_, doorPopup_, doorBody_;
+    PopupEdotDoor popupEdotDoor;
+    PopupAllWave popupAllWave;
+    PopupEditEnemyStart popupEditEnemyStart;
+    Ref<Rectangle> startUnit_, startUnitBody_;
 };
 
 }  // namespace harrow
