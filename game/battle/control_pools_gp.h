@@ -17,6 +17,8 @@
 #include "engine/scene/component.h"
 #include "framework/core/custom_pool.h"
 #include "framework/core/pools_container.h"
+// Complete for the scene reader of the water bomb template field.
+#include "game/combat/surfaces/water_boom.h"
 
 namespace harrow {
 
@@ -42,7 +44,6 @@ class SpeechUnit;
 class TextHelpUnit;
 class TextLostHp;
 class Transform;
-class WaterBoom;
 struct InfoAttackUnit;
 struct InfoItemDieData;
 struct InfoUnitData;
@@ -85,7 +86,8 @@ public:
            mExplosionVehicle, mBulletHitGroundMask, mEffectU37, mBulletShell, mDropItemDie, mSpeechBubble, mAreaOil,
            mAreaFire1, mSmallFire1Template, mAreaWater, mAreaIce, mAreaSmoke, mLighting, mAreaThunder, mAreaMedkit,
            mBoomSkill, mNitroSkill, mEffectPoison, mEffectBurnFire, mEffectThunder, mEffectStun, mEffectFreeze,
-           mEffectRegenHp, mEffectPWUnit, mBoom14, mBox22, mChaiThuoc47, mBoomU48, mArrowRainU41, maxCountHitBullet)
+           mEffectRegenHp, mEffectPWUnit, mBoom14, mBox22, mChaiThuoc47, mBoomU48, mArrowRainU41, mWaterBoom,
+           maxCountHitBullet)
 
     ControlPoolsGP();
     ~ControlPoolsGP() override;
@@ -123,7 +125,7 @@ public:
     void Release(AnimUnitSkillBasic& pObj);
     void Release(AnimSpineEffectPlay& pObj);
     void Release(BaseUnit& pObj);
-    // No pool is built for these three; see the battle documentation.
+    // No pool is built for these two; see the battle documentation.
     void Release(ItemBoomSkill& pObj);
     void Release(FXPartSpread& pObj);
     void Release(WaterBoom& pObj);
@@ -255,6 +257,9 @@ public:
     Ref<EffectPWBuff> mEffectPWUnit;
     // One template per thrown skill item kind; nothing in the battle takes from them.
     Ref<ItemBoomSkill> mBoom14, mBox22, mChaiThuoc47, mBoomU48, mArrowRainU41;
+    // Water bombs, pooled from the first drop on.
+    Ref<WaterBoom> mWaterBoom;
+    std::unique_ptr<CustomPool<WaterBoom>> poolWaterBoom;
     std::unique_ptr<CustomPool<RangeAtkCB>> mRangeAtkCBPool;
     std::unique_ptr<CustomPool<LineDirecAtk>> mLineDirecAtkPool;
     std::unique_ptr<CustomPool<TextHelpUnit>> txtHelpPool;

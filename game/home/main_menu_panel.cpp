@@ -17,6 +17,7 @@
 #include "game/meta/currencies_group.h"
 #include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
+#include "game/meta/meta_ids.h"
 #include "game/meta/misc_group.h"
 #include "game/meta/shop_items_group.h"
 #include "game/meta/talents_group.h"
@@ -206,21 +207,27 @@ void MainMenuPanel::PlaceBackButton() {
     }
 }
 
+// Checked every frame: a countdown saved before a restart is corrected only at its first tick, which may end it
+// and fill the stamina between two seconds of this display. Full stamina shows no countdown.
 Routine MainMenuPanel::StaminaCountdown() {
     if (m_TxtStaminaCountdown) m_TxtStaminaCountdown->SetText("");
     co_await Seconds{1.0f};
+    int64_t shown = 0;
     while (true) {
         GameData* data = GameData::Instance();
-        int64_t seconds = data && data->Initialized() ? data->CurrenciesGroup().StaminaRegenCountdown() : 0;
+        bool regenerating =
+            data && data->Initialized() && data->CurrenciesGroup().TotalStamina() < Constants::MAX_STAMINA;
+        int64_t seconds = regenerating ? data->CurrenciesGroup().StaminaRegenCountdown() : 0;
         if (seconds <= 0) {
             m_DisplayCooldownTimer = false;
             if (m_TxtStaminaCountdown) m_TxtStaminaCountdown->SetText("");
             co_return;
         }
         m_DisplayCooldownTimer = true;
-        if (m_TxtStaminaCountdown)
+        if (m_TxtStaminaCountdown && seconds != shown)
             m_TxtStaminaCountdown->SetText(TimeHelper::FormatHHMMss(static_cast<double>(seconds), true));
-        co_await Seconds{1.0f};
+        shown = seconds;
+        co_await NextFrame{};
     }
 }
 

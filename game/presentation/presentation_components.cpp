@@ -38,6 +38,7 @@
 #include "game/presentation/spine_anim_unit_1001.h"
 #include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
+#include "game/presentation/target_pos_drag.h"
 #include "game/presentation/text_lost_hp.h"
 #include "game/units/action_unit.h"
 #include "game/units/info_my_self.h"
@@ -93,6 +94,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<CameraShake>("CameraShake");
     RegisterComponent<BasicCameraFollow>("BasicCameraFollow");
     RegisterComponent<Joystick>("Joystick");
+    RegisterComponent<TargetPosDrag>("TargetPosDrag");
     RegisterComponent<ControlSkillUnit>("ControlSkillUnit");
     RegisterComponent<DropItemDie>("DropItemDie");
     RegisterComponent<PartDrop>("PartDrop");

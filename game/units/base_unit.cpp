@@ -218,6 +218,8 @@ void BaseUnit::SetInfoUnitActive(const std::shared_ptr<InfoEnemyWave>& info, boo
     }
     CheckTriggerTalkHelp(TypeManager::TYPE_TRIGGERWAVE_START, 1.0f);
     if (infoUnit.basedata.id == Config::ID_CB_BASE_ZOMBIE) SetupZombieBase(*this, info->idSkin);
+    // The allies' vehicle of the stage is the battle's reference unit unless the scene names one.
+    if (infoUnit.basedata.id == Config::ID_CB_BASE_ALLY && battle && !battle->baseUnitA) battle->baseUnitA = this;
 }
 
 void BaseUnit::SetInfoUnitGetData(int id, int idGroup) {

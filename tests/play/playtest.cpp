@@ -24,6 +24,23 @@ using namespace harrow;
 // The boot clock counts from this instant, so that a later --clock on the same data folder reads as time
 // passed with the device running.
 const DateTime kBootInstant(2026, 1, 1);
+// The boot clock a run on a data folder ended at. A boot clock that went back reads to the game as a device
+// restart with all of its uptime passed, so a run at the same or an earlier --clock starts where the last one
+// ended: the wall clock was set back, the device kept running.
+const char* kBootMark = "playtest_boot_millis";
+
+int64_t LastBootMillis(const std::string& dataDir) {
+    std::ifstream in(fs::path(dataDir) / kBootMark);
+    int64_t millis = 0;
+    if (!(in >> millis) || millis < 0) return 0;
+    return millis;
+}
+
+void KeepBootMillis(const std::string& dataDir, int64_t millis) {
+    std::ofstream out(fs::path(dataDir) / kBootMark, std::ios::trunc);
+    out << millis << '\n';
+    if (!out) std::fprintf(stderr, "cannot write the boot clock mark in %s\n", dataDir.c_str());
+}
 
 std::string TemporaryFolder(const char* what) {
     std::string pattern = (fs::temp_directory_path() / (std::string("playtest-") + what + "-XXXXXX")).string();
@@ -108,6 +125,7 @@ int main(int argc, char** argv) {
     for (auto* folder : {&setup.options.dataDir, &setup.options.desktopDir}) {
         if (folder->empty()) temporary.push_back(*folder = TemporaryFolder("data"));
     }
+    if (int64_t last = LastBootMillis(setup.options.dataDir); last > clock->BootMillis()) clock->SetBoot(last);
     if (shots.empty()) temporary.push_back(shots = TemporaryFolder("shots"));
     std::error_code madeShots;
     fs::create_directories(shots, madeShots);
@@ -137,6 +155,7 @@ int main(int argc, char** argv) {
             }
             int exceptions = Log::Count(LogType::Exception);
             app.Shutdown();
+            KeepBootMillis(setup.options.dataDir, clock->BootMillis());
             if (Log::Count(LogType::Exception) > exceptions) {
                 std::fprintf(stderr, "%s: the game logged an exception while quitting\n", scriptPath.c_str());
                 status = 1;

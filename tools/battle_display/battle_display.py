@@ -100,26 +100,41 @@ def video_icon(x):
     return picture("Video", HUD_ART + "video", rect((0, 0.5), (x, 4), (72, 72)))
 
 
+def picked_ability_row(name="Ability"):
+    """A picked ability in the pause popup: its medallion and name on a card, display only."""
+    row = Node(name, rect(size=(324, 72)), [image("Ui/Art/CardBlue", sliced=True, raycast=True), {"type": "Button"}], [
+        picture("Icon", HUD_ART + "ability_1", rect((0, 0.5), (12, 0), (56, 56), pivot=(0, 0.5))),
+        label("Name", "Ability", rect((0, 0.5), (78, 0), (236, 60), pivot=(0, 0.5)), 30, 3, col=colour(CREAM)),
+    ])
+    row.components.append({"type": "ItemPickAbilitySkill", "m_Btn": row.ref("Button"), "icon": row.children[0].ref("Image"),
+                           "txtName": row.children[1].ref("Text")})
+    return row
+
+
 def pause_popup():
     comp = {"type": "PauseGamePopup"}
-    root, panel = popup("PausePopup", comp, (1160, 820), "PAUSED", "Blue")
-    panel.add(label("AbilitiesTitle", "Abilities", rect((0.5, 1), (0, -120), (900, 50)), 40, 4, col=colour(GOLD)))
-    cells = panel.add(grid("Abilities", rect((0.5, 1), (0, -260), (1040, 210)), (150, 190), 14, 6))
-    row = cells.add(ability_card("Ability", (150, 190), description=False))
-    panel.add(label("Stats", "", rect((0.5, 0.5), (0, -70), (1000, 110)), 29, 4, col=colour(CREAM), wrap=True,
-                    body=True))
+    root, panel = popup("PausePopup", comp, (1160, 940), "PAUSED", "Blue")
+    panel.add(label("AbilitiesTitle", "Abilities", rect((0.5, 1), (0, -110), (900, 50)), 40, 4, col=colour(GOLD)))
+    # Up to twelve picked abilities show in three columns.
+    well = panel.add(Node("AbilitiesWell", rect((0.5, 1), (0, -156), (1060, 364), pivot=(0.5, 1)),
+                          [image("Ui/Art/Well", sliced=True)]))
+    cells = well.add(grid("Abilities", fill((18, 18, 18, 18)), (324, 72), 12, 3))
+    cells.components[0]["childAlignment"] = 1
+    row = cells.add(picked_ability_row())
+    stats = panel.add(label("Stats", "", rect((0.5, 1), (0, -534), (1100, 100), pivot=(0.5, 1)), 30, 4,
+                            col=colour(CREAM), wrap=True, body=True))
     toggles = []
     for i, name in enumerate(("Music", "Sound", "Vibration")):
-        toggles.append(panel.add(Node(name, rect((0.5, 0.5), (-370 + 370 * i, -170), (320, 64)),
+        toggles.append(panel.add(Node(name, rect((0.5, 0.5), (-370 + 370 * i, -212), (320, 64)),
                                       template="Ui/Checkbox", sets={"Label:Text": {"text": name, "fontSize": 34},
                                                                     ".:Toggle": {"isOn": True}})))
-    home = panel.add(button("Home", "Red", rect((0.5, 0), (-360, 60), (300, 120), pivot=(0.5, 0)), "Home", 46))
-    replay = panel.add(button("Replay", "Orange", rect((0.5, 0), (0, 60), (300, 120), pivot=(0.5, 0)), "Replay", 46))
-    resume = panel.add(button("Resume", "Green", rect((0.5, 0), (360, 60), (300, 120), pivot=(0.5, 0)), "Resume", 46))
+    home = panel.add(button("Home", "Red", rect((0.5, 0), (-360, 50), (300, 120), pivot=(0.5, 0)), "Home", 46))
+    replay = panel.add(button("Replay", "Orange", rect((0.5, 0), (0, 50), (300, 120), pivot=(0.5, 0)), "Replay", 46))
+    resume = panel.add(button("Resume", "Green", rect((0.5, 0), (360, 50), (300, 120), pivot=(0.5, 0)), "Resume", 46))
     comp.update({"m_TogMusic": toggles[0].ref("Toggle"), "m_TogSFX": toggles[1].ref("Toggle"),
                  "m_TogVibration": toggles[2].ref("Toggle"), "m_BtnReplay": replay.ref("Button"),
                  "m_BtnMenu": home.ref("Button"), "m_BtnResume": resume.ref("Button"),
-                 "txtDebugStatsHero": panel.children[3].ref("Text"), "mRectSkillPickContainer": cells.ref("Rectangle"),
+                 "txtDebugStatsHero": stats.ref("Text"), "mRectSkillPickContainer": cells.ref("Rectangle"),
                  "mListItemSkillPick": [row.ref("ItemPickAbilitySkill")]})
     return root
 

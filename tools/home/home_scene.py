@@ -126,8 +126,9 @@ def campaign_page(map_views):
 
 def talent_page():
     page = Node("Talent", rect(size=(PAGE_WIDTH, 800)), [])
-    main = page.add(Node("Main", rect(size=(1920, 800)), []))
-    header = main.add(Node("Hero", rect((0.5, 1), (0, -16), (900, 96), pivot=(0.5, 1)), [], [
+    # Main spans the page's height: on a tall screen the grid below the header takes more rows of cards.
+    main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
+    header = main.add(Node("Hero", rect((0.5, 1), (0, -10), (900, 96), pivot=(0.5, 1)), [], [
         Node("Attack", rect((0.5, 0.5), (-230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
             label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour(GOLD)),
@@ -137,7 +138,7 @@ def talent_page():
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour("#ff8a8a")),
             picture("Icon", ART + "talent_1", rect((0, 0.5), (60, 0), (72, 72)))]),
     ]))
-    grid = main.add(Node("Grid", rect((0.5, 0.5), (0, -56), (1800, 680)),
+    grid = main.add(Node("Grid", rect((0.5, 0), (0, -58), (1800, -116), anchor_max=(0.5, 1)),
                          [{"type": "GridLayout", "cellSize": {"x": 430, "y": 330},
                            "cellSpacing": {"x": 20, "y": 20}, "constraint": 1, "constraintCount": 4,
                            "childAlignment": 4}]))

@@ -46,7 +46,7 @@ def talent_card():
         Node("Medal", rect((0, 1), (82, -96), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
             picture("Icon", ART + "talent_1", rect(size=(82, 82))),
         ]),
-        label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 29, 3),
+        label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 26, 3),
         label("Stat", "+0 Health", rect((0, 1), (156, -112), (262, 76), pivot=(0, 0.5)), 26, 3,
               col=colour(CREAM), wrap=True, body=True),
         button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
@@ -61,7 +61,8 @@ def talent_card():
              ], active=False),
         label("Message", "", rect((0, 0), (156, 158), (262, 40), pivot=(0, 0.5)), 26, 3, col=colour("#ff8a8a"),
               body=True),
-        picture("CanUpgrade", ART + "alert", rect((1, 1), (-14, -14), (56, 56)), aspect=True),
+        # On the frame's corner, clear of the name.
+        picture("CanUpgrade", ART + "alert", rect((1, 1), (6, 6), (56, 56)), aspect=True),
     ])
 
 

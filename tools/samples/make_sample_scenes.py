@@ -87,12 +87,12 @@ ANIMATOR = {"type": "SpriteAnimator", "controller": "@Anim/Samples/panel"}
 
 # ---- ExampleScene --------------------------------------------------------------------------------------------
 
-def sample_panel(name, kind, title, body, size=(760, 460), pos=(0, 40), extra=None, children=()):
+def sample_panel(name, kind, title, body, size=(760, 460), pos=(0, 40), extra=None, children=(), close_y=70,
+                 body_rect=None):
     n = framed(name, rect((0.5, 0.5), pos, size), title, [])
-    n.add(label("Body", body, rect((0.5, 0.5), (0, 10), (size[0] - 100, size[1] - 200)), 30, col=colour(CREAM),
-                wrap=True, body=True))
-    close = n.add(button_node("Close", "Red", rect((0.5, 0), (0, 70), (240, 90)), "Close", "Button" if False else
-                              "SimpleButton", 36))
+    n.add(label("Body", body, body_rect or rect((0.5, 0.5), (0, 10), (size[0] - 100, size[1] - 200)), 32,
+                col=colour(CREAM), wrap=True, body=True))
+    close = n.add(button_node("Close", "Red", rect((0.5, 0), (0, close_y), (240, 90)), "Close", "SimpleButton", 36))
     comp = {"type": kind, "enableFXTransition": True, "btnBack": close.ref("SimpleButton"), "mAnimator": n.ref()}
     comp.update(extra or {})
     n.components.append(ANIMATOR)
@@ -182,13 +182,15 @@ def example_scene():
                    rect((0.5, 1), (0, -120), (1400, 50), pivot=(0.5, 1)), 30, col=colour(CREAM), body=True))
     back = root.add(button_node("GlobalBack", "Orange", rect((0, 1), (150, -80), (220, 96)), "Back", "JustButton"))
     back.active = False
+    # Panel 1's own stack shows in its lower half, between its open buttons and its close button.
+    nested_body = rect((0.5, 1), (0, -100), (640, 84), pivot=(0.5, 1))
     p1a = sample_panel("Panel1A", "Panel1A", "Panel 1A", "Pushed on Panel 1's own stack, keeping Panel 1 under it.",
-                       (600, 380), (-120, -20))
+                       (840, 300), (0, -35), close_y=22, body_rect=nested_body)
     p1b = sample_panel("Panel1B", "Panel1B", "Panel 1B", "Also on Panel 1's stack: opening it hides 1A and keeps it.",
-                       (600, 380), (120, -40))
-    p1 = sample_panel("Panel1", "Panel1", "Panel 1", "", (900, 560), (0, 30))
-    b1a = p1.add(button_node("Open1A", "Blue", rect((0.5, 0.5), (-170, 40), (300, 100)), "Open 1A"))
-    b1b = p1.add(button_node("Open1B", "Purple", rect((0.5, 0.5), (170, 40), (300, 100)), "Open 1B"))
+                       (840, 300), (0, -35), close_y=22, body_rect=nested_body)
+    p1 = sample_panel("Panel1", "Panel1", "Panel 1", "", (960, 660), (0, 20), close_y=30)
+    b1a = p1.add(button_node("Open1A", "Blue", rect((0.5, 0.5), (-170, 180), (300, 100)), "Open 1A"))
+    b1b = p1.add(button_node("Open1B", "Purple", rect((0.5, 0.5), (170, 180), (300, 100)), "Open 1B"))
     p1.add(p1a)
     p1.add(p1b)
     p1.components[-1].update({"mBtnPanel1A": b1a.ref("SimpleButton"), "mBtnPanel1B": b1b.ref("SimpleButton"),

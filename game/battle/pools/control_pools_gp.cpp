@@ -10,6 +10,7 @@
 #include "game/battle/pools/pooled_effects.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/stage/control_stage.h"
+#include "game/combat/surfaces/water_boom.h"
 
 namespace harrow {
 namespace {

@@ -157,8 +157,22 @@ void ControlPoolsGP::CreateSkillNitro(Vector3 pos) {
     DropBomb(*this, mNitroSkill, SkillBoomItem::ID_NITRO, pos, "mNitroSkill");
 }
 
-// Water bombs are not pooled: nothing in the battle spawns one, so a spent bomb is only switched off.
+// Logged and skipped when the scene sets no water bomb template.
+void ControlPoolsGP::CreateSkillBoomWater(Vector3 pos) {
+    WaterBoom* prefab = mWaterBoom.TryGet();
+    if (!prefab) {
+        Log::Error("ControlPoolsGP: no bomb template set for mWaterBoom");
+        return;
+    }
+    if (!poolWaterBoom) poolWaterBoom = std::make_unique<CustomPool<WaterBoom>>(*prefab, 1, &GetTransform());
+    WaterBoom& bomb = poolWaterBoom->Spawn(pos, true);
+    bomb.GetTransform().SetRotation(Quaternion::Identity());
+    bomb.SetInfoData(WaterBoom::kWaterBombUnit);
+}
+
+// A bomb that did not come from the pool is only switched off.
 void ControlPoolsGP::Release(WaterBoom& pObj) {
+    if (poolWaterBoom) poolWaterBoom->Release(pObj);
     pObj.Owner().SetActive(false);
 }
 

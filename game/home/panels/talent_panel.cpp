@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rectangle.h"
 #include "framework/core/component_extension.h"
 #include "game/home/hero_info.h"
 #include "game/home/main_menu_panel.h"
@@ -84,6 +86,26 @@ void TalentPanel::Refresh() {
         card.Init(*row);
     }
     RefreshHeroInfo();
+}
+
+int TalentPanel::FittingColumns(int cards, Vector2 area, Vector2 cell, Vector2 spacing) {
+    constexpr int kMostColumns = 4;
+    for (int columns = 1; columns < kMostColumns; ++columns) {
+        int rows = (cards + columns - 1) / columns;
+        float width = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * spacing.x;
+        float height = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * spacing.y;
+        if (width <= area.x && height <= area.y) return columns;
+    }
+    return kMostColumns;
+}
+
+void TalentPanel::Update() {
+    if (m_TalentViews.empty() || !m_TalentViews[0]) return;
+    auto* area = dynamic_cast<Rectangle*>(m_TalentViews[0]->GetTransform().Parent());
+    GridLayout* grid = area ? area->Owner().GetComponent<GridLayout>() : nullptr;
+    if (!grid || grid->constraint != GridConstraint::FixedColumns) return;
+    int cards = static_cast<int>(grid->LaidOutChildren().size());
+    grid->constraintCount = FittingColumns(cards, area->Size(), grid->cellSize, grid->cellSpacing);
 }
 
 void TalentPanel::RefreshHeroInfo() {

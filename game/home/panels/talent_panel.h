@@ -47,11 +47,17 @@ public:
     void Init() override { Refresh(); }
     void Refresh() override;
     void RefreshHeroInfo();
+    // The fewest columns of cards whose rows fit the grid's height, so a tall screen is filled with more rows
+    // instead of empty bands; four when nothing fits.
+    static int FittingColumns(int cards, Vector2 area, Vector2 cell, Vector2 spacing);
 
     // A pool: the first entry is the template.
     std::vector<Ref<TalentView>> m_TalentViews;
     Ref<Text> m_TxtMaxHp;
     Ref<Text> m_TxtAtk;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace harrow

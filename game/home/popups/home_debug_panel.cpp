@@ -31,13 +31,19 @@ void HomeDebugPanel::AddExp() {
         menu->ShowLevelUpBonusPopup({std::make_shared<RewardInfo>(1, 2, bonus, 4)});
 }
 
+// The sample popups open over the menu alone: left underneath, this panel's buttons would show through their
+// translucent covers.
 void HomeDebugPanel::ShowMessage() {
-    if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowMessagePopup(MessagesPopup::LockFeatureMessage());
+    MainMenuPanel* menu = MainMenuPanel::Instance();
+    if (!menu) return;
+    Back();
+    menu->ShowMessagePopup(MessagesPopup::LockFeatureMessage());
 }
 
 void HomeDebugPanel::ShowLoading() {
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
+    Back();
     if (LoadingPopup* loading = menu->ShowLoadingPanel()) loading->UpdatePercent(0.46f);
     Ref<MainMenuPanel> shell(menu);
     menu->Invoke(kLoadingSeconds, [shell] {
@@ -48,6 +54,7 @@ void HomeDebugPanel::ShowLoading() {
 void HomeDebugPanel::ShowOffline() {
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
+    Back();
     RewardList sample = {std::make_shared<RewardInfo>(1, 1, 960, 5), std::make_shared<RewardInfo>(1, 5, 12, 1),
                          std::make_shared<RewardInfo>(1, 7, 8, 1)};
     menu->ShowOfflineRewards(sample);

@@ -195,6 +195,22 @@ TEST_F(BattleContent, TheHerosVolleyGunsShootWhereTheyAim) {
     EXPECT_EQ(volleys, 8) << "four guns, in the table and in the hero's own list";
 }
 
+// Effects 1 and 2 are a blast with a large camera shake: a unit that fires bullets from a gun would shake the
+// field on every shot.
+TEST_F(BattleContent, GunShotsOfTheHeroTheRangerTheWagonAndTheSpitterCarryNoBlast) {
+    RegisterConfigTypes();
+    RegisterUnitTypes();
+    for (int id : {3001, 3002, 1001, 2}) {
+        Ref<SetInfoUnitScriptable> unit =
+            Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + std::to_string(id));
+        ASSERT_TRUE(unit && unit->infoUnit.arrInfoAttackUnit) << id;
+        for (const InfoAttackUnit& attack : *unit->infoUnit.arrInfoAttackUnit) {
+            if (attack.idGun < 1) continue;
+            EXPECT_EQ(attack.idEffect, 0) << "unit " << id << " gun " << attack.idGun;
+        }
+    }
+}
+
 TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {
     Loop::Reset();
     auto device = RenderDevice::OpenHeadless(16, 16);

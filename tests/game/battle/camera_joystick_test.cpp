@@ -1,4 +1,4 @@
-// The battle camera's fit and shakes, and the joystick's stick.
+// The battle camera's fit and shakes, the joystick's stick and the drag marker.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,9 +15,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/pointer_events.h"
+#include "game/battle/count_time_finish.h"
 #include "game/config/config.h"
+#include "game/config/config_gp.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/joystick.h"
+#include "game/presentation/target_pos_drag.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace harrow {
@@ -145,6 +149,103 @@ TEST_F(JoystickTest, TheEventsGoWithTheJoystick) {
     Frames(1);
     EXPECT_TRUE(Joystick::OnSwipeDirection.Empty());
     EXPECT_TRUE(Joystick::OnSwipeEnded.Empty());
+}
+
+// The marker under a fixed camera; a drag is given in world points through the camera's own conversion.
+class DragMarkerTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        timers.Init();
+        Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+        SceneObject& c = CreateObject("camera");
+        c.GetTransform().SetPosition({0, 0, -10});
+        camera = &c.AddComponent<Camera>();
+        marker = &CreateObject("marker").AddComponent<TargetPosDrag>();
+        marker->cam = camera;
+        marker->GetTransform().SetPosition({0, 0, 3});
+    }
+    void TearDown() override {
+        timers.Destroy();
+        Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+        SceneTest::TearDown();
+    }
+    // The finger at a world point; the marker goes 1 left of and 0.4 above it.
+    void DragTo(float x, float y) {
+        PointerEvent e;
+        Vector2 screen = camera->WorldToScreenPoint({x + 1.0f, y - 0.4f, 0});
+        e.position = screen;
+        marker->OnDrag(&e);
+    }
+    void Wait(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) timers.UpdateMe(0.05f);
+    }
+    Vector3 At() const { return marker->GetTransform().Position(); }
+
+    CountTimeFinish timers;
+    Camera* camera = nullptr;
+    TargetPosDrag* marker = nullptr;
+};
+
+TEST_F(DragMarkerTest, AStartedDragShowsTheDenyLookUntilTheFingerIsInsideTheArea) {
+    PointerEvent e;
+    marker->Owner().SetActive(false);
+    marker->OnStartDrag(&e);
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(At().x, Config::xStartTargetPos);
+    EXPECT_FLOAT_EQ(At().y, -60.0f);
+    EXPECT_FLOAT_EQ(At().z, 3.0f);
+    EXPECT_TRUE(marker->isDeny);
+    DragTo(1.0f, -2.0f);
+    EXPECT_NEAR(At().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(At().y, -2.0f, 1e-3f);
+    EXPECT_FALSE(marker->isDeny);
+    marker->OnDragEnd(&e);
+    EXPECT_FALSE(marker->Owner().ActiveSelf());
+}
+
+TEST_F(DragMarkerTest, AtTheEdgeTheMarkerIsHeldAndDeniesAfterHalfASecondUnlessItComesBack) {
+    struct Case {
+        float x, y, heldX, heldY;
+    };
+    for (Case c :
+         {Case{12.0f, -2.0f, ConfigGP::xMaxDrag, -2.0f}, Case{-9.0f, -5.0f, ConfigGP::xMinDrag, ConfigGP::yMinDrag},
+          Case{0.0f, 1.0f, 0.0f, ConfigGP::yMaxDrag}}) {
+        DragTo(1.0f, -2.0f);
+        ASSERT_FALSE(marker->isDeny);
+        DragTo(c.x, c.y);
+        EXPECT_NEAR(At().x, c.heldX, 1e-3f) << c.x;
+        EXPECT_NEAR(At().y, c.heldY, 1e-3f) << c.x;
+        Wait(0.4f);
+        EXPECT_FALSE(marker->isDeny) << c.x;
+        DragTo(c.x, c.y);
+        Wait(0.15f);
+        EXPECT_TRUE(marker->isDeny) << "a second drag step at the edge does not restart the countdown";
+    }
+    DragTo(1.0f, -2.0f);
+    DragTo(12.0f, -2.0f);
+    Wait(0.3f);
+    DragTo(1.0f, -2.0f);
+    Wait(1.0f);
+    EXPECT_FALSE(marker->isDeny) << "back inside at once: the countdown stops";
+    EXPECT_FALSE(marker->isCheckDeny);
+}
+
+TEST_F(DragMarkerTest, NothingMovesTheMarkerWhileTheBattleIsPausedOrFinishedOrWithoutAGestureOrCamera) {
+    PointerEvent e;
+    for (int state : {Config::STAGE_GAMEPLAY_PAUSE, Config::STAGE_GAMEPLAY_FINISH}) {
+        Config::stageGamePlay = state;
+        marker->OnStartDrag(&e);
+        DragTo(1.0f, -2.0f);
+        EXPECT_FLOAT_EQ(At().x, 0.0f) << state;
+        EXPECT_FLOAT_EQ(At().y, 0.0f) << state;
+    }
+    Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+    marker->OnDrag(nullptr);
+    marker->cam = nullptr;
+    marker->OnStartDrag(&e);
+    EXPECT_FLOAT_EQ(At().y, 0.0f);
+    EXPECT_TRUE(marker->isDeny);
 }
 
 }  // namespace

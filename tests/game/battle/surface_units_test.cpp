@@ -171,6 +171,32 @@ TEST_F(SurfaceUnits, AWaterBombOfTheWaterUnitLeavesWater) {
     }
 }
 
+TEST_F(SurfaceUnits, ADroppedWaterBombLeavesWaterAndGoesBackToItsPoolForTheNextDrop) {
+    pools->CreateSkillBoomWater({80.0f, 0.0f, 500.0f});
+    EXPECT_EQ(pools->poolWaterBoom, nullptr) << "no template: nothing is dropped";
+
+    SceneObject& o = CreateObject("WaterBomb", &Scenes::Templates());
+    o.AddComponent<BoxCollider>().SetSize({2.0f, 1.0f});
+    WaterBoom& prefab = o.AddComponent<WaterBoom>();
+    prefab.boxColl = o.GetComponent<BoxCollider>();
+    pools->mWaterBoom = &prefab;
+    pools->CreateSkillBoomWater({80.0f, 0.0f, 500.0f});
+    ASSERT_NE(pools->poolWaterBoom, nullptr);
+    ASSERT_EQ(pools->poolWaterBoom->ActiveList().size(), 1u);
+    WaterBoom& bomb = *pools->poolWaterBoom->ActiveList()[0];
+    EXPECT_EQ(bomb.idDefinition, WaterBoom::kWaterBombUnit);
+    EXPECT_FLOAT_EQ(bomb.GetTransform().Position().x, 80.0f);
+    bomb.SetActiveBoom();
+    EXPECT_NE(ActiveAt(80.0f), nullptr);
+    EXPECT_TRUE(pools->poolWaterBoom->ActiveList().empty());
+    EXPECT_FALSE(bomb.Owner().ActiveSelf());
+
+    pools->CreateSkillBoomWater({90.0f, 0.0f, 500.0f});
+    ASSERT_EQ(pools->poolWaterBoom->ActiveList().size(), 1u);
+    EXPECT_EQ(pools->poolWaterBoom->ActiveList()[0].TryGet(), &bomb) << "the spent bomb is reused";
+    EXPECT_FLOAT_EQ(bomb.GetTransform().Position().x, 90.0f);
+}
+
 TEST_F(SurfaceUnits, AnArrowReachesAfterItsFlightAndMissesATargetThatDied) {
     BaseUnit& shooter = Registered(0.0f);
     BaseUnit& target = Registered(6.0f, TM::TAG_INDEX_ENEMY);

@@ -112,5 +112,18 @@ TEST_F(HomeRulesTest, OfferEventNamesAreLowerCaseWithUnderscores) {
     EXPECT_EQ(ShopItemView::EventName("Armory Chest x10"), "armory_chest_x10");
 }
 
+// Eight 430 x 330 cards: four columns on a wide screen, three on a 4:3 one (three rows fit), four when even two
+// rows do not fit.
+TEST_F(HomeRulesTest, TalentCardsTakeMoreRowsWhereTheScreenIsTaller) {
+    struct Case {
+        Vector2 area;
+        int columns;
+    } cases[] = {{{1800, 684}, 4}, {{1800, 1044}, 3}, {{1800, 400}, 4}, {{1000, 2000}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area.y);
+        EXPECT_EQ(TalentPanel::FittingColumns(8, c.area, {430, 330}, {20, 20}), c.columns);
+    }
+}
+
 }  // namespace
 }  // namespace harrow

@@ -30,6 +30,26 @@ TEST_F(Economy, StaminaComesBackForTimeAwayAndNotForThePartialInterval) {
     EXPECT_NEAR(static_cast<double>(again.CurrenciesGroup().StaminaRegenCountdown()), 299.0, 2.0);
 }
 
+// Full stamina has no countdown to show after a restart, whether it refilled while the game was closed or a
+// reward topped it up past the running countdown.
+TEST_F(Economy, FullStaminaShowsNoCountdownAfterARestart) {
+    for (bool byReward : {false, true}) {
+        SCOPED_TRACE(byReward ? "topped up by a reward" : "refilled while closed");
+        GameData& d = Start();
+        d.CurrenciesGroup().SetStamina(50);
+        ASSERT_TRUE(d.CurrenciesGroup().PayStamina(5));
+        if (byReward)
+            GeneralAPI::ClaimReward(std::make_shared<RewardInfo>(IDs::REWARD_CURRENCY, IDs::CURRENCY_STAMINA, 5, 1));
+        Play(2);
+        GameData& again = Restart(byReward ? 0.0 : 8 * 3600.0);
+        Play(2);
+        EXPECT_EQ(again.CurrenciesGroup().TotalStamina(), 50);
+        EXPECT_EQ(again.CurrenciesGroup().StaminaRegenCountdown(), 0);
+        Loop::Quit();
+        ResetProcess();
+    }
+}
+
 TEST_F(Economy, APriceIsTestedAsItIsChargedAndAFailedPaymentSellsNothing) {
     GameData& d = Start();
     // The monday crate costs 30 gems: 29 cannot buy it, 30 buys it once.

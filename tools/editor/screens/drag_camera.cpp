@@ -17,15 +17,15 @@ constexpr int kSecondaryButton = 1;
 
 }  // namespace
 
-bool ItemDrag::CheckStartTouchMe(Vector2 world) const {
+bool ItemDrag::CheckStartTouchMe(Vector2 p) const {
     SceneObject* marker = object.TryGet();
     if (!marker || !marker->ActiveInHierarchy()) return false;
-    const Vector3 p = marker->GetTransform().Position();
+    const Vector3 pos = marker->GetTransform().Position();
     const Vector2 h = halfSizeItem;
-    return p.x - h.x <= world.x && world.x <= p.x + h.x && p.y - h.y <= world.y && world.y <= p.y + h.y;
+    return pos.x - h.x <= p.x && p.x <= pos.x + h.x && pos.y - h.y <= p.y && p.y <= pos.y + h.y;
 }
 
-int DragCamera::HandleAt(Vector2 world, const std::vector<ItemDrag>& listItemDrag) const {
+int DragCamera::HandleAt(Vector2 world) const {
     for (size_t i = 0; i < listItemDrag.size(); ++i) {
         if (listItemDrag[i].CheckStartTouchMe(world)) return static_cast<int>(i);
     }
@@ -39,85 +39,104 @@ void DragCamera::UpdateMouseScroll(Camera& camera) const {
     }
 }
 
-void DragCamera::OnStartTouchRight(Vector2 world, const std::vector<ItemDrag>& listItemDrag) {
-    pendingRight_ = HandleAt(world, listItemDrag);
-    touching_ = false;
-    dragged_ = -1;
+void DragCamera::OnStartTouchRight(Vector2 world) {
+    itemDragRight = HandleAt(world);
+    checkItemRight = itemDragRight >= 0;
+    checkItem = false;
+    itemDrag = -1;
+    triggerRightMouse = true;
+    touchStart = false;
 }
 
-void DragCamera::Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles) {
+void DragCamera::Read(Camera& camera, Transform& rig) {
+    if (isLockInput) return;
     UpdateMouseScroll(camera);
     const Vector3 rigAt = rig.Position();
     if (Input::GetMouseButtonDown(kSecondaryButton) && !PointerRouter::IsPointerOverUi()) {
         const Vector3 w = camera.ScreenToWorldPoint(Input::MousePosition());
-        OnStartTouchRight({w.x, w.y}, handles);
+        OnStartTouchRight({w.x, w.y});
     }
     if (Input::TouchCount() == 0) {
-        if (touching_) End();
+        if (touchStart) OnEndTouch();
         return;
     }
     const Touch touch = Input::GetTouch(0);
     const Vector3 w = camera.ScreenToWorldPoint(touch.position);
-    world_ = {w.x, w.y};
+    const Vector2 world{w.x, w.y};
     const Vector2 relative{w.x - rigAt.x, w.y - rigAt.y};
     switch (touch.phase) {
         case TouchPhase::Began:
-            if (!PointerRouter::IsPointerOverUi()) Begin(world_, relative, handles);
+            if (!PointerRouter::IsPointerOverUi()) OnStartTouch(world, relative);
             break;
         case TouchPhase::Moved:
-            pointB_ = relative;
-            if (std::fabs(world_.x - startWorld_.x) + std::fabs(world_.y - startWorld_.y) > kTapSlop) moved_ = true;
-            if (painting_ && onPaint) onPaint(world_);
+            OnSwipeTouch(world, relative);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
-            if (touching_ && dragged_ >= 0 && !moved_ && onProperties) onProperties(dragged_);
-            End();
+            // A tap on a marker opens its properties as a secondary press would.
+            if (touchStart && checkItem && !moved_) RunRightActive(itemDrag);
+            OnEndTouch();
             break;
         case TouchPhase::Stationary:
             break;
     }
 }
 
-void DragCamera::Begin(Vector2 world, Vector2 relative, const std::vector<ItemDrag>& handles) {
-    dragged_ = HandleAt(world, handles);
-    painting_ = dragged_ < 0 && onPaint && onPaint(world);
-    touching_ = true;
+void DragCamera::OnStartTouch(Vector2 world, Vector2 relative) {
+    itemDrag = HandleAt(world);
+    checkItem = itemDrag >= 0;
+    painting_ = !checkItem && onPaint && onPaint(world);
+    touchStart = true;
     moved_ = false;
-    startWorld_ = world;
-    pointB_ = relative;
-    posBOld_ = relative;
+    startPosition = world;
+    world_ = world;
+    pointA = pointB = posBOld = relative;
+    deltaPosMove = {0.0f, 0.0f};
 }
 
-void DragCamera::End() {
-    touching_ = false;
+void DragCamera::OnSwipeTouch(Vector2 world, Vector2 relative) {
+    world_ = world;
+    pointB = relative;
+    if (std::fabs(world.x - startPosition.x) + std::fabs(world.y - startPosition.y) > kTapSlop) moved_ = true;
+    if (painting_ && onPaint) onPaint(world);
+}
+
+void DragCamera::OnEndTouch() {
+    touchStart = false;
+    checkItem = false;
     painting_ = false;
-    dragged_ = -1;
+    itemDrag = -1;
 }
 
-void DragCamera::Apply(Transform& rig, const std::vector<ItemDrag>& handles) {
-    if (pendingRight_ >= 0) {
-        const int index = pendingRight_;
-        pendingRight_ = -1;
-        if (onProperties) onProperties(index);
-        return;
+void DragCamera::RunRightActive(int index) {
+    if (index < 0 || index >= static_cast<int>(listItemDrag.size())) return;
+    // A copy: the action may rebuild the markers and with them this list.
+    const std::function<void()> action = listItemDrag[static_cast<size_t>(index)].rightActive;
+    if (action) action();
+}
+
+void DragCamera::Apply(Transform& rig) {
+    if (triggerRightMouse) {
+        triggerRightMouse = false;
+        if (!checkItemRight) return;
+        checkItemRight = false;
+        return RunRightActive(itemDragRight);
     }
-    if (!touching_ || painting_) return;
-    if (dragged_ >= 0 && dragged_ < static_cast<int>(handles.size())) {
-        SceneObject* object = handles[static_cast<size_t>(dragged_)].object.TryGet();
-        if (!object) {
-            dragged_ = -1;
-            return;
-        }
+    if (!touchStart || painting_) return;
+    if (checkItem) {
+        SceneObject* object = itemDrag < static_cast<int>(listItemDrag.size())
+                                  ? listItemDrag[static_cast<size_t>(itemDrag)].object.TryGet()
+                                  : nullptr;
+        if (!object) return OnEndTouch();
         Transform& t = object->GetTransform();
         t.SetPosition({world_.x, world_.y, t.Position().z});
-        if (onMoved) onMoved(dragged_);
+        if (onMoved) onMoved(itemDrag);
         return;
     }
-    if (dragged_ >= 0) return;
-    const Vector2 delta{pointB_.x - posBOld_.x, pointB_.y - posBOld_.y};
+    deltaPosMove = {pointB.x - posBOld.x, pointB.y - posBOld.y};
+    posBOld = {pointB.x - deltaPosMove.x, pointB.y - deltaPosMove.y};
     const Vector3 at = rig.Position();
-    rig.SetPosition({at.x - delta.x, at.y - delta.y, at.z});
+    rig.SetPosition({at.x - deltaPosMove.x, at.y - deltaPosMove.y, at.z});
 }
 
 }  // namespace harrow

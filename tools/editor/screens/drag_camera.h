@@ -1,7 +1,8 @@
 // The editors' touch handling over the map: a touch that starts on a marker moves it with the finger, one that
 // starts elsewhere pans the view by the finger's offset from where it began on every fixed step, the wheel
-// zooms, and a secondary press or a tap on a marker asks for its properties. Touches over the interface are
-// left to it. Owned by an editor screen, which calls Read each frame and Apply each fixed step.
+// zooms, and a secondary press or a tap on a marker runs the marker's own action (its properties popup).
+// Touches over the interface are left to it. Owned by an editor screen, which calls Read each frame and Apply
+// each fixed step; the screen registers its markers' handles in listItemDrag.
 #pragma once
 
 #include <functional>
@@ -19,12 +20,19 @@ class Transform;
 // A marker's drag handle: a rectangle of world units centred on the marker.
 struct ItemDrag {
     Ref<SceneObject> object;
+    Vector2 sizeItem{0.4f, 0.4f};
     Vector2 halfSizeItem{0.2f, 0.2f};
+    // Run on a secondary press or a tap on the handle.
+    std::function<void()> rightActive;
 
     // A new size in world units.
-    void ChangeSize(float x, float y) { halfSizeItem = {x / 2.0f, y / 2.0f}; }
-    // Whether a world point lies on the handle of a marker that is shown.
-    bool CheckStartTouchMe(Vector2 world) const;
+    void ChangeSize(float x, float y) {
+        sizeItem = {x, y};
+        halfSizeItem = {x / 2.0f, y / 2.0f};
+    }
+    void SetActionRight(std::function<void()> action) { rightActive = std::move(action); }
+    // Whether a world point lies on the handle of a marker that is shown (bounds included).
+    bool CheckStartTouchMe(Vector2 p) const;
 };
 
 class DragCamera {
@@ -34,33 +42,42 @@ public:
     static constexpr float maxFov = 20.4f;
     static constexpr float sensitivity = 5.0f;
 
-    // Called with the handle's index for a secondary press or a tap on it.
-    std::function<void(int)> onProperties;
+    // Every registered handle; the first one registered wins where two overlap.
+    std::vector<ItemDrag> listItemDrag;
+    // When set, touches are ignored.
+    bool isLockInput = false;
     // When set, a touch that starts off every marker paints instead of panning (world point each frame).
     std::function<bool(Vector2)> onPaint;
-    // After a marker moved.
+    // After a marker moved, with its handle's index.
     std::function<void(int)> onMoved;
 
-    void Read(Camera& camera, Transform& rig, const std::vector<ItemDrag>& handles);
-    void Apply(Transform& rig, const std::vector<ItemDrag>& handles);
-    bool Active() const { return touching_; }
+    void Read(Camera& camera, Transform& rig);
+    void Apply(Transform& rig);
+    bool Active() const { return touchStart; }
+
+    // Touch points in world units; relative is the point less the rig's position.
+    void OnStartTouch(Vector2 world, Vector2 relative);
+    void OnSwipeTouch(Vector2 world, Vector2 relative);
+    void OnEndTouch();
+    // A secondary press runs the action of the marker under it on the next fixed step.
+    void OnStartTouchRight(Vector2 world);
 
 private:
-    int HandleAt(Vector2 world, const std::vector<ItemDrag>& listItemDrag) const;
+    int HandleAt(Vector2 world) const;
     void UpdateMouseScroll(Camera& camera) const;
-    // A secondary press asks for the properties of the marker under it, on the next fixed step.
-    void OnStartTouchRight(Vector2 world, const std::vector<ItemDrag>& listItemDrag);
-    void Begin(Vector2 world, Vector2 relative, const std::vector<ItemDrag>& handles);
-    void End();
+    void RunRightActive(int index);
 
-    bool touching_ = false;
+    bool touchStart = false;
+    Vector2 pointA, pointB;
+    Vector2 startPosition;
+    bool triggerRightMouse = false;
+    bool checkItem = false, checkItemRight = false;
+    int itemDrag = -1, itemDragRight = -1;
+    Vector2 deltaPosMove, posBOld;
     bool painting_ = false;
-    int dragged_ = -1;
-    int pendingRight_ = -1;
+    // The finger wandered past a tap's slop.
     bool moved_ = false;
-    Vector2 startWorld_;
-    Vector2 pointB_;
-    Vector2 posBOld_;
+    // Where the finger is in world units: a dragged marker follows it whatever the rig's position.
     Vector2 world_;
 };
 

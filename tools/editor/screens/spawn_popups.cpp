@@ -1,4 +1,6 @@
-// The spawn-point list, creation, the per-point popup and the point's properties.
+#include "tools/editor/screens/spawn_popups.h"
+
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -12,118 +14,222 @@
 namespace harrow {
 namespace {
 
-const std::vector<std::string> kKinds = {"POS_SINGLE", "POS_RANDOM", "POS_CUSTOM"};
 constexpr int kRandomPoint = 2;
+
+// 1, 2 or 3 for the first indices of a kind dropdown; another index is logged and keeps the kind.
+void TakeKind(int index, int count, int& kind) {
+    if (index < 0 || index >= count) return Log::Message("chua co : " + IntText(index));
+    kind = index + 1;
+}
 
 }  // namespace
 
-void ToolCreateStageMapPanel::BuildSpawnPopups() {
-    spawnList_ = &ui_.Popup(*canvas_, "SpawnList", {8, 64, 420, 700}, "Spawn points");
-    spawnRows_ = &ui_.Scroll(*spawnList_, "Rows", {20, 56, 380, 570});
-    ui_.MakeButton(
-        *spawnList_, "New point", {20, 640, 180, 44}, [this] { Open(*createSpawn_); }, "Ui/ButtonGreen");
-    ui_.MakeButton(*spawnList_, "Close", {220, 640, 180, 44}, [this] { Close(*spawnList_); });
-
-    createSpawn_ = &ui_.Popup(*canvas_, "CreateSpawn", {436, 64, 440, 250}, "New spawn point");
-    ui_.Label(*createSpawn_, "Id", {20, 60, 80, 44});
-    ui_.Input(*createSpawn_, {110, 60, 310, 44}, "", {}).Owner().SetName("PointId");
-    ui_.Label(*createSpawn_, "Kind", {20, 114, 80, 44});
-    ui_.Choice(*createSpawn_, {110, 114, 310, 44}, kKinds, 0, {});
-    ui_.MakeButton(
-        *createSpawn_, "OK", {20, 180, 190, 48},
-        [this] {
-            auto* input = createSpawn_->Owner().GetComponentInChildren<TextInput>(true);
-            auto* kind = createSpawn_->Owner().GetComponentInChildren<Dropdown>(true);
-            int id = 0;
-            std::string message;
-            if (!input || !kind || input->GetText().empty()) return;
-            if (!ReadIntField("Spawn point id", input->GetText(), id, message)) return Say(message);
-            if (id <= 0 || session_.HasSpawnPoint(id))
-                return Say("Spawn point " + IntText(id) + " is taken or below 1");
-            auto point = session_.AddSpawnPoint(id, kind->Value() + 1);
-            if (!point) return Say("Open a stage first");
-            AddMarker(MarkerKind::Spawn, point, nullptr, nullptr);
-            Close(*createSpawn_);
-            ShowSpawnList();
-        },
-        "Ui/ButtonGreen");
-    ui_.MakeButton(*createSpawn_, "Cancel", {230, 180, 190, 48}, [this] { Close(*createSpawn_); });
-
-    spawnPopup_ = &ui_.Popup(*canvas_, "SpawnPopup", {436, 64, 440, 200}, "");
-    spawnProps_ = &ui_.Popup(*canvas_, "SpawnProps", {8, 64, 440, 320}, "");
+void PosSpawnUITool::SetInfo(std::shared_ptr<InfoPosSpawn> point) {
+    infoPosSpawn = std::move(point);
+    if (txtId && infoPosSpawn) txtId->SetText("Point " + IntText(infoPosSpawn->id));
 }
 
-void ToolCreateStageMapPanel::ShowSpawnList() {
-    if (!session_.HasStage()) return Say("Open a stage first");
-    EditorUi::ClearChildren(*spawnRows_);
+void PopupCreatePosSpawn::Build(ToolCreateStageMapPanel& panel, const EditorUi& ui, Transform& canvas) {
+    panel_ = &panel;
+    ui_ = &ui;
+    frame = &ui.Popup(canvas, "SpawnList", {8, 64, 420, 700}, "Spawn points");
+    mRectPosContainer = &ui.Scroll(*frame, "Rows", {20, 56, 380, 570});
+    btnAddPosSpawn = &ui.MakeButton(
+        *frame, "New point", {20, 640, 180, 44}, [this] { ShowPopupCreateStage(); }, "Ui/ButtonGreen");
+    btnBack = &ui.MakeButton(*frame, "Close", {220, 640, 180, 44}, [this] { Hide(); });
+    popupCreatePosSpawnType.Build(panel, ui, canvas);
+    popupEditPosSpawnUI.Build(panel, ui, canvas);
+}
+
+void PopupCreatePosSpawn::SetupInfo(std::vector<std::shared_ptr<InfoPosSpawn>>* points) {
+    listPosSpawn = points;
+    RefreshList();
+    panel_->Open(*frame);
+}
+
+void PopupCreatePosSpawn::RefreshList() {
+    EditorUi::ClearChildren(*mRectPosContainer);
+    mListPosSpawn.clear();
+    if (!listPosSpawn) return;
     float y = 0.0f;
-    for (const auto& point : session_.Stage()->arrInfoPosSpawn) {
+    for (const auto& point : *listPosSpawn) {
         if (!point) continue;
+        PosSpawnUITool row;
         const int id = point->id;
-        ui_.MakeButton(*spawnRows_, "Point " + IntText(id), {0, y, 380, 40}, [this, id] {
-            Rectangle& popup = *spawnPopup_;
-            EditorUi::ClearChildren(popup);
-            ui_.Label(popup, "Point " + IntText(id), {20, 12, 400, 36});
-            ui_.MakeButton(popup, "Select", {20, 70, 125, 48}, [this, id] {
-                for (const auto& p : session_.Stage()->arrInfoPosSpawn) {
-                    if (p && p->id == id) {
-                        CopyMarkerPositions();
-                        MoveRig(p->pos.x, p->pos.y);
-                        break;
-                    }
-                }
-                Close(*spawnPopup_);
-                Close(*spawnList_);
-            });
-            ui_.MakeButton(
-                popup, "Delete", {157, 70, 125, 48},
-                [this, id] {
-                    if (auto removed = session_.RemoveSpawnPoint(id)) RemoveMarkerOf(removed.get());
-                    Close(*spawnPopup_);
-                    ShowSpawnList();
-                },
-                "Ui/ButtonRed");
-            ui_.MakeButton(popup, "Close", {294, 70, 125, 48}, [this] { Close(*spawnPopup_); });
-            Open(popup);
-        });
+        row.btnMain = &ui_->MakeButton(*mRectPosContainer, "Point " + IntText(id), {0, y, 380, 40},
+                                       [this, id] { panel_->ShowPopupEditPosSpawn(id); });
+        row.txtId = row.btnMain->Owner().GetComponentInChildren<Text>(true);
+        row.SetInfo(point);
+        mListPosSpawn.push_back(std::move(row));
         y += 44.0f;
     }
-    EditorUi::SetContentHeight(*spawnRows_, y);
-    Open(*spawnList_);
+    EditorUi::SetContentHeight(*mRectPosContainer, y);
 }
 
-void ToolCreateStageMapPanel::ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>& point) {
-    Rectangle& popup = *spawnProps_;
-    EditorUi::ClearChildren(popup);
-    ui_.Label(popup, "ID: " + IntText(point->id), {20, 12, 400, 36});
-    auto kind = std::make_shared<int>(point->type);
-    // A custom point shows the first kind but keeps its own until OK.
-    const int shown = point->type == kRandomPoint ? 1 : 0;
-    ui_.Choice(popup, {20, 60, 400, 44}, {"POS_SINGLE", "POS_RANDOM"}, shown, [kind](int index) { *kind = index + 1; });
-    ui_.Label(popup, "Size", {20, 116, 80, 44});
-    TextInput& x = ui_.Input(popup, {110, 116, 150, 44}, FloatText(point->sizeRd.x), {});
-    TextInput& y = ui_.Input(popup, {270, 116, 150, 44}, FloatText(point->sizeRd.y), {});
-    Ref<TextInput> xs(&x), ys(&y);
-    ui_.MakeButton(
-        popup, "OK", {20, 240, 190, 48},
-        [this, point, kind, xs, ys] {
-            Vector2 size;
-            std::string message;
-            if (*kind == kRandomPoint) {
-                if (!xs || !ys || !ReadFloatField("Size x", xs->GetText(), size.x, message) ||
-                    !ReadFloatField("Size y", ys->GetText(), size.y, message)) {
-                    return Say(message);
-                }
-            }
-            point->type = *kind;
-            point->sizeRd = size;
-            CopyMarkerPositions();
-            RedrawMarkersOf(point.get());
-            Close(*spawnProps_);
+bool PopupCreatePosSpawn::CheckHasIdPosSpawn(int id) const {
+    if (!listPosSpawn) return false;
+    for (const auto& point : *listPosSpawn) {
+        if (point && point->id == id) return true;
+    }
+    return false;
+}
+
+void PopupCreatePosSpawn::ShowPopupEditStage(int id) {
+    popupEditPosSpawnUI.SetInfo(id);
+}
+
+void PopupCreatePosSpawn::ShowPopupCreateStage() {
+    panel_->Open(*popupCreatePosSpawnType.frame);
+}
+
+void PopupCreatePosSpawn::Hide() {
+    panel_->Close(*frame);
+}
+
+void PopupCreatePosSpawnType::Build(ToolCreateStageMapPanel& panel, const EditorUi& ui, Transform& canvas) {
+    panel_ = &panel;
+    listType = {"POS_SINGLE", "POS_RANDOM", "POS_CUSTOM"};
+    frame = &ui.Popup(canvas, "CreateSpawn", {436, 64, 440, 250}, "New spawn point");
+    ui.Label(*frame, "Id", {20, 60, 80, 44});
+    idInput = &ui.Input(*frame, {110, 60, 310, 44}, "", {});
+    idInput->Owner().SetName("PointId");
+    ui.Label(*frame, "Kind", {20, 114, 80, 44});
+    typeModePosSpawn = 1;
+    typePosSpawn = &ui.Choice(*frame, {110, 114, 310, 44}, listType, 0, [this](int index) {
+        TakeKind(index, static_cast<int>(listType.size()), typeModePosSpawn);
+    });
+    btnOk = &ui.MakeButton(
+        *frame, "OK", {20, 180, 190, 48}, [this] { OkCreate(); }, "Ui/ButtonGreen");
+    btnCancel = &ui.MakeButton(*frame, "Cancel", {230, 180, 190, 48}, [this] { panel_->Close(*frame); });
+}
+
+void PopupCreatePosSpawnType::OkCreate() {
+    if (!idInput || idInput->GetText().empty()) return;
+    int id = 0;
+    std::string message;
+    if (!ReadIntField("Spawn point id", idInput->GetText(), id, message)) return panel_->Say(message);
+    if (id <= 0 || panel_->popupCreatePosSpawn.CheckHasIdPosSpawn(id)) {
+        return panel_->Say("Spawn point " + IntText(id) + " is taken or below 1");
+    }
+    if (!panel_->OkCreatePosSpam(id, typeModePosSpawn)) return;
+    panel_->Close(*frame);
+}
+
+void PopupEditPosSpawnUI::Build(ToolCreateStageMapPanel& panel, const EditorUi& ui, Transform& canvas) {
+    panel_ = &panel;
+    frame = &ui.Popup(canvas, "SpawnPopup", {436, 64, 440, 200}, "");
+    txtTitle = &ui.Label(*frame, "", {20, 12, 400, 36});
+    btnSelect = &ui.MakeButton(*frame, "Select", {20, 70, 125, 48}, [this] {
+        panel_->SelectPosSpawnOnClick(idPosSpawnNow);
+        panel_->Close(*frame);
+    });
+    btnDelete = &ui.MakeButton(
+        *frame, "Delete", {157, 70, 125, 48},
+        [this] {
+            panel_->Close(*frame);
+            panel_->DeletePosSpawnOnClick(idPosSpawnNow);
         },
-        "Ui/ButtonGreen");
-    ui_.MakeButton(popup, "Cancel", {230, 240, 190, 48}, [this] { Close(*spawnProps_); });
-    Open(popup);
+        "Ui/ButtonRed");
+    btnBack = &ui.MakeButton(*frame, "Close", {294, 70, 125, 48}, [this] { panel_->Close(*frame); });
+}
+
+void PopupEditPosSpawnUI::SetInfo(int id) {
+    idPosSpawnNow = id;
+    txtTitle->SetText("Point " + IntText(id));
+    panel_->Open(*frame);
+}
+
+void PopupEditInfoPosSpawn::Build(ToolCreateStageMapPanel& panel, const EditorUi& ui, Transform& canvas) {
+    panel_ = &panel;
+    frame = &ui.Popup(canvas, "SpawnProps", {8, 64, 440, 320}, "");
+    txtTitle = &ui.Label(*frame, "", {20, 12, 400, 36});
+    typeType = &ui.Choice(*frame, {20, 60, 400, 44}, {"POS_SINGLE", "POS_RANDOM"}, 0,
+                          [this](int index) { TakeKind(index, 2, typePos); });
+    ui.Label(*frame, "Size", {20, 116, 80, 44});
+    sizeXInput = &ui.Input(*frame, {110, 116, 150, 44}, "", {});
+    sizeYInput = &ui.Input(*frame, {270, 116, 150, 44}, "", {});
+    btnOK = &ui.MakeButton(
+        *frame, "OK", {20, 240, 190, 48}, [this] { Ok(); }, "Ui/ButtonGreen");
+    btnCancel = &ui.MakeButton(*frame, "Cancel", {230, 240, 190, 48}, [this] { panel_->Close(*frame); });
+}
+
+void PopupEditInfoPosSpawn::SetInfo(std::shared_ptr<InfoPosSpawn> point) {
+    if (!point) return;
+    infoPosSpawn = std::move(point);
+    typePos = infoPosSpawn->type;
+    txtTitle->SetText("ID: " + IntText(infoPosSpawn->id));
+    // A custom point shows the first kind but keeps its own until the kind is changed.
+    typeType->SetValueWithoutNotify(typePos == kRandomPoint ? 1 : 0);
+    sizeXInput->SetText(FloatText(infoPosSpawn->sizeRd.x));
+    sizeYInput->SetText(FloatText(infoPosSpawn->sizeRd.y));
+    panel_->Open(*frame);
+}
+
+void PopupEditInfoPosSpawn::Ok() {
+    if (!infoPosSpawn) return;
+    Vector2 size;
+    std::string message;
+    if (typePos == kRandomPoint && (!ReadFloatField("Size x", sizeXInput->GetText(), size.x, message) ||
+                                    !ReadFloatField("Size y", sizeYInput->GetText(), size.y, message))) {
+        return panel_->Say(message);
+    }
+    infoPosSpawn->type = typePos;
+    infoPosSpawn->sizeRd = size;
+    panel_->ChangeInfoPosSpawn(infoPosSpawn);
+    panel_->Close(*frame);
+}
+
+// The panel's side: the record and marker work the popups ask for.
+
+void ToolCreateStageMapPanel::BuildSpawnPopups() {
+    popupCreatePosSpawn.Build(*this, ui_, *canvas_);
+    popupEditInfoPosSpawn.Build(*this, ui_, *canvas_);
+}
+
+void ToolCreateStageMapPanel::ShowPopupCreatePosSpawn() {
+    if (!session_.HasStage()) return Say("Open a stage first");
+    popupCreatePosSpawn.SetupInfo(&session_.Stage()->arrInfoPosSpawn);
+}
+
+bool ToolCreateStageMapPanel::OkCreatePosSpam(int id, int type) {
+    auto point = session_.AddSpawnPoint(id, type);
+    if (!point) {
+        Say("Open a stage first");
+        return false;
+    }
+    AddMarker(MarkerKind::Spawn, point, nullptr, nullptr);
+    popupCreatePosSpawn.RefreshList();
+    return true;
+}
+
+void ToolCreateStageMapPanel::ShowPopupEditPosSpawn(int id) {
+    popupCreatePosSpawn.ShowPopupEditStage(id);
+}
+
+void ToolCreateStageMapPanel::SelectPosSpawnOnClick(int id) {
+    if (!session_.HasStage()) return;
+    for (const auto& p : session_.Stage()->arrInfoPosSpawn) {
+        if (p && p->id == id) {
+            CopyMarkerPositions();
+            MoveRig(p->pos.x, p->pos.y);
+            break;
+        }
+    }
+    popupCreatePosSpawn.Hide();
+}
+
+void ToolCreateStageMapPanel::DeletePosSpawnOnClick(int id) {
+    if (auto removed = session_.RemoveSpawnPoint(id)) RemoveMarkerOf(removed.get());
+    popupCreatePosSpawn.RefreshList();
+}
+
+void ToolCreateStageMapPanel::ShowPopupEditInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point) {
+    popupEditInfoPosSpawn.SetInfo(point);
+}
+
+void ToolCreateStageMapPanel::ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point) {
+    CopyMarkerPositions();
+    RedrawMarkersOf(point.get());
 }
 
 }  // namespace harrow

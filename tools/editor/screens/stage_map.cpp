@@ -43,7 +43,6 @@ void ToolCreateStageMapPanel::BuildMap() {
     gridView_->SetLocalPosition({0.0f, 0.0f, 1.0f});
     gridSetup_ = &gridView_->Owner().AddComponent<PathfindingGridSetup>();
     markerRoot_ = &CreateObject("Markers", mapRoot_.TryGet()).GetTransform();
-    drag_.onProperties = [this](int index) { ActiveRightTouch(index); };
 }
 
 void ToolCreateStageMapPanel::LoadBG(int idBg) {
@@ -75,7 +74,7 @@ void ToolCreateStageMapPanel::RebuildMarkers() {
         if (m.object) Destroy(*m.object);
     }
     markers_.clear();
-    handles_.clear();
+    drag_.listItemDrag.clear();
     const auto& stage = session_.Stage();
     if (!stage) return;
     for (const auto& p : stage->arrInfoPosSpawn) {
@@ -104,7 +103,14 @@ void ToolCreateStageMapPanel::AddMarker(MarkerKind kind, std::shared_ptr<InfoPos
                                        markerRoot_.TryGet());
     object.GetTransform().SetPosition(at);
     markers_.push_back(Marker{kind, Ref<SceneObject>(&object), spawn, unit, door});
-    handles_.push_back(ItemDrag{Ref<SceneObject>(&object), {kHandleHalf, kHandleHalf}});
+    ItemDrag& handle = drag_.listItemDrag.emplace_back();
+    handle.object = &object;
+    handle.ChangeSize(kHandleHalf * 2.0f, kHandleHalf * 2.0f);
+    handle.SetActionRight([this, marker = Ref<SceneObject>(&object)] {
+        for (size_t i = 0; i < markers_.size(); ++i) {
+            if (markers_[i].object.TryGet() == marker.TryGet()) return ActiveRightTouch(static_cast<int>(i));
+        }
+    });
     DrawMarker(markers_.back());
 }
 
@@ -122,7 +128,7 @@ void ToolCreateStageMapPanel::DrawMarker(Marker& marker) {
             half = {std::max(half.x, icon->size.x / 2.0f), std::max(half.y, icon->size.y / 2.0f)};
         }
     }
-    for (ItemDrag& handle : handles_) {
+    for (ItemDrag& handle : drag_.listItemDrag) {
         if (handle.object.TryGet() == object) handle.ChangeSize(half.x * 2.0f, half.y * 2.0f);
     }
 }
@@ -171,7 +177,7 @@ void ToolCreateStageMapPanel::RemoveMarkerOf(const void* record) {
         if (m.spawn.get() != record && m.unit.get() != record && m.door.get() != record) continue;
         if (m.object) Destroy(*m.object);
         markers_.erase(markers_.begin() + static_cast<long>(i));
-        handles_.erase(handles_.begin() + static_cast<long>(i));
+        drag_.listItemDrag.erase(drag_.listItemDrag.begin() + static_cast<long>(i));
         return;
     }
 }
@@ -205,7 +211,7 @@ void ToolCreateStageMapPanel::CopyMarkerPositions() {
 void ToolCreateStageMapPanel::ActiveRightTouch(int index) {
     if (index < 0 || index >= static_cast<int>(markers_.size())) return;
     const Marker m = markers_[static_cast<size_t>(index)];
-    if (m.spawn) ShowSpawnProperties(m.spawn);
+    if (m.spawn) ShowPopupEditInfoPosSpawn(m.spawn);
     if (m.unit) ShowStartUnit(m.unit);
     if (m.door) ShowDoor(m.door);
 }

@@ -1,68 +1,90 @@
-// The path-grid editor scene's one component: shows a background, four bound markers the designer drags, the
-// grid built from them, and paints cells with the chosen node type; loads, clears and saves the background's
-// path-grid file. Placed on an object of the PathGridEditor scene; it owns everything it builds.
+// The path-grid editor's panel: the tool bar (build, save, load, clear, background, marker and node-type
+// buttons), the node-type picker and the background chooser, over the scene side that ToolCreateFindpath holds.
+// Placed on an object of the PathGridEditor scene, to which it adds that scene side; it owns what it builds.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "tools/editor/model/path_grid.h"
-#include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/popup_choise_bg.h"
 
 namespace harrow {
 
 class Button;
-class Camera;
+class Image;
 class Rectangle;
 class Text;
 
+// One cell of the node-type picker.
+struct TypeNodeUI {
+    Ref<Button> mBtnPick;
+    Ref<Image> mImgBtn;
+    Ref<Text> mTxt;
+    int mTypePick = 0;
+
+    // Shows the type's colour and label.
+    void SetInfo(int type);
+};
+
 class ToolCreateFindpathPanel : public Component {
+    // First, as the chooser below builds with it.
+    EditorUi ui_{*this};
+
+public:
+    // The scene's one panel, or null.
+    static ToolCreateFindpathPanel* instance();
+
+    void Say(const std::string& message);
+    void ShowBackgroundId(int id);
+    // Shows the type as the chosen one without touching the picker.
+    void SelectTypePath(int type);
+    // Colour and label of a node type; any other type is logged and changes nothing.
+    static void SetInfoTypePath(int type, Image* image, Text* label);
+    // Opens the background chooser with a callback of the caller's.
+    void ShowListAllBG(std::function<void(int)> pick);
+
+    PopupChoiseBG popupChoiseBG{ui_};
+    bool isShowBlock = true;
+    int typePathNow = 2;
+
 protected:
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void FixedStep() override;
 
 private:
     void BuildBar();
-    void Say(const std::string& message);
-    void LoadBG(int idBg);
-    void LoadPath();
-    // Markers where the record says, and its grid built the battle's way.
-    void LoadInfoPath(const PathfindingInBgData& record);
-    void loadInfoSizeFindPath();
-    void ClearPath();
-    void SavePath();
-    void Redraw();
-    Grid<GridNode>* CurrentGrid() const;
-    GridMarkers Markers() const;
-    void PlaceMarkers(const GridMarkers& markers);
+    Button& AddTool(const std::string& label, float width, std::function<void()> onClick);
+    void SetupListTypePath();
+    void CreateScrollPickCell(int type);
+    void OnPickCell(int type);
+    void hideScrollViewTypePath();
     void BtnShowTool_Pressed();
+    void BtnShowBlockFind_Pressed();
+    void BtnRenderPath_Pressed();
+    void BtnSavePath_Pressed();
+    void BtnLoadPath_Pressed();
+    void BtnClearPath_Pressed();
     void BtnSelectBg_OnClick();
     void BtnSelectTypePath_Pressed();
-    void SetupListTypePath();
-    void BtnShowBlockFind_Pressed();
-    void showBlockFind();
-    void hideBlockFind();
-    void SelectTypePath(int type);
-    bool Paint(Vector2 world);
-
-    EditorUi ui_{*this};
-    DragCamera drag_;
-    // The battle's own grid holder, so the editor reads and paints cells exactly as the battle reads them.
-    Ref<PathfindingGridSetup> pathfindingGridSetup_;
-    std::vector<ItemDrag> handles_;
-    int idBg_ = 0;
-    int type_ = 2;
-    bool markersShown_ = true;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_, status_;
-    Ref<Camera> camera_;
-    Ref<Transform> rig_, background_, gridView_;
-    Ref<Rectangle> tools_, picker_, chooser_;
-    Ref<Button> toolsButton_, buildButton_, markersButton_, typeButton_;
+    Ref<Button> mBtnShowTool;
+    Ref<Text> mTxtBtnShowTool;
+    Ref<Rectangle> mParentTool;
+    Ref<Button> mBtnRenderFindPath, mBtnRenderSave, mBtnRenderLoad, mBtnRenderClear, mBtnSelectBg;
+    Ref<Button> mBtnShowBlockClear;
+    Ref<Text> mTxtBtnShowBlock;
+    Ref<Rectangle> mPickCelldView, mPickCellContainer;
+    std::vector<TypeNodeUI> listTypeNodeUI;
+    Ref<Button> mBtnSelectTypePath;
+    Ref<Image> mImageSelectTypePath;
+    Ref<Text> mTxtSelectTypePath;
+    float toolX_ = 0.0f;
 };
 
 }  // namespace harrow

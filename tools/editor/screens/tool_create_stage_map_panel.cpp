@@ -35,7 +35,7 @@ void ToolCreateStageMapPanel::Start() {
     BuildDoorPopup();
     if (!session_.LoadDefaultSpawnPoints()) Say("No default spawn points: new stages start without any");
     ShowTitle();
-    ShowStageList();
+    popupCreateStageFirst.SetupInfo();
 }
 
 void ToolCreateStageMapPanel::BuildFrame() {
@@ -61,8 +61,8 @@ void ToolCreateStageMapPanel::BuildBar() {
         x += w + kGap;
         return b;
     };
-    add("Stages", [this] { ShowStageList(); });
-    add("Spawn pts", [this] { ShowSpawnList(); });
+    add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
+    add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
     add("Waves", [this] { ShowWaves(kNormal); });
     add("Bg", [this] { ChooseBackground(); });
     add("Door", [this] {
@@ -142,11 +142,11 @@ void ToolCreateStageMapPanel::Back() {
 void ToolCreateStageMapPanel::Update() {
     // Held Escape closes one popup a frame for as long as it is held.
     if (Input::IsBackPressed()) Back();
-    if (camera_ && rig_) drag_.Read(*camera_, *rig_, handles_);
+    if (camera_ && rig_) drag_.Read(*camera_, *rig_);
 }
 
 void ToolCreateStageMapPanel::FixedStep() {
-    if (rig_) drag_.Apply(*rig_, handles_);
+    if (rig_) drag_.Apply(*rig_);
 }
 
 bool ToolCreateStageMapPanel::SaveStageMap() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -13,6 +14,8 @@
 #include "tools/editor/model/stage_session.h"
 #include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/spawn_popups.h"
+#include "tools/editor/screens/stage_popups.h"
 
 namespace harrow {
 
@@ -64,13 +67,20 @@ private:
     void ToggleMarkers(MarkerKind kind, Button& button);
 
     // Stage list, creation and choosers (stage_popups.cpp).
+    friend class PopupCreateStageFirst;
+    friend class PopupCreateStage;
+    friend class PopupEditStageUI;
+    friend class PopupChoiseDoor;
+    friend class PopupChooseUnit;
     void BuildStagePopups();
-    void ShowStageList();
-    void ShowStagePopup(int id);
-    void OkCreateStage();
+    // Writes a new stage file and lists the stages again; refused with a message.
+    bool OkCreateStage(int id, int mode);
+    void ChangeTypeStage(int id, int mode);
     void EditStageOnClick(int id);
-    // Cells grow to hold a picture when any choice has one.
-    void ShowChooser(const std::string& title, std::vector<ChooserItem> choices, std::function<void(int)> pick);
+    void DeleteStageOnClick(int id);
+    // Cells grow to hold a picture when any choice has one; the cells made, with their ids.
+    std::vector<std::pair<int, Ref<Button>>> ShowChooser(const std::string& title, std::vector<ChooserItem> choices,
+                                                         std::function<void(int)> pick);
     void ChooseBackground();
     void ChooseDoor(std::function<void(int)> pick);
     void ChooseUnit(bool bases, std::function<void(int)> pick);
@@ -91,10 +101,22 @@ private:
     void CopyMarkerPositions();
     void ActiveRightTouch(int index);
 
-    // Spawn points (spawn_popups.cpp).
+    // Spawn points (spawn_popups.cpp): the popups' record and marker work.
+    friend class PopupCreatePosSpawn;
+    friend class PopupCreatePosSpawnType;
+    friend class PopupEditPosSpawnUI;
+    friend class PopupEditInfoPosSpawn;
     void BuildSpawnPopups();
-    void ShowSpawnList();
-    void ShowSpawnProperties(const std::shared_ptr<InfoPosSpawn>& point);
+    void ShowPopupCreatePosSpawn();
+    // A point of that id and kind at the origin with a 1 by 1 area, and its marker; false without a stage.
+    bool OkCreatePosSpam(int id, int type);
+    void ShowPopupEditPosSpawn(int id);
+    // Centres the view on the point and closes the list.
+    void SelectPosSpawnOnClick(int id);
+    // The first point of that id leaves the stage; entries naming it keep the id.
+    void DeletePosSpawnOnClick(int id);
+    void ShowPopupEditInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
+    void ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
 
     // Waves (wave_popups.cpp).
     void BuildWavePopups();
@@ -134,7 +156,6 @@ private:
     StageSession session_;
     DragCamera drag_;
     std::vector<Marker> markers_;
-    std::vector<ItemDrag> handles_;
     bool showUnits_ = true;
     bool showSpawns_ = true;
     int waveTab_ = kNormal;
@@ -154,8 +175,12 @@ private:
     Ref<Transform> markerRoot_;
     std::vector<Ref<Rectangle>> openPopups_;
 
-    Ref<Rectangle> stageList_, stageRows_, stagePopup_, createStage_, chooser_, chooserRows_;
-    Ref<Rectangle> spawnList_, spawnRows_, spawnPopup_, createSpawn_, spawnProps_;
+    PopupCreateStageFirst popupCreateStageFirst;
+    PopupChoiseDoor popupChoiseDoor;
+    PopupChooseUnit popupChooseUnit;
+    Ref<Rectangle> chooser_, chooserRows_;
+    PopupCreatePosSpawn popupCreatePosSpawn;
+    PopupEditInfoPosSpawn popupEditInfoPosSpawn;
     Ref<Rectangle> waveList_, waveRows_, waveEdit_, createTrigger_, waveUnits_, waveUnitRows_;
     Ref<Rectangle> startUnit_, startUnitBody_, doorPopup_, doorBody_;
 };

@@ -1,0 +1,162 @@
+// The world editor's group editor: one row per group with its id, moves, delete and its stage ids.
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "tools/editor/model/field_parsing.h"
+#include "tools/editor/model/stage_modes.h"
+#include "tools/editor/model/world_editing.h"
+#include "tools/editor/screens/create_world_map_tool_panel.h"
+#include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/world_popups.h"
+
+namespace harrow {
+namespace {
+
+const Color kError{1.0f, 0.4f, 0.4f, 1.0f};
+constexpr float kStagesRight = 980.0f;
+
+}  // namespace
+
+void GroupInfoStageUI::SetInfo(std::shared_ptr<InfoGroupStage> group, size_t index) {
+    infoGroup = std::move(group);
+    indexListStage = index;
+    if (inputIdStage && indexListStage < infoGroup->listIdStage.size()) {
+        inputIdStage->SetText(IntText(infoGroup->listIdStage[indexListStage]));
+    }
+    CheckBgStage();
+}
+
+void GroupInfoStageUI::CheckBgStage() {
+    if (!bg || !infoGroup || indexListStage >= infoGroup->listIdStage.size()) return;
+    auto stage = CreateWorldMapToolPanel::LoadStage(infoGroup->listIdStage[indexListStage]);
+    EditorUi::Tint(*bg, StageModeColor(stage ? stage->typeModeGame : -1, stage != nullptr));
+}
+
+void ItemWorldGroupStage::SetInfo(InfoWorldStage& world, std::shared_ptr<InfoGroupStage> group) {
+    listInfoGroup = &world;
+    infoGroup = std::move(group);
+    if (inputId) inputId->SetText(IntText(infoGroup->idGroup));
+    if (txtError) txtError->SetText(CheckSetId(infoGroup->idGroup) ? "" : "Same id");
+}
+
+bool ItemWorldGroupStage::CheckSetId(int id) const {
+    return !listInfoGroup || !infoGroup || GroupIdIsFree(*listInfoGroup, *infoGroup, id);
+}
+
+void ItemWorldGroupStage::RefreshListInfo(CreateWorldMapToolPanel& panel, const EditorUi& ui) {
+    EditorUi::ClearChildren(*mRectInfoContainer);
+    mListInfoGroup.clear();
+    float x = 0.0f;
+    const std::shared_ptr<InfoGroupStage> group = infoGroup;
+    for (size_t i = 0; i < group->listIdStage.size() && x < kStagesRight; ++i) {
+        GroupInfoStageUI cell;
+        cell.bg = &ui.Well(*mRectInfoContainer, {x, 0, 96, 44});
+        Ref<Rectangle> bg = cell.bg;
+        cell.inputIdStage =
+            &ui.Input(*mRectInfoContainer, {x + 2, 2, 64, 40}, "", [&panel, group, i, bg](const std::string& t) {
+                if (i >= group->listIdStage.size()) return;
+                std::string message;
+                if (!ReadIntField("Stage id", t, group->listIdStage[i], message)) return panel.Say(message);
+                GroupInfoStageUI again;
+                again.bg = bg;
+                again.infoGroup = group;
+                again.indexListStage = i;
+                again.CheckBgStage();
+            });
+        cell.btnDelete = &ui.MakeButton(
+            *mRectInfoContainer, "x", {x + 68, 2, 26, 40},
+            [&panel, group, i] {
+                if (i < group->listIdStage.size())
+                    group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
+                panel.RefreshPopupGroupAll();
+            },
+            "Ui/ButtonRed");
+        cell.SetInfo(group, i);
+        mListInfoGroup.push_back(std::move(cell));
+        x += 100.0f;
+    }
+}
+
+void PopupAllGroupStageTool::Build(CreateWorldMapToolPanel& panel, const EditorUi& ui, Transform& canvas) {
+    panel_ = &panel;
+    ui_ = &ui;
+    frame = &ui.Popup(canvas, "Groups", {8, 64, 1100, 960}, "Groups");
+    mRectInfoContainer = &ui.Scroll(*frame, "Rows", {20, 56, 1060, 830});
+    btnAdd = &ui.MakeButton(
+        *frame, "Add group", {20, 900, 180, 44},
+        [this] {
+            AddGroup(*listInfoGroup);
+            RefreshListInfo();
+        },
+        "Ui/ButtonGreen");
+    btnBack = &ui.MakeButton(*frame, "Groups done", {210, 900, 180, 44}, [this] {
+        Hide();
+        // The content popup made way for this one: it comes back with the groups as they are now.
+        panel_->ShowContent();
+    });
+}
+
+void PopupAllGroupStageTool::SetInfo(std::shared_ptr<InfoWorldStage> world) {
+    listInfoGroup = std::move(world);
+    RefreshListInfo();
+    panel_->Open(*frame);
+}
+
+void PopupAllGroupStageTool::Hide() {
+    panel_->Close(*frame);
+}
+
+void PopupAllGroupStageTool::RefreshListInfo() {
+    EditorUi::ClearChildren(*mRectInfoContainer);
+    mListInfoGroup.clear();
+    if (!listInfoGroup) return;
+    float y = 0.0f;
+    for (const auto& group : listInfoGroup->listInfoGroup) {
+        if (!group) continue;
+        AddGroupRow(group, y);
+        y += 100.0f;
+    }
+    EditorUi::SetContentHeight(*mRectInfoContainer, y);
+}
+
+void PopupAllGroupStageTool::AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y) {
+    InfoWorldStage& world = *listInfoGroup;
+    ItemWorldGroupStage row;
+    row.row = &ui_->Group(*mRectInfoContainer, "Group", {0, y, 1060, 96});
+    Rectangle& line = *row.row;
+    row.inputId = &ui_->Input(line, {0, 2, 90, 40}, "", {});
+    row.txtError = &ui_->Label(line, "", {96, 0, 110, 44});
+    row.txtError->color = kError;
+    row.SetInfo(world, group);
+    Ref<Text> error = row.txtError;
+    row.inputId->valueChanged.Add(panel_, [this, group, error](const std::string& text) {
+        std::string message;
+        if (!ReadIntField("Group id", text, group->idGroup, message)) panel_->Say(message);
+        if (error) error->SetText(GroupIdIsFree(*listInfoGroup, *group, group->idGroup) ? "" : "Same id");
+    });
+    row.btnUp = &ui_->MakeButton(line, "Up", {210, 2, 70, 40}, [this, group] {
+        if (MoveGroup(*listInfoGroup, *group, -1)) RefreshListInfo();
+    });
+    row.btnDown = &ui_->MakeButton(line, "Dn", {286, 2, 70, 40}, [this, group] {
+        if (MoveGroup(*listInfoGroup, *group, +1)) RefreshListInfo();
+    });
+    row.btnDelete = &ui_->MakeButton(
+        line, "Del", {362, 2, 80, 40},
+        [this, group] {
+            RemoveGroup(*listInfoGroup, *group);
+            RefreshListInfo();
+        },
+        "Ui/ButtonRed");
+    row.btnAdd = &ui_->MakeButton(line, "+Stage", {448, 2, 100, 40}, [this, group] {
+        group->listIdStage.push_back(101);
+        RefreshListInfo();
+    });
+    row.mRectInfoContainer = &ui_->Group(line, "Stages", {0, 48, 1060, 44});
+    row.RefreshListInfo(*panel_, *ui_);
+    mListInfoGroup.push_back(std::move(row));
+}
+
+}  // namespace harrow
