@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "framework/ui/audio/audio_sfx.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
@@ -287,8 +288,11 @@ void BattleMainGame::ActiveCompleteClearStageModeAutoAttack() {
     record.position = {door.x, door.y, door.y + 500.0f};
     BattleSetup::AddInfoDoor(*this, infoDoorCompleStage);
     if (GPAssetsCollection* assets = GPAssetsCollection::instance()) {
-        if (SceneObject* picture = assets->GetTemplateDoor(1))
-            Instantiate(*picture, record.position, Quaternion::Identity());
+        if (SceneObject* picture = assets->GetTemplateDoor(1)) {
+            SceneObject& shown = Instantiate(*picture, record.position, Quaternion::Identity());
+            // Only a door opening here sounds; one placed open with its stage stands silent.
+            if (HybirdAudioSFX* sound = shown.GetComponent<HybirdAudioSFX>()) sound->PlaySFX();
+        }
     }
     isShowPosrtNext = true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/ui/audio/audio_managers.h"
 #include "game/combat/info_skill_unit.h"
 #include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
@@ -45,6 +46,7 @@ void SpineUnit::StartActive() {
 void SpineUnit::BindRig() {
     eventDataSkill = FindEvent(eventNameSkill);
     eventDataAttack = FindEvent(eventNameAttack);
+    eventDataSound = FindEvent(eventNameSound);
     idelAnimation = FindClip(idle);
     if (!skeletonAnimation) return;
     skeletonAnimation->EventFired.Remove(this, &SpineUnit::HandleAnimationStateEvent);
@@ -110,6 +112,13 @@ void SpineUnit::CheckEvent(TrackEntry& /*entry*/, const ClipEvent& e) {
     // Event data is compared by identity; a name that was not found never matches.
     if (eventDataAttack && e.data == eventDataAttack) ActiveAttack();
     if (eventDataSkill && e.data == eventDataSkill) ActiveSkill();
+    if (eventDataSound && e.data == eventDataSound) PlayEventSound(e);
+}
+
+// A scene without a sound manager (a tool, a test) stays silent.
+void SpineUnit::PlayEventSound(const ClipEvent& e) {
+    HybirdAudioManager* manager = HybirdAudioManager::Instance();
+    if (manager && !e.stringValue.empty()) manager->PlaySFX(e.stringValue);
 }
 
 void SpineUnit::UpdateSpineUnit(float deltaTime) {

@@ -48,6 +48,7 @@ public:
 
     void SetSkin(const std::string& strSkin);
     void HandleAnimationStateEvent(TrackEntry& entry, const ClipEvent& e) { CheckEvent(entry, e); }
+    static void PlayEventSound(const ClipEvent& e);
 
     std::string idle;
     std::string die;
@@ -59,6 +60,9 @@ public:
     const EventData* eventDataAttack = nullptr;
     std::string eventNameSkill;
     const EventData* eventDataSkill = nullptr;
+    // A "sound" key event names its clip in its text and plays it through the scene's sound manager.
+    static constexpr const char* eventNameSound = "sound";
+    const EventData* eventDataSound = nullptr;
     Ref<SkeletonAnimator> skeletonAnimation;
     std::string skin = "skin1";
     std::vector<std::string> skins;

@@ -266,8 +266,10 @@ def write_all():
     layers = background()
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
+    # The battle plays the door's sound as a cleared stage opens it, not when a stage places it open.
     door = obj("Door1", (0, 0, 0), [sprite("Art/Battle/Arena1/exit_door"),
-                                    {"type": "SpriteAnimator", "controller": "@Anim/Battle/Effects/exit_door"}],
+                                    {"type": "SpriteAnimator", "controller": "@Anim/Battle/Effects/exit_door"},
+                                    {"type": "HybirdAudioSFX", "mIdStrings": ["door_open"]}],
                [obj("Glow", (0, 0, 0.2), [sprite("Art/Battle/Arena1/exit_glow")])])
     hero_anims.write_json("resources/Templates/Battle/Door1.template.json", door)
     hero_anims.write_json("resources/Templates/Battle/Background1.template.json",

@@ -1,7 +1,8 @@
 """Rigs and clips of the two skeletal zombies: the walker (melee) and the spitter (ranged).
 
 Bone keys add to the setup pose (degrees counter-clockwise, rig units = art units, y up). Key events: "attack"
-(the hit or the spit leaves), "skill", "effect" and "step". Skins: "skin1" is the one the driver restores;
+(the hit or the spit leaves), "skill", "effect", "step" and "sound" (its text names the clip to play: a zombie growls
+as each blow or spit leaves and cries out as it falls). Skins: "skin1" is the one the driver restores;
 "default" holds the same attachments so that a bare animator draws too; "skin2" is the rank skin (another palette).
 """
 
@@ -10,7 +11,7 @@ import units
 from hero_anims import write_json
 
 ANIM = "resources/Anim/Battle"
-EVENTS = {"attack": {}, "skill": {}, "effect": {}, "step": {}}
+EVENTS = {"attack": {}, "skill": {}, "effect": {}, "step": {}, "sound": {}}
 
 
 def rig(folder, pieces, clips):
@@ -195,9 +196,25 @@ def spitter_clips():
     }
 
 
+def sound(time, clip):
+    return [time, "sound", {"string": clip}]
+
+
+def with_sounds(clips):
+    """Adds the voice: zombie_attack on every "attack" key of the attack clips, zombie_death as a death starts."""
+    for name, c in clips.items():
+        if name.startswith("attack"):
+            c["events"] = c["events"] + [sound(e[0], "zombie_attack") for e in c["events"] if e[1] == "attack"]
+        elif name.startswith("die"):
+            c["events"] = c.get("events", []) + [sound(0.05, "zombie_death")]
+        if "events" in c:
+            c["events"].sort(key=lambda e: e[0])
+    return clips
+
+
 def write_all():
-    for folder, pieces, clips in (("Walker", units.WALKER, walker_clips()),
-                                  ("Spitter", units.SPITTER, spitter_clips())):
+    for folder, pieces, clips in (("Walker", units.WALKER, with_sounds(walker_clips())),
+                                  ("Spitter", units.SPITTER, with_sounds(spitter_clips()))):
         for name, c in clips.items():
             write_json("%s/%s/%s.clip.json" % (ANIM, folder, name), c)
         write_json("%s/%s/%s.rig.json" % (ANIM, folder, folder.lower()), rig(folder, pieces, clips))

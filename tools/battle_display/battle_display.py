@@ -30,6 +30,8 @@ def gun_panel(comp):
     box = Node("Gun", rect((1, 1), (-176, -24), (470, 150), pivot=(1, 1)), [image("Ui/Art/Panel", sliced=True)])
     dial = box.add(picture("Reload", HUD_ART + "dial_ready", rect((0, 0.5), (84, 0), (124, 124), pivot=(0.5, 0.5)),
                            aspect=True))
+    # The dial turns to its reloading face as a reload starts; the panel plays this beside it.
+    dial.components.append({"type": "HybirdAudioSFX", "mIdStrings": ["gun_reload"]})
     icon = box.add(picture("Icon", "Art/Battle/Guns/gun17", rect((0, 0.5), (84, 0), (96, 72), pivot=(0.5, 0.5)),
                            aspect=True))
     box.add(picture("Ammo", HUD_ART + "ammo", rect((0, 0.5), (196, 20), (64, 64), pivot=(0.5, 0.5))))
@@ -42,7 +44,7 @@ def gun_panel(comp):
                      Node("BarRight", rect(pos=(18, 6), size=(22, 62)), [image(col=colour(CREAM))]),
                  ])
     comp.update({"mImgIconGun": icon.ref("Image"), "txtBullet": value.ref("Text"),
-                 "mSliderCdReload": bar.ref("Slider"), "imgBgRoload": dial.ref("Image"),
+                 "mSliderCdReload": bar.ref("Slider"), "imgBgRoload": dial.ref("Image"), "sfxReload": dial.ref("HybirdAudioSFX"),
                  "bgReloadDone": "@" + HUD_ART + "dial_ready", "bgReloading": "@" + HUD_ART + "dial",
                  "mBtnPause": pause.ref("Button")})
     return box, pause

@@ -134,6 +134,7 @@ void GameplayPanel::UpdateCdBullet(float rateTime) {
         isReloading = false;
     } else if (rateTime > 0.0f && !isReloading) {
         if (imgBgRoload) imgBgRoload->SetSprite(bgReloading.TryGet());
+        if (sfxReload) sfxReload->PlaySFX();
         isReloading = true;
     }
 }

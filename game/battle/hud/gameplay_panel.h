@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/ui/audio/audio_sfx.h"
 #include "framework/ui/panel_controller.h"
 #include "game/battle/hud/ui_enemy_out_scene.h"
 #include "game/battle/popups/get_mount_popup.h"
@@ -27,7 +28,7 @@ class GameplayPanel : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, mBtnGlobalBack, mBtnPause, mSliderBarHP, txtHp, txtInfoStage, txtGoldInGame,
                      mSliderCdReload, mImgIconGun, txtBullet, imgBgRoload, bgReloadDone, bgReloading,
-                     mRectEnemyOutContainer, mListUIEnemyOut, mLosePopup, mWinPopup, mPausePopup,
+                     mRectEnemyOutContainer, mListUIEnemyOut, sfxReload, mLosePopup, mWinPopup, mPausePopup,
                      mPickAbilitySkillPopup, mGetMountPopup, mRewardCompleteStagePopup, mRewardOpenBoxBossPopup,
                      mBtnSwitchGun, mBtnSkipStage, mBtnLose, mTxtDebugStage)
 
@@ -90,6 +91,8 @@ public:
     Ref<Image> imgBgRoload;
     Ref<Sprite> bgReloadDone;
     Ref<Sprite> bgReloading;
+    // Sounds as the reload starts; none keeps the reload quiet.
+    Ref<HybirdAudioSFX> sfxReload;
     Ref<Rectangle> mRectEnemyOutContainer;
     // A pool of arrows: the first entry is the template.
     std::vector<Ref<UIEnemyOutScene>> mListUIEnemyOut;

@@ -8,6 +8,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/config/unmanaged_data.h"
 #include "game/units/base_unit.h"
 
 namespace harrow {
@@ -16,9 +17,19 @@ void PauseGamePopup::Start() {
     if (m_BtnResume) m_BtnResume->clicked.Add(this, &PauseGamePopup::BtnResume_Pressed);
     if (m_BtnReplay) m_BtnReplay->clicked.Add(this, &PauseGamePopup::BtnReplay_Pressed);
     if (m_BtnMenu) m_BtnMenu->clicked.Add(this, &PauseGamePopup::BtnMenu_Pressed);
+    // The same stored switches as the home settings; the scene's sound link carries them to the manager.
+    if (m_TogMusic) m_TogMusic->valueChanged.Add(this, [](bool on) { UnmanagedData::EnableMusic(on); });
+    if (m_TogSFX) m_TogSFX->valueChanged.Add(this, [](bool on) { UnmanagedData::EnableSFX(on); });
+    ShowSoundSettings();
+}
+
+void PauseGamePopup::ShowSoundSettings() {
+    if (m_TogMusic) m_TogMusic->SetIsOnWithoutNotify(UnmanagedData::EnableMusic());
+    if (m_TogSFX) m_TogSFX->SetIsOnWithoutNotify(UnmanagedData::EnableSFX());
 }
 
 void PauseGamePopup::SetInfo() {
+    ShowSoundSettings();
     if (!mListItemSkillPick.empty() && mListItemSkillPick[0]) {
         Transform* parent = mRectSkillPickContainer ? static_cast<Transform*>(mRectSkillPickContainer.TryGet())
                                                     : mListItemSkillPick[0]->GetTransform().Parent();

@@ -1,6 +1,6 @@
-// The battle's pause popup: the run's picked abilities (for reading), the hero's stats, and the resume, replay
-// and menu buttons. A panel of the battle display, owned by its scene object; it closes only through its
-// buttons.
+// The battle's pause popup: the run's picked abilities (for reading), the hero's stats, the stored music and
+// sound switches, and the resume, replay and menu buttons. A panel of the battle display, owned by its scene object; it
+// closes only through its buttons.
 #pragma once
 
 #include <vector>
@@ -19,7 +19,7 @@ public:
 
     void SetInfo();
 
-    // No behaviour.
+    // Show and set the stored switches; vibration has no behaviour.
     Ref<Toggle> m_TogMusic;
     Ref<Toggle> m_TogSFX;
     Ref<Toggle> m_TogVibration;
@@ -35,6 +35,7 @@ protected:
     void Start() override;
 
 private:
+    void ShowSoundSettings();
     void BtnResume_Pressed();
     void BtnReplay_Pressed();
     void BtnMenu_Pressed();

@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/ui/framework_ui_components.h"
 #include "game/ai/pathfinding/grid_node.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/pools/gp_assets_collection.h"
@@ -89,6 +90,7 @@ protected:
         RegisterSceneComponents();
         RegisterRenderComponents();
         RegisterAnimationComponents();
+        RegisterFrameworkUiComponents();  // the battle's door picture carries its sound player
         InstallObjectFiles();
     }
     void TearDown() override {

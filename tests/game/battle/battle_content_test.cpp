@@ -14,6 +14,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "framework/core/json_helper.h"
+#include "framework/ui/framework_ui_components.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/config/config.h"
@@ -217,6 +218,7 @@ TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAnd
     RegisterSceneComponents();
     RegisterRenderComponents();
     RegisterAnimationComponents();
+    RegisterFrameworkUiComponents();  // the exit door carries its sound player
     InstallObjectFiles();
     GPAssetsCollection* assets = GPAssetsCollection::instance();
     ASSERT_TRUE(assets);

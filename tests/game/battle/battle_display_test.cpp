@@ -5,8 +5,12 @@
 
 #include "engine/input/input_queue.h"
 #include "engine/render/camera.h"
+#include "engine/storage/preference_store.h"
+#include "engine/ui/toggle.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/pools/gp_assets_collection.h"
+#include "game/config/unmanaged_data.h"
+#include "tests/engine/storage/temp_folder.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace harrow {
@@ -92,6 +96,30 @@ TEST_F(BattleDisplay, TheBackKeyLeavesABattlePopupToItsOwnButtons) {
     Frames(2);
     EXPECT_EQ(display->TopPanel(), display->mPausePopup.TryGet());
     EXPECT_TRUE(display->mPausePopup->Owner().ActiveSelf());
+}
+
+TEST_F(BattleDisplay, ThePauseSwitchesShowAndSetTheStoredMusicAndSound) {
+    TempFolder temp;
+    Preferences::UseFile(temp / "prefs.db");
+    UnmanagedData::EnableMusic(false);
+    Rectangle& pauseRect = Box("Pause", static_cast<Rectangle&>(display->GetTransform()));
+    pauseRect.Owner().SetActive(false);
+    PauseGamePopup& pause = pauseRect.Owner().AddComponent<PauseGamePopup>();
+    pause.m_TogMusic = &Box("Music", pauseRect).Owner().AddComponent<Toggle>();
+    pause.m_TogSFX = &Box("Sound", pauseRect).Owner().AddComponent<Toggle>();
+    display->mPausePopup = &pause;
+    display->ShowPausePopup();
+    Frames(2);
+    EXPECT_FALSE(pause.m_TogMusic->isOn);
+    EXPECT_TRUE(pause.m_TogSFX->isOn);
+    pause.m_TogMusic->Flip();
+    pause.m_TogSFX->Flip();
+    EXPECT_TRUE(UnmanagedData::EnableMusic());
+    EXPECT_FALSE(UnmanagedData::EnableSFX());
+    UnmanagedData::EnableSFX(true);
+    display->ShowPausePopup();
+    EXPECT_TRUE(pause.m_TogSFX->isOn) << "shown again, the popup reads the stored value anew";
+    Preferences::Close();
 }
 
 class EnemyArrows : public BattleDisplay {

@@ -59,9 +59,16 @@ Collection ReadCollection() {
     return names;
 }
 
-// Every clip a data file names: effect lists of the scene-bound players and any "@Sound/..." reference.
+// A skeleton clip's key event [time, "sound", {"string": clip}] plays the clip it names.
+bool IsSoundEvent(const JsonValue& value) {
+    return value.IsArray() && value.Size() == 3 && value[1].IsString() && value[1].GetString() == "sound";
+}
+
+// Every clip a data file names: effect lists of the scene-bound players, the skeletons' sound key events and any
+// "@Sound/..." reference.
 void CollectBindings(const JsonValue& value, std::set<std::string>& effects, std::set<std::string>& clips) {
     if (value.IsString() && value.GetString().starts_with("@Sound/")) clips.insert(value.GetString().substr(7));
+    if (IsSoundEvent(value)) effects.insert(value[2]["string"].GetString());
     if (value.IsArray())
         for (const JsonValue& e : value.Elements()) CollectBindings(e, effects, clips);
     if (!value.IsObject()) return;
