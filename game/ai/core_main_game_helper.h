@@ -28,6 +28,10 @@ struct InfoActionAI;
 struct ListConditionAction;
 struct PlantActionData;
 
+// A unit's row for the target search over the window [minX, maxX] x [minY, maxY]; a bound of 0 above means none.
+// Clears the unit's find-target request, which the row now carries.
+InfoUnitFindTargetData MakeUnitSearchRow(BaseUnit& unit, int typeFind, float minX, float maxX, float minY, float maxY);
+
 class CoreMainGameHelper {
 public:
     static constexpr int TYPE_PLAN_GET_ATTACK_TARGET = 1;
@@ -115,7 +119,6 @@ private:
                      float deltaTime);
     void AddRowsOfBrain(BrainUnit& brain, int indexBrain, PlanAiUpdateSystem& planAiUpdateSystem, float deltaTime);
     void DrawUnitSeeds();
-    InfoUnitFindTargetData MakeSearchRow(BaseUnit& unit, int typeFind, float maxX, float minY, float maxY);
     void ApplyBrainSearchResults(std::vector<Ref<BrainUnit>>& listBrainUnit, const std::vector<int>& listBaseAlly);
     void ApplyChoices(float deltaTime);
     void ApplyChoice(int row, float deltaTime);

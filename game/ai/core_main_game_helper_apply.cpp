@@ -19,8 +19,7 @@ float OrNoLimit(float value) {
 
 }  // namespace
 
-InfoUnitFindTargetData CoreMainGameHelper::MakeSearchRow(BaseUnit& unit, int typeFind, float maxX, float minY,
-                                                         float maxY) {
+InfoUnitFindTargetData MakeUnitSearchRow(BaseUnit& unit, int typeFind, float minX, float maxX, float minY, float maxY) {
     const BaseUnitData& data = unit.baseUnitData;
     InfoUnitFindTargetData row;
     row.typeFindTarget = typeFind;
@@ -47,7 +46,7 @@ InfoUnitFindTargetData CoreMainGameHelper::MakeSearchRow(BaseUnit& unit, int typ
     row.rangeAttack = unit.infoUnit.basedata.rangeAttackX;
     row.minYFind = minY;
     row.maxYFind = OrNoLimit(maxY);
-    row.minXFind = 0.0f;
+    row.minXFind = minX;
     row.maxXFind = OrNoLimit(maxX);
     row.isActiveAIFire = data.isActiveAIFire;
     row.myRace = data.myRace;
@@ -89,7 +88,7 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
             maxX = stats.kcFindTargetX;
             maxY = stats.kcFindTargetY;
         }
-        pArrInfoUnitFindTargetData.push_back(MakeSearchRow(*unit, 1, maxX, 0.0f, maxY));
+        pArrInfoUnitFindTargetData.push_back(MakeUnitSearchRow(*unit, 1, 0.0f, maxX, 0.0f, maxY));
     }
     for (const FindTargetData& request : listFindTargetDataCondition) {
         resulfTargets.push_back(0);
@@ -102,7 +101,7 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
             continue;
         }
         pArrInfoUnitFindTargetData.push_back(
-            MakeSearchRow(*unit, request.typeFind, request.maxXFind, request.minYFind, request.maxYFind));
+            MakeUnitSearchRow(*unit, request.typeFind, 0.0f, request.maxXFind, request.minYFind, request.maxYFind));
     }
     // Ground surfaces come with their own package; until then there are no fire-area rows.
     pInfoAreaInFindTargetData.clear();

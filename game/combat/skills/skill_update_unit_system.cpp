@@ -18,51 +18,9 @@ namespace harrow {
 
 namespace {
 
-// A request window of 0 has no upper bound.
-constexpr float kNoLimit = 999.0f;
-
-float OrNoLimit(float value) {
-    return value == 0.0f ? kNoLimit : value;
-}
-
 InfoUnitFindTargetData SearchRecord(BaseUnit& unit, const FindTargetData& request) {
-    const BaseUnitData& d = unit.baseUnitData;
-    InfoUnitFindTargetData row;
-    row.typeFindTarget = request.typeFind;
-    row.typeModeGame = Config::typeModeInGame;
-    row.keyDicMain = d.keyDicMain;
-    row.keyDicTarget = d.keyDicMainTarget;
-    row.position = d.position;
-    if (InfoMySelf* body = unit.infoMyself.TryGet()) {
-        const InfoVatTheData& box = body->basedata;
-        row.width = box.width;
-        row.height = box.height;
-        row.zVatThe = box.zObject;
-        row.widthHalf = box.widthHalf;
-        row.heightHalf = box.heightHalf;
-        row.zVatTheHalf = box.zObjectHalf;
-        row.countRangeUnitLook = body->indexRangeLook;
-        row.maxRangeUnitLook = body->maxRangeLook;
-        row.countMeleeUnitLook = body->indexMeleeLook;
-        row.maxMeleeUnitLook = body->maxMeleeLook;
-    }
-    row.indexTag = d.indexTag;
-    row.isLockTarget = d.isLockTarget;
-    row.checkMaxLook = false;
-    row.rangeAttack = unit.infoUnit.basedata.rangeAttackX;
-    row.minYFind = request.minYFind;
-    row.minXFind = request.minXFind;
-    row.maxYFind = OrNoLimit(request.maxYFind);
-    row.maxXFind = OrNoLimit(request.maxXFind);
-    row.isActiveAIFire = d.isActiveAIFire;
-    row.myRace = d.myRace;
-    row.idUnit = d.idUnit;
-    row.isTriggerSurfaceFire = unit.infoAreaJoinData.isTriggerSurfaceFire;
-    row.isDie = unit.trangThaiBeHitData.isDie;
-    row.triggerFindTarget = unit.triggerMethodBaseUnitData.findTarget;
-    unit.triggerMethodBaseUnitData.findTarget = false;
-    row.idGroupAtkChange = d.idGroupAtkChange;
-    return row;
+    return MakeUnitSearchRow(unit, request.typeFind, request.minXFind, request.maxXFind, request.minYFind,
+                             request.maxYFind);
 }
 
 // A list holds when every one of its rows holds.
