@@ -2,43 +2,29 @@
 
 #include <memory>
 
-#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/config/config.h"
-#include "game/config/config_gp.h"
 #include "game/config/info_stage.h"
+#include "game/config/pathfinding_in_bg_data.h"
 #include "game/config/record_file.h"
+#include "tools/editor/files/editor_files.h"
 
 namespace harrow {
 namespace {
 
-std::string DesktopFile(const std::string& windowsStylePath) {
+// The trial reads both files from the desktop folder, which the application sets only at start; they go where
+// the level editor saves them.
+void WriteTrialFiles(const InfoStage& stage) {
     std::string error;
-    std::string path = DesktopPath("\\" + std::string(ConfigGP::NAME_PROEJCT) + "\\" + windowsStylePath, &error);
-    if (path.empty()) Log::Error("trial stage: " + error);
-    return path;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-    std::string error;
-    std::string folder = path.substr(0, path.find_last_of('/'));
-    if (!MakeFolders(folder, &error) || !WriteFileAtomically(path, text, error)) {
+    if (!SaveStageFile(stage.id, stage, error)) {
         Log::Error("trial stage: " + error);
-        return false;
+        return;
     }
-    return true;
-}
-
-// The trial reads both files from the desktop folder, which the application sets only at start.
-void WriteTrialFiles(const std::string& stageText, int idStage, int idBg) {
-    std::string stagePath = DesktopFile(std::string(ConfigGP::pathDirStage) + "\\" + ConfigGP::nameFileStage +
-                                        std::to_string(idStage) + ".json");
-    if (stagePath.empty() || !WriteFile(stagePath, stageText) || idBg <= 0) return;
-    std::string gridPath = DesktopFile(ConfigGP::nameFileFidingPath + std::to_string(idBg) + ".json");
-    Ref<TextAsset> grid = Resources::LoadText("Datas/Pathfinding/Pathfinding_" + std::to_string(idBg));
-    if (!gridPath.empty() && grid) WriteFile(gridPath, grid->Text());
+    if (stage.idBG <= 0) return;
+    auto grid = ReadRecordResource<PathfindingInBgData>("Datas/Pathfinding/Pathfinding_" + std::to_string(stage.idBG));
+    if (grid && !SavePathGridFile(stage.idBG, *grid, error)) Log::Error("trial stage: " + error);
 }
 
 }  // namespace
@@ -54,8 +40,7 @@ bool ArmTrialStage(const std::string& path, std::string& error) {
     Config::gpTestWorld = false;
     Config::gpTestStage = true;
     Config::stageTryTest = stage->id;
-    int idStage = stage->id, idBg = stage->idBG;
-    BattleSetup::trialInit = [text, idStage, idBg] { WriteTrialFiles(text, idStage, idBg); };
+    BattleSetup::trialInit = [stage] { WriteTrialFiles(*stage); };
     return true;
 }
 
