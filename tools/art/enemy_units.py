@@ -6,6 +6,7 @@ unit templates and the check scene."""
 import battle_templates as bt
 import boss_outlines as bo
 import cast_outlines as co
+import enemy_outlines as eo
 import units
 from hero_anims import write_json
 
@@ -118,6 +119,15 @@ SKINS = [
                                 arm_front=bo.preacher_arm_front),
      {"#8fcf5a": "#a9b0c0", "#7eab5b": "#8e96a8", "#7b55b8": "#3a2c4a", "#6e4aa6": "#33263f", "#48457e": "#2c1d45",
       "#4c4f86": "#2a1b40", "#e8433a": "#ffb062"}),
+    # the crawler in pale corpse mauve with an olive rag, drawn whole at knee height; the burning zombie charred
+    ("Walker", "skin10", redrawn(units.WALKER, head=eo.crawler_head, jaw=eo.crawler_jaw, torso=eo.crawler_torso,
+                                 arm_front=eo.crawler_arm_front, arm_back=eo.crawler_arm_back,
+                                 leg_front=eo.crawler_leg_front, leg_back=eo.crawler_leg_back),
+     {"#8fcf5a": "#c6a8b0", "#7eab5b": "#aa8e98", "#7b55b8": "#5a7a3a", "#48457e": "#5a4a3a", "#4c4f86": "#64523f"}),
+    ("Walker", "skin11", redrawn(units.WALKER, head=eo.burning_head, torso=eo.burning_torso,
+                                 arm_front=eo.burning_arm_front),
+     {"#8fcf5a": "#6a5560", "#7eab5b": "#584650", "#7b55b8": "#3a2c34", "#6e4aa6": "#33262e", "#48457e": "#2c1d2a",
+      "#4c4f86": "#2a1b26", "#e8433a": "#ffc533"}),
 ]
 
 
@@ -159,6 +169,19 @@ def flyer_template():
 WALKER_CLIPS = {"attack3": "attack3", "skill1": "skill1"}
 
 
+def crawler_template():
+    """The crawler: the walker rig at 0.8 with every piece drawn low. Its hit box is wide and reaches a world unit
+    up, as a shot aimed at its feet or at its hump both land; its health bar sits just over its hump."""
+    size = 0.8
+    t = bt.zombie_template(8, "Walker", WALKER_CLIPS, (0.55, 0.35), "skin10", size, True)
+    body = child(t, "Body")["components"][0]
+    body["size"] = {"x": 0.9, "y": 1.0}
+    body["offset"]["y"] = 0.5
+    child(t, "HpBar")["position"][1] = 0.75
+    child(t, "Shadow")["scale"] = [1.1, 0.8, 1]
+    return t
+
+
 def write_templates():
     # the runner, a head shorter than the walker; the brute, a third taller; the caller at the spitter's size
     write_json("resources/Unit/U4.template.json",
@@ -175,6 +198,9 @@ def write_templates():
                                   (0.45, 1.0), "skin8", 1.85, True))
     write_json("resources/Unit/U26.template.json",
                bt.zombie_template(26, "Walker", boss_walker, (0.5, 0.9), "skin9", 1.7, True))
+    write_json("resources/Unit/U8.template.json", crawler_template())
+    write_json("resources/Unit/U9.template.json",
+               bt.zombie_template(9, "Walker", WALKER_CLIPS, (0.5, 0.9), "skin11", 1.05, True))
     write_json("resources/Unit/U7.template.json",
                bt.zombie_template(7, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0), "skin7", 1.0,
                                   True))
@@ -183,7 +209,8 @@ def write_templates():
 # The check scene: each enemy in a row, in its idle, run, attack, hit and death clips (looped, so a shot at any
 # moment catches one of them), drawn at the size the battle draws it.
 CHECK_ROWS = [("Runner", "Walker", "skin4", 0.92, "skill1"), ("Brute", "Walker", "skin5", 1.3, "attack1"),
-              ("Flyer", "Walker", "skin6", 0.85, "attack1"), ("Caller", "Spitter", "skin7", 1.0, "attack1")]
+              ("Flyer", "Walker", "skin6", 0.85, "attack1"), ("Caller", "Spitter", "skin7", 1.0, "attack1"),
+              ("Crawler", "Walker", "skin10", 0.8, "attack1"), ("Burning", "Walker", "skin11", 1.05, "skill1")]
 # The bosses in a check scene of their own, as they are drawn twice as tall: their idle, run, attack, skill, hit
 # and death.
 BOSS_ROWS = [("PowderBoss", "Walker", "skin8", 1.75, "skill2"), ("BayouHulk", "Spitter", "skin8", 1.85, "skill2"),
@@ -213,7 +240,7 @@ def check_scene():
     rig["children"] = rig["children"][:1]  # no joystick over a check scene
     out = [rig,
            obj("Backdrop", (7.5, 8.0, 950), [sprite("Art/Battle/Arena1/ground", drawMode=1, size=(40, 16))])]
-    out.append(lineup("Lineup", CHECK_ROWS, lambda attack: ("idle", "run", attack, "hit", "die"), 0, 1.5, 2.6, 2.5))
+    out.append(lineup("Lineup", CHECK_ROWS, lambda attack: ("idle", "run", attack, "hit", "die"), 0, 1.5, 4.6, 2.3))
     out.append(lineup("Bosses", BOSS_ROWS, lambda attack: ("idle", "run", "attack1", attack, "die"), 9.0, 2.7, 3.6,
                       4.6))
     write_json("resources/Scenes/EnemyCheck.scene.json", {"objects": out})

@@ -66,9 +66,9 @@ struct Enemy {
 };
 
 // The walker, spitter, bloater, runner, armoured brute, flyer, caller, acid spitter, the brute boss and the bosses
-// of worlds 2 to 4: the powder boss, the bayou hulk and the burning preacher.
-constexpr Enemy kEnemies[] = {{1, 1}, {2, 2},  {3, 1},  {4, 1},  {5, 1},  {6, 1},
-                              {7, 2}, {10, 2}, {23, 1}, {24, 1}, {25, 1}, {26, 1}};
+// of worlds 2 to 4: the powder boss, the bayou hulk and the burning preacher; the crawler and the burning zombie.
+constexpr Enemy kEnemies[] = {{1, 1}, {2, 2}, {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 2},
+                              {8, 1}, {9, 1}, {10, 2}, {23, 1}, {24, 1}, {25, 1}, {26, 1}};
 
 void ExpectSkinDrawsEveryPiece(const Skeleton& rig, const std::string& skin) {
     const SkinData* data = rig.FindSkin(skin);
@@ -136,7 +136,8 @@ void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& p
                 EXPECT_EQ(attack->posHelpActiveAttack, 2);
             }
         }
-        const bool plays = skill.idSkill == 10 || skill.idSkill == 13;
+        // The attack, the summons and the death burst each play the skill's clip and wait for its event.
+        const bool plays = skill.idSkill == 10 || skill.idSkill == 13 || skill.idSkill == 3;
         if (plays) {
             const std::string* clip = SkillClip(driver, skill.indexSkill);
             ASSERT_TRUE(clip && !clip->empty()) << "skill clip " << skill.indexSkill;
@@ -144,6 +145,9 @@ void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& p
         }
         if (skill.idSkill == 10) {
             EXPECT_TRUE(PlanHas(plan, 25)) << "the plan never starts the attack skill";
+        }
+        if (skill.idSkill == 3) {
+            EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the death burst";
         }
         if (skill.idSkill == 13) {
             EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the summons";
