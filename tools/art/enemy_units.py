@@ -170,14 +170,14 @@ WALKER_CLIPS = {"attack3": "attack3", "skill1": "skill1"}
 
 
 def crawler_template():
-    """The crawler: the walker rig at 0.8 with every piece drawn low. Its hit box is wide and reaches a world unit
+    """The crawler: the walker rig at 0.95 with every piece drawn low. Its hit box is wide and reaches a world unit
     up, as a shot aimed at its feet or at its hump both land; its health bar sits just over its hump."""
-    size = 0.8
+    size = 0.95
     t = bt.zombie_template(8, "Walker", WALKER_CLIPS, (0.55, 0.35), "skin10", size, True)
     body = child(t, "Body")["components"][0]
     body["size"] = {"x": 0.9, "y": 1.0}
     body["offset"]["y"] = 0.5
-    child(t, "HpBar")["position"][1] = 0.75
+    child(t, "HpBar")["position"][1] = 0.85
     child(t, "Shadow")["scale"] = [1.1, 0.8, 1]
     return t
 
@@ -210,7 +210,7 @@ def write_templates():
 # moment catches one of them), drawn at the size the battle draws it.
 CHECK_ROWS = [("Runner", "Walker", "skin4", 0.92, "skill1"), ("Brute", "Walker", "skin5", 1.3, "attack1"),
               ("Flyer", "Walker", "skin6", 0.85, "attack1"), ("Caller", "Spitter", "skin7", 1.0, "attack1"),
-              ("Crawler", "Walker", "skin10", 0.8, "attack1"), ("Burning", "Walker", "skin11", 1.05, "skill1")]
+              ("Crawler", "Walker", "skin10", 0.95, "attack1"), ("Burning", "Walker", "skin11", 1.05, "skill1")]
 # The bosses in a check scene of their own, as they are drawn twice as tall: their idle, run, attack, skill, hit
 # and death.
 BOSS_ROWS = [("PowderBoss", "Walker", "skin8", 1.75, "skill2"), ("BayouHulk", "Spitter", "skin8", 1.85, "skill2"),
