@@ -1,7 +1,8 @@
 // The enemy content as a wave spawns it: the unit template, the rig skin it draws in, the clips its driver names,
 // its definition and plan, and its row in the enemy table. A skin with a missing piece draws a headless zombie, a
-// skill the plan cannot start is never used, a summon of a unit with no template spawns nothing, and a hit box
-// lifted off the ground or a flyer the hero does not look for cannot be shot.
+// skill the plan cannot start or whose clip the rig lacks never strikes, a summon of a unit with no template
+// spawns nothing, a telegraph on an attack that does not charge is never drawn, a boss must warn before it
+// strikes, and a hit box lifted off the ground or a flyer the hero does not look for cannot be shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
