@@ -14,6 +14,7 @@
 #include "framework/core/scene_loader.h"
 #include "game/config/config.h"
 #include "game/config/config_gp.h"
+#include "tools/editor/files/editor_files.h"
 
 namespace harrow {
 namespace {
@@ -22,12 +23,22 @@ constexpr float kBarHeight = 56.0f;
 constexpr float kButtonW = 128.0f;
 constexpr float kGap = 6.0f;
 
+Ref<ToolCreateStageMapPanel> mInstance;
+
 }  // namespace
+
+ToolCreateStageMapPanel* ToolCreateStageMapPanel::instance() {
+    return mInstance.TryGet();
+}
+
+void ToolCreateStageMapPanel::OnCreate() {
+    if (!mInstance) mInstance = this;
+}
 
 void ToolCreateStageMapPanel::Start() {
     BuildFrame();
     if (!canvas_) return;
-    BuildMap();
+    map_ = &CreateObject("Map", &Owner().GetScene()).AddComponent<ToolCreateStageMap>();
     BuildBar();
     BuildStagePopups();
     BuildSpawnPopups();
@@ -65,42 +76,31 @@ void ToolCreateStageMapPanel::BuildBar() {
     btnShowPosSpawn = &add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
     btnShowWave = &add("Waves", [this] { ShowWaves(); });
     btnShowBG = &add("Bg", [this] { ChooseBackground(); });
-    btnShowDoor = &add("Door", [this] {
-        ChooseDoor([this](int type) {
-            AddMarker(MarkerKind::Door, nullptr, nullptr, session_.AddDoor(type));
-            MoveRig(0.0f, 0.0f);
-        });
-    });
+    btnShowDoor = &add("Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
     add(
-        "Save", [this] { SaveStageMap(); }, "Ui/ButtonGreen");
+        "Save",
+        [this] {
+            if (map_) map_->SaveStageMap();
+        },
+        "Ui/ButtonGreen");
     btnAddUnitStart = &add("Add unit", [this] {
-        ChooseUnit(false, [this](int id) {
-            AddMarker(MarkerKind::Unit, nullptr, session_.AddStartUnit(id), nullptr);
-            MoveRig(0.0f, 0.0f);
-        });
+        ShowListAllUnit([this](int id) { OkCreateUnitStart(id); }, PopupChooseUnit::TYPE_CHOOSE_UNIT_NORMAL);
     });
     btnAdd1002 = &add("Add base", [this] {
-        ChooseUnit(true, [this](int skin) {
-            AddMarker(MarkerKind::Unit, nullptr, session_.AddBase(skin), nullptr);
-            MoveRig(StageSession::kBaseX, StageSession::kBaseY);
-        });
+        ShowListAllUnit([this](int skin) { OkCreate1002(skin); }, PopupChooseUnit::TYPE_CHOOSE_1002);
     });
     btnAdd1002->Owner().SetActive(!ConfigGP::listId1002.empty());
     if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
     add(
         "Save & try",
         [this] {
-            if (SaveStageMap()) LoadGamePlayScreen();
+            if (map_ && map_->SaveStageMap()) LoadGamePlayScreen();
         },
         "Ui/ButtonOrange");
-    btnShowHideUnitStart = &add("Hide Unit S", {});
-    btnShowHideUnitStart->clicked.Add(this, [this] {
-        if (btnShowHideUnitStart) ToggleMarkers(MarkerKind::Unit, *btnShowHideUnitStart);
-    });
-    btnShowHidePosSpawn = &add("Hide Pos", {});
-    btnShowHidePosSpawn->clicked.Add(this, [this] {
-        if (btnShowHidePosSpawn) ToggleMarkers(MarkerKind::Spawn, *btnShowHidePosSpawn);
-    });
+    btnShowHideUnitStart = &add("Hide Unit S", [this] { ToggleUnitStart(); });
+    txtBtnShowHideUnitStart = btnShowHideUnitStart->Owner().GetComponentInChildren<Text>(true);
+    btnShowHidePosSpawn = &add("Hide Pos", [this] { TogglePosSpawn(); });
+    txtBtnShowHidePosSpawn = btnShowHidePosSpawn->Owner().GetComponentInChildren<Text>(true);
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
@@ -141,26 +141,37 @@ void ToolCreateStageMapPanel::Back() {
 void ToolCreateStageMapPanel::Update() {
     // Held Escape closes one popup a frame for as long as it is held.
     if (Input::IsBackPressed()) Back();
-    if (camera_ && rig_) drag_.Read(*camera_, *rig_);
 }
 
-void ToolCreateStageMapPanel::FixedStep() {
-    if (rig_) drag_.Apply(*rig_);
-}
-
-bool ToolCreateStageMapPanel::SaveStageMap() {
-    if (!session_.HasStage()) {
-        Say("Open a stage first");
-        return false;
-    }
-    CopyMarkerPositions();
+bool ToolCreateStageMapPanel::SaveStage(int idStage, const InfoStage& infoStage) {
     std::string message;
-    if (!session_.Save(message)) {
+    if (!SaveStageFile(idStage, infoStage, message)) {
         Say(message);
         return false;
     }
-    Say("Saved stage " + IntText(session_.Stage()->id));
+    Say("Saved stage " + IntText(idStage));
     return true;
+}
+
+void ToolCreateStageMapPanel::OkCreateUnitStart(int idUnit) {
+    auto entry = session_.AddStartUnit(idUnit);
+    if (!entry || !map_) return Say("Open a stage first");
+    map_->MoveRig(0.0f, 0.0f);
+    map_->CreateUnitStart(entry);
+}
+
+void ToolCreateStageMapPanel::OkCreate1002(int id1002) {
+    auto entry = session_.AddBase(id1002);
+    if (!entry || !map_) return Say("Open a stage first");
+    map_->MoveRig(StageSession::kBaseX, StageSession::kBaseY);
+    map_->CreateUnitStart(entry);
+}
+
+void ToolCreateStageMapPanel::OkCreateDoor(int typeDoor) {
+    auto door = session_.AddDoor(typeDoor);
+    if (!door || !map_) return Say("Open a stage first");
+    map_->MoveRig(0.0f, 0.0f);
+    map_->CreateDoor(door);
 }
 
 void ToolCreateStageMapPanel::LoadGamePlayScreen() {
@@ -172,14 +183,20 @@ void ToolCreateStageMapPanel::LoadGamePlayScreen() {
     SceneLoader::LoadScene("GamePlay", false, true);
 }
 
-void ToolCreateStageMapPanel::ToggleMarkers(MarkerKind kind, Button& button) {
-    bool& shown = kind == MarkerKind::Unit ? isShowUnitStart : isShowPosSpawn;
-    shown = !shown;
-    const std::string what = kind == MarkerKind::Unit ? "Unit S" : "Pos";
-    EditorUi::SetLabel(button, (shown ? "Hide " : "Show ") + what);
-    for (Marker& m : markers_) {
-        if (m.kind == kind && m.object) m.object->SetActive(shown);
-    }
+void ToolCreateStageMapPanel::ToggleUnitStart() {
+    isShowUnitStart = !isShowUnitStart;
+    if (txtBtnShowHideUnitStart) txtBtnShowHideUnitStart->SetText(isShowUnitStart ? "Hide Unit S" : "Show Unit S");
+    if (!map_) return;
+    if (isShowUnitStart) return map_->ShowUnitStart();
+    map_->HideUnitStart();
+}
+
+void ToolCreateStageMapPanel::TogglePosSpawn() {
+    isShowPosSpawn = !isShowPosSpawn;
+    if (txtBtnShowHidePosSpawn) txtBtnShowHidePosSpawn->SetText(isShowPosSpawn ? "Hide Pos" : "Show Pos");
+    if (!map_) return;
+    if (isShowPosSpawn) return map_->ShowPosSpawn();
+    map_->HidePosSpawn();
 }
 
 }  // namespace harrow

@@ -286,6 +286,7 @@ void PopupCreateTypeWave::Ok() {
 
 void PopupEditUnitInWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
     panel_ = &panel;
+    ui_ = &ui;
     frame = &ui.Popup(canvas, "WaveUnits", {8, 64, 1300, 960}, "Units of the wave");
     mRectUnitContainer = &ui.Scroll(*frame, "Rows", {20, 56, 1260, 830});
     btnAdd = &ui.MakeButton(
@@ -313,12 +314,21 @@ void PopupEditUnitInWave::RefreshWave() {
     EditorUi::ClearChildren(*mRectUnitContainer);
     mListUnitInWave.clear();
     if (!infoWave) return;
-    float y = 0.0f;
     for (const auto& entry : infoWave->listEnemys) {
         if (!entry) continue;
-        PopupEditEnemyStart form;
-        y = panel_->BuildEntryForm(*mRectUnitContainer, y, entry, infoWave->listEnemys, typeTab, form) + 8.0f;
+        auto form =
+            std::make_unique<PopupEditEnemyStart>(*panel_, *ui_, *mRectUnitContainer, 0.0f, [this] { Restack(); });
+        form->SetInfo(typeTab, entry, infoWave->listEnemys);
         mListUnitInWave.push_back(std::move(form));
+    }
+    Restack();
+}
+
+void PopupEditUnitInWave::Restack() {
+    float y = 0.0f;
+    for (const auto& form : mListUnitInWave) {
+        form->SetTop(y);
+        y += form->Height() + 8.0f;
     }
     EditorUi::SetContentHeight(*mRectUnitContainer, y);
 }
