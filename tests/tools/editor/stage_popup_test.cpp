@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "engine/assets/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -146,6 +147,47 @@ TEST_F(StageEditorScene, TheMapShowsEveryRecordAndSavesWhereItsMarkersStand) {
           "\"pos\":{\"x\":1.0,\"y\":2.0,\"z\":0.0}", "\"position\":{\"x\":-2.0,\"y\":1.0,\"z\":-1.0}",
           "\"pos\":{\"x\":5.0,\"y\":0.0,\"z\":0.0}"}) {
         EXPECT_NE(file.find(part), std::string::npos) << part << " in " << file;
+    }
+}
+
+// Through the scene as a designer would: list, open, save. Markers write their own z and start units get their
+// own places; a stage without points gets the defaults and a missing background becomes 1. Nothing else changes.
+TEST_F(StageEditorScene, EveryShippedStageSurvivesOpeningAndSavingInTheMap) {
+    for (const std::string& path : Resources::List("Datas/Map", {".json"})) {
+        const std::string original = FileText((Resources::Root() / (path + ".json")).string());
+        auto parsed = InfoStage::FromJSONText(original, path);
+        ASSERT_TRUE(parsed) << path;
+        const int id = parsed->id;
+        Put(id, original);
+        ASSERT_TRUE(Press("Stages")) << path;
+        ASSERT_TRUE(Press("Stage " + std::to_string(id))) << path;
+        ASSERT_TRUE(Press("Edit")) << path;
+        ToolCreateStageMap* map = ToolCreateStageMap::instance();
+        ASSERT_TRUE(map && map->infoStage && map->infoStage->id == id) << path;
+        ASSERT_TRUE(map->SaveStageMap()) << path;
+        auto saved = InfoStage::FromJSONText(StageFile(id), path);
+        ASSERT_TRUE(saved) << path;
+        if (parsed->idBG <= 0) parsed->idBG = 1;
+        if (parsed->arrInfoPosSpawn.empty()) saved->arrInfoPosSpawn.clear();
+        ASSERT_EQ(saved->arrInfoPosSpawn.size(), parsed->arrInfoPosSpawn.size()) << path;
+        for (size_t i = 0; i < saved->arrInfoPosSpawn.size(); ++i) {
+            EXPECT_EQ(saved->arrInfoPosSpawn[i]->pos.z, ToolCreateStageMap::zPosSpawn) << path;
+            saved->arrInfoPosSpawn[i]->pos.z = parsed->arrInfoPosSpawn[i]->pos.z;
+        }
+        ASSERT_EQ(saved->listDoor.size(), parsed->listDoor.size()) << path;
+        for (size_t i = 0; i < saved->listDoor.size(); ++i) {
+            EXPECT_EQ(saved->listDoor[i]->position.z, ToolCreateStageMap::zDoorSpawn) << path;
+            saved->listDoor[i]->position.z = parsed->listDoor[i]->position.z;
+        }
+        ASSERT_EQ(saved->listEnemysStart.size(), parsed->listEnemysStart.size()) << path;
+        for (const auto& entry : saved->listEnemysStart) {
+            EXPECT_EQ(entry->indexPosition, -1) << path;
+            ASSERT_TRUE(entry->infoPosSpawnCustom) << path;
+            EXPECT_EQ(entry->infoPosSpawnCustom->pos.z, ToolCreateStageMap::zUnitStartSpawn) << path;
+        }
+        saved->listEnemysStart.clear();
+        parsed->listEnemysStart.clear();
+        EXPECT_EQ(saved->ToJSONText(), parsed->ToJSONText()) << path;
     }
 }
 
