@@ -9,12 +9,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
 #include "framework/core/scene_loader.h"
 #include "game/config/config.h"
 #include "game/config/config_gp.h"
 #include "tools/editor/files/editor_files.h"
+#include "tools/editor/model/field_parsing.h"
 
 namespace harrow {
 namespace {
@@ -22,6 +25,7 @@ namespace {
 constexpr float kBarHeight = 56.0f;
 constexpr float kButtonW = 128.0f;
 constexpr float kGap = 6.0f;
+const std::vector<std::string> kUnitConditions = {"DIE", "RATE_HP", "START"};
 
 Ref<ToolCreateStageMapPanel> mInstance;
 
@@ -197,6 +201,53 @@ void ToolCreateStageMapPanel::TogglePosSpawn() {
     if (!map_) return;
     if (isShowPosSpawn) return map_->ShowPosSpawn();
     map_->HidePosSpawn();
+}
+
+TextInput& ToolCreateStageMapPanel::IntField(Transform& parent, Box box, const std::string& name, int& field) {
+    int* target = &field;
+    TextInput& input = ui_.Input(parent, box, IntText(field), [this, name, target](const std::string& text) {
+        std::string message;
+        if (!ReadIntField(name, text, *target, message)) Say(message);
+    });
+    input.Owner().SetName(name);
+    return input;
+}
+
+TextInput& ToolCreateStageMapPanel::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
+    float* target = &field;
+    return FloatInput(parent, box, name, [target] { return target; });
+}
+
+TextInput& ToolCreateStageMapPanel::FloatInput(Transform& parent, Box box, const std::string& name,
+                                               std::function<float*()> field) {
+    float* now = field();
+    TextInput& input = ui_.Input(parent, box, FloatText(now ? *now : 0.0f),
+                                 [this, name, field = std::move(field)](const std::string& text) {
+                                     float* target = field();
+                                     std::string message;
+                                     if (target && !ReadFloatField(name, text, *target, message)) Say(message);
+                                 });
+    input.Owner().SetName(name);
+    return input;
+}
+
+float ToolCreateStageMapPanel::ConditionRow(Transform& parent, float y, DKTriggerRow& row,
+                                            const std::shared_ptr<DKTriggerWave>& condition, bool door,
+                                            std::function<void()> remove) {
+    row.row = &ui_.Group(parent, "Condition", {8, y, 900, 44});
+    Rectangle& box = *row.row;
+    const std::vector<std::string> kinds = door ? std::vector<std::string>{"CLEAR_MAP"} : kUnitConditions;
+    // Index to kind: the door's one choice is the cleared stage; a unit's are die, health rate and start.
+    row.typeDKGroup = &ui_.Choice(box, {0, 2, 200, 40}, kinds, 0, [condition, door, count = kinds.size()](int index) {
+        if (index < 0 || static_cast<size_t>(index) >= count) return Log::Message("chua co : " + IntText(index));
+        condition->type = door ? 4 : index + 1;
+    });
+    ui_.Label(box, "Value", {210, 0, 70, 44});
+    row.inputValue = &FloatField(box, {280, 2, 90, 40}, "Condition value", condition->value);
+    ui_.Label(box, "Wave", {380, 0, 64, 44});
+    row.inputWaveTrigger = &IntField(box, {444, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
+    row.btnDel = &ui_.MakeButton(box, "Del", {544, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
+    return y + 46.0f;
 }
 
 }  // namespace harrow
