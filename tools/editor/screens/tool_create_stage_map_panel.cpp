@@ -139,7 +139,15 @@ void ToolCreateStageMapPanel::Close(Rectangle& popup) {
 void ToolCreateStageMapPanel::Back() {
     while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
     if (openPopups_.empty()) return;
-    Close(*openPopups_.back());
+    Rectangle& top = *openPopups_.back();
+    Close(top);
+    // Closed by Back or Escape, a start unit's or a door's popup still leaves its edits on the map, as its own
+    // close button does.
+    if (!map_) return;
+    if (&top == startUnit_.TryGet() && popupEditEnemyStart) {
+        map_->RefreshUnitStart(popupEditEnemyStart->infoEnemyWave.get());
+    }
+    if (&top == popupEditDoor.frame.TryGet() && popupEditDoor.infoDoor) map_->RefreshDoor(popupEditDoor.infoDoor.get());
 }
 
 void ToolCreateStageMapPanel::Update() {
