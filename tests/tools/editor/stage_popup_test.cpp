@@ -240,5 +240,40 @@ TEST_F(StageEditorScene, AddingAConditionGrowsTheFormInPlaceAndMovesTheNextOneDo
     EXPECT_LT(lowest(), before - 10.0f) << "the second form did not move down";
 }
 
+TEST_F(StageEditorScene, ChoosingAUnitRedrawsOnlyTheAvatarAndABaseKeepsBeingABase) {
+    Put(8,
+        "{\"id\":8,\"listEnemysStart\":[{\"id\":3,\"indexPosition\":-1,\"infoPosSpawnCustom\":{\"type\":1}},"
+        "{\"id\":1002,\"idSkin\":1,\"indexPosition\":-1,\"infoPosSpawnCustom\":{\"type\":1}}]}\n");
+    ASSERT_TRUE(Press("Stages"));
+    ASSERT_TRUE(Press("Stage 8"));
+    ASSERT_TRUE(Press("Edit"));
+    ToolCreateStageMap* map = ToolCreateStageMap::instance();
+    ASSERT_TRUE(map && map->listUnitStartUI.size() == 2u);
+    auto unit = map->listUnitStartUI[0]->infoUnitWave;
+    auto base = map->listUnitStartUI[1]->infoUnitWave;
+
+    map->listUnitStartUI[0]->ActiveRightTouch();
+    Frames(2);
+    TextInput* amount = nullptr;
+    for (TextInput* input : Scenes::Active().FindComponents<TextInput>()) {
+        if (input->Owner().Name() == "Amount" && input->Owner().ActiveInHierarchy()) amount = input;
+    }
+    ASSERT_TRUE(amount);
+    const Ref<TextInput> before(amount);
+    ASSERT_TRUE(Press("id:3"));
+    ASSERT_TRUE(Press("id:5"));
+    EXPECT_EQ(unit->id, 5);
+    EXPECT_TRUE(before) << "choosing a unit rebuilt the whole form";
+    EXPECT_TRUE(Press("id:5")) << "the avatar shows the new unit";
+    Press("Close");
+
+    // A base offers base skins only (none are configured), never units.
+    map->listUnitStartUI[1]->ActiveRightTouch();
+    Frames(2);
+    ASSERT_TRUE(Press("Base:1"));
+    EXPECT_FALSE(Press("id:1"));
+    EXPECT_EQ(base->id, 1002);
+}
+
 }  // namespace
 }  // namespace harrow
