@@ -150,9 +150,11 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
     row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, KindIndex(wave->typeWave),
                                 [wave](int index) { TakeKind(index, wave->typeWave); });
-    ui_->Label(box, "Wait", {238, 0, 60, 44});
-    if (tab != kTriggerTab)
+    // A trigger wave starts on its condition, so it has no wait of its own to show.
+    if (tab != kTriggerTab) {
+        ui_->Label(box, "Wait", {238, 0, 60, 44});
         row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave->delayWave);
+    }
     ui_->Label(box, "Gap", {380, 0, 50, 44});
     row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave->delaySpawm);
     if (tab == kNormalTab) {
