@@ -82,6 +82,9 @@ void PopupCreateStageFirst::SetupInfo() {
     if (listing.ids.empty()) ui_->Label(*mPickStageContainer, "No stage files yet", {0, 0, kListW - 40, 40});
     for (const std::string& name : listing.skipped) panel_->Say("Skipped " + name + ": no stage id in its name");
     panel_->Open(*frame);
+    // The list the editor starts on has no close of its own: a stage is opened or created first.
+    btnBack->Owner().SetActive(opened_);
+    opened_ = true;
 }
 
 bool PopupCreateStageFirst::CheckHasIdStage(int id) const {
