@@ -52,7 +52,7 @@ def talent_card():
         button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
             Node("Cost", rect(size=(260, 70)), [], [
                 picture("Coin", ART + "coin", rect((0, 0.5), (34, 4), (60, 60))),
-                label("Value", "0", rect((0, 0.5), (80, 6), (180, 60), pivot=(0, 0.5)), 40, 3),
+                label("Value", "0", rect((0, 0.5), (104, 6), (156, 60), pivot=(0, 0.5)), 40, 3),
             ]),
         ]),
         Node("Lock", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)),
@@ -80,10 +80,11 @@ def stage_reward_row():
             Node("Empty", fill(), [image("Ui/Art/Track", sliced=True)]),
             Node("Full", fill(), [image("Ui/Art/FillGreen", sliced=True)]),
         ]),
-        Node("Badge", rect((0, 0.5), (126, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
+        # Rail, badge, tiles and the claim button side by side, each clear of the next; four tiles fit.
+        Node("Badge", rect((0, 0.5), (50, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
             label("Stage", "1-1", rect(size=(140, 70)), 44, 4),
         ]),
-        Node("Tiles", rect((0, 0.5), (236, 0), (480, 130), pivot=(0, 0.5)),
+        Node("Tiles", rect((0, 0.5), (218, 0), (530, 130), pivot=(0, 0.5)),
              [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}], [tile]),
         button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40),
         picture("Claimed", "Ui/Art/Check", rect((1, 0.5), (-140, 0), (86, 86))),
