@@ -73,7 +73,8 @@ def tab_bar():
                            children=[picture("Icon", ART + icon, rect((0, 0.5), (62, 6), (84, 84)))]))
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
-            badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-8, -8), (58, 58))))
+            # Astride the tab's top right corner, above a long label.
+            badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-20, -10), (58, 58), pivot=(0.5, 0.5))))
     return bar, tabs, badges
 
 
@@ -607,7 +608,8 @@ def equipment_page():
     card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
-    sort = board.add(button("Sort", "Purple", rect((1, 1), (-160, -54), (260, 80)), "By level", 34))
+    # Level with the title, above the well, flush with its right edge.
+    sort = board.add(button("Sort", "Purple", rect((1, 1), (-34, -20), (260, 80)), "By level", 34))
     mats = board.add(Node("Materials", rect((0, 0), (34, 26), (560, 110), pivot=(0, 0)),
                           [{"type": "RowLayout", "spacing": 10, "childAlignment": 3}]))
     mat = mats.add(Node("Tile", rect(size=(100, 100)), template="Templates/Home/RewardTile"))

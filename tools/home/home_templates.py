@@ -15,7 +15,7 @@ def reward_tile():
     ], [
         picture("Glow", "Ui/Art/Glow", rect(pos=(0, 8), size=(120, 120))),
         picture("Icon", ART + "coin", rect(pos=(0, 10), size=(92, 92))),
-        label("Value", "0", rect((0, 0), (0, 8), (-16, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
+        label("Value", "0", rect((0, 0), (0, 8), (-26, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
     ])
 
 
@@ -131,8 +131,9 @@ def offer_card():
     comp.update(offer_refs())
     return Node("OfferCard", rect(size=(300, 300)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
         label("Name", "Offer", rect((0.5, 1), (0, -36), (270, 50)), 30, 4, col=colour(CREAM)),
-        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 40), size=(150, 150))),
-        picture("Icon", ART + "coin", rect(pos=(0, 40), size=(96, 96))),
+        # The icon keeps clear of a name that fills the card's width.
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 36), size=(140, 140))),
+        picture("Icon", ART + "coin", rect(pos=(0, 36), size=(86, 86))),
         label("Value", "x0", rect(pos=(0, -32), size=(260, 50)), 40, 4, col=colour(GOLD)),
     ] + offer_buttons(250, 12, 80))
 
