@@ -292,7 +292,8 @@ def system_panel():
     fps = system.add(Node("Fps", rect((0, 1), (20, -150), (220, 50), pivot=(0, 1)), [], [
         label("Text", "FPS:0", rect((0, 0.5), (0, 0), (220, 50), pivot=(0, 0.5)), 30, 3)]))
     dark = system.add(Node("Dark", fill(), [image(col=SHADE, raycast=True)], active=False))
-    crash = message_popup("CrashPopup", (500, 600))
+    # Wide enough for its two buttons side by side with their captions.
+    crash = message_popup("CrashPopup", (640, 600))
     system.add(crash)
     comp.update({"mCrashPopup": crash.ref("MessagesPopup"), "mTxtFPS": fps.children[0].ref("Text"),
                  "mImgDarkLayer": dark.ref("Image")})
