@@ -74,7 +74,8 @@ def tab_bar():
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
             # Astride the tab's top right corner, above a long label.
-            badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-20, -10), (58, 58), pivot=(0.5, 0.5))))
+            corner = rect((1, 1), (-20, -10), (58, 58), pivot=(0.5, 0.5))
+            badges[name] = tab.add(picture("Badge", ART + "alert", corner))
     return bar, tabs, badges
 
 
@@ -660,10 +661,12 @@ def select_equipment_panel():
     upgrade = panel.add(button("Upgrade", "Green", rect((0.5, 0), (40, 40), (300, 110), pivot=(0.5, 0)), "Upgrade", 44))
     equip = panel.add(button("Equip", "Blue", rect((1, 0), (-60, 40), (300, 110), pivot=(1, 0)), "Equip", 44))
     # The arrows sit on the panel's side edges, mostly outside, clear of the stat well.
-    prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10, children=[
+    prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10,
+                         children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(46, 34)), aspect=True)]))
     prev.children[0].rotation = [0, 0, -90]
-    nxt = panel.add(button("Next", "Orange", rect((1, 0.5), (30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10, children=[
+    nxt = panel.add(button("Next", "Orange", rect((1, 0.5), (30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10,
+                         children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(46, 34)), aspect=True)]))
     nxt.children[0].rotation = [0, 0, 90]
     comp.update({"m_ImgIcon": icon.ref("Image"), "m_ImgFrame": frame.ref("Image"), "m_TxtName": name.ref("Text"),
