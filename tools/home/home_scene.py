@@ -218,8 +218,9 @@ def message_popup(name, size):
                               body=True))
     row = panel.add(Node("Buttons", rect((0.5, 0), (0, 36), (1000, 110), pivot=(0.5, 0)),
                          [{"type": "RowLayout", "spacing": 24, "childAlignment": 4}]))
-    # Two buttons side by side keep clear of a narrow dialog's frame.
-    width = min(230, (size[0] - 140) // 2)
+    # Two buttons side by side keep clear of a narrow dialog's frame (14 units) and leave room for a caption
+    # such as "EMAIL US".
+    width = min(230, (size[0] - 76) // 2)
     yes = row.add(button("Yes", "Green", rect(size=(width, 100)), "YES", 40))
     no = row.add(button("No", "Red", rect(size=(width, 100)), "NO", 40))
     more = row.add(button("More", "Blue", rect(size=(width, 100)), "MORE", 36))
@@ -293,8 +294,7 @@ def system_panel():
     fps = system.add(Node("Fps", rect((0, 1), (20, -150), (220, 50), pivot=(0, 1)), [], [
         label("Text", "FPS:0", rect((0, 0.5), (0, 0), (220, 50), pivot=(0, 0.5)), 30, 3)]))
     dark = system.add(Node("Dark", fill(), [image(col=SHADE, raycast=True)], active=False))
-    # Wide enough for its two buttons side by side with their captions.
-    crash = message_popup("CrashPopup", (640, 600))
+    crash = message_popup("CrashPopup", (500, 600))
     system.add(crash)
     comp.update({"mCrashPopup": crash.ref("MessagesPopup"), "mTxtFPS": fps.children[0].ref("Text"),
                  "mImgDarkLayer": dark.ref("Image")})
