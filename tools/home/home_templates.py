@@ -43,23 +43,25 @@ def talent_card():
          "m_BtnUpgrade": "Upgrade:Button", "m_TxtCost": "Upgrade/Cost/Value:Text", "m_Cost": "Upgrade/Cost",
          "m_Lock": "Lock", "m_TxtLockMessage": "Message:Text", "m_CanUpdate": "CanUpgrade"},
     ], [
-        Node("Medal", rect((0, 1), (82, -96), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
+        Node("Medal", rect((0, 1), (82, -92), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
             picture("Icon", ART + "talent_1", rect(size=(82, 82))),
         ]),
         label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 26, 3),
         label("Stat", "+0 Health", rect((0, 1), (156, -112), (262, 76), pivot=(0, 0.5)), 26, 3,
               col=colour(CREAM), wrap=True, body=True),
-        button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
+        button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 84), pivot=(0.5, 0)), "", 40, children=[
             Node("Cost", rect(size=(260, 70)), [], [
                 picture("Coin", ART + "coin", rect((0, 0.5), (34, 4), (60, 60))),
                 label("Value", "0", rect((0, 0.5), (104, 6), (156, 60), pivot=(0, 0.5)), 40, 3),
             ]),
         ]),
-        Node("Lock", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)),
+        Node("Lock", rect((0.5, 0), (0, 34), (360, 84), pivot=(0.5, 0)),
              [image("Ui/Art/Well", sliced=True, raycast=False)], [
                  label("Text", "LOCKED", rect(size=(340, 60)), 36, 4, col=colour(MUTED)),
              ], active=False),
-        label("Message", "", rect((0, 0), (156, 158), (262, 40), pivot=(0, 0.5)), 26, 3, col=colour("#ff8a8a"),
+        # The card's width and two lines between the medal and the button: "Require level 14 & Complete
+        # Rustwater Docks!" fits.
+        label("Message", "", rect((0.5, 0), (0, 122), (382, 58)), 23, 4, col=colour("#ff8a8a"), wrap=True,
               body=True),
         # On the frame's corner, clear of the name.
         picture("CanUpgrade", ART + "alert", rect((1, 1), (6, 6), (56, 56)), aspect=True),
