@@ -101,22 +101,27 @@ TEMPLATES = {
 
 
 def price_button(name, colour_name, transform, value_name="Cost", icon="gem", size=40):
-    """A buy button: the currency icon and the price side by side."""
+    """A buy button: the currency icon and the price side by side, centred together; a store price, which has no
+    icon, stands alone in the middle."""
+    price = label(value_name, "0", rect(size=(140, 60)), size, 4)
+    price.components.append({"type": "SizeFitter", "horizontalFit": 1, "verticalFit": 0})
     return button(name, colour_name, transform, "", size, children=[
-        Node("Price", rect(pos=(0, 5), size=(220, 60)), [], [
-            picture("Currency", ART + icon, rect((0.5, 0.5), (-62, 0), (56, 56))),
-            label(value_name, "0", rect((0.5, 0.5), (30, 0), (140, 60)), size, 4),
+        Node("Price", rect(pos=(0, 5), size=(220, 60)), [{"type": "RowLayout", "spacing": 10, "childAlignment": 4}], [
+            picture("Currency", ART + icon, rect(size=(56, 56))),
+            price,
         ])])
 
 
-def offer_buttons(width, y, height=92):
-    """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
+def offer_buttons(width, y, height=92, countdown_above=True):
+    """The four ways to take an offer, one shown at a time, and the countdown that stands for them: above the
+    buttons on a chest card, which may show both, or in their place on a small offer card."""
+    countdown_y, countdown_height = (y + height + 4, 44) if countdown_above else (y, height)
     return [
         price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0))),
         button("Key", "Orange", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "x1", 40),
         button("Ads", "Purple", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "FREE", 40),
-        label("Countdown", "", rect((0.5, 0), (0, y + height + 4), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
-              col=colour(MUTED)),
+        label("Countdown", "", rect((0.5, 0), (0, countdown_y), (width + 20, countdown_height), pivot=(0.5, 0)), 28,
+              4, col=colour(MUTED)),
     ]
 
 
@@ -137,7 +142,7 @@ def offer_card():
         picture("Glow", "Ui/Art/Glow", rect(pos=(0, 36), size=(140, 140))),
         picture("Icon", ART + "coin", rect(pos=(0, 36), size=(86, 86))),
         label("Value", "x0", rect(pos=(0, -32), size=(260, 50)), 40, 4, col=colour(GOLD)),
-    ] + offer_buttons(250, 12, 80))
+    ] + offer_buttons(250, 12, 80, countdown_above=False))
 
 
 TEMPLATES["Home/OfferCard"] = offer_card
