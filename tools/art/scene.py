@@ -84,12 +84,32 @@ def zombie(name, folder, x, y, clip, frac, skin="skin1"):
                 hp_bar(frac, False, 1.62)])
 
 
+def sky_layer(art):
+    """The sky from the skyline at y 2.8 up past what the tallest screen sees from the field's top row."""
+    return obj("Sky", (0, 2.8, 990), [sprite(art, size=(44, 10.93))])
+
+
+def star_layers(art):
+    return [obj("Stars%d" % i, (x, y, 988), [sprite(art)])
+            for i, (x, y) in enumerate(((-20, 10.8), (0, 10.8), (-10, 13.4), (10, 13.4)))]
+
+
+# Clumps along the field's near edge, below the lowest row the units reach (y -5): (x, foot y, scale). They stay
+# small and leave gaps, so the ground shows between and beneath them wherever the camera looks.
+FOREGROUND = ((-19.5, -5.9, 1.15), (-13.8, -6.35, 0.85), (-8.6, -5.75, 0.7), (-3.2, -6.4, 0.8), (2.6, -5.85, 0.65),
+              (8.4, -6.3, 0.9), (13.9, -5.8, 0.75), (19.4, -6.2, 1.1))
+
+
+def foreground_row(art):
+    return [obj("Foreground%d" % i, (x, y, 300), [sprite(art, flipX=bool(i % 2))], scale=(s, s, 1))
+            for i, (x, y, s) in enumerate(FOREGROUND)]
+
+
 def background():
     a = "Art/Battle/Arena1/"
-    out = [obj("Sky", (0, 6.9, 990), [sprite(a + "sky", size=(44, 8.2))]),
+    out = [sky_layer(a + "sky"),
            obj("Sun", (2.6, 6.7, 985), [sprite(a + "sun")], scale=(1.3, 1.3, 1))]
-    for i, x in enumerate((-20, 0)):
-        out.append(obj("Stars%d" % i, (x, 10.8, 988), [sprite(a + "stars")]))
+    out += star_layers(a + "stars")
     for i, (x, y, s) in enumerate(((-13, 7.6, 1.3), (-4, 8.3, 0.8), (6, 7.9, 1.1), (15, 8.5, 1.4), (1.5, 6.9, 0.6))):
         out.append(obj("Cloud%d" % i, (x, y, 984), [sprite(a + "cloud")], scale=(s, s * 0.8, 1)))
     out.append(obj("MesasNearEdge", (-23, 3.4, 961), [sprite(a + "mesas_near")]))
@@ -121,10 +141,7 @@ def background():
     out.append(obj("Signpost", standing(10.7, 0.9), [sprite(a + "sign")]))
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
-    for i, x in enumerate((-15, -5, 5, 15)):
-        out.append(obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
-                       scale=(1.02, 1, 1)))
-    out.append(obj("ForegroundFill", (0, -6.55, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
+    out += foreground_row(a + "foreground")
     return out
 
 

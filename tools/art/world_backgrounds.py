@@ -8,7 +8,7 @@ import json
 import backdrop
 import world_props as wp
 from cel import write_piece
-from scene import obj, sprite, standing, BACKGROUND_Z
+from scene import foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -94,10 +94,9 @@ def layer(world, name):
 
 def far_layers(world):
     a = lambda n: layer(world, n)  # noqa: E731
-    out = [obj("Sky", (0, 6.9, 990), [sprite(a("sky"), size=(44, 8.2))]),
+    out = [sky_layer(a("sky")),
            obj("Glow", (-3.4 if world % 2 else 3.0, 6.8, 985), [sprite(a("glow"))], scale=(1.2, 1.2, 1))]
-    for i, x in enumerate((-20, 0)):
-        out.append(obj("Stars%d" % i, (x, 10.8, 988), [sprite(a("stars"))]))
+    out += star_layers(a("stars"))
     for i, (x, y, s) in enumerate(((-12, 7.9, 1.2), (-2, 8.4, 0.8), (7, 7.6, 1.1), (15, 8.3, 1.3))):
         out.append(obj("Cloud%d" % i, (x, y, 984), [sprite(a("cloud"))], scale=(s, s * 0.8, 1)))
     wide = (1.02, 1, 1)
@@ -137,11 +136,7 @@ def near_obstacle(bg, x, y):
 
 
 def front_layers(world):
-    a = lambda n: layer(world, n)  # noqa: E731
-    out = [obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a("foreground"), flipX=bool(i % 2))], scale=(1.02, 1, 1))
-           for i, x in enumerate((-15, -5, 5, 15))]
-    out.append(obj("ForegroundFill", (0, -6.55, 301), [sprite(a("foreground_fill"), size=(44, 5.5))]))
-    return out
+    return foreground_row(layer(world, "foreground"))
 
 
 def template(bg):
