@@ -135,6 +135,22 @@ def tab_talent():
     return [form(shoe, "#9aa3b5"), form(star(64, 80, 16, 7), "#ffc533", ink=6)]
 
 
+def coin_stack(x, y, n):
+    items = []
+    for i in range(n):
+        top = y - i * 11
+        items.append(form("M%g %gL%g %gL%g %gL%g %gZ" % (x - 17, top - 10, x + 17, top - 10, x + 17, top, x - 17, top),
+                          "#ffc533", ink=5))
+    return items
+
+
+def idle_income():
+    """Coin that piles up while the player sleeps."""
+    moon = "M76 12Q40 18 40 52Q40 86 76 92Q52 76 52 52Q52 28 76 12Z"
+    return ([form(moon, "#fff1d0", ink=8), form(star(96, 30, 10, 4), "#ffc533", ink=4), form(star(104, 62, 7, 3), "#ffc533", ink=3)]
+            + coin_stack(46, 120, 3) + coin_stack(84, 120, 2))
+
+
 TALENT_SYMBOLS = {
     1: lambda: [form("M64 108L22 64Q8 44 24 28Q44 14 64 36Q84 14 104 28Q120 44 106 64Z", "#e8433a")],
     2: lambda: [form("M64 10Q96 44 92 78Q88 110 64 116Q40 110 36 78Q34 52 52 36Q56 56 66 60Q72 36 64 10Z",
@@ -146,7 +162,7 @@ TALENT_SYMBOLS = {
     5: lambda: [form("M18 40L110 40L110 112L18 112Z", "#b5713f"), form("M18 40L64 18L110 40Z", "#d98e62", ink=8),
                 raw('<path d="M18 40L110 112M110 40L18 112" stroke="%s" stroke-width="7"/>' % INK)],
     6: lambda: [form("M48 14L80 14L80 48L114 48L114 80L80 80L80 114L48 114L48 80L14 80L14 48L48 48Z", "#62cc3f")],
-    7: hourglass,
+    7: idle_income,
     8: lambda: [form("M30 112L74 62Q62 34 80 20Q96 10 110 18L92 36L96 48L108 52L124 34Q126 56 110 66"
                      "Q96 74 82 70L40 120Z", "#9aa3b5")],
 }
@@ -198,16 +214,82 @@ def glove(colour_name):
             form("M32 98L94 98L94 118L32 118Z", "#63326c", ink=7)]
 
 
-def boot(colour_name):
-    return [form("M36 12L76 12L76 76L112 86Q120 90 118 104L118 116L28 116L30 60Z", colour_name),
+def rotors(y, reach=54):
+    return [form("M%g %gL%g %gL%g %gL%g %gZ" % (64 - reach, y, 58 - 8, y, 58 - 8, y + 9, 64 - reach, y + 9), "#63326c",
+                 ink=6),
+            form("M%g %gL%g %gL%g %gL%g %gZ" % (70 + 8, y, 64 + reach, y, 64 + reach, y + 9, 70 + 8, y + 9), "#63326c",
+                 ink=6),
+            raw('<path d="M%g %gL%g %gM%g %gL%g %g" stroke="%s" stroke-width="7"/>'
+                % (36, y + 9, 40, y + 20, 92, y + 9, 88, y + 20, INK))]
+
+
+def drone_spotter():
+    """A round eye on a stalk: it marks targets."""
+    return (rotors(30) + [form(circle(64, 70, 30), "#9aa3b5"), form(circle(64, 70, 19), "#2c1d45", ink=6),
+                          form(circle(64, 70, 12), "#3fc8f4", ink=4), gloss(56, 60, 10, 6),
+                          raw('<path d="M64 40L64 22" stroke="%s" stroke-width="6"/>' % INK),
+                          form(circle(64, 18, 6), "#f2415a", ink=4)])
+
+
+def drone_gun():
+    """A wedge with a barrel under its nose."""
+    return (rotors(24) + [form("M26 46L104 46L90 86L40 86Z", "#63326c"),
+                          form("M56 80L72 80L72 120L56 120Z", "#9aa3b5", ink=7),
+                          form("M50 112L78 112L78 122L50 122Z", "#351c40", ink=5),
+                          form(circle(64, 62, 9), "#e8433a", ink=5)])
+
+
+def drone_medic():
+    """A white capsule with a red cross and a hanging kit."""
+    return (rotors(22) + [form("M30 44L98 44Q112 64 98 84L30 84Q16 64 30 44Z", "#fff1d0"),
+                          form("M58 50L70 50L70 58L78 58L78 70L70 70L70 78L58 78L58 70L50 70L50 58L58 58Z",
+                               "#f2415a", ink=4),
+                          raw('<path d="M64 84L64 98" stroke="%s" stroke-width="5"/>' % INK),
+                          form("M48 96L80 96L80 120L48 120Z", "#62cc3f", ink=6)])
+
+
+def drone_scavenger():
+    """A boxy hauler with a claw that grabs scrap."""
+    claw = "M46 92L64 80L82 92L90 118L80 120L74 100L64 94L54 100L48 120L38 118Z"
+    return (rotors(20) + [form("M28 40L100 40L100 74L28 74Z", "#ffc533"),
+                          raw('<path d="M28 56L100 56" stroke="%s" stroke-width="5"/>' % INK),
+                          raw('<path d="M64 74L64 84" stroke="%s" stroke-width="8"/>' % INK),
+                          form(claw, "#9aa3b5", ink=6), form(circle(44, 48, 5), "#3fc8f4", ink=3)])
+
+
+def plate_carrier():
+    """Square plates on straps, with pouches: no sleeves, no collar."""
+    return [form("M34 14L50 14L50 32L78 32L78 14L94 14L94 32L104 36L104 112L24 112L24 36L34 32Z", "#85494f"),
+            form("M34 42L94 42L94 78L34 78Z", "#9aa3b5", ink=7),
+            form("M28 84L52 84L52 108L28 108Z", "#63326c", ink=6), form("M58 84L70 84L70 108L58 108Z", "#63326c",
+                                                                         ink=6),
+            form("M76 84L100 84L100 108L76 108Z", "#63326c", ink=6)]
+
+
+def tactical_glove():
+    """The work glove's shape, dark, with a hard knuckle guard and the fingertips cut off."""
+    tips = "".join('<circle cx="%g" cy="%g" r="6" fill="#ffc08e" stroke="%s" stroke-width="3"/>' % (x, y, INK)
+                   for x, y in ((52, 14), (70, 14), (90, 22), (26, 38)))
+    return (glove("#63326c") + [raw(tips), form("M38 52L92 52L90 68L40 68Z", "#9aa3b5", ink=6),
+                                form("M48 56L56 56L56 64L48 64Z", "#c7ccd8", ink=3),
+                                form("M72 56L80 56L80 64L72 64Z", "#c7ccd8", ink=3)])
+
+
+def steel_toe_boot():
+    """Tall, dark, with a steel cap over the toe."""
+    return [form("M34 6L72 6L72 72L106 82Q120 88 118 104L118 116L26 116L28 56Z", "#63326c"),
+            form("M84 80Q118 84 118 104L118 108L84 108Z", "#9aa3b5", ink=6),
+            form("M24 104L118 104L118 120L24 120Z", "#351c40", ink=7),
+            form("M30 16L74 16L74 26L30 26Z", "#9aa3b5", ink=5)]
+
+
+def trail_boot():
+    """A low hiking boot with laces."""
+    return [form("M36 30L76 30L76 76L112 86Q120 90 118 104L118 116L28 116L30 70Z", "#b5713f"),
+            raw('<path d="M48 40L68 48M48 52L68 60M48 64L70 72" stroke="#fff1d0" stroke-width="5"/>'),
             form("M26 104L118 104L118 118L26 118Z", "#351c40", ink=7),
-            form(star(56, 44, 11, 5), "#ffc533", ink=5)]
-
-
-def drone(core):
-    return [form("M28 52L100 52L92 84L36 84Z", "#9aa3b5"), form(circle(64, 68, 14), core, ink=6),
-            form("M8 36L54 36L54 46L8 46Z", "#63326c", ink=6), form("M74 36L120 36L120 46L74 46Z", "#63326c", ink=6),
-            raw('<path d="M30 46L36 52M98 46L92 52" stroke="%s" stroke-width="8"/>' % INK)]
+            raw('<path d="M30 118L30 124M50 118L50 124M70 118L70 124M90 118L90 124M110 118L110 124" '
+                'stroke="%s" stroke-width="6"/>' % INK)]
 
 
 def revolver():
@@ -228,10 +310,9 @@ def shotgun():
 
 
 EQUIPMENT = {
-    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: lambda: vest("#85494f"),
-    5: lambda: glove("#ffc08e"), 6: lambda: glove("#8a4a2e"), 7: lambda: boot("#b5713f"), 8: lambda: boot("#63326c"),
-    9: lambda: drone("#3fc8f4"), 10: lambda: drone("#e8433a"), 11: lambda: drone("#62cc3f"),
-    12: lambda: drone("#ffc533"),
+    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: plate_carrier,
+    5: lambda: glove("#ffc08e"), 6: tactical_glove, 7: trail_boot, 8: steel_toe_boot,
+    9: drone_spotter, 10: drone_gun, 11: drone_medic, 12: drone_scavenger,
 }
 # Rows 13 to 15 (the revolver, rifle and shotgun) show the battle's own gun pieces.
 

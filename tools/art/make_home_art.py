@@ -7,6 +7,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
 from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from offer_icons import CHESTS, OFFERS, window_icon  # noqa: E402
 from world_maps import island  # noqa: E402
 
 OUT = "resources/Art/Home"
@@ -32,6 +33,15 @@ def main():
     for group, draw in PERK_SYMBOLS.items():
         written.append(write_piece(os.path.join(OUT, "perk_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
                                    "perk group %d" % group, box=(-8, -8, S + 8, S + 8)))
+    for offer, draw in OFFERS.items():
+        written.append(write_piece(os.path.join(OUT, "offer_%d" % offer), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "offer %d" % offer, box=(-8, -8, S + 8, S + 8)))
+    for chest, draw in CHESTS.items():
+        written.append(write_piece(os.path.join(OUT, "chest_%d" % chest), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "chest %d" % chest, box=(-8, -8, S + 8, S + 8)))
+    # The window icon is read by the program itself, not by the sprite store.
+    written.append(write_piece("resources/Art/Window/harrowline", window_icon(), (S / 2, S / 2), ICON_PPU,
+                               "window icon", box=(-2, -2, S + 2, S + 2)))
     if "-v" in sys.argv:
         for w in written:
             print(w["file"], w["size"])
