@@ -143,6 +143,20 @@ def armory_stack():
             + [form(star(104, 22, 17, 8), GOLD, ink=6)])
 
 
+def random_piece():
+    """An equipment reward whose piece is drawn when it is claimed: a sealed parcel with a question mark."""
+    mark = "M48 46Q48 26 64 26Q82 26 82 44Q82 56 66 62L66 74"
+    return [form("M16 40L112 40L112 118L16 118Z", "#3d9df2", ink=9),
+            form("M10 30L118 30L118 50L10 50Z", "#2a5fb8", ink=8),
+            form("M56 30L72 30L72 118L56 118Z", GOLD, ink=6),
+            form("M22 62L106 62L106 104L22 104Z", CREAM, ink=7),
+            raw('<path d="%s" fill="none" stroke="%s" stroke-width="18" stroke-linecap="round" '
+                'stroke-linejoin="round" transform="translate(0 36) scale(1 0.62)"/>' % (mark, INK)),
+            raw('<path d="%s" fill="none" stroke="#b05cf0" stroke-width="9" stroke-linecap="round" '
+                'stroke-linejoin="round" transform="translate(0 36) scale(1 0.62)"/>' % mark),
+            form(circle(66, 96, 5), "#b05cf0", ink=4), form(star(104, 24, 16, 7), GOLD, ink=5)]
+
+
 OFFERS = {1: daily_coin, 2: pouch, 3: sack, 4: scrap_crate, 5: pocket_watch, 6: stockpile, 7: gem_handful,
           8: gem_chest, 9: gem_vault, 10: starter_pack}
 CHESTS = {1: supply_chest, 2: armory_chest, 3: armory_stack}

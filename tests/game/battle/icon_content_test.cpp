@@ -71,6 +71,7 @@ TEST_F(IconContent, EveryShownIdHasAPictureOfItsOwn) {
         Shows("currency " + std::to_string(id), assets.currencyIcons.GetAsset(id - 1).TryGet());
     for (const EquipmentDefinition& row : data.equipments)
         Shows("equipment " + std::to_string(row.id) + " " + row.name, row.GetIcon().TryGet());
+    Shows("a random equipment piece", assets.equipmentIcons.defaultAsset.TryGet());
     for (const ShopItemDefinition& row : data.shopItems)
         Shows("offer " + std::to_string(row.id) + " " + row.name, row.Icon().TryGet());
     for (const ChestDefinition& row : data.chests)
