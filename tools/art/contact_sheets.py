@@ -65,7 +65,9 @@ def icon_groups():
     for title, asset, field in ICON_LISTS:
         data = load(asset + ".asset.json")[field]
         source = data["source"] if isinstance(data, dict) else data
-        groups.append((title, [s[1:] if s else None for s in source]))
+        # A list's default picture stands for ids without a row of their own (a random equipment piece).
+        default = data.get("defaultAsset") if isinstance(data, dict) else None
+        groups.append((title, [s[1:] if s else None for s in source + ([default] if default else [])]))
     groups.append(("screens", SCREEN_ICONS))
     return groups
 

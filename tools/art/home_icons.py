@@ -71,10 +71,12 @@ def scrap_weapon():
 
 
 def scrap_drone():
-    return [form(circle(64, 64, 22), "#62b5a4"),
-            form("M22 30L46 50L40 58L14 40Z", "#9aa3b5", ink=8), form("M106 30L82 50L88 58L114 40Z", "#9aa3b5", ink=8),
-            form("M22 98L46 78L40 70L14 88Z", "#9aa3b5", ink=8), form("M106 98L82 78L88 70L114 88Z", "#9aa3b5", ink=8),
-            form(circle(64, 64, 9), "#c4f53a", ink=6)]
+    """A spare rotor: two blades on a hub, the part every drone upgrade eats."""
+    blade_a = "M64 64Q40 40 14 30Q8 36 12 42Q36 56 64 64Z"
+    blade_b = "M64 64Q88 88 114 98Q120 92 116 86Q92 72 64 64Z"
+    return [form(blade_a, "#9aa3b5", ink=8), form(blade_b, "#9aa3b5", ink=8),
+            form("M52 70L76 70L80 112L48 112Z", "#63326c", ink=7),
+            form(circle(64, 64, 18), "#62b5a4", ink=7), form(circle(64, 64, 7), "#c4f53a", ink=4)]
 
 
 def chest():
@@ -176,7 +178,10 @@ PERK_SYMBOLS = {
     3: lambda: [form(circle(64, 64, 48), "#3d9df2"), form(circle(64, 64, 30), "#fff1d0", ink=7),
                 raw('<path d="M64 8L64 44M64 84L64 120M8 64L44 64M84 64L120 64" stroke="%s" stroke-width="9"/>'
                     % INK), form(circle(64, 64, 7), "#e8433a", ink=2)],
-    4: lambda: [form("M10 46L70 46L118 30L118 96L80 82L56 82L40 104L14 104L26 78L10 70Z", "#d98e62")],
+    4: lambda: [form("M14 34L114 34L114 58L84 58L72 72L66 116L34 116L44 58L14 58Z", "#d98e62"),
+                form("M66 58Q92 60 92 80Q92 92 76 92L70 84Q80 84 80 78Q80 68 68 68Z", "#63326c", ink=6),
+                raw('<path d="M44 72L64 72M42 86L62 86M40 100L60 100" stroke="%s" stroke-width="5"/>'
+                    % shade("#d98e62"))],
     5: lambda: [form(star(64, 66, 56, 24), "#b483d8")],
 }
 

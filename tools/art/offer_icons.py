@@ -119,7 +119,7 @@ def supply_chest():
     return [form("M12 48L116 48L116 116L12 116Z", WOOD, ink=9), form("M8 34L120 34L120 52L8 52Z", WOOD_DARK, ink=8),
             raw('<path d="M12 72L116 72M12 94L116 94" stroke="%s" stroke-width="4" opacity="0.6"/>' % shade(WOOD)),
             form("M30 34L46 34L46 116L30 116Z", "#62cc3f", ink=6), form("M82 34L98 34L98 116L82 116Z", "#62cc3f", ink=6),
-            form("M54 66L74 66L74 86L54 86Z", CREAM, ink=6)]
+            form("M52 60L76 60L76 88L52 88Z", GOLD, ink=6), raw('<circle cx="64" cy="74" r="4" fill="%s"/>' % INK)]
 
 
 def armory_chest():
