@@ -161,6 +161,33 @@ def footprint(template):
     return max(width * 1.05 + 0.7, 1.9), height + 0.35
 
 
+def hero_guns(template):
+    """The hero in the template holds no gun (the battle hangs one on the hand): one figure per gun instead."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from scene import gun  # noqa: E402
+    from units import GUNS  # noqa: E402
+
+    figures = []
+    for gid in sorted(GUNS):
+        figure = json.loads(json.dumps(template))
+        hand = find(figure, "hand")
+        if hand is None:
+            return [("idle", template)]
+        hand.setdefault("children", []).append(gun(gid, tour=False))
+        figures.append(("gun%d" % gid, figure))
+    return figures
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for c in node.get("children", []):
+        hit = find(c, name)
+        if hit is not None:
+            return hit
+    return None
+
+
 def with_base_look(template, number):
     """The zombies' base gets its picture from a look the battle hangs under "Img" when it spawns."""
     if number != 1002:
@@ -185,6 +212,8 @@ def cast_sheet(max_width=34.0):
             figure = json.loads(json.dumps(base))
             if posed(figure, clip):
                 figures.append((clip, figure))
+        if unit_id(path) == 3001:
+            figures = hero_guns(base)
         blocks.append(("U%d" % unit_id(path), step, height, figures))
     rows, row, used = [], [], 0.0
     for block in blocks:
