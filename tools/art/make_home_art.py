@@ -6,7 +6,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from gear_icons import EQUIPMENT  # noqa: E402
+from home_icons import ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
 from offer_icons import CHESTS, OFFERS, random_piece, window_icon  # noqa: E402
 from world_maps import island  # noqa: E402
 

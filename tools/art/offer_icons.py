@@ -31,8 +31,7 @@ def rays(cx, cy, r_in, r_out, n, colour):
     items = []
     for i in range(n):
         a0, a1 = math.radians(i * 360 / n - 7), math.radians(i * 360 / n + 7)
-        pts = [(cx + r_in * math.cos(a0), cy + r_in * math.sin(a0)), (cx + r_out * math.cos(a0), cy + r_out * math.sin(a0)),
-               (cx + r_out * math.cos(a1), cy + r_out * math.sin(a1)), (cx + r_in * math.cos(a1), cy + r_in * math.sin(a1))]
+        pts = [(cx + r * math.cos(a), cy + r * math.sin(a)) for r, a in ((r_in, a0), (r_out, a0), (r_out, a1), (r_in, a1))]
         items.append(form(poly([(round(x, 1), round(y, 1)) for x, y in pts]), colour, ink=5, with_rim=False))
     return items
 
