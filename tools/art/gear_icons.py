@@ -7,9 +7,17 @@ from cel import INK, form, raw, shade
 from home_icons import circle, gloss
 
 
-def hat(band):
-    return [form("M10 84Q20 70 40 70L40 36Q40 20 64 20Q88 20 88 36L88 70Q108 70 118 84Q96 98 64 98Q32 98 10 84Z",
-                 "#8a4a2e"), form("M40 62L88 62L88 72L40 72Z", band, ink=6)]
+def scout_helmet():
+    """A light cap with a short brim and goggles strapped over it, where the riot helmet is a dome with a visor."""
+    return [form("M22 86Q20 38 64 36Q108 38 106 86Z", "#bd7558"),
+            raw('<path d="M40 70L40 86M64 62L64 86M88 70L88 86" stroke="%s" stroke-width="4" opacity="0.5"/>'
+                % shade("#bd7558")),
+            form("M4 82L124 82Q122 100 108 104L20 104Q6 100 4 82Z", "#85494f", ink=8),
+            raw('<path d="M24 52Q64 36 104 52" fill="none" stroke="%s" stroke-width="11"/>' % INK),
+            raw('<path d="M24 52Q64 36 104 52" fill="none" stroke="#63326c" stroke-width="5"/>'),
+            form("M38 26L90 26Q98 26 98 36Q98 48 88 48L40 48Q30 48 30 36Q30 26 38 26Z", "#351c40", ink=6),
+            form(circle(50, 37, 9), "#3fc8f4", ink=4), form(circle(78, 37, 9), "#3fc8f4", ink=4),
+            gloss(44, 31, 7, 4), gloss(72, 31, 7, 4)]
 
 
 def helmet(colour_name):
@@ -126,7 +134,7 @@ def shotgun():
 
 
 EQUIPMENT = {
-    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: plate_carrier,
+    1: scout_helmet, 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: plate_carrier,
     5: lambda: glove("#ffc08e"), 6: tactical_glove, 7: trail_boot, 8: steel_toe_boot,
     9: drone_spotter, 10: drone_gun, 11: drone_medic, 12: drone_scavenger,
 }
