@@ -171,7 +171,7 @@ bool PlaytestRunner::Shot(const std::string& name, std::string& error) {
         error = "cannot write " + path;
         return false;
     }
-    std::printf("shot %s\n", path.c_str());
+    std::printf("shot %s\ndraw calls %d\n", path.c_str(), Graphics::LastFrameDrawCalls());
     return true;
 }
 
