@@ -3,7 +3,7 @@ shape as well as colour: the four drones by what hangs on them, the second vest,
 guards and caps.
 """
 
-from cel import INK, form, raw, shade
+from cel import INK, bounds, form, group, raw, shade
 from home_icons import circle, gloss
 
 
@@ -116,26 +116,18 @@ def trail_boot():
                 'stroke="%s" stroke-width="6"/>' % INK)]
 
 
-def revolver():
-    return [form("M14 44L94 44L94 66L14 66Z", "#9aa3b5"), form("M52 40L90 40L90 78L52 78Z", "#c7ccd8"),
-            form("M78 66L104 66L116 112L90 116Z", "#8a4a2e"), form("M60 78L74 78L70 94L60 90Z", "#63326c", ink=6),
-            form(circle(70, 58, 9), "#ffc533", ink=5)]
-
-
-def rifle():
-    return [form("M4 50L84 50L84 64L4 64Z", "#63326c"), form("M40 44L96 44L96 74L40 74Z", "#9aa3b5"),
-            form("M90 46L124 52L124 82L94 74Z", "#8a4a2e"), form("M54 74L70 74L66 108L52 104Z", "#351c40", ink=7),
-            form("M74 74L84 74L86 94L74 94Z", "#63326c", ink=6)]
-
-
-def shotgun():
-    return [form("M2 48L80 48L80 62L2 62Z", "#9aa3b5"), form("M10 62L62 62L62 72L10 72Z", "#b5713f", ink=7),
-            form("M72 44L100 44L100 74L72 74Z", "#63326c"), form("M94 48L126 56L126 86L96 76Z", "#8a4a2e")]
+def card_gun(gid, turn=-30):
+    """A gun from the battle's own outlines, turned muzzle-up so that a long gun fills a square card."""
+    from units import GUNS
+    turned = group("rotate(%g)" % turn, GUNS[gid][1]())
+    x0, y0, x1, y1 = bounds(turned.points)
+    k = 120.0 / max(x1 - x0, y1 - y0)
+    return [group("translate(%.2f %.2f) scale(%.4f)" % (64 - k * (x0 + x1) / 2, 64 - k * (y0 + y1) / 2, k), [turned])]
 
 
 EQUIPMENT = {
     1: scout_helmet, 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: plate_carrier,
     5: lambda: glove("#ffc08e"), 6: tactical_glove, 7: trail_boot, 8: steel_toe_boot,
     9: drone_spotter, 10: drone_gun, 11: drone_medic, 12: drone_scavenger,
+    13: lambda: card_gun(18, -24), 14: lambda: card_gun(19), 15: lambda: card_gun(24),
 }
-# Rows 13 to 15 (the revolver, rifle and shotgun) show the battle's own gun pieces.
