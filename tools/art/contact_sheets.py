@@ -279,7 +279,14 @@ def main():
     parser.add_argument("--playtest", default="build/release/playtest")
     parser.add_argument("--window", default="%dx%d" % WINDOW)
     args = parser.parse_args()
-    WINDOW = tuple(int(v) for v in args.window.split("x"))
+    size = re.fullmatch(r"([1-9]\d*)x([1-9]\d*)", args.window)
+    if not size:
+        sys.exit("--window: \"%s\" is not a size such as 2400x1500" % args.window)
+    if not os.path.isfile(args.playtest):
+        sys.exit("--playtest: %s is not there; build the release preset first" % args.playtest)
+    if not os.path.isdir(RES):
+        sys.exit("run from the repository root: no %s/ here" % RES)
+    WINDOW = (int(size.group(1)), int(size.group(2)))
     os.makedirs(args.out, exist_ok=True)
     groups = icon_groups()
     sheets = {"SheetIcons": ("icons",) + icon_sheet(groups, 128), "SheetIconsSmall": ("icons_small",) +
