@@ -154,6 +154,14 @@ def idle_income():
             + coin_stack(46, 120, 3) + coin_stack(84, 120, 2))
 
 
+def scavenger():
+    """A metal detector sweeping over a buried coin: more coin from the ground."""
+    return [form("M92 8L110 18L62 88L44 78Z", "#9aa3b5", ink=8), form("M88 10L112 24L106 34L82 20Z", "#63326c", ink=6),
+            form("M8 90Q6 68 40 68Q74 68 74 86Q74 106 40 106Q8 106 8 90Z", "#e8433a", ink=9),
+            form(circle(96, 100, 22), "#ffc533", ink=8), form(star(96, 101, 11, 4.5), "#ffe07a", ink=4),
+            raw('<path d="M70 66Q80 60 84 70M72 54Q90 44 98 64" fill="none" stroke="#fff1d0" stroke-width="5"/>')]
+
+
 TALENT_SYMBOLS = {
     1: lambda: [form("M64 108L22 64Q8 44 24 28Q44 14 64 36Q84 14 104 28Q120 44 106 64Z", "#e8433a")],
     2: lambda: [form("M64 10Q96 44 92 78Q88 110 64 116Q40 110 36 78Q34 52 52 36Q56 56 66 60Q72 36 64 10Z",
@@ -162,8 +170,7 @@ TALENT_SYMBOLS = {
                 form(circle(64, 64, 9), "#24142b", ink=2)],
     4: lambda: [form("M40 116L40 56L30 40Q26 30 36 28L52 48L52 16Q52 8 60 8Q68 8 68 16L68 44L76 20Q80 12 88 16"
                      "Q94 20 90 28L84 56Q98 50 102 60L88 92L84 116Z", "#ffc08e")],
-    5: lambda: [form("M18 40L110 40L110 112L18 112Z", "#b5713f"), form("M18 40L64 18L110 40Z", "#d98e62", ink=8),
-                raw('<path d="M18 40L110 112M110 40L18 112" stroke="%s" stroke-width="7"/>' % INK)],
+    5: scavenger,
     6: lambda: [form("M48 14L80 14L80 48L114 48L114 80L80 80L80 114L48 114L48 80L14 80L14 48L48 48Z", "#62cc3f")],
     7: idle_income,
     8: lambda: [form("M30 112L74 62Q62 34 80 20Q96 10 110 18L92 36L96 48L108 52L124 34Q126 56 110 66"
