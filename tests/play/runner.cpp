@@ -42,6 +42,7 @@ PlaytestRunner::PlaytestRunner(Application& app, std::shared_ptr<ManualClock> cl
 void PlaytestRunner::Frame() {
     clock_->Advance(kFrame);
     app_.Frame(kFrame);
+    strikes_.Sample(kFrame);
 }
 
 void PlaytestRunner::Wait(float seconds) {
@@ -248,6 +249,19 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
     if (c == "dump") {
         Dump();
         return true;
+    }
+    if (c == "strikes") {
+        // How often each kind of unit struck since the last report, on and off ice; "slower-on-ice ID" also
+        // fails unless units of that id waited longer between strikes on ice than off it.
+        const bool checking = line.words.size() == 2 && line.words[0] == "slower-on-ice";
+        if ((!line.words.empty() && !checking) || (checking && !ScriptNumber(line.words[1], n))) {
+            error = "strikes takes nothing or slower-on-ice ID";
+            return false;
+        }
+        for (const std::string& report : strikes_.Report()) std::printf("%s\n", report.c_str());
+        const bool slower = !checking || strikes_.SlowerOnIce(static_cast<int>(n), error);
+        strikes_.Clear();
+        return slower;
     }
     if (c == "shot") {
         if (line.words.size() != 1) {
