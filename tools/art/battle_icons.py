@@ -106,7 +106,7 @@ def ability(number):
         return medallion("#62cc3f") + [form(box, "#fff1d0", ink=8), cross("#f2415a", 64, 70, 20, 8),
                                         form("M50 40L50 30L78 30L78 40", "#b5713f", ink=6)]
     if number == 13:
-        return medallion("#463063") + [heart(64, 70, 0.95), cross("#fff1d0", 64, 64, 16, 6)]
+        return medallion("#d9727a") + [heart(64, 70, 0.95), cross("#fff1d0", 64, 64, 16, 6)]
     if number == 14:
         drop = "M64 22Q92 60 92 80Q92 106 64 106Q36 106 36 80Q36 60 64 22Z"
         return medallion("#2c1d45") + [form(drop, "#f2415a", ink=8), gloss(48, 64, 12, 22),
