@@ -199,8 +199,8 @@ def with_base_look(template, number):
     return template
 
 
-def cast_sheet(max_width=34.0):
-    """Every unit template in each of its clips, a block a unit, packed into rows."""
+def unit_blocks():
+    """A block a unit template: its name, the room a figure takes, its height and its posed figures."""
     blocks = []
     for path in sorted(glob.glob(os.path.join(RES, "Unit", "U*.template.json")), key=unit_order):
         with open(path) as f:
@@ -215,6 +215,11 @@ def cast_sheet(max_width=34.0):
         if unit_id(path) == 3001:
             figures = hero_guns(base)
         blocks.append(("U%d" % unit_id(path), step, height, figures))
+    return blocks
+
+
+def pack(blocks, max_width):
+    """Blocks in rows no wider than max_width, and the height the rows take."""
     rows, row, used = [], [], 0.0
     for block in blocks:
         w = block[1] * len(block[3]) + 0.8
@@ -224,10 +229,21 @@ def cast_sheet(max_width=34.0):
         row.append(block)
         used += w
     rows.append(row)
+    return rows, sum(max(b[2] for b in r) + 0.3 for r in rows) + 0.6
+
+
+def cast_sheet():
+    """Every unit template in each of its clips, packed into rows at the width that best fills the shot."""
+    blocks = unit_blocks()
+    aspect = WINDOW[0] / WINDOW[1]
+    widest = max(b[1] * len(b[3]) + 0.8 for b in blocks)
+    # The view must hold the width and the height; the best width needs the smallest view.
+    max_width = min((widest + k * 0.5 for k in range(120)),
+                    key=lambda w: max(w, pack(blocks, w)[1] * aspect))
+    rows, _ = pack(blocks, max_width)
     out, legend, y = [], [], 0.0
     for n, row in enumerate(rows):
-        tall = max(b[2] for b in row)
-        y -= tall
+        y -= max(b[2] for b in row)
         x = 0.0
         for name, step, _, figures in row:
             x += step / 2
@@ -239,8 +255,8 @@ def cast_sheet(max_width=34.0):
             x += 0.8 - step / 2
             legend.append("row %d, %s: %s" % (n + 1, name, " ".join(c for c, _ in figures)))
         y -= 0.3
-    height = -y
-    half = max(height, max_width * WINDOW[1] / WINDOW[0]) / 2
+    # Room under the last row for a death that falls forward.
+    half = max(0.6 - y, max_width / aspect) / 2
     cam = camera(half, (max_width / 2, -half), "#85494f")
     return {"objects": [cam] + out}, legend
 
