@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     }
     if (trialWorld != 0 || !trialRun.empty()) {
         // The shipped files are read now, to refuse a bad list before the game starts.
-        bool armed = Resources::FindRoot(argv[0]) && (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, error));
+        bool armed = Resources::FindRoot(argv[0]) &&
+                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, error));
         if (!armed) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
