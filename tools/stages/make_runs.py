@@ -15,9 +15,9 @@ DIFFICULTY = {
     101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 0, 0, 0), 104: (3, 0, 0, 0), 105: (2, 0, 0, 0),
     106: (3, 0, 0, 0), 107: (3, 0, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
-    201: (6, 0, 0, 0), 202: (6, 0, 0, 0), 203: (7, 0, 0, 0), 204: (7, 0, 0, 0), 205: (7, 0, 0, 0),
-    206: (8, 0, 0, 0), 207: (8, 0, 0, 0), 208: (8, 0, 0, 0), 209: (9, 0, 0, 0), 210: (9, 0, 0, 0),
-    211: (9, 0, 0, 0), 212: (9, 0, 0, 0), 213: (1, 0, 0, 0), 214: (10, 0, 0, 0),
+    201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
+    206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
+    211: (9, 0, 12, 1), 212: (9, 0, 12, 1), 213: (1, 0, 0, 0), 214: (10, 0, 15, 2),
 
     301: (11, 0, 0, 0), 302: (11, 0, 0, 0), 303: (12, 0, 0, 0), 304: (12, 0, 0, 0), 305: (12, 0, 0, 0),
     306: (13, 0, 0, 0), 307: (13, 0, 0, 0), 308: (13, 0, 0, 0), 309: (14, 0, 0, 0), 310: (14, 0, 0, 0),
@@ -266,7 +266,7 @@ def world2():
 
 # ---- world 3: the bayou (backgrounds 5 and 6); standing water, a storm that strikes it, acid spitters ----
 
-def storm(every_min=0.03, every_max=0.07):
+def storm(every_min=0.06, every_max=0.14):
     """Lightning falls anywhere within 60 units, so it must fall often for the field to see a strike every few
     seconds; a strike that finds water electrifies it."""
     return [lightning(every_min, every_max)]
@@ -329,19 +329,19 @@ def world3():
         stage(310, 6, MODE_NORMAL, surfaces=pools_of_water(13, 15), weather=storm(), waves=[
             wave(1, 2.0, [unit(RUNNER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(FLYER, 3, 0.8, LEFT)]),
-            wave(2, 1.5, [unit(BLOATER, 3, 1.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)])],
+            wave(2, 1.5, [unit(BLOATER, 2, 1.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)])],
             events=[wave(1, 7.0, [unit(FLYER, 3, 0.5, RIGHT)]), wave(1, 15.0, [unit(ACID, 1, 0.8, LEFT)])],
-            triggers=[wave(1, 0.0, [unit(RUNNER, 4, 0.4, LEFT)])]),
+            triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT)])]),
         stage(311, 5, MODE_NORMAL, surfaces=pools_of_water(12, 14, 16), waves=[
             wave(1, 2.0, [unit(WALKER, 5, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(FLYER, 4, 0.6, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(RUNNER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, RIGHT)])]),
-        stage(312, 6, MODE_NORMAL, surfaces=pools_of_water(10, 15), weather=storm(), waves=[
+        stage(312, 6, MODE_NORMAL, surfaces=pools_of_water(10, 15), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, RIGHT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
+            wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, LEFT, triggers=[(HP_SHARE, 0.5, 1)]), unit(SPITTER, 2, 1.2, RIGHT)]),
             wave(2, 1.5, [unit(RUNNER, 4, 0.5, RIGHT), unit(FLYER, 2, 0.6, LEFT)])],
-            triggers=[wave(1, 0.0, [unit(ACID, 1, 0.6, RIGHT)])]),
+            triggers=[wave(1, 0.0, [unit(SPITTER, 2, 0.6, RIGHT)])]),
         stage(313, 5, MODE_NORMAL, surfaces=pools_of_water(11, 13, 15), weather=storm(), waves=[
             wave(1, 2.0, [unit(ACID, 1, 0.8, RIGHT), unit(FLYER, 3, 0.6, LEFT)]),
             wave(2, 1.0, [unit(CALLER, 2, 2.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)]),
@@ -350,8 +350,8 @@ def world3():
         rest(314, 6),
         # The storm's heart: the boss wades in while lightning finds the pools.
         stage(315, 5, MODE_BOSS, surfaces=pools_of_water(10, 11, 14, 15, longer=90.0), weather=storm(), waves=[
-            wave(1, 2.0, [unit(FLYER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
-            wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
+            wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
+            wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(ACID, 1, 1.0, LEFT)])],
             events=[wave(1, 12.0, [unit(FLYER, 3, 0.5, LEFT)])]),
     ]
@@ -362,7 +362,7 @@ def world3():
 
 # ---- world 4: the burning ghost town (backgrounds 7 and 8); burning ground and every kind together ----
 
-def embers(*spots, longer=50.0):
+def embers(*spots, longer=30.0):
     """Burning ground: fire at the spots, kept alight for longer than a fight's first waves."""
     return [surface(FIRE, s, longer) for s in spots]
 
@@ -371,7 +371,7 @@ def world4():
     boss = BOSS[4]
     stages = [
         stage(401, 7, MODE_NORMAL, surfaces=embers(11, 15), waves=[
-            wave(1, 2.0, [unit(WALKER, 4, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)]),
+            wave(1, 2.0, [unit(WALKER, 3, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)]),
             wave(2, 1.0, [unit(SPITTER, 2, 1.2, LEFT), unit(BLOATER, 2, 1.2, RIGHT)]),
             wave(2, 1.5, [unit(ACID, 1, 1.0, RIGHT), unit(FLYER, 3, 0.6, LEFT), unit(WALKER, 3, 0.8, RIGHT)])]),
         stage(402, 8, MODE_NORMAL, surfaces=embers(10, 15), waves=[
@@ -385,7 +385,7 @@ def world4():
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(BLOATER, 2, 1.0, LEFT)]),
             wave(2, 1.5, [unit(FLYER, 4, 0.5, RIGHT), unit(BRUTE, 1, 1.0, LEFT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 4, 0.4, RIGHT)])]),
-        stage(404, 8, MODE_NORMAL, surfaces=embers(12, 15), weather=storm(0.05, 0.1), waves=[
+        stage(404, 8, MODE_NORMAL, surfaces=embers(12, 15), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(RUNNER, 5, 0.5, RIGHT)]),
             wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(FLYER, 3, 0.6, LEFT)]),
@@ -408,7 +408,7 @@ def world4():
                                talk="Nobody leaves this town."), unit(WALKER, 3, 0.8, LEFT)]),
             wave(2, 1.0, [unit(FLYER, 4, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT), unit(RUNNER, 3, 0.4, RIGHT)])]),
-        stage(408, 8, MODE_BOSS, surfaces=embers(12, 16), weather=storm(0.05, 0.1), waves=[
+        stage(408, 8, MODE_BOSS, surfaces=embers(12, 16), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, RIGHT), unit(WALKER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 1, 0.5, LEFT, level=2, boss=True), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(RUNNER, 4, 0.5, LEFT)])]),
@@ -424,7 +424,7 @@ def world4():
                   wave(2, 1.0, [unit(ACID, 1, 1.0, RIGHT), unit(RUNNER, 4, 0.5, LEFT)]),
                   wave(2, 1.5, [unit(BRUTE, 2, 2.0, LEFT), unit(CALLER, 1, 1.0, RIGHT)])],
               events=[wave(1, 8.0, [unit(RUNNER, 4, 0.4, RIGHT)])]),
-        stage(411, 7, MODE_NORMAL, surfaces=embers(12, 15), weather=storm(0.05, 0.1), waves=[
+        stage(411, 7, MODE_NORMAL, surfaces=embers(12, 15), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.4, RIGHT), unit(SPITTER, 2, 1.0, LEFT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, LEFT, triggers=[(HP_SHARE, 0.5, 1)]), unit(SPITTER, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(WALKER, 4, 0.6, RIGHT), unit(BLOATER, 2, 1.0, LEFT)]),
@@ -436,16 +436,16 @@ def world4():
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(CALLER, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, RIGHT), unit(BLOATER, 3, 1.0, LEFT)])],
             events=[wave(1, 10.0, [unit(FLYER, 4, 0.4, LEFT)])]),
-        stage(413, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), weather=storm(0.05, 0.1), waves=[
+        stage(413, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(WALKER, 6, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 2, 1.5, RIGHT), unit(FLYER, 4, 0.5, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 2, 2.0, LEFT), unit(RUNNER, 5, 0.4, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])]),
         rest(414, 8),
         # The town hall in flames: the last boss of the campaign.
         stage(415, 7, MODE_BOSS, surfaces=embers(10, 15, longer=80.0) + [surface(OIL, 11, 80.0)], waves=[
-            wave(1, 2.0, [unit(RUNNER, 4, 0.5, RIGHT), unit(ACID, 1, 1.0, LEFT), unit(FLYER, 3, 0.5, RIGHT)]),
+            wave(1, 2.0, [unit(RUNNER, 3, 0.5, RIGHT), unit(ACID, 1, 1.0, LEFT), unit(FLYER, 3, 0.5, RIGHT)]),
             wave(2, 1.5, [unit(BRUTE, 1, 1.0, LEFT), unit(CALLER, 1, 1.0, RIGHT)]),
-            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 4, 0.8, LEFT)])],
+            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 0.8, LEFT)])],
             events=[wave(1, 12.0, [unit(FLYER, 4, 0.4, LEFT)])]),
     ]
     groups = [[401, 402], [403, 404, 405, 406], [407, 408], [409, 410, 411, 412, 413], [414], [415]]
