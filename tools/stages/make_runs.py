@@ -5,7 +5,8 @@ checked against the path grid of its background, so nothing stands in a wall or 
 
 The two tables right below are the difficulty of the campaign: tune them and rerun this script from the
 repository root. Unit levels are carried into the battle; health and attack added per unit and the per-run bonus
-rows are what make a stage harder."""
+rows are what make a stage harder. Every stage alone must stay within what a new profile's hero clears (the bot
+plays each one twice in the play_stage_* tests); a whole run grows harder through its bonus rows."""
 
 import json
 import sys
