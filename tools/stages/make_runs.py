@@ -29,6 +29,9 @@ DIFFICULTY = {
     411: (19, 0, 0, 0), 412: (19, 0, 0, 0), 413: (20, 0, 0, 0), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
+# boss stage: health added to its boss alone (the stage's own health column applies to the others)
+BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -600, 307: 0, 308: 0, 315: -1800, 407: 0, 408: 0, 415: -1400}
+
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run.
 BONUS = {
     1: [(0.0, 0.0), (0.05, 0.1), (0.1, 0.2), (0.15, 0.3), (0.2, 0.4), (0.25, 0.5), (0.3, 0.6), (0.35, 0.7),
@@ -48,11 +51,9 @@ MODE_NORMAL, MODE_REST, MODE_BOSS = 4, 5, 6
 ZOMBIE = 3
 
 # Units by kind.
-WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, ACID = 1, 2, 3, 4, 5, 6, 7, 10
-BOSS_BRUTE = 23
-# The boss of each world. The boss brute (23) is not beaten by a new profile's hero, which every stage must be
-# (tests/play/stage_clear.play), so an armoured brute leads the boss stages until each world has its own boss.
-BOSS = {1: WALKER, 2: BRUTE, 3: BRUTE, 4: BRUTE}
+WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+# The boss of each world: world 1 ends on a big walker, the others on their own bosses.
+BOSS = {1: WALKER, 2: 24, 3: 25, 4: 26}
 
 # Surfaces and the built-in spots where a start surface lies (10 to 17: x along the lower half of the field).
 OIL, FIRE, SMALL_FIRE, WATER, ICE, SMOKE, LIGHTNING, THUNDER, MEDKIT = 1, 2, 3, 4, 5, 6, 7, 8, 9
@@ -116,7 +117,7 @@ def entry_json(e, stage_id):
             "indexPosition": e["at"], "typeTag": ZOMBIE, "isBoss": e["boss"], "idSkin": 0,
             "infoPosSpawnCustom": no_spot(), "isFirstTalk": bool(e["talk"]), "contentTalk": e["talk"],
             "timeShowTalk": 2.5 if e["talk"] else 0.0, "rank": 1, "level": level + e["level"],
-            "atkAdd": atk, "hpAdd": hp, "speedAdd": 0.0, "atkSpeedAdd": 0.0, "luckAdd": 0, "sizeAdd": 0.0,
+            "atkAdd": atk, "hpAdd": BOSS_HEALTH[stage_id] if e["boss"] else hp, "speedAdd": 0.0, "atkSpeedAdd": 0.0, "luckAdd": 0, "sizeAdd": 0.0,
             "hpSizeAdd": 0.0, "atkSizeAdd": 0.0, "knockbackAdd": 0, "isTriggerWave": bool(triggers),
             "dkTriggerWave": triggers, "isTriggerHelp": False, "dkTriggerHelp": []}
 
@@ -212,7 +213,7 @@ def world2():
             wave(1, 2.0, [unit(RUNNER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(WALKER, 4, 1.0, LEFT), unit(SPITTER, 2, 1.5, RIGHT)]),
             wave(2, 1.0, [unit(BLOATER, 2, 1.2, LEFT), unit(RUNNER, 3, 0.6, RIGHT)]),
-            wave(2, 1.5, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])]),
+            wave(2, 1.5, [unit(CRAWLER, 4, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])]),
         stage(206, 4, MODE_NORMAL, surfaces=mine_oil(10, 13) + [surface(FIRE, 13)], waves=[
             wave(1, 2.0, [unit(WALKER, 3, 1.0, RIGHT), unit(BLOATER, 1, 1.0, LEFT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, LEFT), unit(SPITTER, 2, 1.2, RIGHT)]),
@@ -242,7 +243,7 @@ def world2():
             wave(2, 1.5, [unit(BLOATER, 3, 1.0, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])],
             triggers=[wave(1, 0.0, [unit(BLOATER, 2, 0.6, LEFT)])]),
         stage(211, 3, MODE_NORMAL, surfaces=mine_oil(10, 13, 15) + [surface(FIRE, 15)], waves=[
-            wave(1, 2.0, [unit(WALKER, 4, 0.8, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(CRAWLER, 3, 0.8, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(RUNNER, 4, 0.6, RIGHT), unit(BLOATER, 2, 1.0, LEFT)]),
             wave(2, 1.5, [unit(BRUTE, 2, 2.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)])],
             events=[wave(1, 8.0, [unit(RUNNER, 3, 0.5, LEFT)])]),
@@ -307,7 +308,7 @@ def world3():
             events=[wave(1, 9.0, [unit(FLYER, 3, 0.5, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 2, 0.4, LEFT)])]),
         stage(306, 6, MODE_NORMAL, surfaces=pools_of_water(11, 14), weather=storm(), waves=[
-            wave(1, 2.0, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 1, 1.0, LEFT)]),
+            wave(1, 2.0, [unit(CRAWLER, 4, 0.8, RIGHT), unit(SPITTER, 1, 1.0, LEFT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, LEFT), unit(ACID, 1, 1.2, RIGHT)]),
             wave(2, 1.5, [unit(FLYER, 4, 0.6, RIGHT), unit(BLOATER, 2, 1.0, LEFT)])]),
         # The bayou's queen of the shacks: a caller at the head of a flock, with a boss's box.
@@ -334,7 +335,7 @@ def world3():
             events=[wave(1, 7.0, [unit(FLYER, 3, 0.5, RIGHT)]), wave(1, 15.0, [unit(ACID, 1, 0.8, LEFT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT)])]),
         stage(311, 5, MODE_NORMAL, surfaces=pools_of_water(12, 14, 16), waves=[
-            wave(1, 2.0, [unit(WALKER, 5, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(CRAWLER, 4, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(FLYER, 4, 0.6, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(RUNNER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, RIGHT)])]),
         stage(312, 6, MODE_NORMAL, surfaces=pools_of_water(10, 15), waves=[
@@ -352,8 +353,8 @@ def world3():
         # The storm's heart: the boss wades in while lightning finds the pools.
         stage(315, 5, MODE_BOSS, surfaces=pools_of_water(10, 11, 14, 15, longer=90.0), weather=storm(), waves=[
             wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
-            wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
-            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(ACID, 1, 1.0, LEFT)])],
+            wave(2, 1.5, [unit(CRAWLER, 3, 0.8, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
+            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True)])],
             events=[wave(1, 12.0, [unit(FLYER, 3, 0.5, LEFT)])]),
     ]
     groups = [[301, 302], [303, 304, 305, 306], [307, 308], [309, 310, 311, 312, 313], [314], [315]]
@@ -376,7 +377,7 @@ def world4():
             wave(2, 1.0, [unit(SPITTER, 2, 1.2, LEFT), unit(BLOATER, 2, 1.2, RIGHT)]),
             wave(2, 1.5, [unit(ACID, 1, 1.0, RIGHT), unit(FLYER, 3, 0.6, LEFT), unit(WALKER, 3, 0.8, RIGHT)])]),
         stage(402, 8, MODE_NORMAL, surfaces=embers(10, 15), waves=[
-            wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(WALKER, 3, 0.8, LEFT)]),
+            wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(BURNING, 3, 0.8, LEFT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(SPITTER, 2, 1.2, LEFT)]),
             wave(2, 1.5, [unit(RUNNER, 4, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)])],
             events=[wave(1, 8.0, [unit(RUNNER, 3, 0.4, RIGHT)])]),
@@ -393,7 +394,7 @@ def world4():
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, LEFT), unit(BLOATER, 2, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, RIGHT)])]),
         stage(405, 7, MODE_NORMAL, surfaces=embers(10, 13, 16), waves=[
-            wave(1, 2.0, [unit(FLYER, 4, 0.5, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
+            wave(1, 2.0, [unit(FLYER, 4, 0.5, LEFT), unit(BURNING, 3, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(BRUTE, 1, 1.0, LEFT), unit(RUNNER, 4, 0.5, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])],
             events=[wave(1, 9.0, [unit(BLOATER, 2, 1.0, RIGHT)]), wave(1, 16.0, [unit(FLYER, 3, 0.4, LEFT)])]),
@@ -416,7 +417,7 @@ def world4():
         stage(409, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), waves=[
             wave(1, 2.0, [unit(RUNNER, 5, 0.4, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(FLYER, 4, 0.5, LEFT)]),
-            wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(WALKER, 4, 0.6, LEFT)]),
+            wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(BURNING, 4, 0.6, LEFT)]),
             wave(2, 1.5, [unit(BLOATER, 3, 1.0, LEFT), unit(SPITTER, 3, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, LEFT)])]),
         stage(410, 8, MODE_NORMAL, surfaces=[surface(OIL, 10, 50.0), surface(OIL, 11, 50.0)] + embers(15, 16),
@@ -432,13 +433,13 @@ def world4():
             wave(2, 1.5, [unit(CALLER, 1, 1.0, RIGHT), unit(RUNNER, 4, 0.4, LEFT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, RIGHT)])]),
         stage(412, 8, MODE_NORMAL, surfaces=embers(10, 13, 15), waves=[
-            wave(1, 2.0, [unit(RUNNER, 4, 0.4, RIGHT), unit(WALKER, 4, 0.6, LEFT)]),
+            wave(1, 2.0, [unit(RUNNER, 4, 0.4, RIGHT), unit(BURNING, 4, 0.6, LEFT)]),
             wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(FLYER, 4, 0.5, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(CALLER, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, RIGHT), unit(BLOATER, 3, 1.0, LEFT)])],
             events=[wave(1, 10.0, [unit(FLYER, 4, 0.4, LEFT)])]),
         stage(413, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), weather=storm(0.1, 0.2), waves=[
-            wave(1, 2.0, [unit(WALKER, 6, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(BURNING, 3, 0.5, LEFT), unit(WALKER, 3, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 2, 1.5, RIGHT), unit(FLYER, 4, 0.5, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 2, 2.0, LEFT), unit(RUNNER, 5, 0.4, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])]),
         rest(414, 8),

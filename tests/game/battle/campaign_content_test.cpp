@@ -194,8 +194,8 @@ TEST_F(CampaignContent, EveryWorldDrawsItsMapsStagesFromLargerGroupsAndEndsOnRes
     }
 }
 
-// Across the campaign every enemy kind fights somewhere, and the stages use every way of bringing them and
-// every hazard the battle has: event and trigger waves, surfaces at the start and the lightning weather.
+// Across the campaign every enemy kind and each world's boss fights somewhere, and the stages use every way of bringing
+// them and every hazard the battle has: event and trigger waves, surfaces at the start and the lightning weather.
 TEST_F(CampaignContent, TheCampaignFieldsEveryEnemyKindEveryKindOfWaveAndTheHazards) {
     std::set<int> kinds;
     std::set<int> surfaces;
@@ -216,7 +216,7 @@ TEST_F(CampaignContent, TheCampaignFieldsEveryEnemyKindEveryKindOfWaveAndTheHaza
             }
         }
     }
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 10}) EXPECT_TRUE(kinds.count(kind)) << "enemy " << kind;
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 24, 25, 26}) EXPECT_TRUE(kinds.count(kind)) << "enemy " << kind;
     for (int surface :
          {TM::ID_AREA_SURFACE_OIL, TM::ID_AREA_SURFACE_FIRE, TM::ID_AREA_SURFACE_SMALL_FIRE, TM::ID_AREA_SURFACE_WATER})
         EXPECT_TRUE(surfaces.count(surface)) << "surface " << surface;
