@@ -124,10 +124,12 @@ def background():
         out.append(obj("Town%d" % i, (x + 0.5, 3.55, 950), [sprite(a + "town", flipX=bool(i % 2))], scale=wide))
     out.append(obj("Ground", (0, 3.45, 900), [sprite(a + "ground", size=(44, 15.5))]))
     for i, (x, y, s) in enumerate(((-8, -3, 2.2), (-2, 0.5, 1.6), (5, -2, 2.6), (9, 2, 1.4), (0, -4.3, 2.0),
-                                   (-13, 1.5, 1.8), (13, -4, 2.2), (-6, 2.2, 1.2), (3, -6.5, 2.5))):
+                                   (-13, 1.5, 1.8), (13, -4, 2.2), (-6, 2.2, 1.2), (3, -6.5, 2.5),
+                                   (-10, -8.2, 2.4), (8, -8.8, 2.8))):
         out.append(obj("Patch%d" % i, (x, y, 895), [sprite(a + "patch")], scale=(s, s, 1)))
     out.append(obj("Vignette", (0, -4.2, 890), [sprite(a + "vignette", size=(44, 15.8))]))
-    decals = [("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
+    decals = [("crack", -9.4, -7.2), ("pebbles", -3.8, -8.1), ("crack", 4.9, -7.6), ("pebbles", 10.2, -8.4),
+              ("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
               ("tuft", -9.2, 1.2), ("tuft", -3.4, -4.6), ("tuft", 4.3, 0.9), ("tuft", 9.3, -4.4), ("tuft", 0.9, 2.6),
               ("tuft", -6.4, 0.4), ("pebbles", -1.6, -3.1), ("pebbles", 8.9, 2.5), ("pebbles", -8.8, -0.7),
               ("skull", 3.1, -4.8), ("bones", -6.9, -4.4), ("bones", 6.7, -0.3), ("bones", 11.8, -3.6)]

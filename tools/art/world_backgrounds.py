@@ -117,6 +117,7 @@ def ground_layers(world, bg):
     for i in range(8):
         x, y, s = -14 + ((i * 37 + bg * 11) % 28), -5.5 + ((i * 5 + bg * 3) % 9), 1.4 + (i * 3 % 5) * 0.3
         out.append(obj("Patch%d" % i, (x, y, 895), [sprite(a("patch"))], scale=(s, s, 1)))
+    out += below_field(a("patch"), bg)
     out.append(obj("Vignette", (0, -4.2, 890), [sprite(a("vignette"), size=(44, 15.8))]))
     decals = ("crack", "pebbles", "crack", "skull", "bones", "pebbles", "crack", "bones")
     for i, n in enumerate(decals):
@@ -126,6 +127,18 @@ def ground_layers(world, bg):
         out.append(obj("Decal%d" % i, (x, y, 880), [sprite("Art/Battle/Arena1/" + n)]))
     for i, x in enumerate((-20, -10, 0, 10)):
         out.append(obj("Edge%d" % i, (x, 3.0, 503), [sprite(a("edge"))]))
+    return out
+
+
+def below_field(patch, bg):
+    """Patches, cracks and pebbles on the ground below the field, which a tall screen sees when the hero is low."""
+    out = []
+    for i in range(4):
+        x, s = -15 + ((i * 41 + bg * 7) % 30), 1.8 + (i % 3) * 0.4
+        out.append(obj("PatchBelow%d" % i, (x, -7.6 - (i % 2) * 1.1, 895), [sprite(patch)], scale=(s, s, 1)))
+    for i, n in enumerate(("crack", "pebbles", "crack", "pebbles")):
+        x = -13 + ((i * 67 + bg * 23) % 26)
+        out.append(obj("DecalBelow%d" % i, (x, -7.0 - (i % 3) * 0.8, 880), [sprite("Art/Battle/Arena1/" + n)]))
     return out
 
 
