@@ -42,18 +42,21 @@ class RowsByKey {
 public:
     using Entry = std::pair<int32_t, int32_t>;  // (unit key, row)
 
+    // Each row under its own unit key.
     template <class Rows>
     void Build(const Rows& rows) {
-        entries_.clear();
-        for (size_t r = 0; r < rows.size(); ++r) entries_.push_back({rows[r].keyMainUnit, static_cast<int32_t>(r)});
+        Clear();
+        for (size_t r = 0; r < rows.size(); ++r) Add(rows[r].keyMainUnit, static_cast<int32_t>(r));
         Sort();
     }
+    void Clear() { entries_.clear(); }
+    void Add(int32_t key, int32_t row) { entries_.push_back({key, row}); }
+    // Call after the last Add and before Find.
+    void Sort();
     // The entries of `key`, rows ascending; empty when it has none.
     std::span<const Entry> Find(int32_t key) const;
 
 private:
-    void Sort();
-
     std::vector<Entry> entries_;
 };
 
