@@ -227,13 +227,22 @@ void Job::Execute(int index) {
 
 void RowsByKey::Sort() {
     std::sort(entries_.begin(), entries_.end());
+    keys_.clear();
+    starts_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!keys_.empty() && keys_.back() == entries_[i].first) continue;
+        keys_.push_back(entries_[i].first);
+        starts_.push_back(static_cast<int32_t>(i));
+    }
+    starts_.push_back(static_cast<int32_t>(entries_.size()));
 }
 
 std::span<const RowsByKey::Entry> RowsByKey::Find(int32_t key) const {
-    auto first = std::lower_bound(entries_.begin(), entries_.end(), Entry{key, INT32_MIN});
-    auto last = first;
-    while (last != entries_.end() && last->first == key) ++last;
-    return {first, last};
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (at == keys_.end() || *at != key) return {};
+    size_t k = static_cast<size_t>(at - keys_.begin());
+    return std::span<const Entry>(entries_).subspan(static_cast<size_t>(starts_[k]),
+                                                    static_cast<size_t>(starts_[k + 1] - starts_[k]));
 }
 
 void PlanAISystem::CheckPlanAIGet(

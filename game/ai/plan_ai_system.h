@@ -58,6 +58,9 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    // Each distinct key once, ascending, with where its entries start; a search reads this short list only.
+    std::vector<int32_t> keys_;
+    std::vector<int32_t> starts_;
 };
 
 class PlanAISystem {
