@@ -49,6 +49,8 @@ public:
         setup.options.desktopDir = dataDir_;
         setup.seed = 1;
         Log::SetConsole(false);
+        // A fresh run for every size: the run lives in statics for the life of the process.
+        WorldControlStage::ResetWorld();
         ready_ = app_.Start(setup) && StartFight();
         if (!ready_) return;
         beforeStep_ = Loop::AddHook(LoopPhase::BeforeFixedStep, [this] { stepStart_ = BenchClock::now(); });
