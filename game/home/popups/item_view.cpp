@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rectangle.h"
+#include "game/home/fitted_text.h"
 #include "game/meta/general_assets.h"
 #include "game/meta/meta_ids.h"
 
@@ -12,9 +13,11 @@ namespace harrow {
 
 void ItemView::Init(const RewardInfo& reward, int tileId) {
     id = tileId;
-    // An equipment reward without a row is a random piece: it shows as a crate.
+    // An equipment reward without a row is a random piece: it shows the equipment list's default picture (what
+    // the lookup of such an id falls back to), taken directly so that no bad index is logged.
     bool randomPiece = reward.type == IDs::REWARD_EQUIPMENT && reward.id <= 0;
-    Sprite* icon = randomPiece ? GeneralAssets::Instance().chestIcons.GetAsset(0).TryGet() : reward.Icon().TryGet();
+    Sprite* icon =
+        randomPiece ? GeneralAssets::Instance().equipmentIcons.defaultAsset.TryGet() : reward.Icon().TryGet();
     Show(icon, reward.value, reward.rarity);
 }
 
@@ -34,7 +37,7 @@ void ItemView::Show(Sprite* icon, int value, int rarity) {
         float side = std::min(frame.x, frame.y) * iconFixedRatio;
         dynamic_cast<Rectangle&>(imgIcon->GetTransform()).SetSize({side, side});
     }
-    if (txtValue) txtValue->SetText(IntText(value));
+    if (txtValue) WriteFitted(*txtValue, IntText(value), mBaseFontSize);
 }
 
 }  // namespace harrow
