@@ -6,7 +6,8 @@
   world3    world 3 with the starting gear: world 1 is played, worlds 1 and 2 are then marked cleared
   spender   a player who only spends what play pays: each run plays the highest open world, then at home claims
             the rewards, chests, level gifts and offline earnings and spends them on gear and talents; half an
-            hour passes between runs (stamina refills); counts the run at which world 4 is won, up to 40
+            hour passes between runs (stamina refills); counts the run at which world 4 is won, up to 40, and
+            the runs after which something could be bought
 
 Usage: bench/campaign_odds.py [--build build/release] [--seeds 20] [--jobs 3] [--runs 40] [--resources DIR]
                               [WHAT ...]
@@ -55,6 +56,8 @@ START = datetime.datetime(2027, 1, 4, 9, 0, 0)
 BETWEEN_RUNS = datetime.timedelta(minutes=30)
 OUTCOME = re.compile(r"^(won|lost|timeout)$", re.M)
 OPEN = re.compile(r"open (\d+)")
+HOLDING = re.compile(r"gold \d+ gems \d+ power \d+")
+BOUGHT = re.compile(r"upgrades (\d+) talents (\d+)")
 # Another resources folder to measure, such as a copy with other numbers; the build's own by default.
 RESOURCES = None
 
@@ -95,8 +98,11 @@ def world3(build, seed):
 
 
 def spender(build, seed, runs):
-    """The run at which world 4 was won, or None; and the worlds played, one letter a run (W won, l lost)."""
+    """The run at which world 4 was won, or None; the worlds played, each with W won or l lost and the number of
+    upgrades and talents bought after it; and how many runs were followed by a purchase."""
     trail = []
+    buying = 0
+    holding = ""
     with tempfile.TemporaryDirectory(prefix="odds-") as data:
         for run in range(1, runs + 1):
             clock = START + BETWEEN_RUNS * (run - 1)
@@ -104,10 +110,14 @@ def spender(build, seed, runs):
             opened = OPEN.findall(stdout)
             world = int(opened[0]) if opened and run > 1 else 1
             result = outcome(stdout)
-            trail.append("%d%s" % (world, "W" if result == "won" else "l"))
+            held = HOLDING.findall(stdout)
+            holding = held[-1] if held else holding
+            bought = sum(int(a) + int(b) for a, b in BOUGHT.findall(stdout)[-1:])
+            buying += 1 if bought else 0
+            trail.append("%d%s%d" % (world, "W" if result == "won" else "l", bought))
             if world == 4 and result == "won":
-                return run, " ".join(trail)
-    return None, " ".join(trail)
+                return run, " ".join(trail) + "   " + holding, buying
+    return None, " ".join(trail) + "   " + holding, buying
 
 
 def rate(results, wanted="won"):
@@ -124,12 +134,15 @@ def measure(what, args, pool):
     else:
         found = list(pool.map(lambda s: spender(args.build, s, args.runs), seeds))
         took = time.time() - began
-        won = [r for r, _ in found if r]
-        for seed, (r, trail) in zip(seeds, found):
+        won = [r for r, _, _ in found if r]
+        runs = sum(len(trail.split("   ")[0].split()) for _, trail, _ in found)
+        buying = sum(b for _, _, b in found)
+        for seed, (r, trail, _) in zip(seeds, found):
             print("  spender seed %d: %s   %s" % (seed, "world 4 won at run %d" % r if r else "not won", trail))
         median = sorted(won)[len(won) // 2] if won else None
         print("spender: world 4 won within %d runs on %d of %d seeds, median run %s, latest %s (seeds 1-%d, %.0f s)"
               % (args.runs, len(won), len(found), median, max(won) if won else None, args.seeds, took))
+        print("spender: an upgrade or talent bought after %d of %d runs" % (buying, runs))
         return
     took = time.time() - began
     wins, total = rate(results)
