@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/text.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/talent_panel.h"
+#include "game/home/popups/rewards_popup.h"
 #include "game/home/shop/shop_item_view.h"
 #include "game/meta/currencies_group.h"
 #include "game/meta/definitions.h"
@@ -31,12 +31,6 @@ constexpr int kMostSteps = 200;
 bool Pressable(const Ref<Button>& button) {
     const Button* b = button.TryGet();
     return b && b->Owner().ActiveInHierarchy() && b->interactable;
-}
-
-bool ControlShowing(const std::string& label) {
-    for (const VisibleItem& item : Graphics::CollectVisible())
-        if (item.control && (item.text == label || item.name == label)) return true;
-    return false;
 }
 
 std::vector<std::shared_ptr<EquipmentItem>> Items(GameData& data) {
@@ -108,9 +102,20 @@ void HomeSpender::Wait(float seconds) {
 }
 
 void HomeSpender::ClaimPopups() {
-    // Offline earnings, level gifts and the popups that show what a claim paid all close on "CLAIM".
-    for (int i = 0; i < kMostSteps && ControlShowing("CLAIM"); ++i) {
-        if (!tap_("CLAIM")) break;
+    // Offline earnings, level gifts and what a claim paid wait on their "CLAIM"; a chest's draws come one by
+    // one, each on a tap of the card, and only the last shows "CLAIM".
+    for (int i = 0; i < kMostSteps; ++i) {
+        RewardsPopup* open = nullptr;
+        for (RewardsPopup* popup : Scenes::Active().FindComponents<RewardsPopup>()) {
+            auto* draws = dynamic_cast<RewardOneByOnePopup*>(popup);
+            if (Pressable(popup->m_BtnConfirm) || (draws && draws->RewardsLeft() > 0)) open = popup;
+        }
+        if (!open) break;
+        if (Pressable(open->m_BtnConfirm)) {
+            open->m_BtnConfirm->Press();
+        } else {
+            open->BtnBack_Pressed();
+        }
         ++claims_;
         Wait(kSettle);
     }
@@ -130,8 +135,10 @@ void HomeSpender::ClaimStageRewards() {
         Wait(kSettle);
         ClaimPopups();
     }
-    back_();
-    Wait(kSettle);
+    if (StageRewardsPanel* panel = menu->GetStageRewardsPanel(); panel && panel->Owner().ActiveInHierarchy()) {
+        back_();
+        Wait(kSettle);
+    }
 }
 
 void HomeSpender::OpenChestsByKey() {

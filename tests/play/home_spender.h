@@ -16,10 +16,9 @@ bool OpenWorld(int world, std::string& error);
 
 class HomeSpender {
 public:
-    // `frame` runs one frame; `tap` presses the visible control with that label, false when there is none;
-    // `back` presses the back key.
-    HomeSpender(std::function<void()> frame, std::function<bool(const std::string&)> tap, std::function<void()> back)
-        : frame_(std::move(frame)), tap_(std::move(tap)), back_(std::move(back)) {}
+    // `frame` runs one frame; `back` presses the back key.
+    HomeSpender(std::function<void()> frame, std::function<void()> back)
+        : frame_(std::move(frame)), back_(std::move(back)) {}
 
     // One visit: false, with `error` set, when the home menu is not there.
     bool Run(std::string& error);
@@ -36,7 +35,6 @@ private:
     bool UpgradeCheapest();
 
     std::function<void()> frame_;
-    std::function<bool(const std::string&)> tap_;
     std::function<void()> back_;
     int claims_ = 0;
     int chests_ = 0;

@@ -107,13 +107,6 @@ bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
     return false;
 }
 
-bool PlaytestRunner::TapVisible(const std::string& label) {
-    std::string error;
-    ScriptLine line;
-    line.words = {label};
-    return Tap(line, error);
-}
-
 bool PlaytestRunner::Drag(const ScriptLine& line, std::string& error) {
     float v[5];
     if (line.words.size() != 5) {
@@ -280,8 +273,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
             error = "spend takes nothing";
             return false;
         }
-        HomeSpender spender([this] { Frame(); }, [this](const std::string& label) { return TapVisible(label); },
-                            [this] { Back(); });
+        HomeSpender spender([this] { Frame(); }, [this] { Back(); });
         if (!spender.Run(error)) return false;
         std::printf("%s\n", spender.Summary().c_str());
         return true;

@@ -28,8 +28,6 @@ private:
 
     bool Execute(const ScriptLine& line, std::string& error);
     bool Tap(const ScriptLine& line, std::string& error);
-    // Presses the visible control of that label; false when there is none or it is covered.
-    bool TapVisible(const std::string& label);
     bool Drag(const ScriptLine& line, std::string& error);
     bool Expect(const ScriptLine& line, bool present, std::string& error);
     void Dump();
