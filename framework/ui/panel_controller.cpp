@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/ui/rectangle.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/animation/ui_tweens.h"
 #include "framework/core/coroutine_util.h"
 
 namespace harrow {

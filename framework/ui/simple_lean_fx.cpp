@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/animation/ui_tweens.h"
 
 namespace harrow {
 namespace {
