@@ -99,7 +99,8 @@ def world3(build, seed):
 
 def spender(build, seed, runs):
     """The run at which world 4 was won, or None; the worlds played, each with W won or l lost and the number of
-    upgrades and talents bought after it; and how many runs were followed by a purchase."""
+    upgrades and talents bought after it (t: the run timed out, E: the script failed); and how many runs were
+    followed by a purchase."""
     trail = []
     buying = 0
     holding = ""
@@ -114,7 +115,8 @@ def spender(build, seed, runs):
             holding = held[-1] if held else holding
             bought = sum(int(a) + int(b) for a, b in BOUGHT.findall(stdout)[-1:])
             buying += 1 if bought else 0
-            trail.append("%d%s%d" % (world, "W" if result == "won" else "l", bought))
+            mark = {"won": "W", "lost": "l", "timeout": "t"}.get(result, "E")
+            trail.append("%d%s%d" % (world, mark, bought))
             if world == 4 and result == "won":
                 return run, " ".join(trail) + "   " + holding, buying
     return None, " ".join(trail) + "   " + holding, buying
