@@ -79,6 +79,16 @@ TalentView* ViewOf(const TalentPanel& panel, const TalentDefinition& row) {
     return nullptr;
 }
 
+// As a tap on the tab's button does, so that the tab bar shows the same tab as the pager.
+void OpenTab(MainMenuPanel& menu, MainMenuPanel::Tab tab) {
+    auto index = static_cast<size_t>(tab);
+    if (index < menu.m_Tabs.size() && menu.m_Tabs[index]) {
+        menu.m_Tabs[index]->SetIsOn(true);
+    } else {
+        menu.SwitchTab(tab, false);
+    }
+}
+
 }  // namespace
 
 bool OpenWorld(int world, std::string& error) {
@@ -144,7 +154,7 @@ void HomeSpender::ClaimStageRewards() {
 void HomeSpender::OpenChestsByKey() {
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
-    menu->SwitchTab(MainMenuPanel::Tab::Shop, false);
+    OpenTab(*menu, MainMenuPanel::Tab::Shop);
     Wait(kSettle);
     for (int i = 0; i < kMostSteps; ++i) {
         ChestView* keyed = nullptr;
@@ -162,7 +172,7 @@ void HomeSpender::EquipStrongest() {
     GameData* data = GameData::Instance();
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!data || !menu) return;
-    menu->SwitchTab(MainMenuPanel::Tab::Equipment, false);
+    OpenTab(*menu, MainMenuPanel::Tab::Equipment);
     Wait(kSettle);
     // Per slot the strongest item; on a tie the one worn stays.
     std::map<int, std::shared_ptr<EquipmentItem>> strongest;
@@ -235,7 +245,7 @@ bool HomeSpender::UpgradeCheapest() {
     Purchase next = Cheapest(*data);
     int gold = data->CurrenciesGroup().TotalGold();
     if (next.item) {
-        menu->SwitchTab(MainMenuPanel::Tab::Equipment, false);
+        OpenTab(*menu, MainMenuPanel::Tab::Equipment);
         menu->ShowSelectEquipmentPanel(next.item);
         Wait(kSettle);
         SelectEquipmentPanel* panel = menu->m_SelectEquipmentPanel.TryGet();
@@ -245,7 +255,7 @@ bool HomeSpender::UpgradeCheapest() {
         Wait(kSettle);
         upgrades_ += pressed ? 1 : 0;
     } else if (next.talent) {
-        menu->SwitchTab(MainMenuPanel::Tab::Talent, false);
+        OpenTab(*menu, MainMenuPanel::Tab::Talent);
         Wait(kSettle);
         TalentPanel* panel = menu->TalentScreen();
         TalentView* view = panel ? ViewOf(*panel, *next.talent) : nullptr;
@@ -276,7 +286,7 @@ bool HomeSpender::Run(std::string& error) {
     for (int i = 0; i < kMostSteps && UpgradeCheapest(); ++i) {
     }
     ClaimPopups();
-    if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->SwitchTab(MainMenuPanel::Tab::Campain, false);
+    if (MainMenuPanel* menu = MainMenuPanel::Instance()) OpenTab(*menu, MainMenuPanel::Tab::Campain);
     Wait(kSettle);
     return true;
 }
