@@ -27,6 +27,7 @@ struct GraphicsState {
     std::unique_ptr<SpriteStore> sprites;
     DrawList list;
     int hook = 0;
+    int lastFrameDrawCalls = 0;
     Event<Vector2Int> overlays;
     Event<std::vector<VisibleItem>&> providers;
 };
@@ -130,11 +131,17 @@ void Graphics::DrawFrame() {
         }
     }
     device.Clear(background);
+    long long callsBefore = device.DrawCalls();
     DebugLines::BeginFrame();
     for (Camera* c : cameras) DrawCamera(*c, device, State().list);
     DebugLines::EndFrame();
     device.SetTarget(nullptr);
     State().overlays.Raise(device.DrawableSize());
+    State().lastFrameDrawCalls = static_cast<int>(device.DrawCalls() - callsBefore);
+}
+
+int Graphics::LastFrameDrawCalls() {
+    return State().lastFrameDrawCalls;
 }
 
 Event<Vector2Int>& Graphics::Overlays() {

@@ -41,6 +41,8 @@ public:
 
     // Clears and draws every camera, then the overlays; presentation is the caller's.
     static void DrawFrame();
+    // Draw calls of the last frame DrawFrame drew, overlays included; 0 before the first.
+    static int LastFrameDrawCalls();
     // Views drawn after the cameras, in order added: the UI. They get the target's size in pixels.
     static Event<Vector2Int>& Overlays();
     // Whatever is drawn reports what a player could read or press there; used by tests and playtest.

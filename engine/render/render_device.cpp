@@ -186,6 +186,7 @@ void RenderDevice::DrawBatches(const DrawList& list) {
         } else {
             SDL_SetRenderDrawBlendMode(r, ToSdl(batch.blend));
         }
+        ++drawCalls_;
         SDL_RenderGeometryRaw(r, texture, xy, stride, colors, stride, uv, stride, count,
                               list.Indices().data() + batch.indexStart, batch.indexCount, sizeof(int));
     }

@@ -76,6 +76,8 @@ public:
     // Builds the list if needed and draws its batches to the current target.
     void Draw(DrawList& list);
     void Present();
+    // Batches handed to the renderer since the device opened; a frame's count is the difference across it.
+    long long DrawCalls() const { return drawCalls_; }
     // What has been drawn to the current target so far.
     PixelImage Capture() const;
     // False, with an error logged naming the file, when it cannot be written.
@@ -94,6 +96,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     RenderTarget* target_ = nullptr;
+    long long drawCalls_ = 0;
     float headlessScale_ = 1.0f;
     bool headless_ = false;
 };

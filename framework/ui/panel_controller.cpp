@@ -1,8 +1,8 @@
 #include "framework/ui/panel_controller.h"
 
 #include "engine/animation/tweens.h"
-#include "engine/ui/rectangle.h"
 #include "engine/animation/ui_tweens.h"
+#include "engine/ui/rectangle.h"
 #include "framework/core/coroutine_util.h"
 
 namespace harrow {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/animation/tweens.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/animation/ui_tweens.h"
 
 namespace harrow {
 namespace {

@@ -98,6 +98,11 @@ void ControlPlanAI::SetInfoPlan(PlanAction& plan) {
     plan.isNeedTarget = IsNeedTarget(plan.typeKH);
 }
 
+void ControlPlanAI::SetupStart(const Object* owner, std::function<void()> end, std::function<void()> start) {
+    cbEndAction.Add(owner, std::move(end));
+    startActionActive.Add(owner, std::move(start));
+}
+
 void ControlPlanAI::ResetTileListKH(std::vector<PlantActionData>& plans) {
     if (plans.empty()) return;
     lengthXl = static_cast<int>(plans.size());

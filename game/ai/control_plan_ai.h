@@ -4,6 +4,7 @@
 // only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     void CheckSetTypeActionUse(const SharedArray<PlanAction>& plans, std::vector<int>& actionCodes);
     // The game does not call it.
     void SetInfoPlan(PlanAction& plan);
+    // Subscribes the end and start callbacks for as long as `owner` lives. The game does not call it: the brain
+    // subscribes its own methods.
+    void SetupStart(const Object* owner, std::function<void()> end, std::function<void()> start);
     void ResetTileListKH(std::vector<PlantActionData>& plans);
     void ResetTileGetPlanAll();
     // The weight rule after a plan of code typeKH ended.

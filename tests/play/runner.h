@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/graphics.h"
 #include "tests/play/script.h"
+#include "tests/play/strike_counter.h"
 
 namespace harrow {
 
@@ -44,6 +45,7 @@ private:
     std::string shots_;
     uint32_t seed_;
     int monkeys_ = 0;
+    StrikeCounter strikes_;
 };
 
 // Reads a number word of a script line; false when it is not one.
