@@ -26,17 +26,17 @@ DemoGroup2::DemoGroup2(int id) : DataGroup(id) {
     dateTimeData = AddData(std::make_shared<DateTimeData>(5));
 }
 
-void RandomizeValues(DemoGroup2& group, int r) {
-    group.intergerdata->Value(r);
-    group.floatData->Value(static_cast<float>(r) * 100.0f);
-    group.longData->Value(static_cast<int64_t>(r) * 10000);
-    group.stringData->Value(IntText(r) + "asd");
-    group.boolData->Value(r > kTrueAbove);
+void RandomizeValues(DemoGroup2& group, const std::function<int()>& draw) {
+    group.intergerdata->Value(draw());
+    group.floatData->Value(static_cast<float>(draw()) * 100.0f);
+    group.longData->Value(static_cast<int64_t>(draw()) * 10000);
+    group.stringData->Value(IntText(draw()) + "asd");
+    group.boolData->Value(draw() > kTrueAbove);
     group.dateTimeData->Value(DateTime::Now());
 }
 
 void DemoGroup2::RandomizeData() {
-    RandomizeValues(*this, Random::Range(0, kDrawLimit));
+    RandomizeValues(*this, [] { return Random::Range(0, kDrawLimit); });
 }
 
 DemoGroup1::DemoGroup1(int id) : DemoGroup2(id) {

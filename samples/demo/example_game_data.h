@@ -3,6 +3,7 @@
 // the first one made is the instance, a later one destroys its own object. Saves on pause and quit.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,7 +75,7 @@ private:
     static Ref<ExampleGameData>& mInstance();
 };
 
-// Draws every value leaf of the group from r: the top group's and the sub-group's draws are separate.
-void RandomizeValues(DemoGroup2& group, int r);
+// Sets every value leaf of the group from its own draw, in field order; the date becomes now.
+void RandomizeValues(DemoGroup2& group, const std::function<int()>& draw);
 
 }  // namespace harrow

@@ -102,11 +102,18 @@ TEST_F(SamplesTest, ASecondDataManagerGoesAndDrawsAboveFiftyAreTrue) {
     EXPECT_EQ(ExampleGameData::Instance(), &first);
     EXPECT_EQ(Scenes::Active().Find("Second"), nullptr);
     for (auto [r, expected] : {std::pair{50, false}, {51, true}}) {
-        RandomizeValues(*first.exampleGroup, r);
+        RandomizeValues(*first.exampleGroup, [r = r] { return r; });
         EXPECT_EQ(first.exampleGroup->boolData->Value(), expected);
     }
     EXPECT_EQ(first.exampleGroup->stringData->Value(), "51asd");
     EXPECT_EQ(first.exampleGroup->longData->Value(), 510000);
+    // Every field takes a draw of its own, in field order.
+    int next = 0;
+    RandomizeValues(*first.exampleGroup, [&next] { return ++next; });
+    EXPECT_EQ(first.exampleGroup->intergerdata->Value(), 1);
+    EXPECT_EQ(first.exampleGroup->floatData->Value(), 200.0f);
+    EXPECT_EQ(first.exampleGroup->longData->Value(), 30000);
+    EXPECT_EQ(first.exampleGroup->stringData->Value(), "4asd");
 }
 
 TEST_F(SamplesTest, PoolsKeepTenCopiesOfATemplateAndAnImmediateReleaseCancelsALaterOne) {
