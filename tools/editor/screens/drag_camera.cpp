@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_router.h"
 
@@ -23,6 +24,15 @@ bool ItemDrag::CheckStartTouchMe(Vector2 p) const {
     const Vector3 pos = marker->GetTransform().Position();
     const Vector2 h = halfSizeItem;
     return pos.x - h.x <= p.x && p.x <= pos.x + h.x && pos.y - h.y <= p.y && p.y <= pos.y + h.y;
+}
+
+void ItemDrag::TakeSpriteSize() {
+    SceneObject* marker = object.TryGet();
+    SpriteRenderer* sprite = marker && isSizeSprite ? marker->GetComponent<SpriteRenderer>() : nullptr;
+    const Rect bounds = sprite ? sprite->WorldBounds() : Rect{};
+    // A marker without a drawn picture keeps the size it has, so it can still be grabbed.
+    if (bounds.width > 0.0f && bounds.height > 0.0f) sizeItem = {bounds.width, bounds.height};
+    halfSizeItem = {sizeItem.x / 2.0f, sizeItem.y / 2.0f};
 }
 
 int DragCamera::HandleAt(Vector2 world) const {

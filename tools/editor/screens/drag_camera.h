@@ -21,6 +21,8 @@ class Transform;
 struct ItemDrag {
     Ref<SceneObject> object;
     Vector2 sizeItem{0.4f, 0.4f};
+    // When set, TakeSpriteSize sizes the handle to the marker's picture.
+    bool isSizeSprite = true;
     Vector2 halfSizeItem{0.2f, 0.2f};
     // Run on a secondary press or a tap on the handle.
     std::function<void()> rightActive;
@@ -31,6 +33,9 @@ struct ItemDrag {
         halfSizeItem = {x / 2.0f, y / 2.0f};
     }
     void SetActionRight(std::function<void()> action) { rightActive = std::move(action); }
+    // Run once the handle is made: the world size of the marker's sprite when isSizeSprite is set and the
+    // marker has a drawn picture, and the half size in any case.
+    void TakeSpriteSize();
     // Whether a world point lies on the handle of a marker that is shown (bounds included).
     bool CheckStartTouchMe(Vector2 p) const;
 };

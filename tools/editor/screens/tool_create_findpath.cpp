@@ -44,7 +44,9 @@ void ToolCreateFindpath::Start() {
                                     Color{1.0f, 0.77f, 0.2f, 1.0f});
         MakeWorldLabel(m.GetTransform(), names[i], {0, 0, -0.01f});
         *slots[i] = &m.GetTransform();
-        dragCamera_.listItemDrag.emplace_back().object = &m;
+        ItemDrag& handle = dragCamera_.listItemDrag.emplace_back();
+        handle.object = &m;
+        handle.TakeSpriteSize();
     }
     dragCamera_.onPaint = [this](Vector2 world) { return Paint(world); };
     LoadBG(1);

@@ -156,6 +156,7 @@ void ToolCreateStageMap::AddHandle(SceneObject& marker, std::function<void()> ri
     ItemDrag& handle = dragCamera.listItemDrag.emplace_back();
     handle.object = &marker;
     handle.SetActionRight(std::move(rightActive));
+    handle.TakeSpriteSize();
 }
 
 void ToolCreateStageMap::RemoveMarker(SceneObject& marker) {
