@@ -21,6 +21,18 @@
 
 namespace harrow {
 
+namespace {
+
+// An explosion without a gun is struck as a box cast around the unit, not as a shot.
+bool IsBoxBlast(const InfoAttackUnit& record) {
+    const int t = record.typeAttack;
+    return record.idGun < 1 &&
+           (t == TypeManager::ATTACK_TYPE_EXPLOTION || t == TypeManager::ATTACK_TYPE_EXPLOTION_ALL ||
+            t == TypeManager::ATTACK_TYPE_EXPLOTION_DELETE);
+}
+
+}  // namespace
+
 OtherHelpUnit::OtherHelpUnit() = default;
 OtherHelpUnit::~OtherHelpUnit() = default;
 
@@ -104,8 +116,14 @@ void OtherHelpUnit::AttackActiveDmg(int CountEventAttack, int idAttackUse, bool 
         }
     }
     if (battle) {
-        battle->SpawnEffectAtk(record.idEffect, unit.baseUnitData.position + unit.posLocalImg,
-                               unit.baseUnitData.facingRight);
+        Vector3 at = unit.baseUnitData.position + unit.posLocalImg;
+        // A blast cast as a box bursts where its box lies, which may be well ahead of the unit.
+        if (IsBoxBlast(record)) {
+            const Vector3& p = unit.baseUnitData.position;
+            Vector2 center = AreaBoxCenter({p.x, p.y}, record);
+            at = {center.x, center.y, at.z};
+        }
+        battle->SpawnEffectAtk(record.idEffect, at, unit.baseUnitData.facingRight);
     }
     switch (record.typeAttack) {
         case TypeManager::ATTACK_TYPE_MELEE:

@@ -5,7 +5,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/text.h"
-#include "engine/ui/rectangle.h"
+#include "game/home/fitted_text.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/currencies_group.h"
 #include "game/meta/game_data.h"
@@ -52,14 +52,7 @@ void CurrencyView::SetValue(int from, int to, float duration) {
 }
 
 void CurrencyView::Write(const std::string& text) {
-    if (!mTxtValue) return;
-    if (mBaseFontSize <= 0.0f) mBaseFontSize = mTxtValue->fontSize;
-    mTxtValue->SetFontSize(mBaseFontSize);
-    mTxtValue->SetText(text);
-    auto* rect = dynamic_cast<Rectangle*>(&mTxtValue->GetTransform());
-    float room = rect ? rect->Size().x : 0.0f;
-    float needed = mTxtValue->PreferredSize().x;
-    if (room > 0.0f && needed > room) mTxtValue->SetFontSize(mBaseFontSize * room / needed);
+    if (mTxtValue) WriteFitted(*mTxtValue, text, mBaseFontSize);
 }
 
 void CurrencyView::BtnShortCut_Pressed() {

@@ -108,19 +108,36 @@ bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
 }
 
 bool PlaytestRunner::Drag(const ScriptLine& line, std::string& error) {
-    float v[5];
-    if (line.words.size() != 5) {
-        error = "drag takes X1 Y1 X2 Y2 SECONDS";
+    float v[5] = {};
+    // "LABEL" DX DY SECONDS starts on whatever shows that text, so the drag holds at any screen shape.
+    const bool fromLabel = line.words.size() == 4 && line.quoted[0];
+    if (line.words.size() != 5 && !fromLabel) {
+        error = "drag takes X1 Y1 X2 Y2 SECONDS or \"LABEL\" DX DY SECONDS";
         return false;
     }
-    for (int i = 0; i < 5; i++) {
-        if (!ScriptNumber(line.words[static_cast<size_t>(i)], v[i])) {
-            error = "drag: \"" + line.words[static_cast<size_t>(i)] + "\" is not a number";
+    const size_t first = fromLabel ? 1 : 0;
+    for (size_t i = first; i < line.words.size(); i++) {
+        if (!ScriptNumber(line.words[i], v[i + (fromLabel ? 1 : 0)])) {
+            error = "drag: \"" + line.words[i] + "\" is not a number";
             return false;
         }
     }
     Vector2 from{v[0], v[1]};
     Vector2 to{v[2], v[3]};
+    if (fromLabel) {
+        bool found = false;
+        for (const VisibleItem& item : Graphics::CollectVisible()) {
+            if (item.text != line.words[0] && item.name != line.words[0]) continue;
+            from = Center(item.rect);
+            found = true;
+            break;
+        }
+        if (!found) {
+            error = "drag: nothing visible shows \"" + line.words[0] + "\"";
+            return false;
+        }
+        to = {from.x + v[2], from.y + v[3]};
+    }
     int steps = std::max(1, static_cast<int>(v[4] / kFrame));
     InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(from)));
     InputQueue::Push(InputEvent::Press(0, Input::ReferenceToScreen(from)));

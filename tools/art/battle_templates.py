@@ -207,7 +207,7 @@ def markers():
     return {"RangeMarker": obj("RangeMarker", (0, 0, 0), [sprite(E + "range_ally"), comp("ShowRangeAttack")]),
             "LineDirecAtk": obj("LineDirecAtk", (0, 0, 0), [sprite(E + "range_enemy", drawMode=1, size=(2.0, 0.12)),
                                                             comp("LineDirecAtk")]),
-            "AreaBox": obj("AreaBox", (0, 0, 0), [sprite(E + "range_skill", drawMode=1, size=(1, 1)),
+            "AreaBox": obj("AreaBox", (0, 0, 0), [sprite(E + "telegraph_area", drawMode=1, size=(1, 1)),
                                                   comp("RangeAtkCB", imgArea=".")])}
 
 

@@ -4,7 +4,9 @@ helmet, plate and tombstone shield, the flyer's wings), so each reads apart from
 unit templates and the check scene."""
 
 import battle_templates as bt
+import boss_outlines as bo
 import cast_outlines as co
+import enemy_outlines as eo
 import units
 from hero_anims import write_json
 
@@ -105,6 +107,27 @@ SKINS = [
       "#4c4f86": "#33262e"}),
     ("Spitter", "skin7", redrawn(units.SPITTER, head=caller_head),
      {"#b483d8": "#c9bfa4", "#9c6ec0": "#ada38a", "#4b3a5c": "#3a2c24", "#c4f53a": "#e8433a", "#a4dc36": "#c8352e"}),
+    # the bosses of worlds 2 to 4: the powder boss in dusty tan and red flannel, the bayou hulk in swamp green
+    # with violet blisters, the burning preacher pallid grey in black
+    ("Walker", "skin8", redrawn(units.WALKER, head=bo.powder_head, torso=bo.powder_torso,
+                                arm_front=bo.powder_arm_front),
+     {"#8fcf5a": "#c2b86a", "#7eab5b": "#a89e58", "#7b55b8": "#c0552f", "#6e4aa6": "#a4492c", "#48457e": "#5a4a6a",
+      "#4c4f86": "#52445e"}),
+    ("Spitter", "skin8", redrawn(units.SPITTER, head=bo.hulk_head, torso=bo.hulk_torso),
+     {"#b483d8": "#6fa37a", "#9c6ec0": "#5a8a66", "#c4f53a": "#c86af0", "#a4dc36": "#b05cf0"}),
+    ("Walker", "skin9", redrawn(units.WALKER, head=bo.preacher_head, torso=bo.preacher_torso,
+                                arm_front=bo.preacher_arm_front),
+     {"#8fcf5a": "#a9b0c0", "#7eab5b": "#8e96a8", "#7b55b8": "#3a2c4a", "#6e4aa6": "#33263f", "#48457e": "#2c1d45",
+      "#4c4f86": "#2a1b40", "#e8433a": "#ffb062"}),
+    # the crawler in pale corpse mauve with an olive rag, drawn whole at knee height; the burning zombie charred
+    ("Walker", "skin10", redrawn(units.WALKER, head=eo.crawler_head, jaw=eo.crawler_jaw, torso=eo.crawler_torso,
+                                 arm_front=eo.crawler_arm_front, arm_back=eo.crawler_arm_back,
+                                 leg_front=eo.crawler_leg_front, leg_back=eo.crawler_leg_back),
+     {"#8fcf5a": "#c6a8b0", "#7eab5b": "#aa8e98", "#7b55b8": "#5a7a3a", "#48457e": "#5a4a3a", "#4c4f86": "#64523f"}),
+    ("Walker", "skin11", redrawn(units.WALKER, head=eo.burning_head, torso=eo.burning_torso,
+                                 arm_front=eo.burning_arm_front),
+     {"#8fcf5a": "#6a5560", "#7eab5b": "#584650", "#7b55b8": "#3a2c34", "#6e4aa6": "#33262e", "#48457e": "#2c1d2a",
+      "#4c4f86": "#2a1b26", "#e8433a": "#ffc533"}),
 ]
 
 
@@ -146,6 +169,19 @@ def flyer_template():
 WALKER_CLIPS = {"attack3": "attack3", "skill1": "skill1"}
 
 
+def crawler_template():
+    """The crawler: the walker rig at 0.95 with every piece drawn low. Its hit box is wide and reaches a world unit
+    up, as a shot aimed at its feet or at its hump both land; its health bar sits just over its hump."""
+    size = 0.95
+    t = bt.zombie_template(8, "Walker", WALKER_CLIPS, (0.55, 0.35), "skin10", size, True)
+    body = child(t, "Body")["components"][0]
+    body["size"] = {"x": 0.9, "y": 1.0}
+    body["offset"]["y"] = 0.5
+    child(t, "HpBar")["position"][1] = 0.85
+    child(t, "Shadow")["scale"] = [1.1, 0.8, 1]
+    return t
+
+
 def write_templates():
     # the runner, a head shorter than the walker; the brute, a third taller; the caller at the spitter's size
     write_json("resources/Unit/U4.template.json",
@@ -153,6 +189,18 @@ def write_templates():
     write_json("resources/Unit/U5.template.json",
                bt.zombie_template(5, "Walker", WALKER_CLIPS, (0.5, 0.9), "skin5", 1.3, True))
     write_json("resources/Unit/U6.template.json", flyer_template())
+    # the bosses, drawn larger than the brute boss's 1.7 where their bulk is the point
+    boss_walker = dict(WALKER_CLIPS, skill2="skill2")
+    write_json("resources/Unit/U24.template.json",
+               bt.zombie_template(24, "Walker", boss_walker, (0.5, 0.9), "skin8", 1.75, True))
+    write_json("resources/Unit/U25.template.json",
+               bt.zombie_template(25, "Spitter", {"skill1": "skill1", "skill2": "skill2", "reload": "reload"},
+                                  (0.45, 1.0), "skin8", 1.85, True))
+    write_json("resources/Unit/U26.template.json",
+               bt.zombie_template(26, "Walker", boss_walker, (0.5, 0.9), "skin9", 1.7, True))
+    write_json("resources/Unit/U8.template.json", crawler_template())
+    write_json("resources/Unit/U9.template.json",
+               bt.zombie_template(9, "Walker", WALKER_CLIPS, (0.5, 0.9), "skin11", 1.05, True))
     write_json("resources/Unit/U7.template.json",
                bt.zombie_template(7, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0), "skin7", 1.0,
                                   True))
@@ -161,24 +209,38 @@ def write_templates():
 # The check scene: each enemy in a row, in its idle, run, attack, hit and death clips (looped, so a shot at any
 # moment catches one of them), drawn at the size the battle draws it.
 CHECK_ROWS = [("Runner", "Walker", "skin4", 0.92, "skill1"), ("Brute", "Walker", "skin5", 1.3, "attack1"),
-              ("Flyer", "Walker", "skin6", 0.85, "attack1"), ("Caller", "Spitter", "skin7", 1.0, "attack1")]
+              ("Flyer", "Walker", "skin6", 0.85, "attack1"), ("Caller", "Spitter", "skin7", 1.0, "attack1"),
+              ("Crawler", "Walker", "skin10", 0.95, "attack1"), ("Burning", "Walker", "skin11", 1.05, "skill1")]
+# The bosses in a check scene of their own, as they are drawn twice as tall: their idle, run, attack, skill, hit
+# and death.
+BOSS_ROWS = [("PowderBoss", "Walker", "skin8", 1.75, "skill2"), ("BayouHulk", "Spitter", "skin8", 1.85, "skill2"),
+             ("Preacher", "Walker", "skin9", 1.7, "skill1")]
 
 
-def check_scene():
-    from scene import camera, obj, sprite, zombie
-    out = [camera(4.0, None, (2.4, 0.0)),
-           obj("Backdrop", (2.4, 8.0, 950), [sprite("Art/Battle/Arena1/ground", drawMode=1, size=(24, 16))])]
+def lineup(name, rows, clips, x0, step, y0, row_step):
+    from scene import obj, zombie
     figures = []
-    for row, (name, folder, skin, size, attack) in enumerate(CHECK_ROWS):
-        y = 2.6 - row * 2.5
-        for col, clip in enumerate(("idle", "run", attack, "hit", "die")):
-            figure = zombie("%s_%s" % (name, clip), folder, col * 1.5, y, clip, 0.6, skin)
+    for row, (who, folder, skin, size, attack) in enumerate(rows):
+        y = y0 - row * row_step
+        for col, clip in enumerate(clips(attack)):
+            figure = zombie("%s_%s" % (who, clip), folder, x0 + col * step, y, clip, 0.6, skin)
             figure["components"] = []
             figure["children"][1]["components"][0]["loop"] = True
             figure["scale"] = [size, size, 1]
-            if name == "Flyer":
+            if who == "Flyer":
                 figure["children"][1]["position"][1] = round(HOVER / size, 4)
                 figure["children"][2]["position"][1] += round(HOVER / size, 4)
             figures.append(figure)
-    out.append(obj("Lineup", (0, 0, 0), [], figures, scale=(0.8, 0.8, 1)))
+    return obj(name, (0, 0, 0), [], figures, scale=(0.8, 0.8, 1))
+
+
+def check_scene():
+    from scene import camera, obj, sprite
+    rig = camera(6.5, None, (8.0, -0.4))
+    rig["children"] = rig["children"][:1]  # no joystick over a check scene
+    out = [rig,
+           obj("Backdrop", (7.5, 8.0, 950), [sprite("Art/Battle/Arena1/ground", drawMode=1, size=(40, 16))])]
+    out.append(lineup("Lineup", CHECK_ROWS, lambda attack: ("idle", "run", attack, "hit", "die"), 0, 1.5, 4.6, 2.3))
+    out.append(lineup("Bosses", BOSS_ROWS, lambda attack: ("idle", "run", "attack1", attack, "die"), 9.0, 2.7, 3.6,
+                      4.6))
     write_json("resources/Scenes/EnemyCheck.scene.json", {"objects": out})

@@ -75,6 +75,20 @@ def write_status():
                      'stroke-width="5" stroke-dasharray="14 10"/>' % (c, c)),
                  raw('<ellipse cx="0" cy="0" rx="100" ry="100" fill="none" stroke="%s" stroke-width="3" '
                      'opacity="0.6"/>' % INK)], (0, 0), "Range ring, one world unit across at scale 1 is 2 units")
+    # The ground an attack is about to strike: a hot glow fading to a bright dashed rim, so that it reads as danger
+    # on any ground, stretched by the code to the attack's box.
+    glow = ('<radialGradient id="telegraph-glow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="96">'
+            '<stop offset="0" stop-color="#f2415a" stop-opacity="0.12"/>'
+            '<stop offset="0.7" stop-color="#f2415a" stop-opacity="0.26"/>'
+            '<stop offset="1" stop-color="#ffb062" stop-opacity="0.5"/></radialGradient>')
+    fill = raw('<ellipse cx="0" cy="0" rx="96" ry="96" fill="url(#telegraph-glow)"/>')
+    fill.defs.append(glow)
+    w("telegraph_area", [fill,
+                         raw('<ellipse cx="0" cy="0" rx="96" ry="96" fill="none" stroke="%s" stroke-width="9" '
+                             'opacity="0.55"/>' % INK),
+                         raw('<ellipse cx="0" cy="0" rx="96" ry="96" fill="none" stroke="#ffc533" stroke-width="6" '
+                             'stroke-dasharray="18 9"/>')], (0, 0),
+      "An attack's telegraphed area, one world unit across at scale 1 is 2 units")
     return out
 
 

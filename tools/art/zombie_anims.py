@@ -129,6 +129,18 @@ def walker_clips():
             "arm_front": rot((0, 0, "smooth"), (0.4, 110, "smooth"), (0.9, 100, "smooth"), (1.2, 0)),
             "arm_back": rot((0, 0, "smooth"), (0.4, 95, "smooth"), (0.9, 90, "smooth"), (1.2, 0))},
             "events": [[0.6, "skill"], [0.6, "effect"]]},
+        "skill2": {"duration": 1.5, "bones": {
+            # the throw: a long wind-up with the bundle far behind the head, the whip, and a slow recovery
+            "hip": move((0, 0, 0, "smooth"), (0.55, -16, -8, [0.6, 0, 0.9, 1]), (0.68, 26, 0, "smooth"), (1.5, 0, 0)),
+            "torso": rot((0, 0, "smooth"), (0.55, 20, [0.6, 0, 0.9, 1]), (0.68, -24, "smooth"), (1.0, -16, "smooth"),
+                         (1.5, 0)),
+            "head": rot((0, 0, "smooth"), (0.55, 14), (0.68, -12, "smooth"), (1.5, 0)),
+            "jaw": rot((0, 0), (0.55, -30, "stepped"), (0.68, -6, "smooth"), (1.5, 0)),
+            "arm_front": rot((0, 0, "smooth"), (0.55, 150, [0.7, 0, 1, 1]), (0.68, -30, "smooth"),
+                             (1.0, -20, "smooth"), (1.5, 0)),
+            "arm_back": rot((0, 0, "smooth"), (0.55, -50), (0.68, 40, "smooth"), (1.5, 0)),
+            "leg_front": rot((0, 0), (0.55, -10, "smooth"), (0.68, 18, "smooth"), (1.5, 0))},
+            "events": [[0.68, "skill"], [0.68, "effect"]]},
     }
 
 
@@ -193,6 +205,20 @@ def spitter_clips():
             "arm_front": rot((0, 0), (0.45, 100, "smooth"), (1.2, 0)),
             "arm_back": rot((0, 0), (0.45, 90, "smooth"), (1.2, 0))},
             "events": [[0.6, "skill"], [0.6, "effect"]]},
+        "skill2": {"duration": 1.6, "bones": {
+            # rears back while the blisters swell, then retches three times, the last the hardest, and sags
+            "head": rot((0, 0, "smooth"), (0.45, 30, [0.6, 0, 0.9, 1]), (0.55, -18), (0.7, -4), (0.8, -20),
+                        (0.95, -6), (1.05, -26, "smooth"), (1.6, 0)),
+            "torso": merge(rot((0, 0, "smooth"), (0.45, 10), (0.55, -8), (0.8, -10), (1.05, -14, "smooth"),
+                               (1.6, 0)),
+                           {"scale": [[0, 1, 1], [0.45, 1.08, 0.94], [0.55, 0.95, 1.05], [0.7, 1.02, 0.98],
+                                      [0.8, 0.95, 1.05], [0.95, 1.02, 0.98], [1.05, 0.92, 1.08, "smooth"],
+                                      [1.6, 1, 1]]}),
+            "sacks": {"scale": [[0, 1, 1], [0.45, 1.4, 1.4], [0.55, 1.2, 1.2], [0.8, 1.05, 1.05], [1.05, 0.8, 0.8],
+                                [1.6, 1, 1]]},
+            "arm_front": rot((0, 0), (0.45, 40, "smooth"), (0.55, -30), (1.05, -40, "smooth"), (1.6, 0)),
+            "arm_back": rot((0, 0), (0.45, -30, "smooth"), (0.55, 30), (1.05, 40, "smooth"), (1.6, 0))},
+            "events": [[0.55, "skill"], [0.55, "effect"], [0.8, "skill"], [1.05, "skill"], [1.05, "effect"]]},
     }
 
 

@@ -10,6 +10,7 @@ PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
 TOP = 130
 BOTTOM = 150
 SHADE = colour("#24142b", 0.72)
+MAP_STEP = 24  # world units between two map pictures
 
 
 def popup(name, component, size, title, children, close=True):
@@ -40,7 +41,7 @@ def top_bar(menu):
         picture("Badge", ART + "level", rect(size=(118, 118))),
         label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
     ]))
-    bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (160, 24), (300, 40), pivot=(0, 0.5)), 32, 3))
+    bar.add(label("LevelCaption", "LEVEL", rect((0, 0.5), (216, 24), (300, 40), pivot=(0, 0.5)), 32, 3))
     stamina = bar.add(currency_counter("stamina", 3, False))
     stamina.name = "Stamina"
     stamina.transform = rect((0.5, 0.5), (-330, 8), (360, 100))
@@ -72,7 +73,9 @@ def tab_bar():
                            children=[picture("Icon", ART + icon, rect((0, 0.5), (62, 6), (84, 84)))]))
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
-            badges[name] = tab.add(picture("Badge", ART + "alert", rect((1, 1), (-8, -8), (58, 58))))
+            # Astride the tab's top right corner, above a long label.
+            corner = rect((1, 1), (-20, -10), (58, 58), pivot=(0.5, 0.5))
+            badges[name] = tab.add(picture("Badge", ART + "alert", corner))
     return bar, tabs, badges
 
 
@@ -107,7 +110,7 @@ def campaign_page(map_views):
                               "Offline Earnings", 30,
                               children=[picture("Glass", ART + "hourglass", rect(pos=(0, 34), size=(100, 100)))]))
     offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -40}}
-    play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -330), (620, 180)), "PLAY", 92, children=[
+    play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -302), (620, 180)), "PLAY", 92, children=[
         Node("Cost", rect((1, 0.5), (-110, 8), (150, 84)), [image("Ui/Art/Well", sliced=True)], [
             picture("Bolt", ART + "stamina", rect((0, 0.5), (40, 0), (70, 70))),
             label("Value", "5", rect((0, 0.5), (100, 2), (60, 70)), 52, 4)])]))
@@ -132,11 +135,11 @@ def talent_page():
         Node("Attack", rect((0.5, 0.5), (-230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
             label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour(GOLD)),
-            picture("Icon", ART + "talent_2", rect((0, 0.5), (60, 0), (72, 72)))]),
+            picture("Icon", ART + "talent_2", rect((0, 0.5), (36, 0), (72, 72)))]),
         Node("Health", rect((0.5, 0.5), (230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
             label("Caption", "HEALTH", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour("#ff8a8a")),
-            picture("Icon", ART + "talent_1", rect((0, 0.5), (60, 0), (72, 72)))]),
+            picture("Icon", ART + "talent_1", rect((0, 0.5), (36, 0), (72, 72)))]),
     ]))
     grid = main.add(Node("Grid", rect((0.5, 0), (0, -58), (1800, -116), anchor_max=(0.5, 1)),
                          [{"type": "GridLayout", "cellSize": {"x": 430, "y": 330},
@@ -215,8 +218,9 @@ def message_popup(name, size):
                               body=True))
     row = panel.add(Node("Buttons", rect((0.5, 0), (0, 36), (1000, 110), pivot=(0.5, 0)),
                          [{"type": "RowLayout", "spacing": 24, "childAlignment": 4}]))
-    # Two buttons side by side keep clear of a narrow dialog's frame.
-    width = min(230, (size[0] - 140) // 2)
+    # Two buttons side by side keep clear of a narrow dialog's frame (14 units) and leave room for a caption
+    # such as "EMAIL US".
+    width = min(230, (size[0] - 76) // 2)
     yes = row.add(button("Yes", "Green", rect(size=(width, 100)), "YES", 40))
     no = row.add(button("No", "Red", rect(size=(width, 100)), "NO", 40))
     more = row.add(button("More", "Blue", rect(size=(width, 100)), "MORE", 36))
@@ -406,11 +410,13 @@ def coin_burst(name, sprite):
 
 def world_map():
     """The map pictures, far from the rest of the world, and the camera that films them for the campaign tab.
-    Each picture's island sits left of its centre, where the tab leaves room for it."""
+    Each picture's island sits left of its centre, where the tab leaves room for it. The pictures lie far enough
+    apart that a neighbour stays out of a 20:9 view; the glide's speed grows with the step, so a move keeps its
+    time."""
     root = Node("WorldMap", None, [], position=[-300, 0, 0])
     views = []
     for i in range(4):
-        view = root.add(Node("Map_%d" % (i + 1), None, [], position=[i * 12, 0, 0]))
+        view = root.add(Node("Map_%d" % (i + 1), None, [], position=[i * MAP_STEP, 0, 0]))
         for name, col in (("Active", None), ("Inactive", colour("#8a7aa8", 0.85))):
             sprite = {"type": "SpriteRenderer", "sprite": "@" + ART + "island_%d" % (i + 1)}
             if col:
@@ -425,7 +431,7 @@ def world_map():
                                        "backgroundColor": {"r": 0, "g": 0, "b": 0, "a": 0}}],
                   position=[-300, 0, -10])
     root.components.append({"type": "WorldMapView", "m_camera": camera.ref("Camera"),
-                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 500})
+                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 1000})
     return root, camera
 
 
@@ -505,7 +511,9 @@ def chest_card(name, premium, pos):
     if premium:
         ten = card.add(price_button("BuyX10", "Orange", rect((0.5, 0), (0, 36), (340, 92), pivot=(0.5, 0)),
                                     "CostX10"))
-        ten.add(label("Caption", "x10", rect((0, 0.5), (-6, 46), (90, 44)), 34, 4, col=colour(GOLD)))
+        # The count at the button's left end, the price moved right to make room for it.
+        ten.children[0].transform["anchoredPosition"]["x"] = 28
+        ten.add(label("Caption", "x10", rect((0, 0.5), (16, 5), (70, 44)), 34, 3, col=colour(GOLD)))
         comp.update({"m_BtnBuyX10": ten.ref("Button"), "m_TxtCostX10": ten.children[0].children[1].ref("Text")})
     card.components.append(comp)
     return card
@@ -541,12 +549,12 @@ def shop_page():
     return page
 
 
-def hero_figure(name, gun, scale):
+def hero_figure(name, gun, scale, x):
     """The hero in his rest pose, put together from the battle's cut-out pieces (drawn in one frame with the origin
     between the feet), holding one gun at the grip."""
     import re
     grip = (110, -134)
-    figure = Node(name, rect(pos=(0, -250), size=(10, 10)), [])
+    figure = Node(name, rect(pos=(x, -250), size=(10, 10)), [])
     pieces = [("Hero/leg_back", (0, 0)), ("Hero/arm_back", (0, 0)), ("Hero/scarf", (0, 0)), ("Hero/leg_front", (0, 0)),
               ("Hero/body", (0, 0)), ("Hero/poncho", (0, 0)), ("Hero/head", (0, 0)), ("Guns/" + gun, grip),
               ("Hero/fist", (0, 0))]
@@ -566,13 +574,16 @@ def equipment_page():
     main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     hero = main.add(Node("Hero", rect((0.5, 0.5), (-560, 0), (760, 780)), []))
     hero.add(picture("Rays", "Ui/Art/Glow", rect(pos=(0, 60), size=(620, 620)), col=colour("#ffc533", 0.55)))
-    hero.add(picture("Pedestal", ART + "pedestal", rect(pos=(0, -262), size=(440, 143))))
-    figures = [hero.add(hero_figure(n, g, 1.2)) for n, g in (("Revolver", "gun18"), ("Rifle", "gun19"),
+    # The hero stands left of centre on his pedestal: his cape and the rifle's muzzle (139 and 302 units either
+    # side of his feet) keep clear of the two slot columns, whose inner edges lie at -225 and 265.
+    feet, scale = -66, 1.05
+    hero.add(picture("Pedestal", ART + "pedestal", rect(pos=(feet, -262), size=(400, 130))))
+    figures = [hero.add(hero_figure(n, g, scale, feet)) for n, g in (("Revolver", "gun18"), ("Rifle", "gun19"),
                                                                 ("Shotgun", "gun24"))]
     hero.components.append({"type": "CharacterView", "m_Revolver": figures[0].ref(), "m_AssaultRifle": figures[1].ref(),
                             "m_Shotgun": figures[2].ref()})
     slots = []
-    places = [(-300, 210), (-300, 40), (-300, -130), (300, 40), (300, -130), (300, 210), (0, -330)]
+    places = [(-300, 210), (-300, 40), (-300, -130), (340, 40), (340, -130), (340, 210), (0, -330)]
     names = ["Weapon", "Helmet", "Armor", "Gloves", "Boots", "Drone1", "Drone2"]
     for name, (x, y) in zip(names, places):
         slots.append(hero.add(Node(name, rect(pos=(x, y), size=(150, 150)), template="Templates/Home/SlotCard")))
@@ -580,7 +591,7 @@ def equipment_page():
     for i, (caption, icon, col) in enumerate((("ATTACK", "talent_2", GOLD), ("HEALTH", "talent_1", "#ff8a8a"))):
         well = stats.add(Node(caption.title(), rect(pos=(-236 + 472 * i, 0), size=(280, 96)),
                               [image("Ui/Art/Well", sliced=True)]))
-        well.add(picture("Icon", ART + icon, rect((0, 0.5), (54, 0), (66, 66))))
+        well.add(picture("Icon", ART + icon, rect((0, 0.5), (26, 0), (66, 66))))
         well.add(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
                        col=colour(MUTED)))
         well.add(label("Value", "0", rect((0, 0.5), (104, -16), (166, 50), pivot=(0, 0.5)), 44, 3, col=colour(col)))
@@ -594,12 +605,13 @@ def equipment_page():
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 600), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "GridLayout", "cellSize": {"x": 150, "y": 150}, "cellSpacing": {"x": 14, "y": 14},
                               "constraint": 1, "constraintCount": 6, "childAlignment": 0,
-                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 14}},
+                              "padding": {"left": 11, "right": 11, "top": 14, "bottom": 14}},
                              {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
     card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
                             "vertical": True})
-    sort = board.add(button("Sort", "Purple", rect((1, 1), (-160, -54), (260, 80)), "By level", 34))
+    # Level with the title, above the well, flush with its right edge.
+    sort = board.add(button("Sort", "Purple", rect((1, 1), (-34, -20), (260, 80)), "By level", 34))
     mats = board.add(Node("Materials", rect((0, 0), (34, 26), (560, 110), pivot=(0, 0)),
                           [{"type": "RowLayout", "spacing": 10, "childAlignment": 3}]))
     mat = mats.add(Node("Tile", rect(size=(100, 100)), template="Templates/Home/RewardTile"))
@@ -648,10 +660,13 @@ def select_equipment_panel():
     cost = costs.add(Node("Tile", rect(size=(110, 110)), template="Templates/Home/RewardTile"))
     upgrade = panel.add(button("Upgrade", "Green", rect((0.5, 0), (40, 40), (300, 110), pivot=(0.5, 0)), "Upgrade", 44))
     equip = panel.add(button("Equip", "Blue", rect((1, 0), (-60, 40), (300, 110), pivot=(1, 0)), "Equip", 44))
-    prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-20, 0), (90, 120)), "", 10, children=[
+    # The arrows sit on the panel's side edges, mostly outside, clear of the stat well.
+    prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10,
+                         children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(-2, 4), size=(46, 34)), aspect=True)]))
     prev.children[0].rotation = [0, 0, -90]
-    nxt = panel.add(button("Next", "Orange", rect((1, 0.5), (20, 0), (90, 120)), "", 10, children=[
+    nxt = panel.add(button("Next", "Orange", rect((1, 0.5), (30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10,
+                         children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(46, 34)), aspect=True)]))
     nxt.children[0].rotation = [0, 0, 90]
     comp.update({"m_ImgIcon": icon.ref("Image"), "m_ImgFrame": frame.ref("Image"), "m_TxtName": name.ref("Text"),
@@ -683,7 +698,7 @@ def blacksmith_panel():
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 400), pivot=(0.5, 1), anchor_max=(1, 1)),
                             [{"type": "GridLayout", "cellSize": {"x": 150, "y": 150}, "cellSpacing": {"x": 14, "y": 14},
                               "constraint": 1, "constraintCount": 8, "childAlignment": 0,
-                              "padding": {"left": 0, "right": 0, "top": 14, "bottom": 14}},
+                              "padding": {"left": 61, "right": 61, "top": 14, "bottom": 14}},
                              {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
     card = content.add(Node("Card", rect(size=(150, 150)), template="Templates/Home/GearCard"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,

@@ -15,7 +15,7 @@ def reward_tile():
     ], [
         picture("Glow", "Ui/Art/Glow", rect(pos=(0, 8), size=(120, 120))),
         picture("Icon", ART + "coin", rect(pos=(0, 10), size=(92, 92))),
-        label("Value", "0", rect((0, 0), (0, 8), (-16, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
+        label("Value", "0", rect((0, 0), (0, 8), (-26, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
     ])
 
 
@@ -43,23 +43,25 @@ def talent_card():
          "m_BtnUpgrade": "Upgrade:Button", "m_TxtCost": "Upgrade/Cost/Value:Text", "m_Cost": "Upgrade/Cost",
          "m_Lock": "Lock", "m_TxtLockMessage": "Message:Text", "m_CanUpdate": "CanUpgrade"},
     ], [
-        Node("Medal", rect((0, 1), (82, -96), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
+        Node("Medal", rect((0, 1), (82, -92), (116, 116), pivot=(0.5, 0.5)), [image("Ui/Art/CardPurple", sliced=True)], [
             picture("Icon", ART + "talent_1", rect(size=(82, 82))),
         ]),
         label("Name", "Talent (0/10)", rect((0, 1), (156, -46), (262, 50), pivot=(0, 0.5)), 26, 3),
         label("Stat", "+0 Health", rect((0, 1), (156, -112), (262, 76), pivot=(0, 0.5)), 26, 3,
               col=colour(CREAM), wrap=True, body=True),
-        button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)), "", 40, children=[
+        button("Upgrade", "Green", rect((0.5, 0), (0, 34), (360, 84), pivot=(0.5, 0)), "", 40, children=[
             Node("Cost", rect(size=(260, 70)), [], [
                 picture("Coin", ART + "coin", rect((0, 0.5), (34, 4), (60, 60))),
-                label("Value", "0", rect((0, 0.5), (80, 6), (180, 60), pivot=(0, 0.5)), 40, 3),
+                label("Value", "0", rect((0, 0.5), (104, 6), (156, 60), pivot=(0, 0.5)), 40, 3),
             ]),
         ]),
-        Node("Lock", rect((0.5, 0), (0, 34), (360, 100), pivot=(0.5, 0)),
+        Node("Lock", rect((0.5, 0), (0, 34), (360, 84), pivot=(0.5, 0)),
              [image("Ui/Art/Well", sliced=True, raycast=False)], [
                  label("Text", "LOCKED", rect(size=(340, 60)), 36, 4, col=colour(MUTED)),
              ], active=False),
-        label("Message", "", rect((0, 0), (156, 158), (262, 40), pivot=(0, 0.5)), 26, 3, col=colour("#ff8a8a"),
+        # The card's width and two lines between the medal and the button: "Require level 14 & Complete
+        # Rustwater Docks!" fits.
+        label("Message", "", rect((0.5, 0), (0, 122), (382, 58)), 23, 4, col=colour("#ff8a8a"), wrap=True,
               body=True),
         # On the frame's corner, clear of the name.
         picture("CanUpgrade", ART + "alert", rect((1, 1), (6, 6), (56, 56)), aspect=True),
@@ -80,10 +82,11 @@ def stage_reward_row():
             Node("Empty", fill(), [image("Ui/Art/Track", sliced=True)]),
             Node("Full", fill(), [image("Ui/Art/FillGreen", sliced=True)]),
         ]),
-        Node("Badge", rect((0, 0.5), (126, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
+        # Rail, badge, tiles and the claim button side by side, each clear of the next; four tiles fit.
+        Node("Badge", rect((0, 0.5), (50, 0), (150, 110)), [image("Ui/Art/CardOrange", sliced=True)], [
             label("Stage", "1-1", rect(size=(140, 70)), 44, 4),
         ]),
-        Node("Tiles", rect((0, 0.5), (236, 0), (480, 130), pivot=(0, 0.5)),
+        Node("Tiles", rect((0, 0.5), (218, 0), (530, 130), pivot=(0, 0.5)),
              [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}], [tile]),
         button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40),
         picture("Claimed", "Ui/Art/Check", rect((1, 0.5), (-140, 0), (86, 86))),
@@ -98,22 +101,27 @@ TEMPLATES = {
 
 
 def price_button(name, colour_name, transform, value_name="Cost", icon="gem", size=40):
-    """A buy button: the currency icon and the price side by side."""
+    """A buy button: the currency icon and the price side by side, centred together; a store price, which has no
+    icon, stands alone in the middle."""
+    price = label(value_name, "0", rect(size=(140, 60)), size, 4)
+    price.components.append({"type": "SizeFitter", "horizontalFit": 1, "verticalFit": 0})
     return button(name, colour_name, transform, "", size, children=[
-        Node("Price", rect(pos=(0, 5), size=(220, 60)), [], [
-            picture("Currency", ART + icon, rect((0.5, 0.5), (-62, 0), (56, 56))),
-            label(value_name, "0", rect((0.5, 0.5), (30, 0), (140, 60)), size, 4),
+        Node("Price", rect(pos=(0, 5), size=(220, 60)), [{"type": "RowLayout", "spacing": 10, "childAlignment": 4}], [
+            picture("Currency", ART + icon, rect(size=(56, 56))),
+            price,
         ])])
 
 
-def offer_buttons(width, y, height=92):
-    """The four ways to take an offer, one shown at a time, and the countdown that stands for them."""
+def offer_buttons(width, y, height=92, countdown_above=True):
+    """The four ways to take an offer, one shown at a time, and the countdown that stands for them: above the
+    buttons on a chest card, which may show both, or in their place on a small offer card."""
+    countdown_y, countdown_height = (y + height + 4, 44) if countdown_above else (y, height)
     return [
         price_button("Buy", "Green", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0))),
         button("Key", "Orange", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "x1", 40),
         button("Ads", "Purple", rect((0.5, 0), (0, y), (width, height), pivot=(0.5, 0)), "FREE", 40),
-        label("Countdown", "", rect((0.5, 0), (0, y + height + 4), (width + 20, 44), pivot=(0.5, 0)), 28, 4,
-              col=colour(MUTED)),
+        label("Countdown", "", rect((0.5, 0), (0, countdown_y), (width + 20, countdown_height), pivot=(0.5, 0)), 28,
+              4, col=colour(MUTED)),
     ]
 
 
@@ -130,10 +138,11 @@ def offer_card():
     comp.update(offer_refs())
     return Node("OfferCard", rect(size=(300, 300)), [image("Ui/Art/Panel", sliced=True, raycast=True), comp], [
         label("Name", "Offer", rect((0.5, 1), (0, -36), (270, 50)), 30, 4, col=colour(CREAM)),
-        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 40), size=(150, 150))),
-        picture("Icon", ART + "coin", rect(pos=(0, 40), size=(96, 96))),
+        # The icon keeps clear of a name that fills the card's width.
+        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 36), size=(140, 140))),
+        picture("Icon", ART + "coin", rect(pos=(0, 36), size=(86, 86))),
         label("Value", "x0", rect(pos=(0, -32), size=(260, 50)), 40, 4, col=colour(GOLD)),
-    ] + offer_buttons(250, 12, 80))
+    ] + offer_buttons(250, 12, 80, countdown_above=False))
 
 
 TEMPLATES["Home/OfferCard"] = offer_card

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rectangle.h"
+#include "game/home/fitted_text.h"
 #include "game/meta/general_assets.h"
 #include "game/meta/meta_ids.h"
 
@@ -34,7 +35,7 @@ void ItemView::Show(Sprite* icon, int value, int rarity) {
         float side = std::min(frame.x, frame.y) * iconFixedRatio;
         dynamic_cast<Rectangle&>(imgIcon->GetTransform()).SetSize({side, side});
     }
-    if (txtValue) txtValue->SetText(IntText(value));
+    if (txtValue) WriteFitted(*txtValue, IntText(value), mBaseFontSize);
 }
 
 }  // namespace harrow

@@ -1,5 +1,6 @@
 // The small reward tile of the home screens: a frame coloured by rarity, an icon fitted inside it and the
-// amount. Used by the shop, the reward popups and the stage-reward rows. Owned by its scene object.
+// amount, shrunk to fit the tile when long. Used by the shop, the reward popups and the stage-reward rows.
+// Owned by its scene object.
 #pragma once
 
 #include "engine/ui/image.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     void Show(Sprite* icon, int value, int rarity);
+
+    float mBaseFontSize = 0.0f;  // the value's designed size, before a long number shrinks it
 };
 
 }  // namespace harrow

@@ -1,7 +1,8 @@
 // The enemy content as a wave spawns it: the unit template, the rig skin it draws in, the clips its driver names,
 // its definition and plan, and its row in the enemy table. A skin with a missing piece draws a headless zombie, a
-// skill the plan cannot start is never used, a summon of a unit with no template spawns nothing, and a hit box
-// lifted off the ground or a flyer the hero does not look for cannot be shot.
+// skill the plan cannot start or whose clip the rig lacks never strikes, a summon of a unit with no template
+// spawns nothing, a telegraph on an attack that does not charge is never drawn, a boss must warn before it
+// strikes, and a hit box lifted off the ground or a flyer the hero does not look for cannot be shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,8 +66,10 @@ struct Enemy {
     int combatType;  // 1 melee, 2 ranged
 };
 
-// The walker, spitter, bloater, runner, armoured brute, flyer, caller, acid spitter and the brute boss.
-constexpr Enemy kEnemies[] = {{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {10, 2}, {23, 1}};
+// The walker, spitter, bloater, runner, armoured brute, flyer, caller, acid spitter, the brute boss and the bosses
+// of worlds 2 to 4: the powder boss, the bayou hulk and the burning preacher; the crawler and the burning zombie.
+constexpr Enemy kEnemies[] = {{1, 1}, {2, 2}, {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 2},
+                              {8, 1}, {9, 1}, {10, 2}, {23, 1}, {24, 1}, {25, 1}, {26, 1}};
 
 void ExpectSkinDrawsEveryPiece(const Skeleton& rig, const std::string& skin) {
     const SkinData* data = rig.FindSkin(skin);
@@ -83,7 +86,7 @@ void ExpectDriverClipsExist(const Skeleton& rig, const SpineAnimUnitBasic& drive
     for (const std::string& clip : {driver.idle, driver.run, driver.hit, driver.die, driver.die2, driver.attack1}) {
         EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
     }
-    for (const std::string& clip : {driver.attack2, driver.attack3, driver.skill1, driver.reload}) {
+    for (const std::string& clip : {driver.attack2, driver.attack3, driver.skill1, driver.skill2, driver.reload}) {
         if (!clip.empty()) {
             EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
         }
@@ -102,27 +105,65 @@ bool PlanHas(const SetInfoPlanUnitScriptable& plan, int typeKH) {
     return false;
 }
 
-// Attack skills start from the active-skill plan, summons from the summoning one.
-void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& plan) {
+const InfoAttackUnit* AttackOf(const InfoUnit& unit, int indexAttack) {
+    if (!unit.arrInfoAttackUnit) return nullptr;
+    const auto& attacks = *unit.arrInfoAttackUnit;
+    auto found = std::find_if(attacks.begin(), attacks.end(),
+                              [&](const InfoAttackUnit& a) { return a.indexAttack == indexAttack; });
+    return found == attacks.end() ? nullptr : &*found;
+}
+
+// The clip a skill plays: without it the skill event never comes and the skill never strikes.
+const std::string* SkillClip(const SpineAnimUnitBasic& driver, int indexSkill) {
+    const std::string* clips[] = {&driver.skill1, &driver.skill2, &driver.skill3};
+    return indexSkill >= 1 && indexSkill <= 3 ? clips[indexSkill - 1] : nullptr;
+}
+
+// Attack skills start from the active-skill plan, summons from the summoning one, each plays a clip of the rig,
+// and a telegraph is only drawn for an attack that charges first.
+void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& plan, const Skeleton& rig,
+                        const SpineAnimUnitBasic& driver) {
     if (!unit.arrInfoSkillUnit) return;
     for (const InfoSkillUnit& skill : *unit.arrInfoSkillUnit) {
         SCOPED_TRACE("skill " + std::to_string(skill.idSkill));
         if (skill.idAttack != 0) {
-            ASSERT_TRUE(unit.arrInfoAttackUnit);
-            const auto& attacks = *unit.arrInfoAttackUnit;
-            EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(),
-                                    [&](const InfoAttackUnit& a) { return a.indexAttack == skill.idAttack; }))
-                << "attack " << skill.idAttack;
+            const InfoAttackUnit* attack = AttackOf(unit, skill.idAttack);
+            ASSERT_TRUE(attack) << "attack " << skill.idAttack;
+            if (attack->indexAttackDPS != 0) {
+                EXPECT_TRUE(AttackOf(unit, attack->indexAttackDPS)) << "burn or poison " << attack->indexAttackDPS;
+            }
+            if (attack->typeHelpActiveAttack != 0) {
+                EXPECT_GT(attack->timeCharge, 0.0f) << "a telegraph without a charge is never shown";
+                EXPECT_EQ(attack->posHelpActiveAttack, 2);
+            }
         }
-        if (skill.typeSkill == 1) {
+        // The attack, the summons and the death burst each play the skill's clip and wait for its event.
+        const bool plays = skill.idSkill == 10 || skill.idSkill == 13 || skill.idSkill == 3;
+        if (plays) {
+            const std::string* clip = SkillClip(driver, skill.indexSkill);
+            ASSERT_TRUE(clip && !clip->empty()) << "skill clip " << skill.indexSkill;
+            EXPECT_TRUE(rig.FindClip(*clip)) << "clip '" << *clip << "'";
+        }
+        if (skill.idSkill == 10) {
             EXPECT_TRUE(PlanHas(plan, 25)) << "the plan never starts the attack skill";
         }
-        if (skill.typeSkill == 7) {
+        if (skill.idSkill == 3) {
+            EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the death burst";
+        }
+        if (skill.idSkill == 13) {
             EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the summons";
             for (int called : skill.idUnit)
                 EXPECT_TRUE(Resources::Load<SceneObject>("Unit/U" + std::to_string(called))) << "calls " << called;
         }
     }
+}
+
+bool HasTelegraphedSkill(const InfoUnit& unit) {
+    if (!unit.arrInfoSkillUnit) return false;
+    return std::any_of(unit.arrInfoSkillUnit->begin(), unit.arrInfoSkillUnit->end(), [&](const InfoSkillUnit& s) {
+        const InfoAttackUnit* attack = s.idAttack != 0 ? AttackOf(unit, s.idAttack) : nullptr;
+        return attack && attack->typeHelpActiveAttack != 0 && attack->timeCharge > 0.0f;
+    });
 }
 
 // Bullets fly at the height of the feet they were aimed at: the box must reach down to the ground.
@@ -164,7 +205,7 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
         EXPECT_EQ(definition->infoUnit.id, e.id);
         EXPECT_EQ(plan->idUnit, id);
         EXPECT_EQ(definition->infoUnit.combatType, e.combatType);
-        ExpectSkillsUsable(definition->infoUnit, *plan);
+        ExpectSkillsUsable(definition->infoUnit, *plan, *animator->skeleton, *driver);
         if (definition->infoUnit.isFly) {
             EXPECT_GT(hero->infoUnit.rangFindTargetFly, 0.0f) << "the hero never aims at it";
         }
@@ -172,6 +213,9 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
         auto row = std::find_if(table->begin(), table->end(), [&](const EnemyDefinition& r) { return r.id == e.id; });
         ASSERT_NE(row, table->end());
         EXPECT_EQ(row->combatType, e.combatType) << "the table row would turn it into the other kind";
+        if (row->enemyType == 2) {
+            EXPECT_TRUE(HasTelegraphedSkill(definition->infoUnit)) << "a boss strikes without warning";
+        }
     }
 }
 

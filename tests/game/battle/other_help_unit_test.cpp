@@ -150,6 +150,36 @@ TEST_F(OtherHelpUnitTest, AnAttackPositionOutsideTheListStrikesNothingAndIsLogge
     EXPECT_EQ(Log::Count(LogType::Error), errors + 2);
 }
 
+// A battle that keeps where each attack effect was asked for instead of drawing it.
+class EffectRecordingBattle : public MainGamePlay {
+public:
+    void SpawnEffectAtk(int idEffect, Vector3 posStart, bool /*isRight*/) override {
+        effects.emplace_back(idEffect, posStart.x);
+    }
+    std::vector<std::pair<int, float>> effects;
+};
+
+TEST_F(OtherHelpUnitTest, ABoxBlastBurstsWhereItsBoxLiesWhileAStrikeShowsAtTheStriker) {
+    EffectRecordingBattle& recorder = battle->Owner().AddComponent<EffectRecordingBattle>();
+    MainGamePlay::Instance = &recorder;
+    // Both boxes are 2 wide and lie 1.5 widths ahead: centred 3 in front of the attacker.
+    InfoAttackUnit blast = Melee(0, 0);
+    blast.typeAttack = TM::ATTACK_TYPE_EXPLOTION;
+    blast.offsetColl = Vector2{1.5f, 0.0f};
+    blast.idEffect = 1;
+    InfoAttackUnit strike = blast;
+    strike.typeAttack = TM::ATTACK_TYPE_MELEE;
+    OtherHelpUnit& help = Attacker({blast, strike});
+    BaseUnit& ahead = Body(3.0f, TM::TAG_INDEX_ZOMBIE);
+    help.AttackActiveDmg(0, 0, false);
+    help.AttackActiveDmg(0, 1, false);
+    help.baseUnit->baseUnitData.facingRight = false;
+    help.AttackActiveDmg(0, 0, false);
+    MainGamePlay::Instance = battle;
+    EXPECT_EQ(recorder.effects, (std::vector<std::pair<int, float>>{{1, 3.0f}, {1, 0.0f}, {1, -3.0f}}));
+    EXPECT_EQ(Queued(ahead), 2u);
+}
+
 TEST_F(OtherHelpUnitTest, HitScanGunsHitTheFirstHostileInLineAndEmptyTheirMagazine) {
     struct Case {
         int typeGun;

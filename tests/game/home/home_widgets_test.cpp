@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
 #include "engine/ui/rectangle.h"
 #include "framework/ui/audio/audio_managers.h"
 #include "game/config/unmanaged_data.h"
 #include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
+#include "game/home/popups/item_view.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/ui_fx_manager.h"
@@ -217,6 +220,27 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     popup.BtnConfirm_Pressed();
     EXPECT_FALSE(popup.IsLock());
     EXPECT_EQ(fx.PlayFX(fx.mFXGold.TryGet(), nullptr), nullptr) << "no target, nothing played";
+}
+
+TEST_F(HomeWidgetsTest, ATileShrinksALongAmountToItsWidthAndGrowsBackForAShortOne) {
+    // Measuring needs the fonts, which need a device.
+    std::unique_ptr<RenderDevice> device = RenderDevice::OpenHeadless(16, 16);
+    Graphics::Install(*device, false);
+    SceneObject& tile = Make("Tile");
+    ItemView& view = tile.AddComponent<ItemView>();
+    Text& value = Under<Text>("Value", tile);
+    dynamic_cast<Rectangle&>(value.GetTransform()).SetSize({84, 40});
+    value.fontSize = 32.0f;
+    view.txtValue = &value;
+    view.Init(nullptr, 7, 1);
+    EXPECT_EQ(value.fontSize, 32.0f);
+    view.Init(nullptr, 99999999, 1);
+    EXPECT_EQ(value.GetText(), "99999999") << "the whole number, never cut";
+    EXPECT_LT(value.fontSize, 32.0f);
+    EXPECT_LE(value.PreferredSize().x, 84.5f);
+    view.Init(nullptr, 12, 1);
+    EXPECT_EQ(value.fontSize, 32.0f) << "a pooled tile shown again starts from its designed size";
+    Graphics::Uninstall();
 }
 
 TEST_F(HomeWidgetsTest, TheMusicStepsBackWhileAMessageIsOpen) {

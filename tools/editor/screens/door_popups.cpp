@@ -139,7 +139,7 @@ void PopupEdotDoor::SelectTypeDoor(int type) {
     infoDoor->type = type;
     if (btnAvatarTypeDoor) Destroy(btnAvatarTypeDoor->Owner());
     btnAvatarTypeDoor = &ui_->MakeButton(*frame, "T:" + IntText(type), {560, 10, 140, 40}, [this] {
-        panel_->ChooseDoor([this](int picked) { SelectTypeDoor(picked); });
+        panel_->ShowListAllDoor([this](int picked) { SelectTypeDoor(picked); });
     });
     iconAvatar = nullptr;
     if (const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance()) {
@@ -238,7 +238,7 @@ void PopupEdotDoor::Delete() {
     if (listDoor) {
         for (size_t i = listDoor->size(); i-- > 0;) {
             if ((*listDoor)[i] != infoDoor) continue;
-            panel_->ActiveDeleteDoor(infoDoor.get());
+            if (ToolCreateStageMap* map = ToolCreateStageMap::instance()) map->ActiveDeleteDoor(infoDoor.get());
             listDoor->erase(listDoor->begin() + static_cast<long>(i));
             break;
         }
@@ -248,16 +248,18 @@ void PopupEdotDoor::Delete() {
 
 void PopupEdotDoor::Back() {
     panel_->Close(*frame);
-    if (infoDoor) panel_->RefreshDoor(infoDoor.get());
+    ToolCreateStageMap* map = ToolCreateStageMap::instance();
+    if (infoDoor && map) map->RefreshDoor(infoDoor.get());
 }
 
 void ToolCreateStageMapPanel::BuildDoorPopup() {
     startUnit_ = &ui_.Popup(*canvas_, "StartUnit", {8, 64, 1300, 400}, "");
-    popupEdotDoor.Build(*this, ui_, *canvas_);
+    popupEditDoor.Build(*this, ui_, *canvas_);
 }
 
-void ToolCreateStageMapPanel::ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door) {
-    if (const auto& stage = session_.Stage()) popupEdotDoor.SetInfo(door, &stage->listDoor);
+void ToolCreateStageMapPanel::ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door,
+                                                std::vector<std::shared_ptr<InfoDoor>>& list) {
+    popupEditDoor.SetInfo(door, &list);
 }
 
 }  // namespace harrow

@@ -32,6 +32,28 @@ int DragCamera::HandleAt(Vector2 world) const {
     return -1;
 }
 
+ItemDrag* DragCamera::HandleOf(const SceneObject& marker) {
+    for (ItemDrag& handle : listItemDrag) {
+        if (handle.object.TryGet() == &marker) return &handle;
+    }
+    return nullptr;
+}
+
+void DragCamera::RemoveHandle(const SceneObject& marker) {
+    for (size_t i = 0; i < listItemDrag.size(); ++i) {
+        if (listItemDrag[i].object.TryGet() != &marker) continue;
+        const int gone = static_cast<int>(i);
+        listItemDrag.erase(listItemDrag.begin() + static_cast<long>(i));
+        for (int* held : {&itemDrag, &itemDragRight}) {
+            if (*held == gone) *held = -1;
+            if (*held > gone) --*held;
+        }
+        checkItem = checkItem && itemDrag >= 0;
+        checkItemRight = checkItemRight && itemDragRight >= 0;
+        return;
+    }
+}
+
 void DragCamera::UpdateMouseScroll(Camera& camera) const {
     const float wheel = Input::MouseScrollDelta().y;
     if (wheel != 0.0f && !PointerRouter::IsPointerOverUi()) {

@@ -54,6 +54,10 @@ public:
     void Read(Camera& camera, Transform& rig);
     void Apply(Transform& rig);
     bool Active() const { return touchStart; }
+    // The handle of that marker, or null.
+    ItemDrag* HandleOf(const SceneObject& marker);
+    // Drops the marker's handle; a touch that held it then holds none.
+    void RemoveHandle(const SceneObject& marker);
 
     // Touch points in world units; relative is the point less the rig's position.
     void OnStartTouch(Vector2 world, Vector2 relative);

@@ -197,7 +197,7 @@ bool ToolCreateStageMapPanel::OkCreatePosSpam(int id, int type) {
         Say("Open a stage first");
         return false;
     }
-    AddMarker(MarkerKind::Spawn, point, nullptr, nullptr);
+    if (map_) map_->CreatePosSpawn(point);
     popupCreatePosSpawn.RefreshList();
     return true;
 }
@@ -208,18 +208,12 @@ void ToolCreateStageMapPanel::ShowPopupEditPosSpawn(int id) {
 
 void ToolCreateStageMapPanel::SelectPosSpawnOnClick(int id) {
     if (!session_.HasStage()) return;
-    for (const auto& p : session_.Stage()->arrInfoPosSpawn) {
-        if (p && p->id == id) {
-            CopyMarkerPositions();
-            MoveRig(p->pos.x, p->pos.y);
-            break;
-        }
-    }
+    if (map_) map_->SelectPosSpawnUI(id);
     popupCreatePosSpawn.Hide();
 }
 
 void ToolCreateStageMapPanel::DeletePosSpawnOnClick(int id) {
-    if (auto removed = session_.RemoveSpawnPoint(id)) RemoveMarkerOf(removed.get());
+    if (session_.RemoveSpawnPoint(id) && map_) map_->DeletePosSpawnUI(id);
     popupCreatePosSpawn.RefreshList();
 }
 
@@ -228,8 +222,7 @@ void ToolCreateStageMapPanel::ShowPopupEditInfoPosSpawn(const std::shared_ptr<In
 }
 
 void ToolCreateStageMapPanel::ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point) {
-    CopyMarkerPositions();
-    RedrawMarkersOf(point.get());
+    if (map_) map_->ChangeInfoPosSpawn(point.get());
 }
 
 }  // namespace harrow

@@ -82,6 +82,9 @@ void PopupCreateStageFirst::SetupInfo() {
     if (listing.ids.empty()) ui_->Label(*mPickStageContainer, "No stage files yet", {0, 0, kListW - 40, 40});
     for (const std::string& name : listing.skipped) panel_->Say("Skipped " + name + ": no stage id in its name");
     panel_->Open(*frame);
+    // The list the editor starts on has no close of its own: a stage is opened or created first.
+    btnBack->Owner().SetActive(opened_);
+    opened_ = true;
 }
 
 bool PopupCreateStageFirst::CheckHasIdStage(int id) const {
@@ -242,9 +245,8 @@ void ToolCreateStageMapPanel::DeleteStageOnClick(int id) {
 void ToolCreateStageMapPanel::EditStageOnClick(int id) {
     std::string message;
     if (!session_.Open(id, message)) return Say(message);
-    LoadBG(session_.Stage()->idBG);
-    RebuildMarkers();
     ShowTitle();
+    if (map_) map_->ActiveLoadStage(session_.Stage());
     popupCreateStageFirst.Hide();
     Say("Opened stage " + IntText(id));
 }
@@ -288,22 +290,21 @@ void ToolCreateStageMapPanel::ChooseBackground() {
     if (!session_.HasStage()) return Say("Open a stage first");
     std::vector<ChooserItem> choices;
     for (int id = 1; id <= BackgroundCount(); ++id) choices.push_back({id, "Bg" + IntText(id)});
+    // The title follows the choice, not the background shown when the chooser opened.
     ShowChooser("Background", choices, [this](int id) {
-        LoadBG(id);
-        session_.SetBackground(id);
+        if (map_) map_->ActiveChangeBg(id);
         ShowTitle();
     });
 }
 
-void ToolCreateStageMapPanel::ChooseDoor(std::function<void(int)> pick) {
+void ToolCreateStageMapPanel::ShowListAllDoor(std::function<void(int)> compSelect) {
     if (!session_.HasStage()) return Say("Open a stage first");
-    popupChoiseDoor.SetInfo(*this, std::move(pick));
+    popupChoiseDoor.SetInfo(*this, std::move(compSelect));
 }
 
-void ToolCreateStageMapPanel::ChooseUnit(bool bases, std::function<void(int)> pick) {
+void ToolCreateStageMapPanel::ShowListAllUnit(std::function<void(int)> compSelect, int typeChooseUnit) {
     if (!session_.HasStage()) return Say("Open a stage first");
-    popupChooseUnit.SetInfo(*this, std::move(pick),
-                            bases ? PopupChooseUnit::TYPE_CHOOSE_1002 : PopupChooseUnit::TYPE_CHOOSE_UNIT_NORMAL);
+    popupChooseUnit.SetInfo(*this, std::move(compSelect), typeChooseUnit);
 }
 
 }  // namespace harrow

@@ -82,6 +82,8 @@ public:
 
 private:
     ToolCreateStageMapPanel* panel_ = nullptr;
+    // Whether the list was opened before; the first opening offers no close.
+    bool opened_ = false;
     const EditorUi* ui_ = nullptr;
 };
 

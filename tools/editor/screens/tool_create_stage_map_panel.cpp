@@ -9,11 +9,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
 #include "framework/core/scene_loader.h"
 #include "game/config/config.h"
 #include "game/config/config_gp.h"
+#include "tools/editor/files/editor_files.h"
+#include "tools/editor/model/field_parsing.h"
 
 namespace harrow {
 namespace {
@@ -21,13 +25,24 @@ namespace {
 constexpr float kBarHeight = 56.0f;
 constexpr float kButtonW = 128.0f;
 constexpr float kGap = 6.0f;
+const std::vector<std::string> kUnitConditions = {"DIE", "RATE_HP", "START"};
+
+Ref<ToolCreateStageMapPanel> mInstance;
 
 }  // namespace
+
+ToolCreateStageMapPanel* ToolCreateStageMapPanel::instance() {
+    return mInstance.TryGet();
+}
+
+void ToolCreateStageMapPanel::OnCreate() {
+    if (!mInstance) mInstance = this;
+}
 
 void ToolCreateStageMapPanel::Start() {
     BuildFrame();
     if (!canvas_) return;
-    BuildMap();
+    map_ = &CreateObject("Map", &Owner().GetScene()).AddComponent<ToolCreateStageMap>();
     BuildBar();
     BuildStagePopups();
     BuildSpawnPopups();
@@ -65,42 +80,31 @@ void ToolCreateStageMapPanel::BuildBar() {
     btnShowPosSpawn = &add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
     btnShowWave = &add("Waves", [this] { ShowWaves(); });
     btnShowBG = &add("Bg", [this] { ChooseBackground(); });
-    btnShowDoor = &add("Door", [this] {
-        ChooseDoor([this](int type) {
-            AddMarker(MarkerKind::Door, nullptr, nullptr, session_.AddDoor(type));
-            MoveRig(0.0f, 0.0f);
-        });
-    });
+    btnShowDoor = &add("Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
     add(
-        "Save", [this] { SaveStageMap(); }, "Ui/ButtonGreen");
+        "Save",
+        [this] {
+            if (map_) map_->SaveStageMap();
+        },
+        "Ui/ButtonGreen");
     btnAddUnitStart = &add("Add unit", [this] {
-        ChooseUnit(false, [this](int id) {
-            AddMarker(MarkerKind::Unit, nullptr, session_.AddStartUnit(id), nullptr);
-            MoveRig(0.0f, 0.0f);
-        });
+        ShowListAllUnit([this](int id) { OkCreateUnitStart(id); }, PopupChooseUnit::TYPE_CHOOSE_UNIT_NORMAL);
     });
     btnAdd1002 = &add("Add base", [this] {
-        ChooseUnit(true, [this](int skin) {
-            AddMarker(MarkerKind::Unit, nullptr, session_.AddBase(skin), nullptr);
-            MoveRig(StageSession::kBaseX, StageSession::kBaseY);
-        });
+        ShowListAllUnit([this](int skin) { OkCreate1002(skin); }, PopupChooseUnit::TYPE_CHOOSE_1002);
     });
     btnAdd1002->Owner().SetActive(!ConfigGP::listId1002.empty());
     if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
     add(
         "Save & try",
         [this] {
-            if (SaveStageMap()) LoadGamePlayScreen();
+            if (map_ && map_->SaveStageMap()) LoadGamePlayScreen();
         },
         "Ui/ButtonOrange");
-    btnShowHideUnitStart = &add("Hide Unit S", {});
-    btnShowHideUnitStart->clicked.Add(this, [this] {
-        if (btnShowHideUnitStart) ToggleMarkers(MarkerKind::Unit, *btnShowHideUnitStart);
-    });
-    btnShowHidePosSpawn = &add("Hide Pos", {});
-    btnShowHidePosSpawn->clicked.Add(this, [this] {
-        if (btnShowHidePosSpawn) ToggleMarkers(MarkerKind::Spawn, *btnShowHidePosSpawn);
-    });
+    btnShowHideUnitStart = &add("Hide Unit S", [this] { ToggleUnitStart(); });
+    txtBtnShowHideUnitStart = btnShowHideUnitStart->Owner().GetComponentInChildren<Text>(true);
+    btnShowHidePosSpawn = &add("Hide Pos", [this] { TogglePosSpawn(); });
+    txtBtnShowHidePosSpawn = btnShowHidePosSpawn->Owner().GetComponentInChildren<Text>(true);
     back_ = &ui_.MakeButton(
         bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
     back_->Owner().SetActive(false);
@@ -135,32 +139,51 @@ void ToolCreateStageMapPanel::Close(Rectangle& popup) {
 void ToolCreateStageMapPanel::Back() {
     while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
     if (openPopups_.empty()) return;
-    Close(*openPopups_.back());
+    Rectangle& top = *openPopups_.back();
+    Close(top);
+    // Closed by Back or Escape, a start unit's or a door's popup still leaves its edits on the map, as its own
+    // close button does.
+    if (!map_) return;
+    if (&top == startUnit_.TryGet() && popupEditEnemyStart) {
+        map_->RefreshUnitStart(popupEditEnemyStart->infoEnemyWave.get());
+    }
+    if (&top == popupEditDoor.frame.TryGet() && popupEditDoor.infoDoor) map_->RefreshDoor(popupEditDoor.infoDoor.get());
 }
 
 void ToolCreateStageMapPanel::Update() {
     // Held Escape closes one popup a frame for as long as it is held.
     if (Input::IsBackPressed()) Back();
-    if (camera_ && rig_) drag_.Read(*camera_, *rig_);
 }
 
-void ToolCreateStageMapPanel::FixedStep() {
-    if (rig_) drag_.Apply(*rig_);
-}
-
-bool ToolCreateStageMapPanel::SaveStageMap() {
-    if (!session_.HasStage()) {
-        Say("Open a stage first");
-        return false;
-    }
-    CopyMarkerPositions();
+bool ToolCreateStageMapPanel::SaveStage(int idStage, const InfoStage& infoStage) {
     std::string message;
-    if (!session_.Save(message)) {
+    if (!SaveStageFile(idStage, infoStage, message)) {
         Say(message);
         return false;
     }
-    Say("Saved stage " + IntText(session_.Stage()->id));
+    Say("Saved stage " + IntText(idStage));
     return true;
+}
+
+void ToolCreateStageMapPanel::OkCreateUnitStart(int idUnit) {
+    auto entry = session_.AddStartUnit(idUnit);
+    if (!entry || !map_) return Say("Open a stage first");
+    map_->MoveRig(0.0f, 0.0f);
+    map_->CreateUnitStart(entry);
+}
+
+void ToolCreateStageMapPanel::OkCreate1002(int id1002) {
+    auto entry = session_.AddBase(id1002);
+    if (!entry || !map_) return Say("Open a stage first");
+    map_->MoveRig(StageSession::kBaseX, StageSession::kBaseY);
+    map_->CreateUnitStart(entry);
+}
+
+void ToolCreateStageMapPanel::OkCreateDoor(int typeDoor) {
+    auto door = session_.AddDoor(typeDoor);
+    if (!door || !map_) return Say("Open a stage first");
+    map_->MoveRig(0.0f, 0.0f);
+    map_->CreateDoor(door);
 }
 
 void ToolCreateStageMapPanel::LoadGamePlayScreen() {
@@ -172,14 +195,67 @@ void ToolCreateStageMapPanel::LoadGamePlayScreen() {
     SceneLoader::LoadScene("GamePlay", false, true);
 }
 
-void ToolCreateStageMapPanel::ToggleMarkers(MarkerKind kind, Button& button) {
-    bool& shown = kind == MarkerKind::Unit ? isShowUnitStart : isShowPosSpawn;
-    shown = !shown;
-    const std::string what = kind == MarkerKind::Unit ? "Unit S" : "Pos";
-    EditorUi::SetLabel(button, (shown ? "Hide " : "Show ") + what);
-    for (Marker& m : markers_) {
-        if (m.kind == kind && m.object) m.object->SetActive(shown);
-    }
+void ToolCreateStageMapPanel::ToggleUnitStart() {
+    isShowUnitStart = !isShowUnitStart;
+    if (txtBtnShowHideUnitStart) txtBtnShowHideUnitStart->SetText(isShowUnitStart ? "Hide Unit S" : "Show Unit S");
+    if (!map_) return;
+    if (isShowUnitStart) return map_->ShowUnitStart();
+    map_->HideUnitStart();
+}
+
+void ToolCreateStageMapPanel::TogglePosSpawn() {
+    isShowPosSpawn = !isShowPosSpawn;
+    if (txtBtnShowHidePosSpawn) txtBtnShowHidePosSpawn->SetText(isShowPosSpawn ? "Hide Pos" : "Show Pos");
+    if (!map_) return;
+    if (isShowPosSpawn) return map_->ShowPosSpawn();
+    map_->HidePosSpawn();
+}
+
+TextInput& ToolCreateStageMapPanel::IntField(Transform& parent, Box box, const std::string& name, int& field) {
+    int* target = &field;
+    TextInput& input = ui_.Input(parent, box, IntText(field), [this, name, target](const std::string& text) {
+        std::string message;
+        if (!ReadIntField(name, text, *target, message)) Say(message);
+    });
+    input.Owner().SetName(name);
+    return input;
+}
+
+TextInput& ToolCreateStageMapPanel::FloatField(Transform& parent, Box box, const std::string& name, float& field) {
+    float* target = &field;
+    return FloatInput(parent, box, name, [target] { return target; });
+}
+
+TextInput& ToolCreateStageMapPanel::FloatInput(Transform& parent, Box box, const std::string& name,
+                                               std::function<float*()> field) {
+    float* now = field();
+    TextInput& input = ui_.Input(parent, box, FloatText(now ? *now : 0.0f),
+                                 [this, name, field = std::move(field)](const std::string& text) {
+                                     float* target = field();
+                                     std::string message;
+                                     if (target && !ReadFloatField(name, text, *target, message)) Say(message);
+                                 });
+    input.Owner().SetName(name);
+    return input;
+}
+
+float ToolCreateStageMapPanel::ConditionRow(Transform& parent, float y, DKTriggerRow& row,
+                                            const std::shared_ptr<DKTriggerWave>& condition, bool door,
+                                            std::function<void()> remove) {
+    row.row = &ui_.Group(parent, "Condition", {8, y, 900, 44});
+    Rectangle& box = *row.row;
+    const std::vector<std::string> kinds = door ? std::vector<std::string>{"CLEAR_MAP"} : kUnitConditions;
+    // Index to kind: the door's one choice is the cleared stage; a unit's are die, health rate and start.
+    row.typeDKGroup = &ui_.Choice(box, {0, 2, 200, 40}, kinds, 0, [condition, door, count = kinds.size()](int index) {
+        if (index < 0 || static_cast<size_t>(index) >= count) return Log::Message("chua co : " + IntText(index));
+        condition->type = door ? 4 : index + 1;
+    });
+    ui_.Label(box, "Value", {210, 0, 70, 44});
+    row.inputValue = &FloatField(box, {280, 2, 90, 40}, "Condition value", condition->value);
+    ui_.Label(box, "Wave", {380, 0, 64, 44});
+    row.inputWaveTrigger = &IntField(box, {444, 2, 90, 40}, "Condition wave", condition->indexWaveTrigger);
+    row.btnDel = &ui_.MakeButton(box, "Del", {544, 2, 70, 40}, std::move(remove), "Ui/ButtonRed");
+    return y + 46.0f;
 }
 
 }  // namespace harrow

@@ -1,6 +1,7 @@
-// The stage editor scene's one component: builds the bar, the popups and the map view at start, keeps the open
-// stage (StageSession) and one draggable marker per spawn point, start unit and door, and hands the stage to the
-// battle for a trial. Placed on an object of the StageEditor scene; it owns everything it builds.
+// The stage editor scene's root panel: builds the bar, the popups and the map view at start, owns the stage files
+// (listing, creating, re-typing, opening, saving, deleting) and the open stage (StageSession), creates the spawn
+// points, start units and doors the bar adds, and hands the stage to the battle for a trial. Placed on an object
+// of the StageEditor scene; it owns everything it builds. Popups and markers reach it through `instance`.
 #pragma once
 
 #include <functional>
@@ -10,14 +11,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "tools/editor/model/path_grid.h"
 #include "tools/editor/model/stage_session.h"
 #include "tools/editor/screens/door_popups.h"
-#include "tools/editor/screens/drag_camera.h"
 #include "tools/editor/screens/editor_ui.h"
 #include "tools/editor/screens/popup_edit_enemy_start.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
+#include "tools/editor/screens/tool_create_stage_map.h"
 #include "tools/editor/screens/wave_popups.h"
 
 namespace harrow {
@@ -38,43 +38,47 @@ struct ChooserItem {
 
 class ToolCreateStageMapPanel : public Component {
 public:
+    // The scene's one panel, or null.
+    static ToolCreateStageMapPanel* instance();
+
     StageSession& Session() { return session_; }
+    // Shows the message on the status line and logs it; nothing for an empty one.
+    void Say(const std::string& message);
+    // Writes the record under that id (not the record's own), reporting the outcome; false when it failed.
+    bool SaveStage(int idStage, const InfoStage& infoStage);
+
+    // The bar's additions to the open stage, each with its marker; nothing while no stage is open. A start unit
+    // and a door stand at the origin, a zombies' base at (7.36, 0.55), and the view centres on the new one.
+    void OkCreateUnitStart(int idUnit);
+    void OkCreate1002(int id1002);
+    void OkCreateDoor(int typeDoor);
+
+    // Openers used by the markers and forms.
+    void ShowPopupEditInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
+    void ShowPopupInfoUnitStart(const std::shared_ptr<InfoEnemyWave>& entry,
+                                std::vector<std::shared_ptr<InfoEnemyWave>>& list);
+    void ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door, std::vector<std::shared_ptr<InfoDoor>>& list);
+    // The unit chooser (kind 1 units, kind 2 base skins) and the door-type chooser, each handing the choice on.
+    void ShowListAllUnit(std::function<void(int)> compSelect, int typeChooseUnit);
+    void ShowListAllDoor(std::function<void(int)> compSelect);
 
 protected:
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void FixedStep() override;
 
 private:
-    enum class MarkerKind { Spawn, Unit, Door };
-    struct Marker {
-        MarkerKind kind;
-        Ref<SceneObject> object;
-        std::shared_ptr<InfoPosSpawn> spawn;
-        std::shared_ptr<InfoEnemyWave> unit;
-        std::shared_ptr<InfoDoor> door;
-    };
-    // Where a unit entry lives: a start unit, or an entry of a normal, event or trigger wave (the wave list's tabs
-    // use the same numbers).
-    enum UnitWhere {
-        INFO_UNIT_WHERE_START = 1,
-        INFO_UNIT_WHERE_WAVE_NORMAL = 2,
-        INFO_UNIT_WHERE_WAVE_EVENT = 3,
-        INFO_UNIT_WHERE_WAVE_TRIGGER = 4
-    };
-
-    // Frame and bar (stage_editor_screen.cpp).
+    // Frame and bar (tool_create_stage_map_panel.cpp).
     void BuildFrame();
     void BuildBar();
-    void Say(const std::string& message);
     void ShowTitle();
     void Open(Rectangle& popup);
     void Close(Rectangle& popup);
     void Back();
-    bool SaveStageMap();
     // Hands the open stage to the battle; the trial switches stay set for the process.
     void LoadGamePlayScreen();
-    void ToggleMarkers(MarkerKind kind, Button& button);
+    void ToggleUnitStart();
+    void TogglePosSpawn();
 
     // Stage list, creation and choosers (stage_popups.cpp).
     friend class PopupCreateStageFirst;
@@ -92,27 +96,6 @@ private:
     std::vector<std::pair<int, Ref<Button>>> ShowChooser(const std::string& title, std::vector<ChooserItem> choices,
                                                          std::function<void(int)> pick);
     void ChooseBackground();
-    void ChooseDoor(std::function<void(int)> pick);
-    void ChooseUnit(bool bases, std::function<void(int)> pick);
-
-    // Map, markers and the camera (stage_map.cpp).
-    void BuildMap();
-    void LoadBG(int idBg);
-    // Draws the grid the set-up holds, or none.
-    void ShowGrid();
-    void RebuildMarkers();
-    void AddMarker(MarkerKind kind, std::shared_ptr<InfoPosSpawn> spawn, std::shared_ptr<InfoEnemyWave> unit,
-                   std::shared_ptr<InfoDoor> door);
-    void DrawMarker(Marker& marker);
-    void DrawMarkerPieces(const Marker& marker, Transform& t);
-    void RemoveMarkerOf(const void* record);
-    void RedrawMarkersOf(const void* record);
-    void ActiveDeleteDoor(const InfoDoor* door) { RemoveMarkerOf(door); }
-    // Redraws the door's marker: its size, picture and label follow the record.
-    void RefreshDoor(const InfoDoor* door) { RedrawMarkersOf(door); }
-    void MoveRig(float x, float y);
-    void CopyMarkerPositions();
-    void ActiveRightTouch(int index);
 
     // Spawn points (spawn_popups.cpp): the popups' record and marker work.
     friend class PopupCreatePosSpawn;
@@ -128,7 +111,6 @@ private:
     void SelectPosSpawnOnClick(int id);
     // The first point of that id leaves the stage; entries naming it keep the id.
     void DeletePosSpawnOnClick(int id);
-    void ShowPopupEditInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
     void ChangeInfoPosSpawn(const std::shared_ptr<InfoPosSpawn>& point);
 
     // Waves (wave_popups.cpp).
@@ -141,25 +123,10 @@ private:
     void RefreshListShowListWave();
     void RefreshListShowEditUnitInWave();
 
-    // Unit entry form and doors (entry_form.cpp, door_popup.cpp).
-    struct EntryForm {
-        std::shared_ptr<InfoEnemyWave> entry;
-        std::vector<std::shared_ptr<InfoEnemyWave>>* list;
-        int use;
-        // Rebuilds the form's popup after a change of its shape.
-        std::function<void()> again;
-        PopupEditEnemyStart* widgets;
-    };
-    void EntryHeader(Rectangle& form, const EntryForm& f);
-    float EntryPlace(Rectangle& form, const EntryForm& f, float x);
-    void EntryStats(Rectangle& form, const EntryForm& f);
-    float EntryConditions(Rectangle& form, const EntryForm& f, float y);
-    float BuildEntryForm(Transform& parent, float y, const std::shared_ptr<InfoEnemyWave>& entry,
-                         std::vector<std::shared_ptr<InfoEnemyWave>>& list, int use, PopupEditEnemyStart& widgets);
-    void ShowStartUnit(const std::shared_ptr<InfoEnemyWave>& entry);
+    // Unit entry form and doors (popup_edit_enemy_start.cpp, door_popups.cpp).
+    friend class PopupEditEnemyStart;
     friend class PopupEdotDoor;
     void BuildDoorPopup();
-    void ShowPopupInfoDoor(const std::shared_ptr<InfoDoor>& door);
     // Builds a condition row's widgets into `row`; a door row offers only the cleared-stage kind. `remove` is the
     // delete button's action, when the caller has one at hand.
     float ConditionRow(Transform& parent, float y, DKTriggerRow& row, const std::shared_ptr<DKTriggerWave>& condition,
@@ -172,8 +139,7 @@ private:
 
     EditorUi ui_{*this};
     StageSession session_;
-    DragCamera drag_;
-    std::vector<Marker> markers_;
+    Ref<ToolCreateStageMap> map_;
     bool isShowUnitStart = true;
     bool isShowPosSpawn = true;
 
@@ -183,14 +149,8 @@ private:
     Ref<Button> back_;
     Ref<Button> btnShowStage, btnShowPosSpawn, btnShowWave, btnShowBG, btnShowDoor, btnAddUnitStart, btnAdd1002;
     Ref<Button> btnShowHideUnitStart, btnShowHidePosSpawn;
+    Ref<Text> txtBtnShowHideUnitStart, txtBtnShowHidePosSpawn;
     Ref<Button> chooserClose_;
-    Ref<Camera> camera_;
-    Ref<Transform> rig_;
-    Ref<Transform> mapRoot_;
-    Ref<Transform> background_;
-    Ref<Transform> gridView_;
-    Ref<PathfindingGridSetup> gridSetup_;
-    Ref<Transform> markerRoot_;
     std::vector<Ref<Rectangle>> openPopups_;
 
     PopupCreateStageFirst popupCreateStageFirst;
@@ -199,9 +159,9 @@ private:
     Ref<Rectangle> chooser_, chooserRows_;
     PopupCreatePosSpawn popupCreatePosSpawn;
     PopupEditInfoPosSpawn popupEditInfoPosSpawn;
-    PopupEdotDoor popupEdotDoor;
+    PopupEdotDoor popupEditDoor;
     PopupAllWave popupAllWave;
-    PopupEditEnemyStart popupEditEnemyStart;
+    std::unique_ptr<PopupEditEnemyStart> popupEditEnemyStart;
     Ref<Rectangle> startUnit_, startUnitBody_;
 };
 

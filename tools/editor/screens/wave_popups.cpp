@@ -150,9 +150,11 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
     row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, KindIndex(wave->typeWave),
                                 [wave](int index) { TakeKind(index, wave->typeWave); });
-    ui_->Label(box, "Wait", {238, 0, 60, 44});
-    if (tab != kTriggerTab)
+    // A trigger wave starts on its condition, so it has no wait of its own to show.
+    if (tab != kTriggerTab) {
+        ui_->Label(box, "Wait", {238, 0, 60, 44});
         row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave->delayWave);
+    }
     ui_->Label(box, "Gap", {380, 0, 50, 44});
     row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave->delaySpawm);
     if (tab == kNormalTab) {
@@ -286,6 +288,7 @@ void PopupCreateTypeWave::Ok() {
 
 void PopupEditUnitInWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
     panel_ = &panel;
+    ui_ = &ui;
     frame = &ui.Popup(canvas, "WaveUnits", {8, 64, 1300, 960}, "Units of the wave");
     mRectUnitContainer = &ui.Scroll(*frame, "Rows", {20, 56, 1260, 830});
     btnAdd = &ui.MakeButton(
@@ -313,12 +316,21 @@ void PopupEditUnitInWave::RefreshWave() {
     EditorUi::ClearChildren(*mRectUnitContainer);
     mListUnitInWave.clear();
     if (!infoWave) return;
-    float y = 0.0f;
     for (const auto& entry : infoWave->listEnemys) {
         if (!entry) continue;
-        PopupEditEnemyStart form;
-        y = panel_->BuildEntryForm(*mRectUnitContainer, y, entry, infoWave->listEnemys, typeTab, form) + 8.0f;
+        auto form =
+            std::make_unique<PopupEditEnemyStart>(*panel_, *ui_, *mRectUnitContainer, 0.0f, [this] { Restack(); });
+        form->SetInfo(typeTab, entry, infoWave->listEnemys);
         mListUnitInWave.push_back(std::move(form));
+    }
+    Restack();
+}
+
+void PopupEditUnitInWave::Restack() {
+    float y = 0.0f;
+    for (const auto& form : mListUnitInWave) {
+        form->SetTop(y);
+        y += form->Height() + 8.0f;
     }
     EditorUi::SetContentHeight(*mRectUnitContainer, y);
 }

@@ -91,16 +91,19 @@ public:
     void SetInfo(int tab, std::shared_ptr<InfoWave> wave);
     // Rebuilds one entry form per unit entry of the wave.
     void RefreshWave();
+    // Stacks the forms after one changed its height.
+    void Restack();
 
     Ref<Rectangle> frame;
     Ref<Button> btnBack, btnAdd;
     Ref<Rectangle> mRectUnitContainer;
-    std::vector<PopupEditEnemyStart> mListUnitInWave;
+    std::vector<std::unique_ptr<PopupEditEnemyStart>> mListUnitInWave;
     std::shared_ptr<InfoWave> infoWave;
     int typeTab = 2;
 
 private:
     ToolCreateStageMapPanel* panel_ = nullptr;
+    EditorUi* ui_ = nullptr;
 };
 
 class PopupAllWave {

@@ -90,6 +90,9 @@ void PopupCreateWorldUI::SetupInfo() {
     ClearListStageUI();
     LoadLocalInfoFile();
     panel_->Open(*frame);
+    // The list the editor starts on has no close of its own: a world is opened or created first.
+    btnBack->Owner().SetActive(opened_);
+    opened_ = true;
 }
 
 void PopupCreateWorldUI::ClearListStageUI() {
