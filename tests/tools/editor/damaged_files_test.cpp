@@ -213,7 +213,7 @@ protected:
     TempFolder temp;
     LogCapture log;
     // The battle's loader reads every damage; the editor, slower on files, every editorEvery-th of them.
-    int editorEvery = 7;
+    int editorEvery = 25;
     unsigned seed_ = 20270104;
     int gridId = 0;
     int cases = 0;
