@@ -22,6 +22,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_error.h"
+#include "engine/render/svg_rasterizer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -78,6 +79,22 @@ void ReadDeploymentSettings() {
     Device::SetWebHostConfigured(!settings.webHost.empty());
 }
 
+// The program's icon on its window; without it the window keeps the system's, which is no reason to stop.
+void SetProgramIcon(RenderDevice& device) {
+    constexpr int kIconPixels = 64;
+    const char* name = "Art/Window/harrowline";
+    std::filesystem::path file = Resources::FindFile(name, {".svg"});
+    if (file.empty()) {
+        Log::Error(std::string("the window icon ") + name + ".svg is missing");
+        return;
+    }
+    try {
+        device.SetWindowIcon(SvgRasterizer::Rasterize(file.string(), kIconPixels, kIconPixels));
+    } catch (const RenderError& e) {
+        Log::Error(std::string("cannot draw the window icon: ") + e.what());
+    }
+}
+
 bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
     try {
         if (setup.headless) {
@@ -88,6 +105,7 @@ bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
             window.height = setup.options.windowHeight;
             window.fullscreen = setup.options.fullscreen;
             device = RenderDevice::OpenWindow(window);
+            SetProgramIcon(*device);
         }
     } catch (const RenderError& e) {
         Log::Error(std::string("cannot open the display: ") + e.what());

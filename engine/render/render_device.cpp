@@ -120,6 +120,20 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenHeadless(int width, int height, 
     return device;
 }
 
+bool RenderDevice::SetWindowIcon(const PixelImage& icon) {
+    if (headless_ || !window_ || icon.Empty()) return false;
+    // SDL copies the pixels: the surface only borrows them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("cannot make the window icon: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 RenderDevice::~RenderDevice() {
     if (core_ && core_->renderer) SDL_DestroyRenderer(core_->renderer);
     if (core_) core_->renderer = nullptr;

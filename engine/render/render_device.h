@@ -71,6 +71,9 @@ public:
     float DisplayScale() const;
     // The renderer's name ("opengl", "software"), for logs.
     std::string RendererName() const;
+    // Shows the image as the window's icon (title bar, task switcher). False, changing nothing, when headless or
+    // the image is empty.
+    bool SetWindowIcon(const PixelImage& icon);
 
     void Clear(Color color);
     // Builds the list if needed and draws its batches to the current target.

@@ -1,5 +1,7 @@
 #include "game/ai/plan_ai_system.h"
 
+#include <algorithm>
+
 #include "engine/core/parallel.h"
 #include "game/config/config_gp.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 using Job = PlanAISystem::JobCheckGetPlanAI;
 
-const std::vector<int32_t> kNoRows;
-
 // Candidates of one kind with their weights (ordinary) or codes (trigger), and their lists' AND-flags.
 struct Candidates {
     std::vector<int32_t> index;
@@ -19,6 +19,14 @@ struct Candidates {
     std::vector<bool> listFlag;
     std::vector<bool> flag;
 
+    // Empties the lists and keeps their storage: each worker reuses one pair of lists for all its rows.
+    void Clear() {
+        index.clear();
+        value.clear();
+        listKey.clear();
+        listFlag.clear();
+        flag.clear();
+    }
     void Take(const PlanAIGetData& row, int32_t rowValue, bool passed) {
         bool known = false;
         for (int32_t c : index) known = known || c == row.indexPlanActionDataCheck;
@@ -168,11 +176,14 @@ void Job::Execute(int index) {
         (*resulfPlanGet)[index] = -1;
         return;
     }
-    auto rowsIt = rowsByKey->find(key);
-    const std::vector<int32_t>& rows = rowsIt == rowsByKey->end() ? kNoRows : rowsIt->second;
-    Candidates plans;
-    Candidates trigger;
-    for (int32_t r : rows) {
+    thread_local Candidates plans;
+    thread_local Candidates trigger;
+    thread_local std::vector<const PlanAIGetDataKoCondition*> free;
+    plans.Clear();
+    trigger.Clear();
+    free.clear();
+    for (const RowsByKey::Entry& entry : rowsByKey->Find(key)) {
+        const int32_t r = entry.second;
         const PlanAIGetData& row = (*arrPlanAIGetData)[r];
         if (row.typeCheckConditionCheck != kind || row.keyMainUnit != key) continue;
         bool passed = (*resulfChecks)[r];
@@ -185,11 +196,9 @@ void Job::Execute(int index) {
     plans.ResolveFlags();
     trigger.ResolveFlags();
 
-    std::vector<const PlanAIGetDataKoCondition*> free;
-    if (auto it = koConditionByKey->find(key); it != koConditionByKey->end()) {
-        for (int32_t i : it->second) {
-            if ((*arrPlanAIKoCondition)[i].keyMainUnit == key) free.push_back(&(*arrPlanAIKoCondition)[i]);
-        }
+    for (const RowsByKey::Entry& entry : koConditionByKey->Find(key)) {
+        const PlanAIGetDataKoCondition& candidate = (*arrPlanAIKoCondition)[static_cast<size_t>(entry.second)];
+        if (candidate.keyMainUnit == key) free.push_back(&candidate);
     }
 
     int result = -1;
@@ -216,29 +225,36 @@ void Job::Execute(int index) {
     (*resulfPlanGet)[index] = result;
 }
 
+void RowsByKey::Sort() {
+    std::sort(entries_.begin(), entries_.end());
+    keys_.clear();
+    starts_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!keys_.empty() && keys_.back() == entries_[i].first) continue;
+        keys_.push_back(entries_[i].first);
+        starts_.push_back(static_cast<int32_t>(i));
+    }
+    starts_.push_back(static_cast<int32_t>(entries_.size()));
+}
+
+std::span<const RowsByKey::Entry> RowsByKey::Find(int32_t key) const {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (at == keys_.end() || *at != key) return {};
+    size_t k = static_cast<size_t>(at - keys_.begin());
+    return std::span<const Entry>(entries_).subspan(static_cast<size_t>(starts_[k]),
+                                                    static_cast<size_t>(starts_[k + 1] - starts_[k]));
+}
+
 void PlanAISystem::CheckPlanAIGet(
     const std::vector<int32_t>& arrRdUnitJob, const std::vector<PlanAIGetData>& arrPlanAIGetData,
     const std::vector<BlittableBool>& resulfChecks, const std::vector<PlanAIGetDataKoCondition>& arrPlanAIKoCondition,
     std::vector<BlittableBool>& resulfIsGetPlanTrigger, const std::vector<int32_t>& arrKeyUnit,
     const std::vector<int32_t>& arrPlanListTypeCheck, std::vector<int32_t>& resulfPlanGet) {
-    std::unordered_map<int32_t, std::vector<int32_t>> rowsByKey;
-    for (size_t r = 0; r < arrPlanAIGetData.size(); ++r) {
-        rowsByKey[arrPlanAIGetData[r].keyMainUnit].push_back(static_cast<int32_t>(r));
-    }
-    std::unordered_map<int32_t, std::vector<int32_t>> koByKey;
-    for (size_t i = 0; i < arrPlanAIKoCondition.size(); ++i) {
-        koByKey[arrPlanAIKoCondition[i].keyMainUnit].push_back(static_cast<int32_t>(i));
-    }
-    JobCheckGetPlanAI job{&arrRdUnitJob,
-                          &arrPlanAIGetData,
-                          &resulfChecks,
-                          &arrPlanAIKoCondition,
-                          &resulfIsGetPlanTrigger,
-                          &arrKeyUnit,
-                          &arrPlanListTypeCheck,
-                          &resulfPlanGet,
-                          &rowsByKey,
-                          &koByKey};
+    rowsByKey_.Build(arrPlanAIGetData);
+    koByKey_.Build(arrPlanAIKoCondition);
+    JobCheckGetPlanAI job{
+        &arrRdUnitJob, &arrPlanAIGetData,     &resulfChecks,  &arrPlanAIKoCondition, &resulfIsGetPlanTrigger,
+        &arrKeyUnit,   &arrPlanListTypeCheck, &resulfPlanGet, &rowsByKey_,           &koByKey_};
     ParallelFor(static_cast<int>(resulfPlanGet.size()), ConfigGP::LOOP_BATCH_PLANAI_UNIT, [&job](int begin, int end) {
         for (int i = begin; i < end; ++i) job.Execute(i);
     });

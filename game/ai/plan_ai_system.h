@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "game/config/blittable_bool.h"
@@ -33,6 +34,33 @@ struct PlanAIGetDataKoCondition {
     int32_t typePlanGet = 0;
     int32_t indexPlanActionDataCheck = 0;
     int32_t typeKH = 0;
+};
+
+// Row numbers grouped by unit key, each group in row order. Rebuilt every step into storage kept between
+// steps: one sort instead of a hash map of small lists.
+class RowsByKey {
+public:
+    using Entry = std::pair<int32_t, int32_t>;  // (unit key, row)
+
+    // Each row under its own unit key.
+    template <class Rows>
+    void Build(const Rows& rows) {
+        Clear();
+        for (size_t r = 0; r < rows.size(); ++r) Add(rows[r].keyMainUnit, static_cast<int32_t>(r));
+        Sort();
+    }
+    void Clear() { entries_.clear(); }
+    void Add(int32_t key, int32_t row) { entries_.push_back({key, row}); }
+    // Call after the last Add and before Find.
+    void Sort();
+    // The entries of `key`, rows ascending; empty when it has none.
+    std::span<const Entry> Find(int32_t key) const;
+
+private:
+    std::vector<Entry> entries_;
+    // Each distinct key once, ascending, with where its entries start; a search reads this short list only.
+    std::vector<int32_t> keys_;
+    std::vector<int32_t> starts_;
 };
 
 class PlanAISystem {
@@ -66,9 +94,13 @@ public:
         std::vector<int32_t>* resulfPlanGet = nullptr;
         // Condition rows and condition-less candidates by unit key, each in row order: a unit row reads only
         // its own, in the order a scan of all rows would meet them.
-        const std::unordered_map<int32_t, std::vector<int32_t>>* rowsByKey = nullptr;
-        const std::unordered_map<int32_t, std::vector<int32_t>>* koConditionByKey = nullptr;
+        const RowsByKey* rowsByKey = nullptr;
+        const RowsByKey* koConditionByKey = nullptr;
     };
+
+private:
+    RowsByKey rowsByKey_;
+    RowsByKey koByKey_;
 };
 
 }  // namespace harrow

@@ -52,15 +52,20 @@ void BattleMainGame::AddDicUnitAll(BaseUnit& unit) {
     countDicCountUnit += 1;
     unit.keyDicMain = countDicCountUnit;
     dicCountUnit[countDicCountUnit] = Ref<BaseUnit>(unit);
+    if (unitByKey.size() <= static_cast<size_t>(countDicCountUnit))
+        unitByKey.resize(static_cast<size_t>(countDicCountUnit) + 1);
+    unitByKey[static_cast<size_t>(countDicCountUnit)] = Ref<BaseUnit>(unit);
 }
 
 void BattleMainGame::RemoveDicUnitAll(int keyDicMain) {
     dicCountUnit.erase(keyDicMain);
+    if (keyDicMain > 0 && static_cast<size_t>(keyDicMain) < unitByKey.size())
+        unitByKey[static_cast<size_t>(keyDicMain)] = nullptr;
 }
 
 BaseUnit* BattleMainGame::GetUnitDic(int keyDicUnit) const {
-    auto found = dicCountUnit.find(keyDicUnit);
-    return found == dicCountUnit.end() ? nullptr : found->second.TryGet();
+    if (keyDicUnit <= 0 || static_cast<size_t>(keyDicUnit) >= unitByKey.size()) return nullptr;
+    return unitByKey[static_cast<size_t>(keyDicUnit)].TryGet();
 }
 
 void BattleMainGame::AddUnitInBattle(int key, bool isBaseNormal, int indexTag, int idUnit, bool isFly, bool isMount,

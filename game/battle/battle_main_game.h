@@ -248,6 +248,8 @@ public:
     // The last key handed out; 0 before the first.
     int countDicCountUnit = 0;
     std::map<int, Ref<BaseUnit>> dicCountUnit;
+    // The same units indexed by key, for the lookups of every step; keys only grow within a battle.
+    std::vector<Ref<BaseUnit>> unitByKey;
     std::unique_ptr<ControlGroupArmy> controlGroupArmy;
     // Keys of mounts that nobody rides yet.
     std::vector<int> listUnitMount;

@@ -15,6 +15,22 @@ void CountTimeFinish::Init() {
     mListActive.clear();
     mTimeCountFinishDatas.clear();
     mListActionActive.clear();
+    mIndexOfKey.clear();
+}
+
+int CountTimeFinish::IndexOf(int key) const {
+    if (key <= 0 || static_cast<size_t>(key) >= mIndexOfKey.size()) return -1;
+    return mIndexOfKey[static_cast<size_t>(key)];
+}
+
+OnEventCountTime* CountTimeFinish::ActionsOf(int key) {
+    return IndexOf(key) >= 0 ? &mListActionActive[static_cast<size_t>(key)] : nullptr;
+}
+
+void CountTimeFinish::SetIndexOf(int key, int index) {
+    if (key <= 0) return;
+    if (static_cast<size_t>(key) >= mIndexOfKey.size()) mIndexOfKey.resize(static_cast<size_t>(key) + 1, -1);
+    mIndexOfKey[static_cast<size_t>(key)] = index;
 }
 
 void CountTimeFinishJob::Execute(int index) const {
@@ -31,7 +47,7 @@ void CountTimeFinishJob::Execute(int index) const {
 int CountTimeFinish::GetKeySet() {
     if (!mListSave.empty()) {
         int key = mListSave.front();
-        mListSave.erase(mListSave.begin());
+        mListSave.pop_front();
         return key;
     }
     int next = keyDic + 1;
@@ -43,7 +59,7 @@ int CountTimeFinish::SetInfo(float mTime, std::function<void(int)> mOnComplete,
                              std::function<void(int, float)> mOnUpdate, bool loop, float mTimeRdMin, float mTimeRdMax) {
     int key = GetKeySet();
     // A wrapped counter could hand out a key still live; skip to one that is free.
-    while (mListActionActive.count(key) != 0) key = GetKeySet();
+    while (IndexOf(key) >= 0) key = GetKeySet();
     TimeCountFinishData data;
     data.elapsedTime = 0.0f;
     data.timeTarget = mTime;
@@ -54,18 +70,16 @@ int CountTimeFinish::SetInfo(float mTime, std::function<void(int)> mOnComplete,
     data.timeRdMax = mTimeRdMax;
     data.triggerRemove = false;
     mListActive.push_back(data);
-    mListActionActive[key] = OnEventCountTime(std::move(mOnComplete), std::move(mOnUpdate));
+    SetIndexOf(key, static_cast<int>(mListActive.size()) - 1);
+    if (mListActionActive.size() <= static_cast<size_t>(key)) mListActionActive.resize(static_cast<size_t>(key) + 1);
+    mListActionActive[static_cast<size_t>(key)] = OnEventCountTime(std::move(mOnComplete), std::move(mOnUpdate));
     mTimeCountFinishDatas.push_back(ResultsCountTimeFinish{});
     return key;
 }
 
 void CountTimeFinish::Stop(int pKeyDic) {
-    if (pKeyDic <= 0) return;
-    for (size_t i = 0; i < mListActive.size(); ++i) {
-        if (!mListActive[i].Equals(pKeyDic)) continue;
-        if (!mListActive[i].triggerRemove) SetTriggerRemove(static_cast<int>(i));
-        return;
-    }
+    int index = IndexOf(pKeyDic);
+    if (index >= 0 && !mListActive[static_cast<size_t>(index)].triggerRemove) SetTriggerRemove(index);
 }
 
 void CountTimeFinish::UpdateMe(float deltaTime) {
@@ -86,8 +100,7 @@ void CountTimeFinish::UpdateMe(float deltaTime) {
         ResultsCountTimeFinish result = mTimeCountFinishDatas[static_cast<size_t>(index)];
         // Copied: a callback that starts a timer reallocates the table.
         std::function<void(int, float)> onUpdate;
-        auto found = mListActionActive.find(record.keyDic);
-        if (found != mListActionActive.end()) onUpdate = found->second.OnUpdate;
+        if (const OnEventCountTime* actions = ActionsOf(record.keyDic)) onUpdate = actions->OnUpdate;
         if (result.finished) {
             if (onUpdate) onUpdate(record.keyDic, 0.0f);
             Finish(record.keyDic);
@@ -102,21 +115,14 @@ void CountTimeFinish::UpdateMe(float deltaTime) {
 
 void CountTimeFinish::Finish(int key) {
     if (key <= 0) return;
-    auto indexOf = [this](int k) {
-        for (size_t i = 0; i < mListActive.size(); ++i) {
-            if (mListActive[i].Equals(k)) return static_cast<int>(i);
-        }
-        return -1;
-    };
-    if (indexOf(key) < 0) {
+    if (IndexOf(key) < 0) {
         Log::Message("COUNT TIME : ERORR **************");
         return;
     }
     std::function<void(int)> onComplete;
-    auto found = mListActionActive.find(key);
-    if (found != mListActionActive.end()) onComplete = found->second.OnComplete;
+    if (const OnEventCountTime* actions = ActionsOf(key)) onComplete = actions->OnComplete;
     if (onComplete) onComplete(key);
-    int index = indexOf(key);
+    int index = IndexOf(key);
     if (index < 0) return;
     TimeCountFinishData record = mListActive[static_cast<size_t>(index)];
     if (!record.loop) {
@@ -139,13 +145,12 @@ void CountTimeFinish::SetTriggerRemove(int index) {
 
 void CountTimeFinish::RemoveList(int index, int key) {
     size_t i = static_cast<size_t>(index);
+    if (OnEventCountTime* actions = ActionsOf(key)) actions->Clear();
+    int movedKey = mListActive.back().keyDic;
     mListActive[i] = mListActive.back();
     mListActive.pop_back();
-    auto found = mListActionActive.find(key);
-    if (found != mListActionActive.end()) {
-        found->second.Clear();
-        mListActionActive.erase(found);
-    }
+    SetIndexOf(key, -1);
+    if (i < mListActive.size()) SetIndexOf(movedKey, index);
     mTimeCountFinishDatas[i] = mTimeCountFinishDatas.back();
     mTimeCountFinishDatas.pop_back();
     mListSave.push_back(key);
@@ -157,6 +162,7 @@ void CountTimeFinish::Destroy() {
     mTimeCountFinishDatas.clear();
     mTimeCountFinishDatas.shrink_to_fit();
     mListActionActive.clear();
+    mIndexOfKey.clear();
     keyDic = 0;
     if (mInstance == this) mInstance = nullptr;
 }

@@ -7,6 +7,7 @@
 // ends or is stopped, or a later Stop kills a stranger's timer. Callbacks may start and stop timers.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <utility>
@@ -92,15 +93,22 @@ private:
     void Finish(int key);
     void SetTriggerRemove(int index);
     void RemoveList(int index, int key);
+    int IndexOf(int key) const;
+    // The callbacks of a listed key; null otherwise.
+    OnEventCountTime* ActionsOf(int key);
+    void SetIndexOf(int key, int index);
 
     std::vector<TimeCountFinishData> mListActive;
-    std::map<int, OnEventCountTime> mListActionActive;
+    // Callbacks by key; an entry counts only while its key is listed (IndexOf).
+    std::vector<OnEventCountTime> mListActionActive;
     // Same length and order as mListActive.
     std::vector<ResultsCountTimeFinish> mTimeCountFinishDatas;
     // Counter of fresh keys.
     int keyDic = 0;
     // Freed keys, oldest first.
-    std::vector<int> mListSave;
+    std::deque<int> mListSave;
+    // Where each listed key sits in mListActive, -1 when it is not listed; keys stay small as freed ones return.
+    std::vector<int> mIndexOfKey;
 
     static inline CountTimeFinish* mInstance = nullptr;
 };

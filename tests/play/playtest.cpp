@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "engine/assets/resources.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     setup.headless = true;
     setup.options.windowWidth = 1920;
     setup.options.windowHeight = 1080;
-    std::string window, clockText, shots, scriptPath, trialStage;
+    std::string window, clockText, shots, scriptPath, trialStage, trialRun;
+    int trialWorld = 0;
     uint32_t seed = 1;
     cli.add_option("--scene", setup.options.scene, "first scene");
     cli.add_option("--seed", seed, "random seed");
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", shots, "folder for shot images (default: a temporary one)");
     cli.add_option("--trial-stage", trialStage,
                    "run this stage file as a stage trial in GamePlay (a relative path starts at the script's folder)");
+    cli.add_option("--trial-world", trialWorld, "play this shipped world as a world trial in GamePlay");
+    cli.add_option("--trial-run", trialRun,
+                   "play a run of these shipped stages, in this order, as a world trial in GamePlay (e.g. 203,213)");
     cli.add_option("SCRIPT", scriptPath, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -109,6 +114,16 @@ int main(int argc, char** argv) {
         fs::path file(trialStage);
         if (file.is_relative() && scriptPath != "-") file = fs::path(scriptPath).parent_path() / file;
         if (!ArmTrialStage(file.string(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        if (setup.options.scene.empty()) setup.options.scene = "GamePlay";
+    }
+    if (trialWorld != 0 || !trialRun.empty()) {
+        // The shipped files are read now, to refuse a bad list before the game starts.
+        bool armed = Resources::FindRoot(argv[0]) &&
+                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, error));
+        if (!armed) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }

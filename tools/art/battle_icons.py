@@ -13,9 +13,16 @@ from home_icons import circle, gloss, poly, star
 S = 128
 
 
-def medallion(colour):
-    """The round badge every ability sits on: a dark well and a coloured face."""
-    return [form(circle(64, 64, 58), "#2c1d45", ink=9), form(circle(64, 64, 50), colour, ink=6)]
+def medallion(colour, upgraded=False):
+    """The round badge every ability sits on: a dark well and a coloured face. The stronger tier of an ability
+    sits in a gold well with a plus badge, so the two tiers read apart at a glance."""
+    if not upgraded:
+        return [form(circle(64, 64, 58), "#2c1d45", ink=9), form(circle(64, 64, 50), colour, ink=6)]
+    return [form(circle(64, 64, 58), "#ffc533", ink=9), form(circle(64, 64, 48), colour, ink=6)]
+
+
+def plus_badge():
+    return [form(circle(104, 24, 17), "#62cc3f", ink=6), cross("#fff1d0", 104, 24, 11, 4)]
 
 
 def bullet(x, y, w=16, h=44, colour="#ffc533"):
@@ -79,21 +86,19 @@ def ability(number):
         shaft = poly([(20, 60), (92, 60), (92, 50), (112, 64), (92, 78), (92, 68), (20, 68)])
         return medallion("#b05cf0") + [form(circle(58, 64, 24), "#8fcf5a", ink=7), form(shaft, "#fff1d0", ink=6)]
     if number in (5, 6):
-        col = "#f2415a"
-        items = medallion("#463063")
+        col = "#fff1d0"
         if number == 5:
-            items += [arrow_up(40, 24, 48, 80, col)]
-        else:
-            items += [arrow_up(22, 34, 40, 66, col), arrow_up(66, 22, 40, 66, col)]
-        return items
+            return medallion("#e8433a") + [arrow_up(40, 24, 48, 80, col)]
+        return (medallion("#e8433a", True) + [arrow_up(22, 34, 40, 66, col), arrow_up(66, 22, 40, 66, col)]
+                + plus_badge())
     if number == 7:
-        return medallion("#3d9df2") + [bolt(64, 64, 0.85)]
+        return medallion("#3fc8f4") + [bolt(64, 64, 0.85)]
     if number == 8:
-        return medallion("#3d9df2") + [bolt(48, 66, 0.7), bolt(80, 62, 0.7)]
+        return medallion("#3fc8f4", True) + [bolt(48, 66, 0.7), bolt(80, 62, 0.7)] + plus_badge()
     if number == 9:
         return medallion("#463063") + crosshair("#ffc533")
     if number == 10:
-        return medallion("#b05cf0") + crosshair("#ffc533") + [form(star(96, 30, 18, 8), "#fff1d0", ink=6)]
+        return medallion("#b05cf0", True) + crosshair("#ffc533") + plus_badge()
     if number == 11:
         return medallion("#62b5a4") + shield("#9aa3b5", "#c7ccd8")
     if number == 12:
@@ -101,7 +106,7 @@ def ability(number):
         return medallion("#62cc3f") + [form(box, "#fff1d0", ink=8), cross("#f2415a", 64, 70, 20, 8),
                                         form("M50 40L50 30L78 30L78 40", "#b5713f", ink=6)]
     if number == 13:
-        return medallion("#463063") + [heart(64, 70, 0.95), cross("#fff1d0", 64, 64, 16, 6)]
+        return medallion("#d9727a") + [heart(64, 70, 0.95), cross("#fff1d0", 64, 64, 16, 6)]
     if number == 14:
         drop = "M64 22Q92 60 92 80Q92 106 64 106Q36 106 36 80Q36 60 64 22Z"
         return medallion("#2c1d45") + [form(drop, "#f2415a", ink=8), gloss(48, 64, 12, 22),

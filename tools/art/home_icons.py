@@ -71,10 +71,12 @@ def scrap_weapon():
 
 
 def scrap_drone():
-    return [form(circle(64, 64, 22), "#62b5a4"),
-            form("M22 30L46 50L40 58L14 40Z", "#9aa3b5", ink=8), form("M106 30L82 50L88 58L114 40Z", "#9aa3b5", ink=8),
-            form("M22 98L46 78L40 70L14 88Z", "#9aa3b5", ink=8), form("M106 98L82 78L88 70L114 88Z", "#9aa3b5", ink=8),
-            form(circle(64, 64, 9), "#c4f53a", ink=6)]
+    """A spare rotor: two blades on a hub, the part every drone upgrade eats."""
+    blade_a = "M64 64Q40 40 14 30Q8 36 12 42Q36 56 64 64Z"
+    blade_b = "M64 64Q88 88 114 98Q120 92 116 86Q92 72 64 64Z"
+    return [form(blade_a, "#9aa3b5", ink=8), form(blade_b, "#9aa3b5", ink=8),
+            form("M52 70L76 70L80 112L48 112Z", "#63326c", ink=7),
+            form(circle(64, 64, 18), "#62b5a4", ink=7), form(circle(64, 64, 7), "#c4f53a", ink=4)]
 
 
 def chest():
@@ -135,6 +137,31 @@ def tab_talent():
     return [form(shoe, "#9aa3b5"), form(star(64, 80, 16, 7), "#ffc533", ink=6)]
 
 
+def coin_stack(x, y, n):
+    items = []
+    for i in range(n):
+        top = y - i * 11
+        items.append(form("M%g %gL%g %gL%g %gL%g %gZ" % (x - 17, top - 10, x + 17, top - 10, x + 17, top, x - 17, top),
+                          "#ffc533", ink=5))
+    return items
+
+
+def idle_income():
+    """Coin that piles up while the player sleeps."""
+    moon = "M76 12Q40 18 40 52Q40 86 76 92Q52 76 52 52Q52 28 76 12Z"
+    return ([form(moon, "#fff1d0", ink=8), form(star(96, 30, 10, 4), "#ffc533", ink=4),
+             form(star(104, 62, 7, 3), "#ffc533", ink=3)]
+            + coin_stack(46, 120, 3) + coin_stack(84, 120, 2))
+
+
+def scavenger():
+    """A metal detector sweeping over a buried coin: more coin from the ground."""
+    return [form("M92 8L110 18L62 88L44 78Z", "#9aa3b5", ink=8), form("M88 10L112 24L106 34L82 20Z", "#63326c", ink=6),
+            form("M8 90Q6 68 40 68Q74 68 74 86Q74 106 40 106Q8 106 8 90Z", "#e8433a", ink=9),
+            form(circle(96, 100, 22), "#ffc533", ink=8), form(star(96, 101, 11, 4.5), "#ffe07a", ink=4),
+            raw('<path d="M70 66Q80 60 84 70M72 54Q90 44 98 64" fill="none" stroke="#fff1d0" stroke-width="5"/>')]
+
+
 TALENT_SYMBOLS = {
     1: lambda: [form("M64 108L22 64Q8 44 24 28Q44 14 64 36Q84 14 104 28Q120 44 106 64Z", "#e8433a")],
     2: lambda: [form("M64 10Q96 44 92 78Q88 110 64 116Q40 110 36 78Q34 52 52 36Q56 56 66 60Q72 36 64 10Z",
@@ -143,10 +170,9 @@ TALENT_SYMBOLS = {
                 form(circle(64, 64, 9), "#24142b", ink=2)],
     4: lambda: [form("M40 116L40 56L30 40Q26 30 36 28L52 48L52 16Q52 8 60 8Q68 8 68 16L68 44L76 20Q80 12 88 16"
                      "Q94 20 90 28L84 56Q98 50 102 60L88 92L84 116Z", "#ffc08e")],
-    5: lambda: [form("M18 40L110 40L110 112L18 112Z", "#b5713f"), form("M18 40L64 18L110 40Z", "#d98e62", ink=8),
-                raw('<path d="M18 40L110 112M110 40L18 112" stroke="%s" stroke-width="7"/>' % INK)],
+    5: scavenger,
     6: lambda: [form("M48 14L80 14L80 48L114 48L114 80L80 80L80 114L48 114L48 80L14 80L14 48L48 48Z", "#62cc3f")],
-    7: hourglass,
+    7: idle_income,
     8: lambda: [form("M30 112L74 62Q62 34 80 20Q96 10 110 18L92 36L96 48L108 52L124 34Q126 56 110 66"
                      "Q96 74 82 70L40 120Z", "#9aa3b5")],
 }
@@ -160,7 +186,10 @@ PERK_SYMBOLS = {
     3: lambda: [form(circle(64, 64, 48), "#3d9df2"), form(circle(64, 64, 30), "#fff1d0", ink=7),
                 raw('<path d="M64 8L64 44M64 84L64 120M8 64L44 64M84 64L120 64" stroke="%s" stroke-width="9"/>'
                     % INK), form(circle(64, 64, 7), "#e8433a", ink=2)],
-    4: lambda: [form("M10 46L70 46L118 30L118 96L80 82L56 82L40 104L14 104L26 78L10 70Z", "#d98e62")],
+    4: lambda: [form("M14 34L114 34L114 58L84 58L72 72L66 116L34 116L44 58L14 58Z", "#d98e62"),
+                form("M66 58Q92 60 92 80Q92 92 76 92L70 84Q80 84 80 78Q80 68 68 68Z", "#63326c", ink=6),
+                raw('<path d="M44 72L64 72M42 86L62 86M40 100L60 100" stroke="%s" stroke-width="5"/>'
+                    % shade("#d98e62"))],
     5: lambda: [form(star(64, 66, 56, 24), "#b483d8")],
 }
 
@@ -171,69 +200,6 @@ ICONS = {
     "settings": settings_gear, "alert": alert_badge, "level": level_badge, "tab_shop": tab_shop,
     "tab_equipment": tab_equipment, "tab_campaign": tab_campaign, "tab_talent": tab_talent,
 }
-
-
-# ---- equipment, one picture a row of the equipment table -----------------------------------------------------
-
-def hat(band):
-    return [form("M10 84Q20 70 40 70L40 36Q40 20 64 20Q88 20 88 36L88 70Q108 70 118 84Q96 98 64 98Q32 98 10 84Z",
-                 "#8a4a2e"), form("M40 62L88 62L88 72L40 72Z", band, ink=6)]
-
-
-def helmet(colour_name):
-    return [form("M16 86Q16 22 64 22Q112 22 112 86Z", colour_name), form("M10 86L118 86L118 100L10 100Z", "#63326c"),
-            form("M52 40L76 40L76 60L52 60Z", "#fff1d0", ink=6)]
-
-
-def vest(colour_name):
-    return [form("M30 20L52 14L64 34L76 14L98 20L106 112L22 112Z", colour_name),
-            raw('<path d="M64 34L64 112" stroke="%s" stroke-width="7"/>' % INK),
-            form("M36 70L56 70L56 90L36 90Z", shade(colour_name), ink=6),
-            form("M72 70L92 70L92 90L72 90Z", shade(colour_name), ink=6)]
-
-
-def glove(colour_name):
-    return [form("M36 118L34 64L24 46Q20 36 30 34L44 52L44 18Q44 10 52 10Q60 10 60 18L60 48L64 16Q66 8 74 10"
-                 "Q80 12 80 20L76 50L84 24Q88 16 96 20Q100 24 98 32L90 70L92 118Z", colour_name),
-            form("M32 98L94 98L94 118L32 118Z", "#63326c", ink=7)]
-
-
-def boot(colour_name):
-    return [form("M36 12L76 12L76 76L112 86Q120 90 118 104L118 116L28 116L30 60Z", colour_name),
-            form("M26 104L118 104L118 118L26 118Z", "#351c40", ink=7),
-            form(star(56, 44, 11, 5), "#ffc533", ink=5)]
-
-
-def drone(core):
-    return [form("M28 52L100 52L92 84L36 84Z", "#9aa3b5"), form(circle(64, 68, 14), core, ink=6),
-            form("M8 36L54 36L54 46L8 46Z", "#63326c", ink=6), form("M74 36L120 36L120 46L74 46Z", "#63326c", ink=6),
-            raw('<path d="M30 46L36 52M98 46L92 52" stroke="%s" stroke-width="8"/>' % INK)]
-
-
-def revolver():
-    return [form("M14 44L94 44L94 66L14 66Z", "#9aa3b5"), form("M52 40L90 40L90 78L52 78Z", "#c7ccd8"),
-            form("M78 66L104 66L116 112L90 116Z", "#8a4a2e"), form("M60 78L74 78L70 94L60 90Z", "#63326c", ink=6),
-            form(circle(70, 58, 9), "#ffc533", ink=5)]
-
-
-def rifle():
-    return [form("M4 50L84 50L84 64L4 64Z", "#63326c"), form("M40 44L96 44L96 74L40 74Z", "#9aa3b5"),
-            form("M90 46L124 52L124 82L94 74Z", "#8a4a2e"), form("M54 74L70 74L66 108L52 104Z", "#351c40", ink=7),
-            form("M74 74L84 74L86 94L74 94Z", "#63326c", ink=6)]
-
-
-def shotgun():
-    return [form("M2 48L80 48L80 62L2 62Z", "#9aa3b5"), form("M10 62L62 62L62 72L10 72Z", "#b5713f", ink=7),
-            form("M72 44L100 44L100 74L72 74Z", "#63326c"), form("M94 48L126 56L126 86L96 76Z", "#8a4a2e")]
-
-
-EQUIPMENT = {
-    1: lambda: hat("#e8433a"), 2: lambda: helmet("#3d9df2"), 3: lambda: vest("#1fb5ad"), 4: lambda: vest("#85494f"),
-    5: lambda: glove("#ffc08e"), 6: lambda: glove("#8a4a2e"), 7: lambda: boot("#b5713f"), 8: lambda: boot("#63326c"),
-    9: lambda: drone("#3fc8f4"), 10: lambda: drone("#e8433a"), 11: lambda: drone("#62cc3f"),
-    12: lambda: drone("#ffc533"),
-}
-# Rows 13 to 15 (the revolver, rifle and shotgun) show the battle's own gun pieces.
 
 
 def pedestal():

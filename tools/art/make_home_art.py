@@ -6,7 +6,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from cel import write_piece  # noqa: E402
-from home_icons import EQUIPMENT, ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from gear_icons import EQUIPMENT  # noqa: E402
+from home_icons import ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from offer_icons import CHESTS, OFFERS, random_piece, window_icon  # noqa: E402
 from world_maps import island  # noqa: E402
 
 OUT = "resources/Art/Home"
@@ -32,6 +34,17 @@ def main():
     for group, draw in PERK_SYMBOLS.items():
         written.append(write_piece(os.path.join(OUT, "perk_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
                                    "perk group %d" % group, box=(-8, -8, S + 8, S + 8)))
+    for offer, draw in OFFERS.items():
+        written.append(write_piece(os.path.join(OUT, "offer_%d" % offer), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "offer %d" % offer, box=(-8, -8, S + 8, S + 8)))
+    for chest, draw in CHESTS.items():
+        written.append(write_piece(os.path.join(OUT, "chest_%d" % chest), draw(), (S / 2, S / 2), ICON_PPU,
+                                   "chest %d" % chest, box=(-8, -8, S + 8, S + 8)))
+    written.append(write_piece(os.path.join(OUT, "random_piece"), random_piece(), (S / 2, S / 2), ICON_PPU,
+                               "random equipment piece", box=(-8, -8, S + 8, S + 8)))
+    # The window icon is read by the program itself, not by the sprite store.
+    written.append(write_piece("resources/Art/Window/harrowline", window_icon(), (S / 2, S / 2), ICON_PPU,
+                               "window icon", box=(-2, -2, S + 2, S + 2)))
     if "-v" in sys.argv:
         for w in written:
             print(w["file"], w["size"])

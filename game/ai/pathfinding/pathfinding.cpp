@@ -67,12 +67,20 @@ public:
     void RemoveLowest() {
         RingBucket& lowest = Bucket(fMin_);
         const int32_t node = lowest.Front().node;
-        lowest.PopFront();
         const int32_t hole = listPos_[node];
         listPos_[node] = -1;
         const int32_t last = list_.back();
         list_[hole] = last;
         list_.pop_back();
+        if (last != node && &Bucket(fCost_[last]) == &lowest) {
+            // The last entry shares the lowest bucket: the hole came before every other entry of it, so the
+            // last entry takes the front's place.
+            lowest.entries.pop_back();
+            lowest.entries[lowest.head] = Entry{hole, last};
+            listPos_[last] = hole;
+            return;
+        }
+        lowest.PopFront();
         if (last == node) return;
         // The last entry moves into the hole: from the back of its bucket to its new place in list order.
         RingBucket& bucket = Bucket(fCost_[last]);
@@ -249,11 +257,17 @@ std::atomic<uint64_t> passCount{0};
 void Pathfinding::FindPathJob::Execute() {
     // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
     // node is written when the search first reaches it: nothing reads it before.
+    // The open list and the closed flags are kept per thread and emptied after each search: every closed node
+    // was touched.
     std::vector<PathNode>& nodes = *pathNodeArray;
-    OpenList open(nodes.size());
-    std::vector<uint8_t> closed(nodes.size(), 0);
-    std::vector<int32_t> touched;
+    thread_local OpenList open;
+    thread_local std::vector<uint8_t> closed;
+    thread_local std::vector<int32_t> touched;
+    open.Reset(nodes.size());
+    if (closed.size() != nodes.size()) closed.assign(nodes.size(), 0);
+    touched.clear();
     Search(nodes, open, closed, touched, gridSize, startPosition, endPosition, typeUnitMove);
+    for (int32_t node : touched) closed[static_cast<size_t>(node)] = 0;
 }
 
 void Pathfinding::SetBufferPathJob::Execute() {

@@ -13,9 +13,11 @@ namespace harrow {
 
 void ItemView::Init(const RewardInfo& reward, int tileId) {
     id = tileId;
-    // An equipment reward without a row is a random piece: it shows as a crate.
+    // An equipment reward without a row is a random piece: it shows the equipment list's default picture (what
+    // the lookup of such an id falls back to), taken directly so that no bad index is logged.
     bool randomPiece = reward.type == IDs::REWARD_EQUIPMENT && reward.id <= 0;
-    Sprite* icon = randomPiece ? GeneralAssets::Instance().chestIcons.GetAsset(0).TryGet() : reward.Icon().TryGet();
+    Sprite* icon =
+        randomPiece ? GeneralAssets::Instance().equipmentIcons.defaultAsset.TryGet() : reward.Icon().TryGet();
     Show(icon, reward.value, reward.rarity);
 }
 

@@ -159,6 +159,14 @@ TEST(RenderDevice, OpensAnAcceleratedWindowOffscreen) {
     device->Present();
 }
 
+TEST(RenderDevice, AWindowTakesAnIconAndAHeadlessTargetOrAnEmptyImageDoesNot) {
+    OffscreenWindow window({"test", 64, 64, false});
+    EXPECT_TRUE(window->SetWindowIcon(SolidImage(32, 32, {200, 40, 60, 255})));
+    EXPECT_FALSE(window->SetWindowIcon(PixelImage()));
+    auto headless = RenderDevice::OpenHeadless(32, 32);
+    EXPECT_FALSE(headless->SetWindowIcon(SolidImage(32, 32, {200, 40, 60, 255})));
+}
+
 TEST(RenderDevice, ParsesWindowSizes) {
     struct Case {
         const char* text;

@@ -1,5 +1,5 @@
-// The battle content that the battle core reads: the stages of world 1 on the first arena, the world file,
-// the world-run ability tables and the enemy rows of the two zombies.
+// The battle content that the battle core reads: where world 1's run starts and ends, the world-run ability
+// tables and the enemy rows of the two zombies. Every world's stages are checked in campaign_content_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,84 +30,11 @@
 namespace harrow {
 namespace {
 
-struct Box {
-    float x0, x1, y0, y1;
-    bool Holds(float x, float y) const { return x0 <= x && x <= x1 && y0 <= y && y <= y1; }
-};
-
-// The first arena: the walkable field, the open strips for spawns and doors, and the obstacles.
-constexpr Box kField{-10, 10, -5, 3};
-constexpr Box kRightStrip{8.5f, 9.5f, -4.5f, 0.5f};
-constexpr Box kLeftStrip{-9.5f, -8.5f, -4.5f, 2.5f};
-constexpr Box kObstacles[] = {
-    {-6, -4.5f, -2, -1}, {2, 3.5f, 0, 0.5f}, {5, 6, -3.5f, -2.5f}, {-1, 0.5f, 1, 2}, {6.5f, 8.5f, 1, 2}};
-
-bool Open(float x, float y) {
-    if (!kField.Holds(x, y)) return false;
-    for (const Box& b : kObstacles) {
-        if (b.x0 < x && x < b.x1 && b.y0 < y && y < b.y1) return false;
-    }
-    return true;
-}
-
-bool InAStrip(float x0, float x1, float y0, float y1) {
-    for (const Box& s : {kRightStrip, kLeftStrip}) {
-        if (s.Holds(x0, y0) && s.Holds(x1, y1)) return true;
-    }
-    return false;
-}
-
 class BattleContent : public ::testing::Test {
 protected:
     void SetUp() override { Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources"); }
     void TearDown() override { Resources::UnloadAll(); }
 };
-
-TEST_F(BattleContent, EveryStageOfWorldOneStandsOnTheFirstArenaAndCanBeCompleted) {
-    auto world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world1");
-    ASSERT_TRUE(world);
-    for (const auto& group : world->listInfoGroup) {
-        for (int id : group->listIdStage) {
-            SCOPED_TRACE("stage " + std::to_string(id));
-            auto stage = InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
-            ASSERT_TRUE(stage);
-            EXPECT_EQ(stage->id, id);
-            EXPECT_EQ(stage->ToJSONText(), Resources::LoadText("Datas/Map/stage" + std::to_string(id))->Text())
-                << "the editor's own format";
-            EXPECT_EQ(stage->idBG, 1);
-            int mode = stage->typeModeGame;
-            EXPECT_TRUE(mode == Config::TYPE_MODE_SOLO_CLEAR_MAP || mode == Config::TYPE_MODE_REST ||
-                        mode == Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS);
-            for (const auto& point : stage->arrInfoPosSpawn) {
-                Vector2 h = point->sizeRd / 2.0f;
-                EXPECT_TRUE(InAStrip(point->pos.x - h.x, point->pos.x + h.x, point->pos.y - h.y, point->pos.y + h.y))
-                    << "spawn point " << point->id;
-            }
-            int playerDoors = 0;
-            bool openExit = false;
-            for (const auto& door : stage->listDoor) {
-                playerDoors += door->type == TypeManager::TYPE_DOOR_PLAYER_SPAWN ? 1 : 0;
-                openExit = openExit || (door->type == TypeManager::TYPE_DOOR_COMPLETE_STAGE && door->isOpen);
-                EXPECT_TRUE(Open(door->position.x, door->position.y)) << "door type " << door->type;
-            }
-            EXPECT_EQ(playerDoors, 1);
-            for (const auto& wave : stage->waves) {
-                for (const auto& entry : wave->listEnemys) {
-                    EXPECT_GE(stage->GetIndexPosSpawn(entry->indexPosition), 0) << "unit " << entry->id;
-                    EXPECT_TRUE(entry->id == 1 || entry->id == 2);
-                }
-            }
-            if (mode == Config::TYPE_MODE_REST) {
-                EXPECT_TRUE(openExit) << "a rest stage is left through an open exit";
-            } else {
-                ASSERT_FALSE(stage->waves.empty());
-                int tag = stage->waves.back()->listEnemys.back()->typeTag;
-                EXPECT_TRUE(tag == TypeManager::TAG_INDEX_ENEMY || tag == TypeManager::TAG_INDEX_ZOMBIE)
-                    << "wins are tested at enemy deaths";
-            }
-        }
-    }
-}
 
 TEST_F(BattleContent, WorldOneDrawsAsManyStagesAsItsMapHasStartsAtStage101AndEndsOnABoss) {
     auto world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world1");
@@ -142,26 +69,29 @@ TEST_F(BattleContent, TheAbilityTablesHoldEveryAbilityWithItsAttributeAndTheWorl
         EXPECT_EQ(ability->Attributes.front().id, kAttributeOf[id - 1]) << id;
         EXPECT_FALSE(ability->name.empty());
     }
-    const WorldInfoGameplayDefinition* row = tables.GetWorldInfoGameplay(1);
-    ASSERT_TRUE(row);
-    size_t n = row->SkillAbilitiesId.size();
-    for (size_t size : {row->SkillAbilitiesMaxAmount.size(), row->SkillAbilitiesMaxValue.size(),
-                        row->randomRatio.size(), row->indexGroupAbilities.size(), row->randomRatioGroup.size(),
-                        row->randomRatioArmoryLeft.size(), row->randomRatioArmoryRight.size()})
-        EXPECT_EQ(size, n);
-    int uncapped = 0;
-    for (size_t i = 0; i < n; ++i)
-        uncapped += row->SkillAbilitiesMaxAmount[i] == 0 && row->SkillAbilitiesMaxValue[i] <= 0 ? 1 : 0;
-    EXPECT_GE(uncapped, 3);
-    int extraShot = row->GetIndexOfAbilititySkill(1);
-    ASSERT_GE(extraShot, 0);
-    EXPECT_GE(tables.GetAbilitySkill(1)->Attributes.front().increases.size(),
-              static_cast<size_t>(row->SkillAbilitiesMaxAmount[static_cast<size_t>(extraShot)]));
-    size_t box = row->rewardTypesBox.size();
-    EXPECT_GT(box, 0u);
-    EXPECT_EQ(row->rewardIdsBox.size(), box);
-    EXPECT_EQ(row->rewardValuesBox.size(), box);
-    EXPECT_EQ(row->randomRatioBox.size(), box);
+    for (int world = 1; world <= 4; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        const WorldInfoGameplayDefinition* row = tables.GetWorldInfoGameplay(world);
+        ASSERT_TRUE(row);
+        size_t n = row->SkillAbilitiesId.size();
+        for (size_t size : {row->SkillAbilitiesMaxAmount.size(), row->SkillAbilitiesMaxValue.size(),
+                            row->randomRatio.size(), row->indexGroupAbilities.size(), row->randomRatioGroup.size(),
+                            row->randomRatioArmoryLeft.size(), row->randomRatioArmoryRight.size()})
+            EXPECT_EQ(size, n);
+        int uncapped = 0;
+        for (size_t i = 0; i < n; ++i)
+            uncapped += row->SkillAbilitiesMaxAmount[i] == 0 && row->SkillAbilitiesMaxValue[i] <= 0 ? 1 : 0;
+        EXPECT_GE(uncapped, 3);
+        int extraShot = row->GetIndexOfAbilititySkill(1);
+        ASSERT_GE(extraShot, 0);
+        EXPECT_GE(tables.GetAbilitySkill(1)->Attributes.front().increases.size(),
+                  static_cast<size_t>(row->SkillAbilitiesMaxAmount[static_cast<size_t>(extraShot)]));
+        size_t box = row->rewardTypesBox.size();
+        EXPECT_GT(box, 0u);
+        EXPECT_EQ(row->rewardIdsBox.size(), box);
+        EXPECT_EQ(row->rewardValuesBox.size(), box);
+        EXPECT_EQ(row->randomRatioBox.size(), box);
+    }
 }
 
 TEST_F(BattleContent, TheMeleeAndRangedZombiesHaveTheirEnemyRows) {

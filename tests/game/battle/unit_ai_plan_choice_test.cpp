@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 #include "game/ai/core_main_game_helper.h"
@@ -280,11 +279,13 @@ TEST(UnitAiPlanChoice, BucketsByUnitChooseAsAScanOfAllRows) {
         PlanAISystem().CheckPlanAIGet(seeds, rows, results, free, bucketedTrigger, keys, kinds, bucketed);
 
         // The scan: every key sees every row and candidate, and keeps those that are its own.
-        std::unordered_map<int32_t, std::vector<int32_t>> allRows, allFree;
+        RowsByKey allRows, allFree;
         for (int32_t key = 1; key <= 5; ++key) {
-            for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) allRows[key].push_back(r);
-            for (int32_t f = 0; f < static_cast<int32_t>(free.size()); ++f) allFree[key].push_back(f);
+            for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) allRows.Add(key, r);
+            for (int32_t f = 0; f < static_cast<int32_t>(free.size()); ++f) allFree.Add(key, f);
         }
+        allRows.Sort();
+        allFree.Sort();
         std::vector<int32_t> scanned(keys.size(), -1);
         std::vector<BlittableBool> scannedTrigger(keys.size(), false);
         PlanAISystem::JobCheckGetPlanAI job{&seeds, &rows,  &results, &free,    &scannedTrigger,

@@ -33,8 +33,8 @@ TEST_F(HomeRulesTest, LockMessagesNameWhatIsMissing) {
         {0, 0, 150, "Not enough coin!"},
         {5, 0, 0, "Require level 5!"},
         {0, 0, 0, ""},
-        {0, 2, 0, "Complete Rustwater Docks!"},
-        {4, 2, 0, "Require level 4 & Complete Rustwater Docks!"},
+        {0, 2, 0, "Complete Copperjaw Mine!"},
+        {4, 2, 0, "Require level 4 & Complete Copperjaw Mine!"},
     };
     for (const Case& c : cases) EXPECT_EQ(TalentView::GetLockMessage(c.level, c.map, c.cost), c.text) << c.text;
 }
