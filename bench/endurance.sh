@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Endurance: world runs played back to back by the bot in one process, with the resident memory after each run
+# Endurance: world runs played back to back by the bot, one process a world, with the resident memory after each run
 # (it must stay flat after the first few), then random play (the monkey) over the home, the battle and the three
 # editors. Any exception, sanitizer report, crash or run that ends in "timeout" is a failure.
 # Usage: bench/endurance.sh [RUNS] [MONKEY_ACTIONS] [BUILD_DIR] [WORKERS]
@@ -23,44 +23,53 @@ problems() {  # $1: log; prints what the log holds that counts as a failure
 
 rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
-# Runs: the bot plays each run to its popup, and "Play again" starts the next, all in one process.
-{
-    echo "wait 1"
-    for ((n = 0; n < runs; n++)); do
-        echo "autoplay 2400"
-        echo "tap \"Play again\""
+# Runs: the bot plays each run to its popup, and "Play again" starts the next, all in one process a world; the
+# runs are shared out over every shipped world.
+worlds=$(ls resources/Datas/WorldMap/world*.json | sed 's/.*world\([0-9]*\)\.json/\1/' | sort -n)
+world_count=$(echo "$worlds" | wc -l)
+play_runs() {  # $1: world, $2: runs
+    local world=$1 count=$2 n
+    {
         echo "wait 1"
+        for ((n = 0; n < count; n++)); do
+            echo "autoplay 2400"
+            echo "tap \"Play again\""
+            echo "wait 1"
+        done
+    } >"$work/runs$world.play"
+    local start=$SECONDS out="$work/runs$world.out"
+    stdbuf -oL "$playtest" --scene GamePlay --trial-world "$world" --seed 11 --workers "$workers" \
+        "$work/runs$world.play" >"$out" 2>&1 &
+    local pid=$! results=0 done_now
+    local -a rss=()
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 0.5
+        done_now=$(grep -cE "^(won|lost|timeout)$" "$out")
+        while [ "$results" -lt "$done_now" ]; do
+            results=$((results + 1))
+            # The last run's popup may find the process already gone: that sample is left out.
+            rss+=("$(rss_kib "$pid")")
+        done
     done
-    echo "wait 5"  # time to read the memory after the last run
-} >"$work/runs.play"
-start=$SECONDS
-stdbuf -oL "$playtest" --scene GamePlay --seed 11 --workers "$workers" "$work/runs.play" >"$work/runs.out" 2>&1 &
-pid=$!
-declare -a rss=()
-results=0
-while kill -0 "$pid" 2>/dev/null; do
-    sleep 0.5
-    done_now=$(grep -cE "^(won|lost|timeout)$" "$work/runs.out")
-    while [ "$results" -lt "$done_now" ]; do
-        results=$((results + 1))
-        rss+=("$(rss_kib "$pid")")
+    wait "$pid"
+    local code=$?
+    echo "world $world: $results of $count runs in $((SECONDS - start)) s on $workers workers:" \
+        "$(grep -c "^won$" "$out") won, $(grep -c "^lost$" "$out") lost, $(grep -c "^timeout$" "$out") timeouts;" \
+        "exit $code"
+    printf "  resident MiB after run"
+    for at in 1 2 5 10 25 50 100 200; do
+        [ "$at" -le "${#rss[@]}" ] && [ -n "${rss[$((at - 1))]}" ] && printf " %s: %s," "$at" "$((rss[at - 1] / 1024))"
     done
+    echo
+    if [ "$code" -ne 0 ] || [ "$results" -ne "$count" ] || grep -q "^timeout$" "$out" || [ -n "$(problems "$out")" ]; then
+        problems "$out"
+        grep -E "^[^ ]+\.play: line" "$out" | head -3
+        failures=$((failures + 1))
+    fi
+}
+for world in $worlds; do
+    play_runs "$world" $(((runs + world_count - 1) / world_count))
 done
-wait "$pid"
-code=$?
-won=$(grep -c "^won$" "$work/runs.out")
-lost=$(grep -c "^lost$" "$work/runs.out")
-timeouts=$(grep -c "^timeout$" "$work/runs.out")
-echo "runs: $results of $runs played in $((SECONDS - start)) s on $workers workers: $won won, $lost lost," \
-    "$timeouts timeouts; exit $code"
-echo "resident MiB after runs 1, 2, 5, 10, 25, 50, 100, 200 and the last:"
-for at in 1 2 5 10 25 50 100 200 ${#rss[@]}; do
-    [ "$at" -le "${#rss[@]}" ] && [ -n "${rss[$((at - 1))]}" ] && printf "  %s: %s" "$at" "$((rss[at - 1] / 1024))"
-done
-echo
-[ "$code" -eq 0 ] && [ "$results" -eq "$runs" ] && [ "$timeouts" -eq 0 ] || failures=$((failures + 1))
-[ -n "$(problems "$work/runs.out")" ] && { problems "$work/runs.out"; failures=$((failures + 1)); }
-[ "$code" -ne 0 ] && grep -E "^[^ ]+\.play: line" "$work/runs.out" | head -3
 
 # The monkey, a fifth of the actions on each place, in rounds of 2000 on one process a place.
 monkey_on() {  # $1: name, $2...: playtest options; $script_head: lines before the monkey
