@@ -128,12 +128,16 @@ struct Damage {
     std::string what;
 };
 
-// Every value swapped for each of its kind's replacements, then bytes flipped and the text cut short at fixed
-// seeds.
-std::vector<Damage> Damages(const std::string& text, unsigned seed) {
+// Every value swapped for `swapsPerValue` of its kind's replacements (taken in turn from value to value, so all
+// are used across a file; 0 for all of them), then bytes flipped and the text cut short at fixed seeds.
+std::vector<Damage> Damages(const std::string& text, unsigned seed, size_t swapsPerValue) {
     std::vector<Damage> out;
+    size_t turn = 0;
     for (const Span& span : SpanScanner(text).Scan()) {
-        for (const std::string& swap : SwapsFor(span.kind)) {
+        const std::vector<std::string>& swaps = SwapsFor(span.kind);
+        size_t count = swapsPerValue == 0 ? swaps.size() : std::min(swapsPerValue, swaps.size());
+        for (size_t k = 0; k < count; k++) {
+            const std::string& swap = swaps[(turn++) % swaps.size()];
             out.push_back({text.substr(0, span.begin) + swap + text.substr(span.end),
                            "\"" + text.substr(span.begin, std::min<size_t>(span.end - span.begin, 30)) + "\" at " +
                                std::to_string(span.begin) + " -> " + swap.substr(0, 30)});
@@ -159,7 +163,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Resources::FindRoot(nullptr));
         SetDesktopFolder(temp.Path());
-        if (const char* every = std::getenv("HARROWLINE_DAMAGE_EVERY")) editorEvery = std::max(1, std::atoi(every));
+        // The long run (bench/damaged_files.sh): every replacement of every value, each also read by the editor.
+        if (const char* every = std::getenv("HARROWLINE_DAMAGE_EVERY")) {
+            editorEvery = std::max(1, std::atoi(every));
+            swapsPerValue = 0;
+        }
         if (const char* seed = std::getenv("HARROWLINE_DAMAGE_SEED")) seed_ = static_cast<unsigned>(std::atoi(seed));
     }
     void TearDown() override { SetDesktopFolder(""); }
@@ -177,7 +185,7 @@ protected:
             int id = IdOf(*shipped);
             std::string file = EditorFilePath(kind, id);
             MakeFolders(std::filesystem::path(file).parent_path().string());
-            for (const Damage& damage : Damages(original, seed_ + files)) {
+            for (const Damage& damage : Damages(original, seed_ + files, swapsPerValue)) {
                 SCOPED_TRACE(path + ": " + damage.what);
                 log.entries.clear();
                 std::shared_ptr<Record> record = ReadRecordText<Record>(damage.text, path);
@@ -213,7 +221,8 @@ protected:
     TempFolder temp;
     LogCapture log;
     // The battle's loader reads every damage; the editor, slower on files, every editorEvery-th of them.
-    int editorEvery = 25;
+    int editorEvery = 10;
+    size_t swapsPerValue = 1;
     unsigned seed_ = 20270104;
     int gridId = 0;
     int cases = 0;
