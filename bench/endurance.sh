@@ -4,6 +4,8 @@
 # editors. Any exception, sanitizer report, crash or run that ends in "timeout" is a failure.
 # Usage: bench/endurance.sh [RUNS] [MONKEY_ACTIONS] [BUILD_DIR] [WORKERS]
 # (release build: about 4 s a run and 1 s per 2000 actions; a sanitizer build is some ten times slower)
+# The race check is one run on 8 workers of a build made with -fsanitize=thread, its reports in LOG.pid:
+#   TSAN_OPTIONS="suppressions=bench/tsan.supp log_path=LOG" bench/endurance.sh 1 0 build/tsan 8
 set -u
 runs=${1:-200}
 actions=${2:-200000}
