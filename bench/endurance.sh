@@ -49,8 +49,8 @@ play_runs() {  # $1: world, $2: runs
         done_now=$(grep -cE "^(won|lost|timeout)$" "$out")
         while [ "$results" -lt "$done_now" ]; do
             results=$((results + 1))
-            # The last run's popup may find the process already gone: that sample is left out.
-            rss+=("$(rss_kib "$pid")")
+            # After the last run the process is already tearing down: that sample is left out.
+            [ "$results" -lt "$count" ] && rss+=("$(rss_kib "$pid")")
         done
     done
     wait "$pid"
