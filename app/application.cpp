@@ -140,7 +140,11 @@ bool Application::Start(const AppSetup& setup) {
         Log::Error(error);
         return false;
     }
-    Preferences::UseFile(DataFolder() + "/preferences.db");
+    if (state_->lock.ReadOnly()) {
+        Log::Error("the data folder " + DataFolder() + " cannot be written: the game plays on but keeps no progress");
+    }
+    std::string storeError = Preferences::UseFile(DataFolder() + "/preferences.db");
+    if (!storeError.empty()) Log::Error("preferences will not be kept: " + storeError);
     Device::SetVersion(HARROWLINE_VERSION, 1);
     RegisterAllTypes();
     InstallObjectFiles();

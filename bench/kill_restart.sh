@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Kills the real game at random moments while random clicks keep it saving, then checks that the save it left
-# behind is whole and that the next start keeps every stored key.
-# Usage: bench/kill_restart.sh [ROUNDS] [BUILD_DIR]     (needs Xvfb, xdotool and sqlite3; runs in a few minutes)
+# behind is whole and that a calm start loads it rather than starting afresh: it must keep every stored key and
+# every field of the player's progress that a calm start on its own leaves alone.
+# Usage: bench/kill_restart.sh [ROUNDS] [BUILD_DIR]     (needs Xvfb, xdotool and sqlite3; about 5 s a round)
+# KILL_DISPLAY picks the X display to start (default: a random one from :90 to :98).
 set -u
 rounds=${1:-200}
 build=${2:-build/release}
@@ -9,7 +11,7 @@ game="$build/harrowline"
 [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 2; }
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
+display=${KILL_DISPLAY:-:$((90 + RANDOM % 9))}
 Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -28,14 +30,27 @@ done
 
 # Every stored key, with the fields of the game's own record ("main") as main/FIELD.
 keys() {
-    sqlite3 "$data/preferences.db" "select key from preferences union all
+    sqlite3 "$1/preferences.db" "select key from preferences union all
         select 'main/' || json_extract(j.value, '$.k') from preferences, json_each(preferences.value) j
         where preferences.key = 'main' order by 1;" 2>/dev/null
 }
 
-start_game() {  # $1: log file; leaves the game's process id in $pid
-    "$game" --window 1280x720 --data-dir "$data" --desktop-dir "$work/desktop" >"$1" 2>&1 &
+# The fields of the game's own record as FIELD=VALUE lines.
+fields() {
+    sqlite3 "$1/preferences.db" "select json_extract(j.value, '$.k') || '=' || json_extract(j.value, '$.v')
+        from preferences, json_each(preferences.value) j where preferences.key = 'main' order by 1;" 2>/dev/null
+}
+
+start_game() {  # $1: data folder, $2: log file; leaves the game's process id in $pid
+    "$game" --window 1280x720 --data-dir "$1" --desktop-dir "$work/desktop" >"$2" 2>&1 &
     pid=$!
+}
+
+calm_start() {  # $1: data folder, $2: log file; a start that is left alone and then quit properly
+    start_game "$1" "$2"
+    sleep 2
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
 }
 
 click_around() {  # random clicks in the window until killed
@@ -45,9 +60,24 @@ click_around() {  # random clicks in the window until killed
     done
 }
 
+# The progress a reset would lose: the fields that a calm start of the prepared profile keeps as they were and
+# that differ from a fresh player's. A save reset to defaults keeps every key, so only values show it.
+mkdir -p "$work/fresh" && cp -r "$data" "$work/calm"
+calm_start "$work/fresh" "$work/fresh.log"
+calm_start "$work/calm" "$work/calm.log"
+# Countdowns (a group whose fourth field, .3, holds a clock reading) run on between starts and are left out.
+clocks() {
+    fields "$1" | awk -F= '$1 ~ /\.3$/ && $2 + 0 >= 1000000 { sub(/3$/, "", $1); gsub(/\./, "\\.", $1); print "^" $1 }'
+}
+comm -12 <(fields "$data") <(fields "$work/calm") | comm -23 - <(fields "$work/fresh") | cut -d= -f1 |
+    grep -v -f <(clocks "$data"; clocks "$work/calm") >"$work/kept"
+[ -s "$work/kept" ] || { echo "the prepared profile differs from a fresh one in no field" >&2; exit 2; }
+
 failures=0
+saves=0
 for ((round = 1; round <= rounds; round++)); do
-    start_game "$work/run.log"
+    before_kill=$(sqlite3 "$data/preferences.db" "select group_concat(key || value) from preferences")
+    start_game "$data" "$work/run.log"
     sleep 1
     click_around &
     clicker=$!
@@ -62,17 +92,21 @@ for ((round = 1; round <= rounds; round++)); do
         failures=$((failures + 1))
         continue
     fi
-    before=$(keys)
+    [ "$before_kill" != "$(sqlite3 "$data/preferences.db" "select group_concat(key || value) from preferences")" ] &&
+        saves=$((saves + 1))
+    before=$(keys "$data")
+    progress=$(fields "$data" | awk -F= 'NR == FNR { kept[$1]; next } $1 in kept' "$work/kept" -)
 
-    # A calm start that is quit properly must load the save and keep every key it had.
-    start_game "$work/restart.log"
-    sleep 2
-    kill -TERM "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    after=$(keys)
-    lost=$(comm -23 <(echo "$before") <(echo "$after"))
+    calm_start "$data" "$work/restart.log"
+    lost=$(comm -23 <(echo "$before") <(keys "$data"))
     if [ -n "$lost" ]; then
         echo "round $round: keys lost after the restart: $lost"
+        failures=$((failures + 1))
+    fi
+    changed=$(comm -23 <(echo "$progress") <(fields "$data") | cut -c1-120)
+    if [ -n "$changed" ]; then
+        echo "round $round: the restart did not keep the saved progress:"
+        echo "$changed" | head -5
         failures=$((failures + 1))
     fi
     if grep -E "\[(error|exception)\]" "$work/restart.log" >/dev/null; then
@@ -81,5 +115,6 @@ for ((round = 1; round <= rounds; round++)); do
         failures=$((failures + 1))
     fi
 done
-echo "$rounds kills, $failures failures, $(keys | wc -l) keys in the save"
+echo "$rounds kills ($saves of them after the game had saved), $failures failures," \
+    "$(keys "$data" | wc -l) keys and $(wc -l <"$work/kept") watched fields in the save"
 [ "$failures" -eq 0 ]

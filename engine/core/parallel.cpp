@@ -8,6 +8,20 @@
 #include <cstdint>
 #include <memory>
 
+// The thread sanitizer cannot see inside the task library's own code, so it would take every hand-over of a
+// batch to a worker for a race. These marks tell it what the library guarantees: all the caller did before the
+// loop happens before each batch, and each batch happens before the loop returns. Races between batches stay
+// visible.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#define HARROW_TSAN_ACQUIRE(address) __tsan_acquire(address)
+#define HARROW_TSAN_RELEASE(address) __tsan_release(address)
+#else
+#define HARROW_TSAN_ACQUIRE(address) static_cast<void>(address)
+#define HARROW_TSAN_RELEASE(address) static_cast<void>(address)
+#endif
+
 namespace harrow {
 namespace {
 
@@ -50,14 +64,21 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
         for (int b = 0; b < batches; b++) runBatch(b);
         return;
     }
+    // Two marks, so that one batch never seems to happen before another.
+    int start = 0;
+    int finish = 0;
+    HARROW_TSAN_RELEASE(&start);
     pool.arena->execute([&] {
         tbb::parallel_for(
             tbb::blocked_range<int>(0, batches, 1),
             [&](const tbb::blocked_range<int>& r) {
+                HARROW_TSAN_ACQUIRE(&start);
                 for (int b = r.begin(); b < r.end(); b++) runBatch(b);
+                HARROW_TSAN_RELEASE(&finish);
             },
             tbb::simple_partitioner());
     });
+    HARROW_TSAN_ACQUIRE(&finish);
 }
 
 void ParallelTasks(int count, const std::function<void(int index)>& body) {

@@ -258,6 +258,11 @@ bool InstanceLock::Acquire(const std::string& dataFolder, std::string& error) {
     std::string path = dataFolder + "/harrowline.lock";
     // Close-on-exec, so that a browser started from the game does not keep the lock after the game quits.
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        readOnly_ = true;
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) return true;
+    }
     if (fd < 0) {
         error = fmt::format("cannot open the lock file {}: {}", path, ErrnoText(errno));
         return false;
@@ -275,6 +280,7 @@ bool InstanceLock::Acquire(const std::string& dataFolder, std::string& error) {
 }
 
 void InstanceLock::Release() {
+    readOnly_ = false;
     if (fd_ < 0) return;
     close(fd_);
     fd_ = -1;

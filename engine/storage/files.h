@@ -55,13 +55,17 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False, with a message naming the folder, when another copy of the game holds it.
+    // False, with a message naming the folder, when another copy of the game holds it. A folder that cannot be
+    // written is no failure: an existing lock file is locked for reading, and where there is none the game goes
+    // on unlocked, since no copy can change anything there. ReadOnly() tells the caller to warn the player.
     bool Acquire(const std::string& dataFolder, std::string& error);
     void Release();
     bool Held() const { return fd_ >= 0; }
+    bool ReadOnly() const { return readOnly_; }
 
 private:
     int fd_ = -1;
+    bool readOnly_ = false;
 };
 
 }  // namespace harrow

@@ -133,6 +133,9 @@ std::string PreferenceStore::OpenFile(const std::string& path, bool& damaged) {
     }
     std::string error;
     if (!Load(error, damaged)) return error;
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        Log::Error(fmt::format("the preference store {} can only be read: changes will not be kept", path));
+    }
     return {};
 }
 

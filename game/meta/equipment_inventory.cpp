@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
+#include "game/meta/builtin_data.h"
 #include "game/meta/definitions.h"
 #include "game/meta/equipment_item.h"
 
@@ -43,6 +45,21 @@ bool EquipmentInventoryData::HasEvolvableItem() const {
         if (Item(i) && CanEvolve(*Item(i))) return true;
     }
     return false;
+}
+
+int EquipmentInventoryData::DropItemsWithoutRow() {
+    const std::shared_ptr<std::vector<ItemPtr>>& items = mItems->GetValues();
+    if (!items) return 0;
+    const int rows = static_cast<int>(BuiltinData::Instance().equipments.size());
+    size_t before = items->size();
+    std::erase_if(*items, [&](const ItemPtr& item) {
+        if (item && item->b >= 1 && item->b <= rows) return false;
+        Log::Error("The saved equipment list " + mItems->Key() + " holds item " + std::to_string(item ? item->id : 0) +
+                   " of row " + std::to_string(item ? item->b : 0) + ", which the equipment table lacks; dropped");
+        return true;
+    });
+    if (items->size() != before) mItems->MarkChange();
+    return static_cast<int>(before - items->size());
 }
 
 void EquipmentInventoryData::Sort(InvSort kind) {

@@ -70,6 +70,9 @@ public:
     bool CanEvolve(const EquipmentItem& item) const;
     bool HasEvolvableItem() const;
     void Sort(InvSort kind);
+    // Drops, each with a logged error naming the stored key, the items that name no row of the equipment table
+    // (a damaged save): they can be neither shown nor used, and every use of one would throw. The count dropped.
+    int DropItemsWithoutRow();
     // The owner's test of whether an item is equipped, for the sort orders.
     std::function<bool(const EquipmentItem&)> isEquipped;
 };

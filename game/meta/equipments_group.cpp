@@ -163,6 +163,7 @@ void EquipmentsGroup::RepairEquippedList() {
 
 void EquipmentsGroup::PostLoad() {
     DataGroup::PostLoad();
+    m_Inventory->DropItemsWithoutRow();
     RepairEquippedList();
     if (EquippedId(IDs::EQ_SLOT_WEAPON) > 0) return;
     for (int i = 0; i < m_Inventory->Count(); i++) {

@@ -168,5 +168,27 @@ TEST(Files, ASecondCopyOnTheSameDataFolderIsRefusedByName) {
     EXPECT_TRUE(second.Acquire(temp.Path(), error)) << error;
 }
 
+TEST(Files, AReadOnlyDataFolderIsUsableAndSaysSoButAHeldLockStillRefuses) {
+    TempFolder temp;
+    auto acquire = [&temp](bool expectReadOnly) {
+        return RunWithoutWriteAccess(temp.Path(), [&] {
+            InstanceLock lock;
+            std::string error;
+            if (!lock.Acquire(temp.Path(), error)) return error.find("already running") != std::string::npos ? 2 : 3;
+            return lock.ReadOnly() == expectReadOnly ? 0 : 4;
+        });
+    };
+    EXPECT_EQ(acquire(true), 0) << "no lock file yet";
+
+    InstanceLock writer;
+    std::string error;
+    ASSERT_TRUE(writer.Acquire(temp.Path(), error)) << error;
+    EXPECT_FALSE(writer.ReadOnly());
+    chmod((temp / "harrowline.lock").c_str(), 0644);
+    EXPECT_EQ(acquire(true), 2) << "the game that can write holds the lock";
+    writer.Release();
+    EXPECT_EQ(acquire(true), 0) << "the lock file is there, free";
+}
+
 }  // namespace
 }  // namespace harrow

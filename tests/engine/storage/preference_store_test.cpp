@@ -187,6 +187,30 @@ TEST(PreferenceStore, AnUnopenableFileFailsOpenAndSave) {
     EXPECT_TRUE(DamagedCopies(temp).empty());
 }
 
+TEST(PreferenceStore, AStoreInAReadOnlyFolderLoadsSaysSoAndLeavesTheFileAlone) {
+    TempFolder temp;
+    std::string path = temp / "prefs.db";
+    {
+        PreferenceStore store;
+        ASSERT_EQ(store.Open(path), "");
+        store.SetInt("level", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    chmod(path.c_str(), 0644);
+    std::string before = Slurp(path);
+    int result = RunWithoutWriteAccess(temp.Path(), [&] {
+        LogCapture log;
+        PreferenceStore store;
+        if (!store.Open(path).empty() || store.GetInt("level") != 7) return 1;
+        if (log.Errors().find(path) == std::string::npos) return 2;
+        store.SetInt("level", 8);
+        return store.Save() ? 3 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Slurp(path), before);
+    EXPECT_TRUE(DamagedCopies(temp).empty());
+}
+
 // Commits numbered states forever; each state writes several keys that must agree.
 [[noreturn]] void CommitStatesUntilKilled(const std::string& path) {
     Log::SetConsole(false);

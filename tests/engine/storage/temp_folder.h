@@ -1,8 +1,13 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of a test.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,5 +60,23 @@ private:
     bool wasConsole_;
     int id_ = 0;
 };
+
+// Runs `body` in a child process that cannot write in `folder` (and, when the tests run as root, as the user
+// nobody, since root writes anywhere); the folder must not hold files that only the owner may read. The result is
+// the child's exit code: `body`'s return value, or 100 when the child could not give up its rights.
+inline int RunWithoutWriteAccess(const std::string& folder, const std::function<int()>& body) {
+    chmod(folder.c_str(), 0555);
+    pid_t child = fork();
+    if (child == 0) {
+        Log::SetConsole(false);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(folder.c_str(), 0700);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace harrow
