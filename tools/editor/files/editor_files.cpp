@@ -47,6 +47,9 @@ std::shared_ptr<T> LoadRecord(EditorFileKind kind, int id, std::string& error) {
     if (path.empty() || !FileExists(path)) return nullptr;
     std::string text;
     if (!ReadTextFile(path, text, error)) return nullptr;
+    // Worlds and path grids are logged as read, so a designer can see what the editor took in.
+    if (kind == EditorFileKind::World) Log::Message("Load world : " + text);
+    if (kind == EditorFileKind::PathGrid) Log::Message(text);
     auto record = std::make_shared<T>();
     JsonError parse;
     if (!JsonRead(text, *record, &parse, path)) {
