@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -36,6 +39,15 @@ struct Application::State {
     std::unique_ptr<RenderDevice> device;
     InstanceLock lock;
     int pollHook = 0;
+    int loadedHandler = 0;
+    // A scene switch is timed from the start of the frame that asked for it (a door, a button) to the end of the
+    // new scene's second frame: set-up routines wait a frame for every object's Start (the battle places its
+    // stage then), so that is when the new scene stands complete on the screen.
+    std::chrono::steady_clock::time_point frameStart;
+    bool inFrame = false;
+    std::optional<std::chrono::steady_clock::time_point> switchStart;
+    std::string switchScene;
+    int switchFrames = 0;
 };
 
 Application::Application() : state_(std::make_unique<State>()) {}
@@ -150,13 +162,30 @@ bool Application::Start(const AppSetup& setup) {
     auto load = Scenes::Load(scene);
     Scenes::ProcessLoads();
     if (load->failed) return false;
+    State* state = state_.get();
+    state_->loadedHandler = Scenes::Loaded().Add([state](const Scene& loaded) {
+        if (!state->inFrame) return;
+        state->switchStart = state->frameStart;
+        state->switchScene = loaded.Name();
+        state->switchFrames = 0;
+    });
     started_ = true;
     return true;
 }
 
 void Application::Frame(float seconds) {
+    state_->frameStart = std::chrono::steady_clock::now();
+    state_->inFrame = true;
     Loop::RunFrame(seconds);
+    state_->inFrame = false;
     if (!headless_ && state_->device) state_->device->Present();
+    // The frame that loaded the scene counts, then the scene's own first two.
+    if (state_->switchStart && ++state_->switchFrames == 3) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                        *state_->switchStart);
+        Log::Message("scene " + state_->switchScene + " shown " + IntText(ms.count()) + " ms after it was asked for");
+        state_->switchStart.reset();
+    }
 }
 
 void Application::Draw() {
@@ -174,6 +203,8 @@ void Application::Shutdown() {
     Preferences::Get().Save();
     AudioDevice::Close();
     WebRequests::CancelAll();
+    if (state_->loadedHandler) Scenes::Loaded().Remove(state_->loadedHandler);
+    state_->loadedHandler = 0;
     if (state_->pollHook) Loop::RemoveHook(state_->pollHook);
     state_->pollHook = 0;
     Graphics::Uninstall();

@@ -1,17 +1,22 @@
 // The program: parses the options, starts the game in a window and runs frames until it is closed,
-// interrupted or terminated. Minimising pauses the game; restoring resumes it.
+// interrupted or terminated. Minimising pauses the game and its frames, and the program sleeps until the window
+// comes back; restoring resumes it. The time from the process's start to its first shown frame is logged.
 #include <csignal>
-#include <cstdio>
+#include <cstdint>
 
 #include "app/application.h"
 #include "app/frame_clock.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/input/sdl_input.h"
 #include "engine/input/window_events.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/loop.h"
 
 namespace {
+
+// A minimised window still wakes this often, so that a signal to stop is seen.
+constexpr int kMinimizedWaitMs = 250;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -35,12 +40,24 @@ int main(int argc, char** argv) {
 
     harrow::SdlInput input(app.Device().NativeWindow());
     harrow::FrameClock clock;
+    bool minimized = false;
+    bool shown = false;
     while (!stopRequested && !harrow::Loop::QuitRequested()) {
-        harrow::WindowEvents events = harrow::PumpWindowEvents(input);
+        harrow::WindowEvents events = harrow::PumpWindowEvents(input, minimized ? kMinimizedWaitMs : 0);
         if (events.quit) break;
-        if (events.minimized) harrow::Loop::SetPaused(*events.minimized);
+        if (events.minimized && *events.minimized != minimized) {
+            minimized = *events.minimized;
+            harrow::Loop::SetPaused(minimized);
+            if (!minimized) clock.Restart();
+        }
         if (events.focused) harrow::Loop::SetFocus(*events.focused);
+        if (minimized) continue;
         app.Frame(clock.Tick());
+        if (!shown) {
+            shown = true;
+            auto ms = static_cast<int64_t>(harrow::SecondsSinceProcessStart() * 1000.0);
+            harrow::Log::Message("first frame shown " + harrow::IntText(ms) + " ms after start");
+        }
     }
     app.Shutdown();
     return 0;

@@ -1,6 +1,8 @@
 #include "engine/assets/object_file.h"
 
+#include <map>
 #include <set>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/data_asset.h"
@@ -45,6 +47,8 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    // Lets slow kinds (pictures) read every resource this file names at once, before the references resolve.
+    void PrepareResources() const;
     void Fail(const std::string& where, const std::string& message) {
         if (!failed_) Log::Error(source_ + ": " + (where.empty() ? "" : where + ": ") + message);
         failed_ = true;
@@ -224,7 +228,16 @@ SceneObject* ObjectFileReader::ReadObject(const JsonValue& v, Transform* parent,
     return object;
 }
 
+void ObjectFileReader::PrepareResources() const {
+    std::map<std::type_index, std::vector<std::string>> byKind;
+    for (const PendingRef& p : refs_.pending) {
+        if (!p.path.empty() && p.path.front() == '@') byKind[*p.type].push_back(p.path.substr(1));
+    }
+    for (const auto& [kind, paths] : byKind) Resources::Prepare(kind, paths);
+}
+
 bool ObjectFileReader::ResolveRefs(const std::vector<SceneObject*>& roots, bool sceneRoots) {
+    PrepareResources();
     for (const PendingRef& p : refs_.pending) {
         Ref<Object> target;
         std::string path = p.path;

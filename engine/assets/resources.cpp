@@ -20,6 +20,7 @@ struct ResourceState {
     fs::path root;
     fs::path generated;
     std::unordered_map<std::type_index, Resources::Loader> loaders;
+    std::unordered_map<std::type_index, Resources::Preparer> preparers;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
 };
 
@@ -137,6 +138,25 @@ std::vector<std::string> Resources::List(std::string_view folder, std::initializ
 
 void Resources::RegisterLoader(std::type_index kind, Loader loader) {
     State().loaders[kind] = std::move(loader);
+}
+
+void Resources::RegisterPreparer(std::type_index kind, Preparer preparer) {
+    if (preparer) {
+        State().preparers[kind] = std::move(preparer);
+    } else {
+        State().preparers.erase(kind);
+    }
+}
+
+void Resources::Prepare(std::type_index kind, const std::vector<std::string>& paths) {
+    ResourceState& state = State();
+    auto preparer = state.preparers.find(kind);
+    if (preparer == state.preparers.end()) return;
+    std::vector<std::string> missing;
+    for (const std::string& path : paths) {
+        if (!state.cache.count({kind, path})) missing.push_back(path);
+    }
+    if (!missing.empty()) preparer->second(missing);
 }
 
 bool Resources::HasLoader(std::type_index kind) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -47,6 +48,13 @@ public:
     static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions);
 
     static void RegisterLoader(std::type_index kind, Loader loader);
+    // A kind whose loading is slow may also read many files at once ahead of their loads (in parallel), so that
+    // the loads that follow, in their own order, only finish the work.
+    using Preparer = std::function<void(const std::vector<std::string>& paths)>;
+    static void RegisterPreparer(std::type_index kind, Preparer preparer);
+    // Hands the paths of this kind that are not loaded yet to its preparer, if it has one; each is loaded later
+    // with LoadAs as usual.
+    static void Prepare(std::type_index kind, const std::vector<std::string>& paths);
     static bool HasLoader(std::type_index kind);
     // The whole file; false, logged, when it cannot be read.
     static bool ReadFile(const std::filesystem::path& file, std::string& out);

@@ -60,4 +60,20 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
     });
 }
 
+void ParallelTasks(int count, const std::function<void(int index)>& body) {
+    Pool& pool = ThePool();
+    if (count <= 1 || !pool.arena) {
+        for (int i = 0; i < count; i++) body(i);
+        return;
+    }
+    pool.arena->execute([&] {
+        tbb::parallel_for(
+            tbb::blocked_range<int>(0, count, 1),
+            [&](const tbb::blocked_range<int>& r) {
+                for (int i = r.begin(); i < r.end(); i++) body(i);
+            },
+            tbb::simple_partitioner());
+    });
+}
+
 }  // namespace harrow

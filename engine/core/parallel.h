@@ -17,5 +17,9 @@ public:
 };
 
 void ParallelFor(int count, int batchSize, const std::function<void(int begin, int end)>& body);
+// Runs count slow, independent tasks (reading files, rasterising pictures), handing even two to the workers, which
+// ParallelFor would keep on the caller. On one worker they run in order on the calling thread; an exception from a
+// task is rethrown on the caller.
+void ParallelTasks(int count, const std::function<void(int index)>& body);
 
 }  // namespace harrow

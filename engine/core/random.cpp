@@ -11,7 +11,6 @@ namespace {
 constexpr uint32_t kSeedMultiplier = 1812433253u;
 constexpr uint32_t kValueMask = 0x7FFFFF;
 constexpr float kValueScale = 1.0f / 8388607.0f;
-constexpr float kSmallestRadius = 1e-4f;
 
 }  // namespace
 
@@ -57,22 +56,6 @@ float RandomGenerator::Range(float min, float max) {
     return min * (1.0f - t) + max * t;
 }
 
-Vector2 RandomGenerator::InsideUnitCircle() {
-    // Rejection keeps to exact float operations, so every machine draws the same points.
-    while (true) {
-        Vector2 p{Value() * 2.0f - 1.0f, Value() * 2.0f - 1.0f};
-        if (p.SqrLength() <= 1.0f) return p;
-    }
-}
-
-Vector2 RandomGenerator::OnUnitCircle() {
-    while (true) {
-        Vector2 p = InsideUnitCircle();
-        float length = std::sqrt(p.SqrLength());
-        if (length >= kSmallestRadius) return {p.x / length, p.y / length};
-    }
-}
-
 RandomGenerator& Random::Shared() {
     // Seeded from the wall clock, so that runs differ unless a seed is set.
     static RandomGenerator shared(static_cast<int>(Clocks::Get().WallMicrosUtc()));
@@ -96,12 +79,6 @@ float Random::Range(float min, float max) {
 }
 float Random::Value() {
     return Shared().Value();
-}
-Vector2 Random::InsideUnitCircle() {
-    return Shared().InsideUnitCircle();
-}
-Vector2 Random::OnUnitCircle() {
-    return Shared().OnUnitCircle();
 }
 
 }  // namespace harrow

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/core/fields.h"
-#include "engine/math/vector.h"
 
 namespace harrow {
 
@@ -37,10 +36,6 @@ public:
     float Range(float min, float max);
     // [0, 1], both ends reachable.
     float Value();
-    // A point of the unit disc, uniform by area.
-    Vector2 InsideUnitCircle();
-    // A point of the unit circle, uniform by angle.
-    Vector2 OnUnitCircle();
 
 private:
     RandomState state_;
@@ -54,8 +49,6 @@ public:
     static int Range(int min, int max);
     static float Range(float min, float max);
     static float Value();
-    static Vector2 InsideUnitCircle();
-    static Vector2 OnUnitCircle();
     // The shared stream itself, for code that takes a generator.
     static RandomGenerator& Shared();
 };

@@ -6,10 +6,12 @@
 
 namespace harrow {
 
-WindowEvents PumpWindowEvents(SdlInput& input) {
+WindowEvents PumpWindowEvents(SdlInput& input, int waitMilliseconds) {
     WindowEvents events;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    bool waited = waitMilliseconds > 0 && SDL_WaitEventTimeout(&e, waitMilliseconds) != 0;
+    while (waited || SDL_PollEvent(&e)) {
+        waited = false;
         if (e.type == SDL_QUIT) {
             events.quit = true;
             continue;

@@ -14,6 +14,7 @@ struct WindowEvents {
     std::optional<bool> focused;
 };
 
-WindowEvents PumpWindowEvents(SdlInput& input);
+// With waitMilliseconds, sleeps until the first event comes or the time is up, for a loop that has nothing to draw.
+WindowEvents PumpWindowEvents(SdlInput& input, int waitMilliseconds = 0);
 
 }  // namespace harrow

@@ -43,6 +43,9 @@ std::string Problem(const MailMessage& m) {
     if (m.port < 1 || m.port > 65535) return fmt::format("the mail port {} is out of range", m.port);
     if (!IsAddress(m.from)) return fmt::format("the sender \"{}\" is not a mail address", m.from);
     if (!IsAddress(m.to)) return fmt::format("the recipient \"{}\" is not a mail address", m.to);
+    for (const std::string& copy : m.cc) {
+        if (!IsAddress(copy)) return fmt::format("the copy recipient \"{}\" is not a mail address", copy);
+    }
     if (HasLineBreak(m.subject)) return "the subject holds a line break";
     if (HasLineBreak(m.user) || HasLineBreak(m.password)) return "the mail login holds a line break";
     return {};
@@ -94,11 +97,18 @@ std::string WithCrlf(const std::string& body) {
     return out;
 }
 
+std::string CcLine(const std::vector<std::string>& copies) {
+    if (copies.empty()) return {};
+    std::string line = "Cc: ";
+    for (size_t i = 0; i < copies.size(); i++) line += (i ? ", <" : "<") + copies[i] + ">";
+    return line + "\r\n";
+}
+
 std::string Payload(const MailMessage& m) {
     return fmt::format(
-        "Date: {}\r\nFrom: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nMIME-Version: 1.0\r\n"
+        "Date: {}\r\nFrom: <{}>\r\nTo: <{}>\r\n{}Subject: {}\r\nMIME-Version: 1.0\r\n"
         "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n{}",
-        MailDate(), m.from, m.to, HeaderText(m.subject), WithCrlf(m.body));
+        MailDate(), m.from, m.to, CcLine(m.cc), HeaderText(m.subject), WithCrlf(m.body));
 }
 
 void Wipe(std::string& secret) {
@@ -134,7 +144,9 @@ std::string MailSender::Start(MailMessage& m) {
     easy_ = easy;
     payload_ = Payload(m);
     errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
-    recipients_ = curl_slist_append(nullptr, fmt::format("<{}>", m.to).c_str());
+    curl_slist* recipients = curl_slist_append(nullptr, fmt::format("<{}>", m.to).c_str());
+    for (const std::string& copy : m.cc) recipients = curl_slist_append(recipients, fmt::format("<{}>", copy).c_str());
+    recipients_ = recipients;
     std::string scheme = m.port == kImplicitTlsPort ? "smtps" : "smtp";
     std::string url = fmt::format("{}://{}:{}", scheme, m.host, m.port);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace harrow {
 
@@ -16,6 +17,8 @@ struct MailMessage {
     std::string password;
     std::string from;
     std::string to;
+    // Copies: each gets the mail too, and every recipient sees them in the Cc line.
+    std::vector<std::string> cc;
     std::string subject;
     std::string body;
 };

@@ -14,7 +14,6 @@
 namespace harrow {
 namespace {
 
-constexpr int kGlyphPadding = 2;
 constexpr char32_t kReplacement = 0xFFFD;
 
 int RoundToInt(float v) {
@@ -48,8 +47,24 @@ struct Font::Handles {
     }
 };
 
-Font::Font(RenderDevice& device, const std::string& path, float referenceSize, float scale)
-    : device_(device), path_(path), size_(referenceSize), scale_(scale), handles_(std::make_unique<Handles>()) {
+GlyphPages::Place GlyphPages::Add(const PixelImage& ink) {
+    int w = ink.Width() + 2 * kPadding;
+    int h = ink.Height() + 2 * kPadding;
+    std::optional<Vector2Int> at;
+    if (!packers_.empty()) at = packers_.back().Insert(w, h);
+    if (!at) {
+        int side = std::max({kPageSize, w, h});
+        pages_.push_back(device_.CreateTexture(PixelImage(side, side), "glyphs #" + std::to_string(pages_.size())));
+        packers_.emplace_back(side, side);
+        at = packers_.back().Insert(w, h);
+    }
+    Place place{pages_.back().get(), at->x + kPadding, at->y + kPadding};
+    pages_.back()->Update(place.x, place.y, ink);
+    return place;
+}
+
+Font::Font(GlyphPages& pages, const std::string& path, float referenceSize, float scale)
+    : pages_(pages), path_(path), size_(referenceSize), scale_(scale), handles_(std::make_unique<Handles>()) {
     int pixels = std::max(1, RoundToInt(referenceSize * scale));
     handles_->plain = TTF_OpenFont(path.c_str(), pixels);
     if (!handles_->plain) throw RenderError("cannot open font " + path + ": " + TTF_GetError());
@@ -115,28 +130,14 @@ Glyph Font::Rasterise(char32_t codepoint, int outlinePixels) {
 }
 
 Glyph Font::Pack(const PixelImage& ink, float left, float top, float advance) {
-    int w = ink.Width() + 2 * kGlyphPadding;
-    int h = ink.Height() + 2 * kGlyphPadding;
-    std::optional<Vector2Int> at;
-    if (!packers_.empty()) at = packers_.back().Insert(w, h);
-    if (!at) {
-        int side = std::max({kPageSize, w, h});
-        std::string name = path_ + " " + std::to_string(size_) + " #" + std::to_string(pages_.size());
-        pages_.push_back(device_.CreateTexture(PixelImage(side, side), name));
-        packers_.emplace_back(side, side);
-        at = packers_.back().Insert(w, h);
-    }
-    const Texture& page = *pages_.back();
-    int x = at->x + kGlyphPadding;
-    int y = at->y + kGlyphPadding;
-    pages_.back()->Update(x, y, ink);
-    auto pw = static_cast<float>(page.Width());
-    auto ph = static_cast<float>(page.Height());
-    return Glyph{&page,
-                 x / pw,
-                 y / ph,
-                 (x + ink.Width()) / pw,
-                 (y + ink.Height()) / ph,
+    GlyphPages::Place at = pages_.Add(ink);
+    auto pw = static_cast<float>(at.page->Width());
+    auto ph = static_cast<float>(at.page->Height());
+    return Glyph{at.page,
+                 at.x / pw,
+                 at.y / ph,
+                 (at.x + ink.Width()) / pw,
+                 (at.y + ink.Height()) / ph,
                  left,
                  top,
                  static_cast<float>(ink.Width()) / scale_,
@@ -145,7 +146,7 @@ Glyph Font::Pack(const PixelImage& ink, float left, float top, float advance) {
 }
 
 FontLibrary::FontLibrary(RenderDevice& device, std::vector<std::string> folders)
-    : device_(device), folders_(std::move(folders)), scale_(device.DisplayScale()) {
+    : folders_(std::move(folders)), scale_(device.DisplayScale()), pages_(device) {
     if (TTF_Init() != 0) throw RenderError(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 
@@ -175,7 +176,7 @@ Font& FontLibrary::Get(std::string_view fileName, float referenceSize) {
     auto key = std::make_pair(std::string(fileName), quarters);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return *found->second;
-    auto font = std::make_unique<Font>(device_, FindFile(fileName), static_cast<float>(quarters) / 4.0f, scale_);
+    auto font = std::make_unique<Font>(pages_, FindFile(fileName), static_cast<float>(quarters) / 4.0f, scale_);
     return *fonts_.emplace(std::move(key), std::move(font)).first->second;
 }
 

@@ -1,6 +1,8 @@
 // Fonts and their glyph atlases. A FontLibrary (owned by the application beside the RenderDevice, which it must not
 // outlive) finds font files in the game's font folder or the system's, and hands out one Font a file and size.
-// A Font rasterises each glyph on first use, plain or with an outline, into glyph pages that it owns. Sizes are in
+// A Font rasterises each glyph on first use, plain or with an outline, into glyph pages that all fonts of the library
+// share, so that text of every face and size draws from one texture and a size used for a few words costs no page of
+// its own. Sizes are in
 // reference pixels; glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
 #pragma once
 
@@ -35,10 +37,32 @@ struct Glyph {
     float advance = 0.0f;
 };
 
+// The glyph pages shared by the fonts of a library, filled by the skyline rule, a fresh page when one is full.
+class GlyphPages {
+public:
+    explicit GlyphPages(RenderDevice& device) : device_(device) {}
+    struct Place {
+        const Texture* page;
+        int x;
+        int y;
+    };
+    // Copies the image onto a page, padding around it; returns where its top-left pixel lies.
+    Place Add(const PixelImage& ink);
+    size_t PageCount() const { return pages_.size(); }
+
+private:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kPadding = 2;
+
+    RenderDevice& device_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<AtlasPacker> packers_;
+};
+
 class Font {
 public:
-    // Throws RenderError naming the file when it cannot be opened.
-    Font(RenderDevice& device, const std::string& path, float referenceSize, float scale);
+    // Throws RenderError naming the file when it cannot be opened. The pages must outlive the font.
+    Font(GlyphPages& pages, const std::string& path, float referenceSize, float scale);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -54,18 +78,15 @@ public:
     // outline is in reference pixels; 0 is the plain glyph. The reference stays valid while the font lives.
     const Glyph& GetGlyph(char32_t codepoint, float outline = 0.0f);
     float Kerning(char32_t previous, char32_t codepoint) const;
-    // Glyph pages made so far, for tests and statistics.
-    size_t PageCount() const { return pages_.size(); }
 
 private:
     struct Handles;
-    static constexpr int kPageSize = 1024;
 
     int OutlinePixels(float outline) const;
     Glyph Rasterise(char32_t codepoint, int outlinePixels);
     Glyph Pack(const PixelImage& ink, float left, float top, float advance);
 
-    RenderDevice& device_;
+    GlyphPages& pages_;
     std::string path_;
     float size_;
     float scale_;
@@ -74,8 +95,6 @@ private:
     float lineHeight_ = 0.0f;
     std::unique_ptr<Handles> handles_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    std::vector<std::unique_ptr<Texture>> pages_;
-    std::vector<AtlasPacker> packers_;
 };
 
 class FontLibrary {
@@ -93,11 +112,13 @@ public:
     // The same Font for the same file and size; sizes are rounded to a quarter pixel.
     Font& Get(std::string_view fileName, float referenceSize);
     float Scale() const { return scale_; }
+    // Glyph pages made so far, for tests and statistics.
+    size_t PageCount() const { return pages_.PageCount(); }
 
 private:
-    RenderDevice& device_;
     std::vector<std::string> folders_;
     float scale_;
+    GlyphPages pages_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> fonts_;
 };
 

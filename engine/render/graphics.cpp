@@ -87,6 +87,9 @@ void Graphics::Install(RenderDevice& device, bool drawEveryFrame) {
         // The store owns the sprite; the cache only points at it.
         return sprite ? std::shared_ptr<Object>(std::shared_ptr<Object>{}, sprite) : nullptr;
     });
+    Resources::RegisterPreparer(typeid(Sprite), [](const std::vector<std::string>& paths) {
+        if (State().sprites) State().sprites->Prepare(paths);
+    });
     if (drawEveryFrame && s.hook == 0) s.hook = Loop::AddHook(LoopPhase::Draw, [] { DrawFrame(); });
 }
 
@@ -95,6 +98,7 @@ void Graphics::Uninstall() {
     if (s.hook) Loop::RemoveHook(s.hook);
     s.hook = 0;
     Resources::UnloadAll();
+    Resources::RegisterPreparer(typeid(Sprite), nullptr);
     s.sprites.reset();
     s.fonts.reset();
     s.device = nullptr;

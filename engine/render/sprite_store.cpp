@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/resources.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_error.h"
 #include "engine/render/svg_rasterizer.h"
@@ -85,42 +88,76 @@ Sprite* SpriteStore::Add(std::string name, const PixelImage& image, SpriteSettin
     return Pack(std::move(name), image, settings);
 }
 
-Sprite* SpriteStore::Load(std::string_view path) {
+// Reads and rasterises one picture without touching the store, the log or the device, so that many may run at
+// once on worker threads.
+SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
+    Raster out;
     auto file = Resources::FindFile(path, {".svg", ".png"});
-    if (file.empty()) return nullptr;
+    if (file.empty()) return out;
+    out.found = true;
     SpriteFileSettings fileSettings;
     if (auto sidecar = Resources::FindFile(path, {".sprite.json"}); !sidecar.empty()) {
         std::string text;
         JsonError error;
-        if (Resources::ReadFile(sidecar, text) && !JsonRead(text, fileSettings, &error, sidecar.string())) {
-            Log::Error(error.ToString());
+        std::ifstream in(sidecar, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            out.errors.push_back("cannot read " + sidecar.string());
+        } else if (!JsonRead(text, fileSettings, &error, sidecar.string())) {
+            out.errors.push_back(error.ToString());
         }
     }
-    float scale = device_.DisplayScale();
     try {
-        PixelImage image;
         if (file.extension() == ".svg") {
             if (fileSettings.width > 0.0f || fileSettings.height > 0.0f) {
-                image =
+                out.image =
                     SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(fileSettings.width * scale)),
                                              static_cast<int>(std::lround(fileSettings.height * scale)));
             } else {
-                image = SvgRasterizer::RasterizeAtScale(file.string(), scale);
+                out.image = SvgRasterizer::RasterizeAtScale(file.string(), scale);
             }
         } else {
-            image = PixelImage::LoadPng(file.string());
+            out.image = PixelImage::LoadPng(file.string());
             scale = 1.0f;
         }
-        SpriteSettings settings;
-        settings.pivot = fileSettings.pivot;
-        settings.pixelsPerUnit = fileSettings.pixelsPerUnit > 0.0f ? fileSettings.pixelsPerUnit : 100.0f;
-        settings.border = {fileSettings.border.x, fileSettings.border.y, fileSettings.border.z, fileSettings.border.w};
-        settings.rasterScale = scale;
-        return Pack(std::string(path), image, settings);
     } catch (const RenderError& e) {
-        Log::Error(std::string("cannot draw ") + file.string() + ": " + e.what());
-        return nullptr;
+        out.errors.push_back(std::string("cannot draw ") + file.string() + ": " + e.what());
+        out.image = PixelImage();
+        return out;
     }
+    out.drawn = true;
+    out.settings.pivot = fileSettings.pivot;
+    out.settings.pixelsPerUnit = fileSettings.pixelsPerUnit > 0.0f ? fileSettings.pixelsPerUnit : 100.0f;
+    out.settings.border = {fileSettings.border.x, fileSettings.border.y, fileSettings.border.z, fileSettings.border.w};
+    out.settings.rasterScale = scale;
+    return out;
+}
+
+void SpriteStore::Prepare(const std::vector<std::string>& paths) {
+    std::vector<std::string> fresh;
+    for (const std::string& path : paths) {
+        if (!prepared_.count(path) && std::find(fresh.begin(), fresh.end(), path) == fresh.end()) {
+            fresh.push_back(path);
+        }
+    }
+    float scale = device_.DisplayScale();
+    std::vector<Raster> rasters(fresh.size());
+    ParallelTasks(static_cast<int>(fresh.size()),
+                  [&](int i) { rasters[static_cast<size_t>(i)] = Rasterise(fresh[static_cast<size_t>(i)], scale); });
+    for (size_t i = 0; i < fresh.size(); ++i) prepared_.emplace(std::move(fresh[i]), std::move(rasters[i]));
+}
+
+Sprite* SpriteStore::Load(std::string_view path) {
+    Raster raster;
+    if (auto ready = prepared_.find(std::string(path)); ready != prepared_.end()) {
+        raster = std::move(ready->second);
+        prepared_.erase(ready);
+    } else {
+        raster = Rasterise(path, device_.DisplayScale());
+    }
+    for (const std::string& error : raster.errors) Log::Error(error);
+    if (!raster.drawn) return nullptr;
+    return Pack(std::string(path), raster.image, raster.settings);
 }
 
 }  // namespace harrow

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -34,17 +35,29 @@ public:
 
     // The sprite of a resource path; nullptr, logged, when the file is missing or unreadable.
     Sprite* Load(std::string_view path);
+    // Rasterises these pictures at once on the workers; each is packed by its own Load later, so the atlas
+    // comes out as it would without this.
+    void Prepare(const std::vector<std::string>& paths);
     // A sprite from pixels made by code (tests, generated art).
     Sprite* Add(std::string name, const PixelImage& image, SpriteSettings settings);
     size_t PageCount() const { return pages_.size(); }
 
 private:
     struct Page;
+    struct Raster {
+        bool found = false;
+        bool drawn = false;
+        PixelImage image;
+        SpriteSettings settings;
+        std::vector<std::string> errors;
+    };
+    static Raster Rasterise(std::string_view path, float scale);
     Sprite* Pack(std::string name, const PixelImage& image, SpriteSettings settings);
 
     RenderDevice& device_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::unordered_map<std::string, Raster> prepared_;
 };
 
 }  // namespace harrow

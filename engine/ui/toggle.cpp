@@ -16,13 +16,15 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 
 void Toggle::SetIsOn(bool value) {
     if (value == isOn) return;
-    if (ToggleGroup* g = group.TryGet(); g && value) g->TurnOthersOff(*this);
+    if (ToggleGroup* g = group.TryGet(); g && value) g->TurnOthersOff(*this, true);
     isOn = value;
     ShowState();
     Notify();
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {
+    // The group still keeps one toggle on: a tab set from code leaves no other tab lit and unpressable.
+    if (ToggleGroup* g = group.TryGet(); g && value) g->TurnOthersOff(*this, false);
     isOn = value;
     ShowState();
 }
@@ -79,14 +81,14 @@ Toggle* ToggleGroup::FirstOn() const {
     return nullptr;
 }
 
-void ToggleGroup::TurnOthersOff(const Toggle& on) {
+void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
     std::vector<Ref<Toggle>> snapshot = toggles_;
     for (const Ref<Toggle>& r : snapshot) {
         Toggle* t = r.TryGet();
         if (!t || t == &on || !t->isOn) continue;
         t->isOn = false;
         t->ShowState();
-        t->Notify();
+        if (notify) t->Notify();
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
-    // Changes the state and its look without notifying anyone.
+    // Changes the state and its look without notifying anyone; turned on, the rest of its group turns off.
     void SetIsOnWithoutNotify(bool value);
     void Flip() { SetIsOn(!isOn); }
     void SetGroup(ToggleGroup* value);
@@ -60,8 +60,8 @@ private:
     friend class Toggle;
     void Register(Toggle& t);
     void Unregister(Toggle& t);
-    // Turns the others off, notifying each, before `on` is turned on.
-    void TurnOthersOff(const Toggle& on);
+    // Turns the others off, notifying each when asked, before `on` is turned on.
+    void TurnOthersOff(const Toggle& on, bool notify);
 
     std::vector<Ref<Toggle>> toggles_;
 };

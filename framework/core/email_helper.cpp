@@ -76,11 +76,11 @@ std::string EmailHelper::CreateEmailReportContent(std::string_view pMessage, std
     return body;
 }
 
-std::vector<std::shared_ptr<MailSender>> EmailHelper::SendEmailBySMTP(std::string_view pSubject, std::string_view pBody,
-                                                                      std::string_view pEmailTo,
-                                                                      const std::vector<std::string>& pCCTo,
-                                                                      std::string_view pTemplateEmail,
-                                                                      std::string_view pTemplatePassword) {
+std::shared_ptr<MailSender> EmailHelper::SendEmailBySMTP(std::string_view pSubject, std::string_view pBody,
+                                                         std::string_view pEmailTo,
+                                                         const std::vector<std::string>& pCCTo,
+                                                         std::string_view pTemplateEmail,
+                                                         std::string_view pTemplatePassword) {
     const FrameworkSettings& settings = FrameworkSettings::Get();
     MailMessage message;
     message.host = settings.mailHost;
@@ -89,14 +89,10 @@ std::vector<std::shared_ptr<MailSender>> EmailHelper::SendEmailBySMTP(std::strin
     message.password = std::string(pTemplatePassword);
     message.from = std::string(pTemplateEmail);
     message.to = std::string(pEmailTo);
+    message.cc = pCCTo;
     message.subject = std::string(pSubject);
     message.body = std::string(pBody);
-    std::vector<std::shared_ptr<MailSender>> senders{MailSender::Send(message)};
-    for (const std::string& cc : pCCTo) {
-        message.to = cc;
-        senders.push_back(MailSender::Send(message));
-    }
-    return senders;
+    return MailSender::Send(std::move(message));
 }
 
 }  // namespace harrow

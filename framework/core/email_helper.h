@@ -27,14 +27,12 @@ public:
     static std::string CreateEmailFeedbackSubject();
     static std::string CreateEmailReportContent(std::string_view pMessage, std::string_view pUserId);
     // Sends through FrameworkSettings' mail host with TLS and the certificate checked, logging in as
-    // pTemplateEmail; the password goes to the transfer only. The net layer sends to one recipient a mail, so each
-    // copy is a mail of its own: the first sender is the main one. Each is polled by the net layer; its Error
-    // tells why a mail was not sent.
-    static std::vector<std::shared_ptr<MailSender>> SendEmailBySMTP(std::string_view pSubject, std::string_view pBody,
-                                                                    std::string_view pEmailTo,
-                                                                    const std::vector<std::string>& pCCTo,
-                                                                    std::string_view pTemplateEmail,
-                                                                    std::string_view pTemplatePassword);
+    // pTemplateEmail; the password goes to the transfer only. One mail, the copies in its Cc line. The sender is
+    // polled by the net layer; its Error tells why the mail was not sent.
+    static std::shared_ptr<MailSender> SendEmailBySMTP(std::string_view pSubject, std::string_view pBody,
+                                                       std::string_view pEmailTo, const std::vector<std::string>& pCCTo,
+                                                       std::string_view pTemplateEmail,
+                                                       std::string_view pTemplatePassword);
 };
 
 }  // namespace harrow

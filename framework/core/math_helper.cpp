@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/quaternion.h"
+#include "engine/math/random_circle.h"
 
 namespace harrow {
 namespace {
@@ -115,12 +116,12 @@ bool MathHelper::InsideAngle(float angle, float minAngle, float maxAngle) {
 }
 
 Vector3 MathHelper::RandomPointOnCircleEdge_XZ(Vector3 centre, float radius) {
-    Vector2 p = Random::InsideUnitCircle().Normalized() * radius;
+    Vector2 p = RandomCircle::Inside().Normalized() * radius;
     return {centre.x + p.x, centre.y, centre.z + p.y};
 }
 
 Vector2 MathHelper::RandomPointOnCircleEdge_XY(Vector2 centre, float radius) {
-    return centre + Random::InsideUnitCircle().Normalized() * radius;
+    return centre + RandomCircle::Inside().Normalized() * radius;
 }
 
 float MathHelper::Dot(const Transform& root, const Transform& target) {

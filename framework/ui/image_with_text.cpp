@@ -1,6 +1,7 @@
 #include "framework/ui/image_with_text.h"
 
 #include "engine/scene/scene_object.h"
+#include "framework/core/component_extension.h"
 
 namespace harrow {
 
@@ -28,15 +29,15 @@ void ImageWithText::SetSprite(Sprite* value) {
     Image* img = image();
     if (!img) return;
     img->SetSprite(value);
+    // Without a fixed width or height the layout keeps the size it gave the image.
     if (!mAutoReize || !value) return;
-    img->SetNativeSize();
-    const Vector2 native = img->Rect().Size();
+    const Vector2 native = ComponentExtension::NativeSize(*value);
     if (mFixedSize.x > 0.0f && mFixedSize.y > 0.0f) {
-        img->Rect().SetSize({std::min(native.x, mFixedSize.x), std::min(native.y, mFixedSize.y)});
+        ComponentExtension::SetNativeSize(*img, mFixedSize);
     } else if (mFixedSize.x > 0.0f && native.x > 0.0f) {
-        img->Rect().SetSize({mFixedSize.x, native.y * mFixedSize.x / native.x});
+        ComponentExtension::SketchByWidth(*img, mFixedSize.x, false);
     } else if (mFixedSize.y > 0.0f && native.y > 0.0f) {
-        img->Rect().SetSize({native.x * mFixedSize.y / native.y, mFixedSize.y});
+        img->Rect().SetSizeDelta({native.x * mFixedSize.y / native.y, mFixedSize.y});
     }
 }
 

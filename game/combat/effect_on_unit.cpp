@@ -63,7 +63,12 @@ void EffectOnUnit::EventActive(int indexEvent) {
 
 void EffectPWBuff::SetInfo(int pIdPW) {
     idPW = pIdPW;
-    if (idPW == kIdFear && sprite && iconFear) sprite->sprite = iconFear;
+    if (!sprite) return;
+    if (!hasTemplateSprite) {
+        templateSprite = sprite->sprite;
+        hasTemplateSprite = true;
+    }
+    sprite->sprite = idPW == kIdFear && iconFear ? iconFear : templateSprite;
 }
 
 void EffectPWBuff::Hide() {

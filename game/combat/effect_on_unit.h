@@ -60,6 +60,12 @@ public:
     Ref<Sprite> iconFear;
     Ref<SpriteRenderer> sprite;
     int idPW = 0;
+
+private:
+    // The template's own picture, taken at the first use: a pooled icon that showed fear shows it again
+    // for any other power-up.
+    Ref<Sprite> templateSprite;
+    bool hasTemplateSprite = false;
 };
 
 }  // namespace harrow

@@ -12,6 +12,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/combat/info_skill_unit.h"
 #include "game/combat/other_help_unit.h"
+#include "game/config/config.h"
 #include "game/config/config_method.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/camera_shake.h"
@@ -45,6 +46,20 @@ void QueueOnReceivers(const std::vector<BoxCollider*>& hits, const DamageIntoUni
     }
 }
 
+// The heal box reaches the caster's own side: the ally-buff mask for the player's side, the side's own unit
+// layer for the others, so that an enemy healer never mends the hero. The side follows a changed attack group.
+int BuffMaskOf(const BaseUnitData& caster) {
+    int group = caster.isChangeAtkGroup ? caster.idGroupAtkChange : caster.indexTag;
+    switch (group) {
+        case TM::TAG_INDEX_ENEMY:
+            return 1 << Config::LAYER_MASK_ENEMY;
+        case TM::TAG_INDEX_ZOMBIE:
+            return 1 << Config::LAYER_MASK_ZOMBIE;
+        default:
+            return BattleMainGame::layerMaskOfBuffAlly;
+    }
+}
+
 }  // namespace
 
 Vector2 OtherHelpUnit::AreaBoxCenter(Vector2 from, const InfoAttackUnit& record) const {
@@ -70,7 +85,7 @@ void OtherHelpUnit::ActiveAllExplosion(const InfoAttackUnit& infoAttackUnit) {
 void OtherHelpUnit::ActiveBuffHealArea(const InfoAttackUnit& infoAttackUnit) {
     if (!baseUnit) return;
     Vector3 p = GetTransform().Position();
-    QueueAreaPacket(AreaBoxCenter({p.x, p.y}, infoAttackUnit), BattleMainGame::layerMaskOfBuffAlly, infoAttackUnit);
+    QueueAreaPacket(AreaBoxCenter({p.x, p.y}, infoAttackUnit), BuffMaskOf(baseUnit->baseUnitData), infoAttackUnit);
 }
 
 void OtherHelpUnit::ActiveDmgArea(const InfoAttackUnit& infoAttackUnit) {

@@ -9,7 +9,6 @@
 #include "game/config/config_gp.h"
 #include "game/config/config_method.h"
 #include "game/config/record_file.h"
-#include "services/fb_services.h"
 
 namespace harrow {
 
@@ -68,10 +67,6 @@ std::shared_ptr<InfoStage> Config::LoadStageLocal(int idStage) {
     std::string text;
     if (!ReadEchoed(path, "Load stage : ", text)) return nullptr;
     return ReadRecordText<InfoStage>(text, path);
-}
-
-void Config::LogEventFBRewardVideo(const std::string& pEventName, bool /*needLogin*/) {
-    FBServices::LogEvent(pEventName);
 }
 
 std::shared_ptr<PathfindingInBgData> Config::LoadPathFinding(int idBg) {

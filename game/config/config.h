@@ -24,6 +24,7 @@
 #include "game/config/pathfinding_in_bg_data.h"
 
 namespace harrow {
+class UiMaterial;
 
 class Config {
 public:
@@ -212,8 +213,21 @@ public:
     // The desktop path grid "\bracken_wise\Pathfinding_<id>.json", written first as a default grid when it is
     // missing; null for an id of 0 or less, or when the file cannot be written or read.
     static std::shared_ptr<PathfindingInBgData> LoadPathFinding(int idBg);
-    // The social service's app event for a rewarded video; needLogin is not used by that service.
-    static void LogEventFBRewardVideo(const std::string& pEventName, bool needLogin);
+    // Analytics forwarders. needLogin is not passed on (false always is), and each answers false whatever the
+    // service did with the event; a caller that needs the outcome asks the service itself.
+    static bool LogEventFBRewardVideo(const std::string& pEventName, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::string& pParamName, const std::string& value,
+                         bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::string& pParamName, int64_t value, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::string& pParamName, int value, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::string& pParamName, float value, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::vector<std::string>& pParamNames,
+                         const std::vector<int>& pParamValues, bool needLogin);
+    static bool LogEvent(const std::string& pEventName, const std::vector<std::string>& pParamNames,
+                         const std::vector<std::string>& pParamValues, bool needLogin);
+    // The grey material "Greyscale" of disabled art.
+    static UiMaterial* GetGreyMat();
 
     // From start to end in the x-y plane, scaled to |x| + |y| = 1 (not to unit length); facing when equal.
     static Vector2 GetDirection(Vector3 posStart, Vector3 posEnd, bool isRight);

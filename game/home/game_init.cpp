@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/services.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/world_map_view.h"
@@ -55,6 +56,8 @@ void GameInit::Init() {
         KeepAcrossLoads(data->Owner());
         data->Init();
     }
+    // Without it every app event is dropped: the social service is the one that keeps them.
+    Services::Social()->Initialize(nullptr);
     if (AdsHelper* ads = AdsHelper::Instance()) KeepAcrossLoads(ads->Owner());
     if (PaymentHelper::Instance()) PaymentHelper::InitProducts(StoreProductIds(), nullptr);
     m_Initialized = true;

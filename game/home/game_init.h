@@ -1,6 +1,6 @@
-// The start-up of the home scene. GameInit sets the frame rate, loads the player's data and registers the store's
-// products, once an instance; SceneHome runs it and then sends a new player straight into the first battle or
-// sets up the world map and the main menu. Scene components owned by their objects.
+// The start-up of the home scene. GameInit sets the frame rate, loads the player's data, starts the social service
+// and registers the store's products, once an instance; SceneHome runs it and then sends a new player straight into
+// the first battle or sets up the world map and the main menu. Scene components owned by their objects.
 #pragma once
 
 #include <string>

@@ -80,10 +80,10 @@ void MainMenuPanel::OnEnable() {
 void MainMenuPanel::Init() {
     PanelController::Init();
     if (StackCount() == 0 && m_Container) PushPanelToTop(m_Container.TryGet());
-    if (m_CampainScreen) m_CampainScreen->Init();
-    for (const Ref<MainMenuScrollItem>& screen : m_Screens) {
-        if (screen && screen.TryGet() != static_cast<MainMenuScrollItem*>(m_CampainScreen.TryGet())) screen->Init();
-    }
+    MainMenuScrollItem* screens[] = {m_CampainScreen.TryGet(), m_EquipmentScreen.TryGet(), m_ShopScreen.TryGet(),
+                                     m_TalentScreen.TryGet()};
+    for (MainMenuScrollItem* screen : screens)
+        if (screen) screen->Init();
     if (m_GemView) m_GemView->Init(2);
     if (m_GoldView) m_GoldView->Init(1);
     if (m_StaminaView) m_StaminaView->Init(3);

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/math/random_circle.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -50,7 +51,7 @@ void CameraShake::UpdateMe(float deltaTime) {
         t.SetLocalPosition(originalPos);
         return;
     }
-    Vector2 offset = isDirectionShake ? directionShake * Random::Range(0.0f, 1.0f) : Random::InsideUnitCircle();
+    Vector2 offset = isDirectionShake ? directionShake * Random::Range(0.0f, 1.0f) : RandomCircle::Inside();
     offset = offset * shakeAmount;
     t.SetLocalPosition(originalPos + Vector3{offset.x, offset.y, 0.0f});
     shakeDuration -= decreaseFactor * deltaTime;

@@ -49,12 +49,23 @@ void SpineAnimUnit1001_2::SetupInfo() {
 void SpineAnimUnit1001_2::StartActive() {
     SpineUnit::StartActive();
     SkeletonAnimator* gun = skeletonGun1.TryGet();
+    if (gun) gun->autoAdvance = false;
     const Skeleton* data = gun ? gun->Data() : nullptr;
     if (!data) return;
     if (!gun1_atk.empty()) gun1_atk_End_Animation = data->FindClip(gun1_atk);
     if (!eventNameAttack.empty()) eventGunAttack = data->FindEvent(eventNameAttack);
     gun->EventFired.Remove(static_cast<SpineUnit*>(this), &SpineUnit::HandleAnimationStateEvent);
     gun->EventFired.Add(static_cast<SpineUnit*>(this), &SpineUnit::HandleAnimationStateEvent);
+}
+
+void SpineAnimUnit1001_2::UpdateMe(float deltaTime) {
+    SpineUnit::UpdateMe(deltaTime);
+    if (SkeletonAnimator* gun = skeletonGun1.TryGet(); gun && isUpdateSpine) gun->Advance(deltaTime);
+}
+
+void SpineAnimUnit1001_2::SetTimeScale(float pTimeScale) {
+    SpineUnit::SetTimeScale(pTimeScale);
+    if (SkeletonAnimator* gun = skeletonGun1.TryGet(); gun && pTimeScale != 0.0f) gun->timeScale = pTimeScale;
 }
 
 void SpineAnimUnit1001_2::CheckEvent(TrackEntry& entry, const ClipEvent& e) {

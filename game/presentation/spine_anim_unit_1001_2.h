@@ -24,6 +24,9 @@ public:
 
     void SetupInfo() override;
     void StartActive() override;
+    // The gun skeleton is a battle skeleton too: it moves only with the body, in the battle step.
+    void UpdateMe(float deltaTime) override;
+    void SetTimeScale(float pTimeScale) override;
     void CheckEvent(TrackEntry& entry, const ClipEvent& e) override;
     void AttackUnit(int idAttack, Ref<Transform> target) override;
     void SkillkUnit(InfoSkillUnitData& infoSkill, BaseUnit& baseUnit) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/math/random_circle.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/ai/control_plan_ai.h"
@@ -181,7 +182,7 @@ void BaseUnit::DropOutMountActive() {
     if (ControlAngleUnit* angle = AngleOf(*this)) {
         angle->SetInfo(baseUnitData.angleUnitRender, kFallEndAngle, kFallPeakAngle, kFallSeconds);
     }
-    if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(Random::InsideUnitCircle(), -5.0f, 1.0f);
+    if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(RandomCircle::Inside(), -5.0f, 1.0f);
     if (IsPlayerUnit(*this)) ActiveCameraFollow();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/math/random_circle.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "framework/core/debug.h"
@@ -83,7 +84,7 @@ void BaseUnit::AppearSummonUnitJumpActive() {
     if (ControlHeightUnit* height = attack ? attack->controlHeightUnit.get() : nullptr) {
         height->SetInfo(baseUnitData.heightGravity, 0.0f, kSummonJumpRise, t);
     }
-    if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(Random::InsideUnitCircle(), -3.0f, t);
+    if (ActionUnit* hub = actionUnit.TryGet()) hub->AddMoreMove.Raise(RandomCircle::Inside(), -3.0f, t);
 }
 
 void BaseUnit::ActiveEffectOnUnit(int CountEventEffect, bool isAttack, int idAttackOrSkill) {

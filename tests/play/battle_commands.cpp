@@ -63,7 +63,7 @@ uint64_t BattleUnitHash() {
     return h;
 }
 
-std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos) {
+std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos, bool still) {
     bool held = false;
     BattleBotMoves moves;
     std::string result = "timeout";
@@ -90,9 +90,8 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame, Vi
         }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
         std::optional<Vector2> walk = flow.Walk();
-        Vector2 wish = walk ? moves.Around(*battle, *hero, *walk)
-                       : hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING ? moves.Choose(*battle, *hero)
-                                                                                         : Vector2{};
+        bool fighting = hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING && !still;
+        Vector2 wish = walk ? moves.Around(*battle, *hero, *walk) : fighting ? moves.Choose(*battle, *hero) : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {
             InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));

@@ -11,6 +11,7 @@
 #include "engine/render/render_device.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
+#include "tests/play/home_spender.h"
 #include "tests/play/monkey.h"
 
 namespace harrow {
@@ -291,15 +292,36 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
         std::printf("hash %016llx\n", static_cast<unsigned long long>(BattleUnitHash()));
         return true;
     }
+    if (c == "open-world") {
+        if (line.words.size() != 1 || !ScriptNumber(line.words[0], n) || n < 1.0f) {
+            error = "open-world takes the number of a world";
+            return false;
+        }
+        return OpenWorld(static_cast<int>(n), error);
+    }
+    if (c == "spend") {
+        if (!line.words.empty()) {
+            error = "spend takes nothing";
+            return false;
+        }
+        HomeSpender spender([this] { Frame(); }, [this] { Back(); });
+        if (!spender.Run(error)) return false;
+        std::printf("%s\n", spender.Summary().c_str());
+        return true;
+    }
     if (c == "autoplay") {
-        // After the seconds: "watch" or "skip" for the rewarded videos, and an expected outcome, in any order.
+        // After the seconds, in any order: "watch" or "skip" for the rewarded videos, "still" for a hero who
+        // never walks in a fight, and an expected outcome.
         VideoChoice videos = VideoChoice::Watch;
+        bool still = false;
         std::string expected;
-        bool known = !line.words.empty() && line.words.size() <= 3 && ScriptNumber(line.words[0], n) && n >= 0.0f;
+        bool known = !line.words.empty() && line.words.size() <= 4 && ScriptNumber(line.words[0], n) && n >= 0.0f;
         for (size_t i = 1; known && i < line.words.size(); ++i) {
             const std::string& word = line.words[i];
             if (word == "watch" || word == "skip") {
                 videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "still") {
+                still = true;
             } else if (word == "won" || word == "lost" || word == "timeout") {
                 expected = word;
             } else {
@@ -307,11 +329,11 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
             }
         }
         if (!known) {
-            error = "autoplay takes SECONDS [watch|skip] [won|lost|timeout]";
+            error = "autoplay takes SECONDS [watch|skip] [still] [won|lost|timeout]";
             return false;
         }
         const std::string outcome = AutoplayBattle(
-            n, [this] { Frame(); }, videos);
+            n, [this] { Frame(); }, videos, still);
         std::printf("%s\n", outcome.c_str());
         // With an expected outcome, any other fails the script.
         if (!expected.empty() && outcome != expected) {

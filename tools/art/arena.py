@@ -28,6 +28,29 @@ def vgradient(gid, stops):
                        for y, c in stops)))
 
 
+# The sky's flat dark top above its gradient, in reference pixels: a tall screen looking up from the field's top
+# row still sees sky.
+SKY_TOP = 100
+
+
+def foreground_clump(colour, height, seed):
+    """Grass spikes on a low rounded mound, 360 wide with its foot line at y 0 and tips up to 14 + `height` above
+    it; the mound bulges below the foot so that no straight edge lies on the ground."""
+    spikes = []
+    for i in range(11):
+        t = (i + 0.5) / 11
+        x = 20 + 320 * t
+        h = 14 + height * math.sin(math.pi * t) ** 0.8 * (0.65 + 0.35 * abs(math.sin(i * 2.3 + seed)))
+        lean = (t - 0.5) * 30 + math.sin(i * 1.7 + seed) * 6
+        spikes.append("M%.0f -4 L%.0f %.0f L%.0f -4Z" % (x - 13, x + lean, -h, x + 13))
+    mound = "M0 6 Q40 -14 180 -18 Q320 -14 360 6 Q180 26 0 6Z"
+    return flat('<path d="%s %s" fill="%s"/>' % (mound, " ".join(spikes), colour))
+
+
+def foreground_box(height):
+    return (-4, -int(height + 24), 364, 24)
+
+
 def flat(svg, defs=()):
     it = raw(svg)
     it.defs = list(defs)
@@ -137,9 +160,10 @@ def write_layers():
     out = []
     w = lambda name, items, pivot, note, ppu=PPU, **kw: out.append(  # noqa: E731
         write_piece("%s/%s" % (ART, name), items, pivot, ppu, note, **kw))
-    sky = vgradient("sky", [(0, "#2b1d5a"), (120, "#793682"), (220, "#e2606a"), (300, "#ffb062")])
-    w("sky", [flat('<rect x="0" y="0" width="16" height="300" fill="url(#sky)"/>', [sky])], (8, 150),
-      "Sky, drawn stretched", box=(0, 0, 16, 300))
+    sky = vgradient("sky", [(0, "#2b1d5a"), (SKY_TOP, "#2b1d5a"), (SKY_TOP + 120, "#793682"),
+                            (SKY_TOP + 220, "#e2606a"), (SKY_TOP + 300, "#ffb062")])
+    w("sky", [flat('<rect x="0" y="0" width="16" height="%d" fill="url(#sky)"/>' % (SKY_TOP + 300), [sky])],
+      (8, SKY_TOP + 300), "Sky, drawn stretched; its foot at the skyline", box=(0, 0, 16, SKY_TOP + 300))
     def twinkle(x, y, r):
         return ('<path d="M{x} {a} L{b} {c} L{d} {y} L{b} {e} L{x} {f} L{g} {e} L{h} {y} L{g} {c}Z" fill="#e8c8f0"/>'
                 .format(x=x, y=y, a=y - r, b=x + r * 0.25, c=y - r * 0.25, d=x + r, e=y + r * 0.25, f=y + r,
@@ -185,21 +209,11 @@ def write_layers():
     w("patch", [flat('<ellipse cx="0" cy="0" rx="120" ry="40" fill="url(#patch)"/>', [patch])], (0, 0),
       "A darker patch of ground", box=(-120, -40, 120, 40))
     w("fence", fence_items(), (0, 0), "The fence along y = 3, ten units of it; feet at y 0", box=(-4, -96, 1004, 36))
-    # Spikes in clumps: a slow wave lifts some stretches and flattens others.
-    def tall(x, k):
-        clump = max(0.0, math.sin(x / 95.0) + 0.35 * math.sin(x / 31.0 + 1.3))
-        return 14 + clump * (50 + (x * k) % 40)
-
-    grass = "".join('<path d="M%d 0 L%d -%.0f L%d -8 L%d -%.0f L%d 0Z" fill="#351c40"/>'
-                    % (x, x + 8, tall(x, 37), x + 18, x + 30, tall(x + 20, 53), x + 44)
-                    for x in range(-8, 990, 30))
-    w("foreground", [flat(grass + '<rect x="0" y="-2" width="1000" height="80" fill="#351c40"/>')], (500, 0),
-      "Dark foreground grass along the bottom", box=(0, -100, 1000, 78))
+    w("foreground", [foreground_clump("#351c40", 80, 0)], (180, 0),
+      "A clump of dark grass, one of the small silhouettes along the field's near edge", box=foreground_box(80))
     w("check_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#ffffff"/>')], (8, 8),
       "Check scenes only: a plain square, tinted and stretched to show blocked cells and the field's edge",
       box=(0, 0, 16, 16))
-    w("foreground_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="#351c40"/>')], (8, 0),
-      "Under the foreground grass, drawn stretched", box=(0, 0, 16, 16))
     return out
 
 

@@ -5,7 +5,7 @@ Units: props and near layers at 100 px a world unit, far rows at 50, the strip a
 
 import math
 
-from arena import flat, vgradient
+from arena import flat, foreground_box, foreground_clump, vgradient, SKY_TOP
 from cel import form, limb, raw, group, write_piece
 
 PPU = 100
@@ -90,9 +90,9 @@ def write_layers(art, pal):
     out = []
     w = lambda name, items, pivot, note, ppu=PPU, **kw: out.append(  # noqa: E731
         write_piece("%s/%s" % (art, name), items, pivot, ppu, note, **kw))
-    sky = vgradient("sky", list(zip((0, 120, 220, 300), pal["sky"])))
-    w("sky", [flat('<rect x="0" y="0" width="16" height="300" fill="url(#sky)"/>', [sky])], (8, 150),
-      "Sky, drawn stretched", box=(0, 0, 16, 300))
+    sky = vgradient("sky", [(0, pal["sky"][0])] + [(SKY_TOP + y, c) for y, c in zip((0, 120, 220, 300), pal["sky"])])
+    w("sky", [flat('<rect x="0" y="0" width="16" height="%d" fill="url(#sky)"/>' % (SKY_TOP + 300), [sky])],
+      (8, SKY_TOP + 300), "Sky, drawn stretched; its foot at the skyline", box=(0, 0, 16, SKY_TOP + 300))
     stars = "".join('<circle cx="%d" cy="%d" r="%g" fill="%s"/>' % ((i * 397) % 1000, (i * 131) % 240,
                                                                       1.5 + (i * 7) % 4 * 0.6, pal["star"])
                     for i in range(60))
@@ -135,17 +135,9 @@ def write_layers(art, pal):
       "A darker patch of ground", box=(-120, -40, 120, 40))
     w("edge", edge_items(pal), (0, 0), "The edge along y = 3, ten units of it; feet at y 0", box=(-4, -120, 1004, 36))
 
-    def tall(x, k):
-        clump = max(0.0, math.sin(x / 95.0) + 0.35 * math.sin(x / 31.0 + 1.3))
-        return 14 + clump * (pal["fore_h"] + (x * k) % 40)
-
-    blades = "".join('<path d="M%d 0 L%d -%.0f L%d -8 L%d -%.0f L%d 0Z" fill="%s"/>'
-                     % (x, x + 8, tall(x, 37), x + 18, x + 30, tall(x + 20, 53), x + 44, pal["fore"])
-                     for x in range(-8, 990, 30))
-    w("foreground", [flat(blades + '<rect x="0" y="-2" width="1000" height="80" fill="%s"/>' % pal["fore"])],
-      (500, 0), "Dark foreground along the bottom", box=(0, -140, 1000, 78))
-    w("foreground_fill", [flat('<rect x="0" y="0" width="16" height="16" fill="%s"/>' % pal["fore"])], (8, 0),
-      "Under the foreground, drawn stretched", box=(0, 0, 16, 16))
+    height = pal["fore_h"] + 30
+    w("foreground", [foreground_clump(pal["fore"], height, pal["seed"])], (180, 0),
+      "A dark clump, one of the small silhouettes along the field's near edge", box=foreground_box(height))
     return out
 
 

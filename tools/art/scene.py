@@ -84,12 +84,32 @@ def zombie(name, folder, x, y, clip, frac, skin="skin1"):
                 hp_bar(frac, False, 1.62)])
 
 
+def sky_layer(art):
+    """The sky from the skyline at y 2.8 up past what the tallest screen sees from the field's top row."""
+    return obj("Sky", (0, 2.8, 990), [sprite(art, size=(44, 10.93))])
+
+
+def star_layers(art):
+    return [obj("Stars%d" % i, (x, y, 988), [sprite(art)])
+            for i, (x, y) in enumerate(((-20, 10.8), (0, 10.8), (-10, 13.4), (10, 13.4)))]
+
+
+# Clumps along the field's near edge, below the lowest row the units reach (y -5): (x, foot y, scale). They stay
+# small and leave gaps, so the ground shows between and beneath them wherever the camera looks.
+FOREGROUND = ((-19.5, -5.9, 1.15), (-13.8, -6.35, 0.85), (-8.6, -5.75, 0.7), (-3.2, -6.4, 0.8), (2.6, -5.85, 0.65),
+              (8.4, -6.3, 0.9), (13.9, -5.8, 0.75), (19.4, -6.2, 1.1))
+
+
+def foreground_row(art):
+    return [obj("Foreground%d" % i, (x, y, 300), [sprite(art, flipX=bool(i % 2))], scale=(s, s, 1))
+            for i, (x, y, s) in enumerate(FOREGROUND)]
+
+
 def background():
     a = "Art/Battle/Arena1/"
-    out = [obj("Sky", (0, 6.9, 990), [sprite(a + "sky", size=(44, 8.2))]),
+    out = [sky_layer(a + "sky"),
            obj("Sun", (2.6, 6.7, 985), [sprite(a + "sun")], scale=(1.3, 1.3, 1))]
-    for i, x in enumerate((-20, 0)):
-        out.append(obj("Stars%d" % i, (x, 10.8, 988), [sprite(a + "stars")]))
+    out += star_layers(a + "stars")
     for i, (x, y, s) in enumerate(((-13, 7.6, 1.3), (-4, 8.3, 0.8), (6, 7.9, 1.1), (15, 8.5, 1.4), (1.5, 6.9, 0.6))):
         out.append(obj("Cloud%d" % i, (x, y, 984), [sprite(a + "cloud")], scale=(s, s * 0.8, 1)))
     out.append(obj("MesasNearEdge", (-23, 3.4, 961), [sprite(a + "mesas_near")]))
@@ -104,10 +124,12 @@ def background():
         out.append(obj("Town%d" % i, (x + 0.5, 3.55, 950), [sprite(a + "town", flipX=bool(i % 2))], scale=wide))
     out.append(obj("Ground", (0, 3.45, 900), [sprite(a + "ground", size=(44, 15.5))]))
     for i, (x, y, s) in enumerate(((-8, -3, 2.2), (-2, 0.5, 1.6), (5, -2, 2.6), (9, 2, 1.4), (0, -4.3, 2.0),
-                                   (-13, 1.5, 1.8), (13, -4, 2.2), (-6, 2.2, 1.2), (3, -6.5, 2.5))):
+                                   (-13, 1.5, 1.8), (13, -4, 2.2), (-6, 2.2, 1.2), (3, -6.5, 2.5),
+                                   (-10, -8.2, 2.4), (8, -8.8, 2.8))):
         out.append(obj("Patch%d" % i, (x, y, 895), [sprite(a + "patch")], scale=(s, s, 1)))
     out.append(obj("Vignette", (0, -4.2, 890), [sprite(a + "vignette", size=(44, 15.8))]))
-    decals = [("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
+    decals = [("crack", -9.4, -7.2), ("pebbles", -3.8, -8.1), ("crack", 4.9, -7.6), ("pebbles", 10.2, -8.4),
+              ("crack", -7.6, -4.2), ("crack", 1.2, -1.0), ("crack", 7.8, -3.8), ("crack", -2.5, 2.4),
               ("tuft", -9.2, 1.2), ("tuft", -3.4, -4.6), ("tuft", 4.3, 0.9), ("tuft", 9.3, -4.4), ("tuft", 0.9, 2.6),
               ("tuft", -6.4, 0.4), ("pebbles", -1.6, -3.1), ("pebbles", 8.9, 2.5), ("pebbles", -8.8, -0.7),
               ("skull", 3.1, -4.8), ("bones", -6.9, -4.4), ("bones", 6.7, -0.3), ("bones", 11.8, -3.6)]
@@ -121,10 +143,7 @@ def background():
     out.append(obj("Signpost", standing(10.7, 0.9), [sprite(a + "sign")]))
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
-    for i, x in enumerate((-15, -5, 5, 15)):
-        out.append(obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a + "foreground", flipX=bool(i % 2))],
-                       scale=(1.02, 1, 1)))
-    out.append(obj("ForegroundFill", (0, -6.55, 301), [sprite(a + "foreground_fill", size=(44, 5.5))]))
+    out += foreground_row(a + "foreground")
     return out
 
 

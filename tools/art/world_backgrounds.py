@@ -8,7 +8,7 @@ import json
 import backdrop
 import world_props as wp
 from cel import write_piece
-from scene import obj, sprite, standing, BACKGROUND_Z
+from scene import foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -94,10 +94,9 @@ def layer(world, name):
 
 def far_layers(world):
     a = lambda n: layer(world, n)  # noqa: E731
-    out = [obj("Sky", (0, 6.9, 990), [sprite(a("sky"), size=(44, 8.2))]),
+    out = [sky_layer(a("sky")),
            obj("Glow", (-3.4 if world % 2 else 3.0, 6.8, 985), [sprite(a("glow"))], scale=(1.2, 1.2, 1))]
-    for i, x in enumerate((-20, 0)):
-        out.append(obj("Stars%d" % i, (x, 10.8, 988), [sprite(a("stars"))]))
+    out += star_layers(a("stars"))
     for i, (x, y, s) in enumerate(((-12, 7.9, 1.2), (-2, 8.4, 0.8), (7, 7.6, 1.1), (15, 8.3, 1.3))):
         out.append(obj("Cloud%d" % i, (x, y, 984), [sprite(a("cloud"))], scale=(s, s * 0.8, 1)))
     wide = (1.02, 1, 1)
@@ -118,6 +117,7 @@ def ground_layers(world, bg):
     for i in range(8):
         x, y, s = -14 + ((i * 37 + bg * 11) % 28), -5.5 + ((i * 5 + bg * 3) % 9), 1.4 + (i * 3 % 5) * 0.3
         out.append(obj("Patch%d" % i, (x, y, 895), [sprite(a("patch"))], scale=(s, s, 1)))
+    out += below_field(a("patch"), bg)
     out.append(obj("Vignette", (0, -4.2, 890), [sprite(a("vignette"), size=(44, 15.8))]))
     decals = ("crack", "pebbles", "crack", "skull", "bones", "pebbles", "crack", "bones")
     for i, n in enumerate(decals):
@@ -130,6 +130,18 @@ def ground_layers(world, bg):
     return out
 
 
+def below_field(patch, bg):
+    """Patches, cracks and pebbles on the ground below the field, which a tall screen sees when the hero is low."""
+    out = []
+    for i in range(4):
+        x, s = -15 + ((i * 41 + bg * 7) % 30), 1.8 + (i % 3) * 0.4
+        out.append(obj("PatchBelow%d" % i, (x, -7.6 - (i % 2) * 1.1, 895), [sprite(patch)], scale=(s, s, 1)))
+    for i, n in enumerate(("crack", "pebbles", "crack", "pebbles")):
+        x = -13 + ((i * 67 + bg * 23) % 26)
+        out.append(obj("DecalBelow%d" % i, (x, -7.0 - (i % 3) * 0.8, 880), [sprite("Art/Battle/Arena1/" + n)]))
+    return out
+
+
 def near_obstacle(bg, x, y):
     _, obstacles, pools = LAYOUTS[bg]
     rects = [o[1:] for o in obstacles] + list(pools)
@@ -137,11 +149,7 @@ def near_obstacle(bg, x, y):
 
 
 def front_layers(world):
-    a = lambda n: layer(world, n)  # noqa: E731
-    out = [obj("Foreground%d" % i, (x, -6.0, 300), [sprite(a("foreground"), flipX=bool(i % 2))], scale=(1.02, 1, 1))
-           for i, x in enumerate((-15, -5, 5, 15))]
-    out.append(obj("ForegroundFill", (0, -6.55, 301), [sprite(a("foreground_fill"), size=(44, 5.5))]))
-    return out
+    return foreground_row(layer(world, "foreground"))
 
 
 def template(bg):

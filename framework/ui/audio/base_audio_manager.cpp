@@ -177,18 +177,19 @@ void BaseAudioManager::StopMusic(float fadeDuration, std::function<void()> onCom
     if (!mMusicSource || !mMusicSource->IsPlaying()) return;
     mStopPlaying = true;
     Tweens::Kill(mMusicSource->GetInstanceId());
+    if (fadeDuration <= 0.0f) {
+        mMusicSource->Stop();
+        if (onComplete) onComplete();
+        return;
+    }
+    // Faded out, the source gets its full volume back for the next start.
     Ref<AudioSource> music = mMusicSource;
-    auto stop = [music, onComplete = std::move(onComplete)] {
+    Fade(*mMusicSource, 0.0f, fadeDuration, [music, onComplete = std::move(onComplete)] {
         if (!music) return;
         music->SetVolume(1.0f);
         music->Stop();
         if (onComplete) onComplete();
-    };
-    if (fadeDuration <= 0.0f) {
-        stop();
-        return;
-    }
-    Fade(*mMusicSource, 0.0f, fadeDuration, std::move(stop));
+    });
 }
 
 void BaseAudioManager::CreateAudioSources() {

@@ -1,6 +1,7 @@
 #include "game/battle/pools/gp_assets_collection.h"
 
 #include "engine/assets/data_asset.h"
+#include "engine/assets/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
@@ -28,7 +29,11 @@ T* Entry(const std::vector<Ref<T>>& list, int index) {
 SceneObject* GPAssetsCollection::GetTemplateBG(int pId) const {
     if (templateBg.empty()) return nullptr;
     bool inside = pId >= 1 && static_cast<size_t>(pId - 1) < templateBg.size();
-    return templateBg[inside ? static_cast<size_t>(pId - 1) : 0].TryGet();
+    std::string_view path = templateBg[inside ? static_cast<size_t>(pId - 1) : 0];
+    if (path.starts_with('@')) path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    // The resource cache keeps the template, so a second stage on the same background loads nothing.
+    return Resources::Load<SceneObject>(path).TryGet();
 }
 
 Sprite* GPAssetsCollection::GetIconAbilitiesSkill(int pId) const {

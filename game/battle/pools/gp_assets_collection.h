@@ -1,8 +1,10 @@
 // The battle's picture registry, a designer data asset loaded once from "Collection/GPAssetsCollection": the
 // background templates by background id and the door templates by door kind, both from 1, the ability icons by
-// ability id and the gun icons. Main thread only.
+// ability id and the gun icons. A background is a large set of art, so only the one a stage asks for is loaded,
+// on first use. Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -31,7 +33,8 @@ public:
     Sprite* GetIconGun(int pId) const;
 
     std::vector<Ref<Sprite>> iconAbilitiesSkill;
-    std::vector<Ref<SceneObject>> templateBg;
+    // Resource references ("@Templates/Battle/Background1"), loaded by GetTemplateBG.
+    std::vector<std::string> templateBg;
     std::vector<Ref<SceneObject>> templateDoor;
     // Not read.
     Ref<SceneObject> templateGPPool;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
@@ -157,14 +158,19 @@ void SelectEquipmentPanel::Init(std::shared_ptr<EquipmentItem> item) {
     Color light = rarity >= 0 && rarity < static_cast<int>(assets.rarityLightColors.size())
                       ? assets.rarityLightColors[static_cast<size_t>(rarity)]
                       : Color::White();
-    if (m_TxtName) m_TxtName->SetText(def.name);
     if (m_TxtDescription) m_TxtDescription->SetText(def.description);
     if (m_ImgIcon) m_ImgIcon->SetSprite(item->GetIcon().TryGet());
     if (m_ImgFrame) m_ImgFrame->SetSprite(assets.raritySlots.GetAsset(rarity - 1).TryGet());
-    if (m_TxtLevel) m_TxtLevel->SetText(Format("Lv.{0}/{1}", item->Level(), item->MaxLevel()));
-    if (m_TxtRarity) {
-        m_TxtRarity->SetText(item->GetRarityName());
-        m_TxtRarity->SetColor(light);
+    // The name, level and rarity read in the rarity's colour.
+    const std::pair<Text*, std::string> tinted[] = {
+        {m_TxtName.TryGet(), def.name},
+        {m_TxtLevel.TryGet(), Format("Lv.{0}/{1}", item->Level(), item->MaxLevel())},
+        {m_TxtRarity.TryGet(), item->GetRarityName()},
+    };
+    for (const auto& [text, value] : tinted) {
+        if (!text) continue;
+        text->SetText(value);
+        text->SetColor(light);
     }
     if (m_TxtPower) m_TxtPower->SetText("Power: " + IntText(item->GetPower()));
     ShowStats(*item);

@@ -131,13 +131,7 @@ void OfflineRewardPopup::ShowOnlyBonusRewards() {
 
 void OfflineRewardPopup::BtnConfirm_Pressed() {
     Lock(false);
-    RewardList granted = GeneralAPI::ClaimRewards(m_RewardInfos);
-    bonusRewards = std::make_shared<RewardList>();
-    for (const std::shared_ptr<RewardInfo>& reward : granted) {
-        if (!reward || reward->value < kBonusMinimum) continue;
-        bonusRewards->push_back(
-            std::make_shared<RewardInfo>(reward->type, reward->id, reward->value / 2, reward->rarity));
-    }
+    bonusRewards = std::make_shared<RewardList>(HalfBonus(GeneralAPI::ClaimRewards(m_RewardInfos)));
     if (GameData* data = GameData::Instance()) data->ResetOfflineTime();
     Close();
     ShowEffects();

@@ -67,7 +67,7 @@ void ShopItemView::ShowCommon(const std::shared_ptr<ShopItemData>& offer, Sprite
         m_ImgCurrency->SetSprite(GeneralAssets::Instance().currencyIcons.GetAsset(def.currency - 1).TryGet());
     }
     // A chest may have draws only and no fixed reward: then there is no amount to show.
-    RewardList rewards = offer->GetDefaultRewards(offer->SoldCount() == 0);
+    RewardList rewards = offer->GetDefaultRewards(offer->UsageNumber() == 0);
     if (m_TxtValue) m_TxtValue->SetText(!rewards.empty() && rewards[0] ? "x" + IntText(rewards[0]->value) : "");
     HideButtons();
 }

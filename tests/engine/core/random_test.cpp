@@ -64,10 +64,6 @@ TEST(RandomTest, FloatRangesReachBothEnds) {
     for (int i = 0; i < 2000; i++) {
         float v = r.Range(-1.5f, 2.5f);
         ASSERT_TRUE(v >= -1.5f && v <= 2.5f);
-        Vector2 in = r.InsideUnitCircle();
-        ASSERT_LE(in.SqrLength(), 1.0f);
-        Vector2 on = r.OnUnitCircle();
-        ASSERT_NEAR(on.Length(), 1.0f, 1e-5f);
     }
 }
 

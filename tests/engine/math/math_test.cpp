@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/random_circle.h"
 
 namespace harrow {
 namespace {
@@ -80,6 +81,14 @@ TEST(MatrixTest, OrthoMapsTheBoxOntoTheUnitCube) {
     ExpectNear(o.MultiplyPoint({0, 0, 0}), {-1, -1, 0});
     ExpectNear(o.MultiplyPoint({1920, 1080, 10}), {1, 1, -1});
     ExpectNear(o.MultiplyPoint({960, 540, -10}), {0, 0, 1});
+}
+
+TEST(RandomCircleTest, PointsFallInTheDiscAndOnTheCircle) {
+    RandomGenerator r(11);
+    for (int i = 0; i < 2000; i++) {
+        ASSERT_LE(RandomCircle::Inside(r).SqrLength(), 1.0f);
+        ASSERT_NEAR(RandomCircle::On(r).Length(), 1.0f, 1e-5f);
+    }
 }
 
 TEST(MathfTest, RoundingSendsHalvesToTheEvenNeighbour) {

@@ -137,6 +137,10 @@ TEST(MailSender, ABadFieldIsRefusedBeforeAnythingIsSent) {
         {[](MailMessage& m) { m.subject = "Hi\r\nBcc: someone@example.com"; }, "subject"},
         {[](MailMessage& m) { m.to = "team@example.com>, someone@example.com"; }, "recipient"},
         {[](MailMessage& m) { m.from = "nobody"; }, "sender"},
+        {[](MailMessage& m) {
+             m.cc = {"copy@example.com", "x@example.com\r\nRCPT TO:<y@example.com>"};
+         },
+         "copy"},
         {[](MailMessage& m) { m.host = "mail.example.com/path?x"; }, "host"},
         {[](MailMessage& m) { m.port = 70000; }, "port"},
         {[](MailMessage& m) { m.password = "a\nRSET"; }, "login"},

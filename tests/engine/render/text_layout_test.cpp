@@ -85,6 +85,27 @@ TEST_F(TextTest, VietnameseGlyphsAreDrawnWithTheirMarksWhole) {
     EXPECT_NEAR(stacked.top - stacked.height, e.top - e.height, 1.0f);
 }
 
+TEST_F(TextTest, FacesAndSizesShareGlyphPagesWithoutOverlapping) {
+    std::vector<const Glyph*> glyphs;
+    for (std::string_view face : {kDisplayFont, kBodyFont}) {
+        for (float size : {24.0f, 40.0f, 72.0f}) {
+            Font& font = fonts->Get(face, size);
+            for (char32_t cp : U"Ag") glyphs.push_back(&font.GetGlyph(cp));
+            glyphs.push_back(&font.GetGlyph(U'W', font.DefaultOutline()));
+        }
+    }
+    EXPECT_EQ(fonts->PageCount(), 1u);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& a = *glyphs[i];
+        EXPECT_EQ(a.page, glyphs[0]->page);
+        for (size_t j = i + 1; j < glyphs.size(); ++j) {
+            const Glyph& b = *glyphs[j];
+            bool apart = a.u1 <= b.u0 || b.u1 <= a.u0 || a.v1 <= b.v0 || b.v1 <= a.v0;
+            EXPECT_TRUE(apart) << "glyphs " << i << " and " << j << " share pixels";
+        }
+    }
+}
+
 TEST_F(TextTest, TheOutlineRingIsCentredOnItsGlyph) {
     Font& font = fonts->Get(kDisplayFont, 60);
     EXPECT_FLOAT_EQ(font.DefaultOutline(), 5.0f);

@@ -43,6 +43,14 @@ TEST_F(UiTest, AToggleGroupTellsTheToggleTurningOffFirst) {
     tabs[1]->SetIsOn(true);
     EXPECT_EQ(heard, (Strings{"Tab2 off", "Tab1 on"})) << "from code too";
     EXPECT_EQ(group.FirstOn(), tabs[1]);
+    heard.clear();
+
+    // Set quietly, the tab that was on still turns off, so a tap on it turns it on again.
+    tabs[0]->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(heard, Strings{});
+    EXPECT_FALSE(tabs[1]->IsOn());
+    Tap(CentreOf(tabs[1]->Rect()));
+    EXPECT_EQ(heard, (Strings{"Tab0 off", "Tab1 on"}));
 }
 
 TEST_F(UiTest, AValueSetFromCodeNotifiesOnceAndOnlyWhenItChanges) {

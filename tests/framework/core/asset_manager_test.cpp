@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/core/assets/addressable_util.h"
+#include "framework/core/assets/component_ref.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {
@@ -202,6 +203,20 @@ TEST_F(AssetsTest, TaskListsRunInOrderAndWrapTheComponentOrNone) {
     auto failing = AddressableUtil::WaitLoadAssetAsync<TextAsset>(std::vector<std::string>{"gone", "notes"});
     Frames(6);
     EXPECT_TRUE(failing.IsFaulted());
+}
+
+TEST_F(AssetsTest, AComponentReferenceAcceptsOnlyATemplateThatCarriesTheComponent) {
+    SceneObject& withRenderer = CreateObject("Bush", &Scenes::Templates());
+    withRenderer.AddComponent<SpriteRenderer>();
+    SceneObject& bare = CreateObject("Empty", &Scenes::Templates());
+    SceneObject& placed = CreateObject("PlacedBush");
+    placed.AddComponent<SpriteRenderer>();
+    const struct {
+        const Object* asset;
+        bool accepted;
+    } cases[] = {{&withRenderer, true}, {&bare, false}, {&placed, false}, {nullptr, false}};
+    for (const auto& c : cases) EXPECT_EQ(ComponentRef_SpriteRenderer::ValidateAsset(c.asset), c.accepted);
+    EXPECT_FALSE(ComponentRef_SpriteRenderer::ValidateAsset(std::string("Props/Crate")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "framework/core/time_helper.h"
+#include "framework/ui/image_with_text.h"
 #include "framework/ui/widgets/custom_toggle_tab.h"
 #include "framework/ui/widgets/joystick.h"
 #include "framework/ui/widgets/progress_bar.h"
@@ -198,6 +199,30 @@ TEST_F(WidgetsTest, TheStickReportsItsDirectionEveryStepUntilReleased) {
     Frames(3);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(stick.position, (Vector2{0, 0}));
+}
+
+TEST_F(WidgetsTest, AnAutoSizedCaptionImageFollowsOnlyTheFixedSizeItWasGiven) {
+    Sprite icon("icon", nullptr, harrow::Rect{0, 0, 64, 32}, SpriteSettings{});
+    const Vector2 native = icon.ReferenceSize();
+    const struct {
+        Vector2 fixed;
+        Vector2 size;
+    } cases[] = {
+        {{0, 0}, {100, 100}},
+        {{128, 0}, {128, native.y * 128 / native.x}},
+        {{0, 16}, {native.x * 16 / native.y, 16}},
+        {{native.x / 2, 1000}, {native.x / 2, native.y}},
+    };
+    for (const auto& c : cases) {
+        SceneObject& o = Make("Caption", root, {100, 100});
+        ImageWithText& caption = o.AddComponent<ImageWithText>();
+        caption.mImg = &o.AddComponent<Image>();
+        caption.mAutoReize = true;
+        caption.mFixedSize = c.fixed;
+        caption.SetSprite(&icon);
+        EXPECT_EQ(SizeOf(caption), c.size) << c.fixed.x << " x " << c.fixed.y;
+        caption.mImg->SetSprite(nullptr);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/config/type_manager.h"
 #include "game/presentation/anim_spine_play.h"
 #include "game/presentation/animation2d_unit.h"
+#include "game/presentation/spine_anim_unit_1001_2.h"
 #include "game/presentation/spine_unit.h"
 #include "game/units/action_unit.h"
 #include "tests/engine/animation/skeleton_fixture.h"
@@ -95,6 +96,32 @@ TEST_F(SkeletalDriverTest, TimeScaleZeroFreezesTheSkeleton) {
     hub->SetTimeScale.Raise(1.0f);
     for (int i = 0; i < 10; i++) d.UpdateMe(0.1f);
     EXPECT_EQ(log.front(), "attack0");
+}
+
+TEST_F(SkeletonTest, TheVehicleGunSkeletonFiresOnlyAsTheBattleStepAdvancesIt) {
+    SceneObject& root = CreateObject("vehicle");
+    ActionUnit& hub = root.AddComponent<ActionUnit>();
+    SceneObject& body = CreateObject("anim", &root.GetTransform());
+    body.SetActive(false);
+    // Only the gun carries a rig here, so each shot comes from the gun skeleton alone.
+    SkeletonAnimator& gun = MakeAnimator("gun", true);
+    SpineAnimUnit1001_2& d = body.AddComponent<SpineAnimUnit1001_2>();
+    d.skeletonGun1 = &gun;
+    d.attackRange1 = "attack";
+    d.eventNameAttack = "attack";
+    body.SetActive(true);
+    Frames(1);
+    int shots = 0;
+    hub.ActiveAttack.Add([&](int) { ++shots; });
+    hub.AttackAction.Raise(0, nullptr);
+    Frames(30);
+    EXPECT_EQ(shots, 0) << "the engine's own frames leave the gun still";
+    hub.SetTimeScale.Raise(0.0f);
+    for (int i = 0; i < 10; i++) d.UpdateMe(0.1f);
+    EXPECT_EQ(shots, 0) << "a stopped unit's gun holds its pose";
+    hub.SetTimeScale.Raise(1.0f);
+    for (int i = 0; i < 10; i++) d.UpdateMe(0.1f);
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(SkeletalDriverTest, TheBodyStaysThenFadesOverTheLastThreeQuartersOfASecond) {

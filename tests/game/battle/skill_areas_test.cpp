@@ -108,6 +108,21 @@ TEST_F(SkillAreasTest, AHealBoxQueuesItsHealOnAlliesAroundTheCasterOnly) {
     EXPECT_TRUE(Queue(zombie).empty());
 }
 
+TEST_F(SkillAreasTest, AnEnemyHealBoxMendsItsOwnSideAndNeverTheHero) {
+    BaseUnit& healer = Body(0.0f, TM::TAG_INDEX_ZOMBIE);
+    OtherHelpUnit& caster = healer.Owner().AddComponent<OtherHelpUnit>();
+    healer.otherHelp = &caster;
+    BaseUnit& friendOfHealer = Body(1.0f, TM::TAG_INDEX_ZOMBIE);
+    BaseUnit& hero = Body(-1.0f, TM::TAG_INDEX_ALLY);
+    Frames(1);
+    InfoAttackUnit heal = Area(TM::ATTACK_TYPE_AREA, {4.0f, 2.0f});
+    heal.raceAttack = TM::ATTACK_RACE_REGEN_HEAL;
+    caster.ActiveBuffHealArea(heal);
+    EXPECT_EQ(Queue(friendOfHealer).size(), 1u);
+    EXPECT_EQ(Queue(healer).size(), 1u);
+    EXPECT_TRUE(Queue(hero).empty());
+}
+
 TEST_F(SkillAreasTest, AFanBlastDrawsItsCapOfUnitsOrHitsAllWithoutOne) {
     struct Case {
         int cap;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component_type.h"
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
@@ -276,6 +277,25 @@ TEST_F(UnitWiringTest, AHitLiftsByItsHeightLessTheResistButNeverABarrierOrAUnitA
             EXPECT_FLOAT_EQ(height.mKcYMax, 0.0f) << c.typeVatThe << " at " << c.heightBefore;
             EXPECT_FLOAT_EQ(unit.baseUnitData.heightGravity, c.heightBefore);
         }
+    }
+}
+
+TEST_F(UnitWiringTest, AReusedPowerUpIconShowsFearOnlyWhileItStandsForFear) {
+    auto own = std::make_shared<Sprite>("speed", nullptr, Rect{}, SpriteSettings{});
+    auto fear = std::make_shared<Sprite>("fear", nullptr, Rect{}, SpriteSettings{});
+    SceneObject& object = CreateObject("Icon");
+    EffectPWBuff& icon = object.AddComponent<EffectPWBuff>();
+    icon.sprite = &object.AddComponent<SpriteRenderer>();
+    icon.sprite->sprite = own.get();
+    icon.iconFear = fear.get();
+    // One pooled icon, used in turn for these power-ups.
+    struct Case {
+        int idPW;
+        const Sprite* shown;
+    } cases[] = {{Config::PW_SPEED, own.get()}, {EffectPWBuff::kIdFear, fear.get()}, {Config::PW_POWER, own.get()}};
+    for (const Case& c : cases) {
+        icon.SetInfo(c.idPW);
+        EXPECT_EQ(icon.sprite->sprite.TryGet(), c.shown) << c.idPW;
     }
 }
 

@@ -1,6 +1,8 @@
 // The home screens' rules that stand apart from the screen: texts, tables and counters, on the shipped tables.
 #include <gtest/gtest.h>
 
+#include "engine/sdk/local_social_sdk.h"
+#include "engine/sdk/services.h"
 #include "game/home/equipment/equipment_slot.h"
 #include "game/home/equipment/select_equipment_panel.h"
 #include "game/home/game_init.h"
@@ -77,6 +79,16 @@ TEST_F(HomeRulesTest, StoreProductsAreTheShopsThenTheChestsStoreIds) {
     std::vector<std::string> expected = {"harrowline.gems.small", "harrowline.gems.medium", "harrowline.gems.large",
                                          "harrowline.pack.starter"};
     EXPECT_EQ(ids, expected);
+}
+
+TEST_F(HomeRulesTest, StartUpStartsTheSocialServiceSoAppEventsAreKept) {
+    auto social = std::make_shared<LocalSocialSdk>();
+    Services::SetSocial(social);
+    CreateObject("GameData").AddComponent<GameData>();
+    GameInit& init = CreateObject("GameInit").AddComponent<GameInit>();
+    init.Init();
+    Loop::RunFrame(0.0f);
+    EXPECT_TRUE(social->IsInitialized());
 }
 
 TEST_F(HomeRulesTest, FrameCounterReportsOnceASecondHasGathered) {

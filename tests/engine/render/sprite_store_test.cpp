@@ -1,0 +1,69 @@
+#include "engine/render/sprite_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "engine/render/sprite.h"
+
+namespace harrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Placed {
+    const Texture* page;
+    Rect rect;
+};
+
+// Loads the paths in order, after preparing them all at once or not.
+std::vector<Placed> LoadAll(RenderDevice& device, const std::vector<std::string>& paths, bool prepare) {
+    SpriteStore store(device);
+    if (prepare) store.Prepare(paths);
+    std::vector<Placed> out;
+    for (const std::string& path : paths) {
+        Sprite* sprite = store.Load(path);
+        out.push_back({sprite ? sprite->Page().TryGet() : nullptr, sprite ? sprite->PixelRect() : Rect{}});
+    }
+    return out;
+}
+
+TEST(SpriteStore, PicturesPreparedTogetherPackAsTheyWouldOneByOneAndFailTheSameWay) {
+    fs::path root = fs::temp_directory_path() / ("harrow-sprites-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Art");
+    fs::copy_file(HARROWLINE_SOURCE_DIR "/tests/engine/render/zombie_head.svg", root / "Art/head.svg");
+    std::ofstream(root / "Art/bar.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="20">)"
+                                        << R"(<rect width="300" height="20" fill="#f00"/></svg>)";
+    std::ofstream(root / "Art/broken.svg") << R"(<svg width="99999" height="5"></svg>)";
+    std::ofstream(root / "Art/bar.sprite.json") << "{not json";
+    fs::path before = Resources::Root();
+    Resources::SetRoot(root);
+    auto device = RenderDevice::OpenHeadless(16, 16);
+
+    const std::vector<std::string> paths{"Art/head", "Art/bar", "Art/broken", "Art/missing", "Art/head"};
+    Log::ResetCounts();
+    std::vector<Placed> alone = LoadAll(*device, paths, false);
+    int errorsAlone = Log::Count(LogType::Error);
+    Log::ResetCounts();
+    std::vector<Placed> together = LoadAll(*device, paths, true);
+    EXPECT_EQ(Log::Count(LogType::Error), errorsAlone) << "a bad sidecar and a bad picture are each reported";
+    EXPECT_EQ(errorsAlone, 2);
+
+    ASSERT_EQ(alone.size(), together.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(alone[i].page != nullptr, together[i].page != nullptr) << paths[i];
+        EXPECT_EQ(alone[i].rect, together[i].rect) << paths[i];
+    }
+    EXPECT_TRUE(together[0].page && together[1].page && together[4].page);
+    EXPECT_FALSE(together[2].page || together[3].page);
+    Resources::SetRoot(before);
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace harrow
