@@ -8,7 +8,9 @@
 namespace harrow {
 namespace {
 uint64_t changeCount = 0;
-}
+// Hands out a fresh stamp for every world matrix computed, so that a child can tell its parent's matrix changed.
+uint64_t worldStamps = 0;
+}  // namespace
 
 uint64_t Transform::ChangeCount() {
     return changeCount;
@@ -33,16 +35,27 @@ Matrix4 Transform::LocalMatrix() const {
     return Matrix4::TRS(localPosition, localRotation, localScale);
 }
 
+// Only this transform is marked: descendants find out on their next read, through their parent's stamp, so a
+// move costs the same however large the subtree below it.
 void Transform::MarkDirty() {
     changeCount++;
-    if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
 }
 
 const Matrix4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (parent_) {
+        const Matrix4& parentWorld = parent_->LocalToWorld();
+        if (dirty_ || parentStamp_ != parent_->worldStamp_) {
+            // A rectangle's local matrix may write its base position back and so mark this transform again:
+            // the flag is cleared only once the matrix is built.
+            world_ = parentWorld * LocalMatrix();
+            parentStamp_ = parent_->worldStamp_;
+            worldStamp_ = ++worldStamps;
+            dirty_ = false;
+        }
+    } else if (dirty_) {
+        world_ = LocalMatrix();
+        worldStamp_ = ++worldStamps;
         dirty_ = false;
     }
     return world_;
@@ -98,7 +111,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                       divide(worldScale.z, parentScale.z)};
     }
-    dirty_ = false;
     MarkDirty();
     self.RefreshActivity();
 }

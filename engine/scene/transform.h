@@ -1,6 +1,6 @@
 // Where a scene object stands: local position, rotation and scale under its parent, and the parent and the
 // ordered children. Every scene object has exactly one, as its first component. The world matrix is cached and
-// recomputed when this transform or an ancestor changes.
+// recomputed on the next read after this transform or an ancestor changed.
 #pragma once
 
 #include <cstdint>
@@ -83,7 +83,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4 world_;
+    // world_ needs building again: this transform changed since it was built.
     mutable bool dirty_ = true;
+    // The stamp of world_, fresh for each build, and the parent's stamp that world_ was built on.
+    mutable uint64_t worldStamp_ = 0;
+    mutable uint64_t parentStamp_ = 0;
 };
 
 }  // namespace harrow

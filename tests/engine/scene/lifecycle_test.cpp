@@ -120,6 +120,26 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPositionUnderAMirroredParent) {
     EXPECT_LT(plain.GetTransform().LossyScale().x, 0.0f);
 }
 
+TEST_F(SceneTest, ACachedGrandchildFollowsEveryMoveAboveIt) {
+    SceneObject& top = CreateObject("top");
+    SceneObject& mid = CreateObject("mid", &top.GetTransform());
+    SceneObject& leaf = CreateObject("leaf", &mid.GetTransform());
+    SceneObject& other = CreateObject("other");
+    other.GetTransform().SetLocalPosition({0, 10, 0});
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    Transform& t = leaf.GetTransform();
+    EXPECT_NEAR(t.Position().x, 1.0f, 1e-5f);
+    top.GetTransform().SetLocalPosition({5, 0, 0});  // the middle level is never read on its own
+    EXPECT_NEAR(t.Position().x, 6.0f, 1e-5f);
+    mid.GetTransform().SetLocalScale({2, 2, 2});
+    top.GetTransform().SetLocalPosition({7, 0, 0});
+    EXPECT_NEAR(t.Position().x, 9.0f, 1e-5f) << "both changes count";
+    mid.GetTransform().SetParent(&other.GetTransform(), false);
+    EXPECT_NEAR(t.Position().y, 10.0f, 1e-5f) << "a new parent above the middle level";
+    other.GetTransform().SetLocalPosition({0, -4, 0});
+    EXPECT_NEAR(t.Position().y, -4.0f, 1e-5f);
+}
+
 TEST_F(SceneTest, SiblingOrderAndPathsFollowTheHierarchy) {
     SceneObject& root = CreateObject("root");
     SceneObject& a = CreateObject("a", &root.GetTransform());
