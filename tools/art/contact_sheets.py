@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 
+from scene import obj
+
 RES = "resources"
 WINDOW = (2400, 1500)
 
@@ -33,15 +35,6 @@ SCREEN_ICONS = ["Art/Home/" + n for n in ("hourglass", "chest", "settings", "ale
                                                 "pointer")] + ["Art/Window/harrowline"]
 RENDER_TYPES = {"SpriteRenderer", "SkeletonAnimator", "SkeletonRenderer", "SpriteAnimator"}
 CLIPS = ["idle", "run", "attack1", "skill1", "hit", "die"]
-
-
-def obj(name, pos, components=(), children=(), scale=None):
-    o = {"name": name, "position": [round(v, 4) for v in pos], "components": list(components)}
-    if scale:
-        o["scale"] = list(scale)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def colour(h):
