@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animation_components.h"
 #include "engine/assets/object_file.h"
@@ -83,13 +84,16 @@ protected:
 TEST_F(BattleFraming, EveryBackgroundFillsTheViewFromEachCornerOfTheFieldOnEveryScreenShape) {
     const Screen screens[] = {{96, 72}, {128, 72}, {160, 72}};  // 4:3, 16:9 and 2.22:1
     const Vector2 corners[] = {{-10.0f, -5.0f}, {10.0f, -5.0f}, {-10.0f, 3.0f}, {10.0f, 3.0f}};
+    // The software display driver keeps compiled drawing code of a device that has drawn and leaks it when the
+    // device closes; the devices stay open for the life of the test program, so that is never reported as ours.
+    static auto* devices = new std::vector<std::unique_ptr<RenderDevice>>();
     for (Screen s : screens) {
-        std::unique_ptr<RenderDevice> device = RenderDevice::OpenHeadless(s.w, s.h);
-        Graphics::Install(*device, false);
+        RenderDevice& device = *devices->emplace_back(RenderDevice::OpenHeadless(s.w, s.h));
+        Graphics::Install(device, false);
         Input::SetScreenSize(s.w, s.h);
         for (int bg = 1; bg <= kBackgrounds; ++bg) {
             for (Vector2 at : corners) {
-                EXPECT_EQ(BarePixels(*device, bg, at), 0)
+                EXPECT_EQ(BarePixels(device, bg, at), 0)
                     << "background " << bg << " on " << s.w << "x" << s.h << " from " << at.x << ", " << at.y;
             }
         }
