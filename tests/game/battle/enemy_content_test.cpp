@@ -32,34 +32,12 @@
 #include "game/units/base_unit.h"
 #include "game/units/info_unit.h"
 #include "game/units/unit_types.h"
+#include "tests/game/battle/unit_content_fixture.h"
 
 namespace harrow {
 namespace {
 
-class EnemyContent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Loop::Reset();
-        Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
-        device = RenderDevice::OpenHeadless(16, 16);
-        Graphics::Install(*device, false);
-        RegisterSceneComponents();
-        RegisterRenderComponents();
-        RegisterAnimationComponents();
-        RegisterConfigTypes();
-        RegisterUnitTypes();
-        RegisterAiTypes();
-        RegisterCombatPresentationComponents();
-        RegisterComponent<BoxCollider>("BoxCollider");
-        InstallObjectFiles();
-    }
-    void TearDown() override {
-        Resources::UnloadAll();
-        Graphics::Uninstall();
-        Loop::Reset();
-    }
-    std::unique_ptr<RenderDevice> device;
-};
+class EnemyContent : public UnitContentFixture {};
 
 struct Enemy {
     int id;
