@@ -146,7 +146,7 @@ Glyph Font::Pack(const PixelImage& ink, float left, float top, float advance) {
 }
 
 FontLibrary::FontLibrary(RenderDevice& device, std::vector<std::string> folders)
-    : folders_(std::move(folders)), scale_(device.DisplayScale()), pages_(device) {
+    : folders_(std::move(folders)), scale_(device.RasterScale()), pages_(device) {
     if (TTF_Init() != 0) throw RenderError(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 

@@ -184,5 +184,24 @@ TEST(RenderDevice, ParsesWindowSizes) {
     EXPECT_THROW(RenderDevice::OpenHeadless(0, 10), RenderError);
 }
 
+TEST(RenderDevice, ArtIsRasterisedNoLargerThanTheDisplayCanShowNorBeyondItsPixelsPerPoint) {
+    struct Case {
+        const char* story;
+        float pixelsPerPoint;
+        Vector2Int display;
+        float expected;
+    };
+    const Case cases[] = {
+        {"a small screen shrinks the art to the largest window it holds", 1.0f, {1280, 720}, 1280.0f / 1920.0f},
+        {"a screen narrower than 16:9 keeps the world's full height", 1.0f, {1280, 1024}, 1024.0f / 1080.0f},
+        {"the reference screen", 1.0f, {1920, 1080}, 1.0f},
+        {"a larger screen never enlarges the art", 1.0f, {3840, 2160}, 1.0f},
+        {"a high-density display keeps its pixels per point", 2.0f, {2560, 1440}, 2.0f},
+        {"a high-density small screen shrinks in proportion", 2.0f, {960, 540}, 1.0f},
+        {"an unknown display size changes nothing", 1.5f, {0, 0}, 1.5f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(RasterScaleFor(c.pixelsPerPoint, c.display), c.expected) << c.story;
+}
+
 }  // namespace
 }  // namespace harrow
