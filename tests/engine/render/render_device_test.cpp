@@ -176,8 +176,9 @@ TEST(RenderDevice, ATextureReadsBackExactlyWhatWasWrittenAndDrawingGoesOnWhereIt
     PixelImage image(7, 5);
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 7; ++x) {
-            image.Set(x, y, {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), 200,
-                             static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : 60 * (x % 4) + 15)});
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), 200,
+                       static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : 60 * (x % 4) + 15)});
         }
     }
     PixelImage patch = SolidImage(3, 3, {250, 10, 90, 140});
