@@ -3,7 +3,8 @@
 // A Font rasterises each glyph on first use, plain or with an outline, into glyph pages that all fonts of the library
 // share, so that text of every face and size draws from one texture and a size used for a few words costs no page of
 // its own. Sizes are in
-// reference pixels; glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
+// reference pixels; glyphs are rasterised at size * the device's raster scale, so text is drawn at the size it shows
+// at: sharp on a high-density display, and no larger than a small screen can hold.
 #pragma once
 
 #include <map>
