@@ -62,8 +62,10 @@ private:
 
 class Font {
 public:
-    // Throws RenderError naming the file when it cannot be opened. The pages must outlive the font.
-    Font(GlyphPages& pages, const std::string& path, float referenceSize, float scale);
+    // `file` holds the font file's bytes, read once for all its sizes; `path` names it in errors. Throws
+    // RenderError naming the file when it cannot be opened. The pages must outlive the font.
+    Font(GlyphPages& pages, std::shared_ptr<const std::string> file, const std::string& path, float referenceSize,
+         float scale);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -88,6 +90,7 @@ private:
     Glyph Pack(const PixelImage& ink, float left, float top, float advance);
 
     GlyphPages& pages_;
+    std::shared_ptr<const std::string> file_;
     std::string path_;
     float size_;
     float scale_;
@@ -119,6 +122,8 @@ public:
 private:
     std::vector<std::string> folders_;
     float scale_;
+    // Font files by full path, shared by every size of a face.
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files_;
     GlyphPages pages_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> fonts_;
 };
