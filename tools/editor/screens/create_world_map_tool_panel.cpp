@@ -116,8 +116,8 @@ bool CreateWorldMapToolPanel::SaveWorld(int id, const InfoWorldStage& info) {
 
 std::shared_ptr<InfoWorldStage> CreateWorldMapToolPanel::LoadWorld(int id) {
     std::string message;
-    auto world = LoadWorldFile(id, message);
-    if (!world) Say(message.empty() ? "World " + IntText(id) + " has no file" : message);
+    auto world = OpenWorldFile(id, message);
+    Say(message);
     return world;
 }
 
@@ -128,7 +128,7 @@ void CreateWorldMapToolPanel::DeleteFile(int pIndex) {
 
 std::shared_ptr<InfoStage> CreateWorldMapToolPanel::LoadStage(int idStage) {
     std::string error;
-    return LoadStageFile(idStage, error);
+    return LoadStageFile(idStage, error, "Load stage : ");
 }
 
 bool CreateWorldMapToolPanel::OkCreateWorld(int id) {

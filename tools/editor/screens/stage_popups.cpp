@@ -169,8 +169,9 @@ void PopupEditStageUI::SetInfo(int idStage) {
     txtTitle->SetText("Stage " + IntText(idStage));
     const int shown = StageModeIndex(stage->typeModeGame);
     if (shown < 0) panel_->Say("Error ko co typeModeGame nay : " + IntText(stage->typeModeGame));
-    // Only a change by the designer rewrites the file; an unknown stored mode stays as it is.
-    typeStage->SetValueWithoutNotify(shown < 0 ? 0 : shown);
+    // Only a change by the designer rewrites the file; an unknown stored mode stays as it is, and so does the
+    // dropdown.
+    if (shown >= 0) typeStage->SetValueWithoutNotify(shown);
     typeModeStage = stage->typeModeGame;
     panel_->Open(*frame);
 }
@@ -248,7 +249,7 @@ void ToolCreateStageMapPanel::EditStageOnClick(int id) {
     ShowTitle();
     if (map_) map_->ActiveLoadStage(session_.Stage());
     popupCreateStageFirst.Hide();
-    Say("Opened stage " + IntText(id));
+    Say(message.empty() ? "Opened stage " + IntText(id) : message);
 }
 
 std::vector<std::pair<int, Ref<Button>>> ToolCreateStageMapPanel::ShowChooser(const std::string& title,
