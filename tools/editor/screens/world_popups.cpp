@@ -172,9 +172,9 @@ void PopupInfoWorldTool::Build(CreateWorldMapToolPanel& panel, const EditorUi& u
     frame = &ui.Popup(canvas, "Content", {8, 64, 1300, 960}, "");
     txtTitle = &ui.Label(*frame, "", {20, 12, 400, 36});
     ui.Label(*frame, "Groups", {20, 56, 260, 36});
-    mRectInfoGroupContainer = &ui.Group(*frame, "GroupRows", {20, 96, 260, kListBottom});
+    mRectInfoGroupContainer = &ui.Scroll(*frame, "GroupRows", {20, 96, 260, kListBottom - 56});
     ui.Label(*frame, "Pools: group, stages drawn", {300, 56, 560, 36});
-    mRectInfoPoolContainer = &ui.Group(*frame, "PoolRows", {300, 96, 560, kListBottom});
+    mRectInfoPoolContainer = &ui.Scroll(*frame, "PoolRows", {300, 96, 560, kListBottom - 56});
     ui.Label(*frame, "Bonus by stage: atk, hp", {880, 56, 400, 36});
     mRectInfoBonusContainer = &ui.Scroll(*frame, "Bonus", {880, 96, 400, kListBottom - 56});
     btnAdd = &ui.MakeButton(
@@ -215,13 +215,14 @@ void PopupInfoWorldTool::RefreshListInfoGroup() {
     mListInfoGroup.clear();
     float y = 0.0f;
     for (const auto& g : infoWorldStage->listInfoGroup) {
-        if (!g || y > kListBottom - 96.0f) continue;
+        if (!g) continue;
         ItemWorldGroupView row;
         row.txtIdGroup = &ui_->Label(*mRectInfoGroupContainer, "", {0, y, 260, 40});
         row.SetInfo(g->idGroup, static_cast<int>(g->listIdStage.size()));
         mListInfoGroup.push_back(std::move(row));
         y += 42.0f;
     }
+    EditorUi::SetContentHeight(*mRectInfoGroupContainer, y);
 }
 
 void PopupInfoWorldTool::RefreshListInfoPool() {
@@ -229,10 +230,11 @@ void PopupInfoWorldTool::RefreshListInfoPool() {
     mListInfoPool.clear();
     float y = 0.0f;
     for (const auto& pool : infoWorldStage->listInfoPoolInWorld) {
-        if (!pool || y > kListBottom - 96.0f) continue;
+        if (!pool) continue;
         AddPoolRow(pool, y);
         y += 48.0f;
     }
+    EditorUi::SetContentHeight(*mRectInfoPoolContainer, y);
 }
 
 void PopupInfoWorldTool::AddPoolRow(const std::shared_ptr<InfoPoolInWorldStage>& pool, float y) {

@@ -152,6 +152,8 @@ public:
     // False when another group of the list has that id.
     bool CheckSetId(int id) const;
     void RefreshListInfo(CreateWorldMapToolPanel& panel, const EditorUi& ui);
+    // Height of the lines that hold that many stage ids.
+    static float StageLinesHeight(size_t stages);
 
     Ref<Rectangle> row;
     Ref<TextInput> inputId;
@@ -161,6 +163,9 @@ public:
     std::vector<GroupInfoStageUI> mListInfoGroup;
     InfoWorldStage* listInfoGroup = nullptr;
     std::shared_ptr<InfoGroupStage> infoGroup;
+
+private:
+    void AddStageCell(CreateWorldMapToolPanel& panel, const EditorUi& ui, size_t index);
 };
 
 class PopupAllGroupStageTool {
@@ -178,7 +183,10 @@ public:
     std::shared_ptr<InfoWorldStage> listInfoGroup;
 
 private:
-    void AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y);
+    // Adds the group's row at y and gives its height.
+    float AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y);
+    void AddGroupId(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group);
+    void AddGroupButtons(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group);
 
     CreateWorldMapToolPanel* panel_ = nullptr;
     const EditorUi* ui_ = nullptr;
