@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "framework/core/scene_loader.h"
 #include "tools/editor/screens/map_pieces.h"
 #include "tools/editor/screens/tool_create_findpath.h"
 
@@ -68,6 +70,9 @@ void ToolCreateFindpathPanel::BuildBar() {
     Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     SelectTypePath(2);
+    mBtnGlobalBack = &ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { BtnGlobalBack_Pressed(); }, "Ui/ButtonRed");
+    mBtnGlobalBack->Owner().SetActive(false);
 }
 
 Button& ToolCreateFindpathPanel::AddTool(const std::string& label, float width, std::function<void()> onClick) {
@@ -85,9 +90,24 @@ void ToolCreateFindpathPanel::ShowBackgroundId(int id) {
 }
 
 void ToolCreateFindpathPanel::Update() {
-    if (!Input::IsBackPressed()) return;
+    // Held Escape closes one popup a frame, as the other editors do.
+    if (Input::IsBackPressed()) BtnGlobalBack_Pressed();
+    const bool popupShown = popupChoiseBG.IsShown() || (mPickCelldView && Shown(*mPickCelldView));
+    if (mBtnGlobalBack && mBtnGlobalBack->Owner().ActiveSelf() != popupShown) {
+        mBtnGlobalBack->Owner().SetActive(popupShown);
+    }
+}
+
+void ToolCreateFindpathPanel::BtnGlobalBack_Pressed() {
+    // The background chooser is built last, so it lies over the picker.
+    if (popupChoiseBG.IsShown()) return popupChoiseBG.Hide();
     hideScrollViewTypePath();
-    popupChoiseBG.Hide();
+}
+
+void ToolCreateFindpathPanel::LoadGamePlayScreen(bool /*unused*/) {
+    Time::SetTimeScale(1.0f);
+    if (!Scenes::IsKnown("GamePlay")) return Say("The battle scene \"GamePlay\" is not in this build");
+    SceneLoader::LoadScene("GamePlay", false, true);
 }
 
 void ToolCreateFindpathPanel::BtnShowTool_Pressed() {

@@ -141,8 +141,11 @@ void ToolCreateStageMapPanel::Back() {
     if (openPopups_.empty()) return;
     Rectangle& top = *openPopups_.back();
     Close(top);
-    // Closed by Back or Escape, a start unit's or a door's popup still leaves its edits on the map, as its own
-    // close button does.
+    // Closed by Back or Escape, a popup still shows its edits where its own close button would: the wave list's
+    // rows for a wave or its units, the map for a start unit or a door.
+    if (&top == popupAllWave.popupEditWave.frame.TryGet() || &top == popupAllWave.popupEditUnitInWave.frame.TryGet()) {
+        popupAllWave.RefreshCurrentList();
+    }
     if (!map_) return;
     if (&top == startUnit_.TryGet() && popupEditEnemyStart) {
         map_->RefreshUnitStart(popupEditEnemyStart->infoEnemyWave.get());

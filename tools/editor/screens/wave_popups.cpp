@@ -237,7 +237,11 @@ void PopupEditWave::SetInfo(int tab, WaveListOf* list, std::shared_ptr<InfoWave>
         "Ui/ButtonGreen");
     btnDelete = &ui_->MakeButton(
         popup, "Delete", {160, 230, 130, 48}, [this] { Delete(); }, "Ui/ButtonRed");
-    btnBack = &ui_->MakeButton(popup, "Close", {300, 230, 140, 48}, [this] { panel_->Close(*frame); });
+    // The list's row shows the kind and delays too, so it is redrawn with the edits.
+    btnBack = &ui_->MakeButton(popup, "Close", {300, 230, 140, 48}, [this] {
+        panel_->Close(*frame);
+        panel_->popupAllWave.RefreshCurrentList();
+    });
     panel_->Open(popup);
 }
 
