@@ -14,6 +14,12 @@ namespace harrow {
 
 using WaveList = std::vector<std::shared_ptr<InfoWave>>;
 
+// The kind dropdowns' order: index 0 a delay wave (kind 1), 1 a wave that waits for the field to clear (kind 2).
+// Any other kind shows as the first.
+int WaveKindIndex(int typeWave);
+// Sets the kind of a dropdown index; another index is logged and keeps the kind.
+void TakeWaveKind(int index, int& kind);
+
 // Appends a delay wave numbered by its position.
 std::shared_ptr<InfoWave> AddNumberedWave(WaveList& waves);
 // Appends a trigger wave; null with a message for an id of 0 or below or one the list has.

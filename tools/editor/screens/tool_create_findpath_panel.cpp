@@ -53,6 +53,19 @@ void ToolCreateFindpathPanel::BuildBar() {
     mBtnShowTool = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] { BtnShowTool_Pressed(); });
     mTxtBtnShowTool = LabelOf(*mBtnShowTool);
     mParentTool = &ui_.Group(bar, "Tools", {336, 0, 1500, 56});
+    BuildTools();
+    Show(*mParentTool, false);
+    SetupListTypePath();
+    popupChoiseBG.Build(*canvas_, {8, 64, 580, 320});
+    Rectangle& foot = ui_.StatusLine(*canvas_);
+    status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
+    SelectTypePath(2);
+    mBtnGlobalBack = &ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { BtnGlobalBack_Pressed(); }, "Ui/ButtonRed");
+    mBtnGlobalBack->Owner().SetActive(false);
+}
+
+void ToolCreateFindpathPanel::BuildTools() {
     mBtnRenderFindPath = &AddTool("Build", 128.0f, [this] { BtnRenderPath_Pressed(); });
     mBtnRenderSave = &AddTool("Save", 128.0f, [this] { BtnSavePath_Pressed(); });
     mBtnRenderLoad = &AddTool("Load", 128.0f, [this] { BtnLoadPath_Pressed(); });
@@ -64,15 +77,6 @@ void ToolCreateFindpathPanel::BuildBar() {
     mBtnSelectTypePath = &AddTool("Wall", 150.0f, [this] { BtnSelectTypePath_Pressed(); });
     mImageSelectTypePath = mBtnSelectTypePath->Owner().GetComponent<Image>();
     mTxtSelectTypePath = LabelOf(*mBtnSelectTypePath);
-    Show(*mParentTool, false);
-    SetupListTypePath();
-    popupChoiseBG.Build(*canvas_, {8, 64, 580, 320});
-    Rectangle& foot = ui_.StatusLine(*canvas_);
-    status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
-    SelectTypePath(2);
-    mBtnGlobalBack = &ui_.MakeButton(
-        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { BtnGlobalBack_Pressed(); }, "Ui/ButtonRed");
-    mBtnGlobalBack->Owner().SetActive(false);
 }
 
 Button& ToolCreateFindpathPanel::AddTool(const std::string& label, float width, std::function<void()> onClick) {

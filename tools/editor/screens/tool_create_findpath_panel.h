@@ -61,6 +61,8 @@ protected:
 
 private:
     void BuildBar();
+    // The tool group's buttons, hidden until "show" is pressed.
+    void BuildTools();
     Button& AddTool(const std::string& label, float width, std::function<void()> onClick);
     void SetupListTypePath();
     void CreateScrollPickCell(int type);

@@ -68,46 +68,61 @@ void ToolCreateStageMapPanel::BuildFrame() {
 
 void ToolCreateStageMapPanel::BuildBar() {
     Rectangle& bar = dynamic_cast<Rectangle&>(title_->GetTransform().Parent()->Owner().GetTransform());
-    float x = 270.0f;
+    barX_ = 270.0f;
+    BuildContentButtons(bar);
+    BuildTrialButtons(bar);
+    BuildMarkerToggles(bar);
+    back_ = &ui_.MakeButton(
+        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
+    back_->Owner().SetActive(false);
+}
+
+Button& ToolCreateStageMapPanel::AddBarButton(Rectangle& bar, const std::string& label, std::function<void()> onClick,
+                                              const char* look) {
     // Short labels get narrow buttons, so the long ones have room inside the bar.
-    auto add = [&](const std::string& label, std::function<void()> fn, const char* look = "Ui/ButtonGrey") -> Button& {
-        const float w = label.size() <= 4 ? kButtonW - 34.0f : label.size() >= 9 ? kButtonW + 30.0f : kButtonW;
-        Button& b = ui_.MakeButton(bar, label, {x, 4, w, 48}, std::move(fn), look);
-        x += w + kGap;
-        return b;
-    };
-    btnShowStage = &add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
-    btnShowPosSpawn = &add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
-    btnShowWave = &add("Waves", [this] { ShowWaves(); });
-    btnShowBG = &add("Bg", [this] { ChooseBackground(); });
-    btnShowDoor = &add("Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
-    add(
-        "Save",
+    const float w = label.size() <= 4 ? kButtonW - 34.0f : label.size() >= 9 ? kButtonW + 30.0f : kButtonW;
+    Button& button = ui_.MakeButton(bar, label, {barX_, 4, w, 48}, std::move(onClick), look);
+    barX_ += w + kGap;
+    return button;
+}
+
+void ToolCreateStageMapPanel::BuildContentButtons(Rectangle& bar) {
+    btnShowStage = &AddBarButton(bar, "Stages", [this] { popupCreateStageFirst.SetupInfo(); });
+    btnShowPosSpawn = &AddBarButton(bar, "Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
+    btnShowWave = &AddBarButton(bar, "Waves", [this] { ShowWaves(); });
+    btnShowBG = &AddBarButton(bar, "Bg", [this] { ChooseBackground(); });
+    btnShowDoor = &AddBarButton(bar, "Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
+}
+
+void ToolCreateStageMapPanel::BuildTrialButtons(Rectangle& bar) {
+    AddBarButton(
+        bar, "Save",
         [this] {
             if (map_) map_->SaveStageMap();
         },
         "Ui/ButtonGreen");
-    btnAddUnitStart = &add("Add unit", [this] {
+    btnAddUnitStart = &AddBarButton(bar, "Add unit", [this] {
         ShowListAllUnit([this](int id) { OkCreateUnitStart(id); }, PopupChooseUnit::TYPE_CHOOSE_UNIT_NORMAL);
     });
-    btnAdd1002 = &add("Add base", [this] {
+    btnAdd1002 = &AddBarButton(bar, "Add base", [this] {
         ShowListAllUnit([this](int skin) { OkCreate1002(skin); }, PopupChooseUnit::TYPE_CHOOSE_1002);
     });
+    // The zombies' base skins are configured empty, so the button and its place in the bar go.
     btnAdd1002->Owner().SetActive(!ConfigGP::listId1002.empty());
-    if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
-    add(
-        "Save & try",
+    if (ConfigGP::listId1002.empty()) barX_ -= kButtonW + kGap;
+    AddBarButton(
+        bar, "Save & try",
         [this] {
             if (map_ && map_->SaveStageMap()) LoadGamePlayScreen();
         },
         "Ui/ButtonOrange");
-    btnShowHideUnitStart = &add("Hide Unit S", [this] { ToggleUnitStart(); });
+}
+
+void ToolCreateStageMapPanel::BuildMarkerToggles(Rectangle& bar) {
+    btnShowHideUnitStart = &AddBarButton(bar, "Hide Unit S", [this] { ToggleUnitStart(); });
     txtBtnShowHideUnitStart = btnShowHideUnitStart->Owner().GetComponentInChildren<Text>(true);
-    btnShowHidePosSpawn = &add("Hide Pos", [this] { TogglePosSpawn(); });
+    btnShowHidePosSpawn = &AddBarButton(bar, "Hide Pos", [this] { TogglePosSpawn(); });
     txtBtnShowHidePosSpawn = btnShowHidePosSpawn->Owner().GetComponentInChildren<Text>(true);
-    back_ = &ui_.MakeButton(
-        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
-    back_->Owner().SetActive(false);
 }
 
 void ToolCreateStageMapPanel::Say(const std::string& message) {

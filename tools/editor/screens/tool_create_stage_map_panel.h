@@ -71,6 +71,12 @@ private:
     // Frame and bar (tool_create_stage_map_panel.cpp).
     void BuildFrame();
     void BuildBar();
+    // Bar buttons go left to right from barX_.
+    Button& AddBarButton(Rectangle& bar, const std::string& label, std::function<void()> onClick,
+                         const char* look = "Ui/ButtonGrey");
+    void BuildContentButtons(Rectangle& bar);
+    void BuildTrialButtons(Rectangle& bar);
+    void BuildMarkerToggles(Rectangle& bar);
     void ShowTitle();
     void Open(Rectangle& popup);
     void Close(Rectangle& popup);
@@ -80,7 +86,7 @@ private:
     void ToggleUnitStart();
     void TogglePosSpawn();
 
-    // Stage list, creation and choosers (stage_popups.cpp).
+    // Stage list and creation (stage_popups.cpp), choosers (stage_choosers.cpp).
     friend class PopupCreateStageFirst;
     friend class PopupCreateStage;
     friend class PopupEditStageUI;
@@ -95,6 +101,10 @@ private:
     // Cells grow to hold a picture when any choice has one; the cells made, with their ids.
     std::vector<std::pair<int, Ref<Button>>> ShowChooser(const std::string& title, std::vector<ChooserItem> choices,
                                                          std::function<void(int)> pick);
+    Button& AddChooserCell(const ChooserItem& choice, size_t index, float cellH, bool pictures,
+                           const std::function<void(int)>& pick);
+    // Sizes the chooser to its lines of cells.
+    void FitChooser(size_t count, float cellH);
     void ChooseBackground();
 
     // Spawn points (spawn_popups.cpp): the popups' record and marker work.
@@ -142,6 +152,7 @@ private:
     Ref<ToolCreateStageMap> map_;
     bool isShowUnitStart = true;
     bool isShowPosSpawn = true;
+    float barX_ = 0.0f;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_;

@@ -65,6 +65,23 @@ float ItemWorldGroupStage::StageLinesHeight(size_t stages) {
     return static_cast<float>(lines) * kStageLine;
 }
 
+namespace {
+
+// A typed stage id goes into its entry and recolours the cell by that stage's mode.
+void StoreStageId(CreateWorldMapToolPanel& panel, const std::shared_ptr<InfoGroupStage>& group, size_t i,
+                  const Ref<Rectangle>& bg, const std::string& text) {
+    if (i >= group->listIdStage.size()) return;
+    std::string message;
+    if (!ReadIntField("Stage id", text, group->listIdStage[i], message)) return panel.Say(message);
+    GroupInfoStageUI cell;
+    cell.bg = bg;
+    cell.infoGroup = group;
+    cell.indexListStage = i;
+    cell.CheckBgStage();
+}
+
+}  // namespace
+
 void ItemWorldGroupStage::AddStageCell(CreateWorldMapToolPanel& panel, const EditorUi& ui, size_t i) {
     // As many lines as the group needs, so that every stage id can be reached.
     const float x = static_cast<float>(i % kStagesPerLine) * kStageCell;
@@ -74,16 +91,8 @@ void ItemWorldGroupStage::AddStageCell(CreateWorldMapToolPanel& panel, const Edi
     cell.bg = &ui.Well(*mRectInfoContainer, {x, y, 96, 44});
     Ref<Rectangle> bg = cell.bg;
     cell.inputIdStage =
-        &ui.Input(*mRectInfoContainer, {x + 2, y + 2, 64, 40}, "", [&panel, group, i, bg](const std::string& t) {
-            if (i >= group->listIdStage.size()) return;
-            std::string message;
-            if (!ReadIntField("Stage id", t, group->listIdStage[i], message)) return panel.Say(message);
-            GroupInfoStageUI again;
-            again.bg = bg;
-            again.infoGroup = group;
-            again.indexListStage = i;
-            again.CheckBgStage();
-        });
+        &ui.Input(*mRectInfoContainer, {x + 2, y + 2, 64, 40}, "",
+                  [&panel, group, i, bg](const std::string& t) { StoreStageId(panel, group, i, bg, t); });
     cell.btnDelete = &ui.MakeButton(
         *mRectInfoContainer, "x", {x + 68, y + 2, 26, 40},
         [&panel, group, i] {
