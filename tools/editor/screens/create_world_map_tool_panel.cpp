@@ -35,9 +35,8 @@ void CreateWorldMapToolPanel::Start() {
         bar, "Save", {588, 4, 128, 48}, [this] { BtnSave_OnClick(); }, "Ui/ButtonGreen");
     btnSaveAndTry = &ui_.MakeButton(
         bar, "Save & try", {722, 4, 128, 48}, [this] { BtnSaveAndTry_OnClick(); }, "Ui/ButtonOrange");
-    back_ = &ui_.MakeButton(
-        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
-    back_->Owner().SetActive(false);
+    popups_.SetBackButton(ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed"));
     Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     popupCreateWorldUI.Build(*this, ui_, *canvas_);
@@ -53,26 +52,17 @@ void CreateWorldMapToolPanel::Say(const std::string& message) {
 }
 
 void CreateWorldMapToolPanel::Open(Rectangle& popup) {
-    Close(popup);
-    Show(popup, true);
-    popup.SetAsLastSibling();
-    openPopups_.push_back(Ref<Rectangle>(&popup));
-    if (back_) back_->Owner().SetActive(true);
+    popups_.Open(popup);
 }
 
 void CreateWorldMapToolPanel::Close(Rectangle& popup) {
-    Show(popup, false);
-    std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
-    if (back_) back_->Owner().SetActive(!openPopups_.empty());
+    popups_.Close(popup);
 }
 
 void CreateWorldMapToolPanel::Back() {
-    while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
-    if (openPopups_.empty()) return;
-    Rectangle& top = *openPopups_.back();
-    Close(top);
     // The group editor stands in for the content, so leaving it goes back there.
-    if (&top == popupAllGroupStage.frame.TryGet()) ShowContent();
+    const Rectangle* top = popups_.CloseTop();
+    if (top && top == popupAllGroupStage.frame.TryGet()) ShowContent();
 }
 
 void CreateWorldMapToolPanel::Update() {

@@ -22,10 +22,6 @@ constexpr float kChooserGap = 6.0f;
 constexpr float kPictureCellH = 110.0f;
 constexpr float kTextCellH = 44.0f;
 
-Text* LabelOf(const Ref<Button>& button) {
-    return button ? button->Owner().GetComponentInChildren<Text>(true) : nullptr;
-}
-
 }  // namespace
 
 void PopupChoiseDoor::SetInfo(ToolCreateStageMapPanel& panel, std::function<void(int)> pCompSelect) {
@@ -39,7 +35,7 @@ void PopupChoiseDoor::SetInfo(ToolCreateStageMapPanel& panel, std::function<void
     }
     mListUI.clear();
     for (const auto& [id, button] : panel.ShowChooser("Door type", choices, compSelect)) {
-        mListUI.push_back({button, LabelOf(button), id, compSelect});
+        mListUI.push_back({button, (button ? EditorUi::LabelOf(*button) : nullptr), id, compSelect});
     }
 }
 
@@ -58,7 +54,7 @@ void PopupChooseUnit::SetInfo(ToolCreateStageMapPanel& panel, std::function<void
     }
     mListUnitInWave.clear();
     for (const auto& [id, button] : panel.ShowChooser(bases ? "Base skin" : "Unit", choices, compSelect)) {
-        mListUnitInWave.push_back({button, LabelOf(button), id, compSelect});
+        mListUnitInWave.push_back({button, (button ? EditorUi::LabelOf(*button) : nullptr), id, compSelect});
     }
 }
 

@@ -63,7 +63,7 @@ void PopupCreateStageFirst::SetupInfo() {
             *mPickStageContainer, "Stage " + IntText(id), {0, y, kListW - 40, 40},
             [this, id] { ShowPopupEditStage(id); }, "Ui/ButtonGrey");
         row.bg = dynamic_cast<Rectangle*>(&row.btnMain->GetTransform());
-        row.txtId = row.btnMain->Owner().GetComponentInChildren<Text>(true);
+        row.txtId = EditorUi::LabelOf(*row.btnMain);
         row.SetInfo(id);
         listStageUI.push_back(std::move(row));
         y += 44.0f;

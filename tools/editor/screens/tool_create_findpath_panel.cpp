@@ -20,10 +20,6 @@ namespace {
 const char* const kTypeNames[] = {"Ground", "Wall", "Fire", "Water"};
 Ref<ToolCreateFindpathPanel> mInstance;
 
-Text* LabelOf(Button& button) {
-    return button.Owner().GetComponentInChildren<Text>(true);
-}
-
 }  // namespace
 
 void TypeNodeUI::SetInfo(int type) {
@@ -51,7 +47,7 @@ void ToolCreateFindpathPanel::BuildBar() {
     Rectangle& bar = ui_.Well(*canvas_, {0, 0, 1920, 56});
     title_ = &ui_.Label(bar, "", {10, 6, 200, 44});
     mBtnShowTool = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] { BtnShowTool_Pressed(); });
-    mTxtBtnShowTool = LabelOf(*mBtnShowTool);
+    mTxtBtnShowTool = EditorUi::LabelOf(*mBtnShowTool);
     mParentTool = &ui_.Group(bar, "Tools", {336, 0, 1500, 56});
     BuildTools();
     Show(*mParentTool, false);
@@ -72,11 +68,11 @@ void ToolCreateFindpathPanel::BuildTools() {
     mBtnRenderClear = &AddTool("Clear", 128.0f, [this] { BtnClearPath_Pressed(); });
     mBtnSelectBg = &AddTool("Background", 160.0f, [this] { BtnSelectBg_OnClick(); });
     mBtnShowBlockClear = &AddTool("hide block find", 200.0f, [this] { BtnShowBlockFind_Pressed(); });
-    mTxtBtnShowBlock = LabelOf(*mBtnShowBlockClear);
+    mTxtBtnShowBlock = EditorUi::LabelOf(*mBtnShowBlockClear);
     isShowBlock = true;
     mBtnSelectTypePath = &AddTool("Wall", 150.0f, [this] { BtnSelectTypePath_Pressed(); });
     mImageSelectTypePath = mBtnSelectTypePath->Owner().GetComponent<Image>();
-    mTxtSelectTypePath = LabelOf(*mBtnSelectTypePath);
+    mTxtSelectTypePath = EditorUi::LabelOf(*mBtnSelectTypePath);
 }
 
 Button& ToolCreateFindpathPanel::AddTool(const std::string& label, float width, std::function<void()> onClick) {
@@ -176,7 +172,7 @@ void ToolCreateFindpathPanel::CreateScrollPickCell(int type) {
     const Box box{static_cast<float>(type - 1) * 136, 0, 130, 48};
     cell.mBtnPick = &ui_.MakeButton(*mPickCellContainer, kTypeNames[type - 1], box, [this, type] { OnPickCell(type); });
     cell.mImgBtn = cell.mBtnPick->Owner().GetComponent<Image>();
-    cell.mTxt = LabelOf(*cell.mBtnPick);
+    cell.mTxt = EditorUi::LabelOf(*cell.mBtnPick);
     cell.SetInfo(type);
     listTypeNodeUI.push_back(std::move(cell));
 }

@@ -72,9 +72,8 @@ void ToolCreateStageMapPanel::BuildBar() {
     BuildContentButtons(bar);
     BuildTrialButtons(bar);
     BuildMarkerToggles(bar);
-    back_ = &ui_.MakeButton(
-        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
-    back_->Owner().SetActive(false);
+    popups_.SetBackButton(ui_.MakeButton(
+        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed"));
 }
 
 Button& ToolCreateStageMapPanel::AddBarButton(Rectangle& bar, const std::string& label, std::function<void()> onClick,
@@ -120,9 +119,9 @@ void ToolCreateStageMapPanel::BuildTrialButtons(Rectangle& bar) {
 
 void ToolCreateStageMapPanel::BuildMarkerToggles(Rectangle& bar) {
     btnShowHideUnitStart = &AddBarButton(bar, "Hide Unit S", [this] { ToggleUnitStart(); });
-    txtBtnShowHideUnitStart = btnShowHideUnitStart->Owner().GetComponentInChildren<Text>(true);
+    txtBtnShowHideUnitStart = EditorUi::LabelOf(*btnShowHideUnitStart);
     btnShowHidePosSpawn = &AddBarButton(bar, "Hide Pos", [this] { TogglePosSpawn(); });
-    txtBtnShowHidePosSpawn = btnShowHidePosSpawn->Owner().GetComponentInChildren<Text>(true);
+    txtBtnShowHidePosSpawn = EditorUi::LabelOf(*btnShowHidePosSpawn);
 }
 
 void ToolCreateStageMapPanel::Say(const std::string& message) {
@@ -138,24 +137,17 @@ void ToolCreateStageMapPanel::ShowTitle() {
 }
 
 void ToolCreateStageMapPanel::Open(Rectangle& popup) {
-    Close(popup);
-    Show(popup, true);
-    popup.SetAsLastSibling();
-    openPopups_.push_back(Ref<Rectangle>(&popup));
-    if (back_) back_->Owner().SetActive(true);
+    popups_.Open(popup);
 }
 
 void ToolCreateStageMapPanel::Close(Rectangle& popup) {
-    Show(popup, false);
-    std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
-    if (back_) back_->Owner().SetActive(!openPopups_.empty());
+    popups_.Close(popup);
 }
 
 void ToolCreateStageMapPanel::Back() {
-    while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
-    if (openPopups_.empty()) return;
-    Rectangle& top = *openPopups_.back();
-    Close(top);
+    Rectangle* closed = popups_.CloseTop();
+    if (!closed) return;
+    const Rectangle& top = *closed;
     // Closed by Back or Escape, a popup still shows its edits where its own close button would: the wave list's
     // rows for a wave or its units, the map for a start unit or a door.
     if (&top == popupAllWave.popupEditWave.frame.TryGet() || &top == popupAllWave.popupEditUnitInWave.frame.TryGet()) {

@@ -15,6 +15,7 @@
 #include "tools/editor/screens/door_popups.h"
 #include "tools/editor/screens/editor_ui.h"
 #include "tools/editor/screens/popup_edit_enemy_start.h"
+#include "tools/editor/screens/popup_stack.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
 #include "tools/editor/screens/tool_create_stage_map.h"
@@ -157,12 +158,11 @@ private:
     Ref<Rectangle> canvas_;
     Ref<Text> title_;
     Ref<Text> status_;
-    Ref<Button> back_;
     Ref<Button> btnShowStage, btnShowPosSpawn, btnShowWave, btnShowBG, btnShowDoor, btnAddUnitStart, btnAdd1002;
     Ref<Button> btnShowHideUnitStart, btnShowHidePosSpawn;
     Ref<Text> txtBtnShowHideUnitStart, txtBtnShowHidePosSpawn;
     Ref<Button> chooserClose_;
-    std::vector<Ref<Rectangle>> openPopups_;
+    PopupStack popups_;
 
     PopupCreateStageFirst popupCreateStageFirst;
     PopupChoiseDoor popupChoiseDoor;

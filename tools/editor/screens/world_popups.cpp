@@ -12,14 +12,6 @@
 #include "tools/editor/screens/editor_ui.h"
 
 namespace harrow {
-namespace {
-
-Text* LabelOf(Button& button) {
-    return button.Owner().GetComponentInChildren<Text>(true);
-}
-
-}  // namespace
-
 void ItemUIWorldTool::SetInfo(int id) {
     idWorld = id;
     if (txtId) txtId->SetText("World " + IntText(id));
@@ -114,7 +106,7 @@ void PopupCreateWorldUI::CreateScrollPickCell(int id) {
     const float y = static_cast<float>(listStageUI.size()) * 44.0f;
     row.btnMain = &ui_->MakeButton(*mPickStageContainer, "World " + IntText(id), {0, y, 380, 40},
                                    [this, id] { ShowPopupEditStage(id); });
-    row.txtId = LabelOf(*row.btnMain);
+    row.txtId = EditorUi::LabelOf(*row.btnMain);
     row.SetInfo(id);
     listStageUI.push_back(std::move(row));
 }
