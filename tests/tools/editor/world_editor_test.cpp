@@ -1,5 +1,6 @@
 // The world editor scene as the designer meets it, headless: a long world shows every pool and every group's
-// stage ids, so none of them is out of the designer's reach.
+// stage ids, so none of them is out of the designer's reach; a world that fails to open leaves nothing editing
+// the one selected before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,6 +95,18 @@ TEST_F(WorldEditorScene, EveryPoolAndEveryStageIdOfALongWorldHasItsRow) {
     EXPECT_EQ(CountShown("x"), kStages) << "every stage id of the group has its cell";
     ASSERT_TRUE(Press("+Stage"));
     EXPECT_EQ(CountShown("x"), kStages + 1);
+}
+
+TEST_F(WorldEditorScene, AWorldThatFailsToOpenLeavesNoPopupEditingTheOneBefore) {
+    ASSERT_TRUE(Press("World 9"));
+    ASSERT_TRUE(Press("Edit"));
+    ASSERT_TRUE(TextShown("Pool 1"));
+    std::ofstream(EditorFilePath(EditorFileKind::World, 9), std::ios::binary) << "{\"id\":9,";
+    ASSERT_TRUE(Press("Worlds"));
+    ASSERT_TRUE(Press("World 9"));
+    ASSERT_TRUE(Press("Edit"));
+    EXPECT_TRUE(TextShown("Not select world"));
+    EXPECT_FALSE(TextShown("Pool 1")) << "the content of a world no longer selected is still open for edits";
 }
 
 }  // namespace

@@ -139,8 +139,11 @@ bool CreateWorldMapToolPanel::OkCreateWorld(int id) {
 void CreateWorldMapToolPanel::EditWorldOnClick(int id) {
     auto world = LoadWorld(id);
     if (!world) {
+        // No world is selected now, so no popup may go on editing the one that was.
         infoWorldStageNow = nullptr;
         txtNameStage->SetText("Not select world");
+        popupInfoWorldTool.Hide();
+        popupAllGroupStage.Hide();
         return;
     }
     infoWorldStageNow = world;
