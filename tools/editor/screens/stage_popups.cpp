@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kListW = 420.0f;
 constexpr float kRowsH = 760.0f;
+constexpr float kRowStep = 44.0f;
 
 // The mode of a dropdown index of the mode table; another index is logged and keeps the mode.
 bool TakeMode(int index, int& mode) {
@@ -56,25 +57,26 @@ void PopupCreateStageFirst::SetupInfo() {
     EditorUi::ClearChildren(*mPickStageContainer);
     listStageUI.clear();
     const EditorListing listing = ListEditorFiles(EditorFileKind::Stage);
-    float y = 0.0f;
-    for (int id : listing.ids) {
-        StageUITool row;
-        row.btnMain = &ui_->MakeButton(
-            *mPickStageContainer, "Stage " + IntText(id), {0, y, kListW - 40, 40},
-            [this, id] { ShowPopupEditStage(id); }, "Ui/ButtonGrey");
-        row.bg = dynamic_cast<Rectangle*>(&row.btnMain->GetTransform());
-        row.txtId = EditorUi::LabelOf(*row.btnMain);
-        row.SetInfo(id);
-        listStageUI.push_back(std::move(row));
-        y += 44.0f;
-    }
-    EditorUi::SetContentHeight(*mPickStageContainer, y);
+    for (int id : listing.ids) AddStageRow(id);
+    EditorUi::SetContentHeight(*mPickStageContainer, static_cast<float>(listStageUI.size()) * kRowStep);
     if (listing.ids.empty()) ui_->Label(*mPickStageContainer, "No stage files yet", {0, 0, kListW - 40, 40});
     for (const std::string& name : listing.skipped) panel_->Say("Skipped " + name + ": no stage id in its name");
     panel_->Open(*frame);
     // The list the editor starts on has no close of its own: a stage is opened or created first.
     btnBack->Owner().SetActive(opened_);
     opened_ = true;
+}
+
+void PopupCreateStageFirst::AddStageRow(int id) {
+    const float y = static_cast<float>(listStageUI.size()) * kRowStep;
+    StageUITool row;
+    row.btnMain = &ui_->MakeButton(
+        *mPickStageContainer, "Stage " + IntText(id), {0, y, kListW - 40, 40}, [this, id] { ShowPopupEditStage(id); },
+        "Ui/ButtonGrey");
+    row.bg = dynamic_cast<Rectangle*>(&row.btnMain->GetTransform());
+    row.txtId = EditorUi::LabelOf(*row.btnMain);
+    row.SetInfo(id);
+    listStageUI.push_back(std::move(row));
 }
 
 bool PopupCreateStageFirst::CheckHasIdStage(int id) const {

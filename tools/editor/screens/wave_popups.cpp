@@ -127,21 +127,32 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
     row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, WaveKindIndex(wave->typeWave),
                                 [wave](int index) { TakeWaveKind(index, wave->typeWave); });
+    AddRowDelays(row, box);
+    AddRowButtons(row, box);
+    row.mRectInfoUnitContainer = &ui_->Group(box, "Units", {724, 0, 140, 44});
+    RefreshListInfoUnit(row);
+}
+
+void PopupAllWave::AddRowDelays(InfoWaveInAllWaveUI& row, Rectangle& box) {
+    InfoWave& wave = *row.infoWave;
     // A trigger wave starts on its condition, so it has no wait of its own to show.
-    if (tab != kWaveTabTrigger) {
+    if (row.typeTab != kWaveTabTrigger) {
         ui_->Label(box, "Wait", {238, 0, 60, 44});
-        row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave->delayWave);
+        row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave.delayWave);
     }
     ui_->Label(box, "Gap", {380, 0, 50, 44});
-    row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave->delaySpawm);
-    if (tab == kWaveTabNormal) {
+    row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave.delaySpawm);
+}
+
+void PopupAllWave::AddRowButtons(InfoWaveInAllWaveUI& row, Rectangle& box) {
+    const std::shared_ptr<InfoWave> wave = row.infoWave;
+    if (row.typeTab == kWaveTabNormal) {
         row.btnUp = &ui_->MakeButton(box, "Up", {516, 2, 60, 40}, [this, wave] { Move(wave, -1); });
         row.btnDown = &ui_->MakeButton(box, "Dn", {580, 2, 60, 40}, [this, wave] { Move(wave, +1); });
     }
-    row.btnEdit = &ui_->MakeButton(box, "Edit", {646, 2, 70, 40},
-                                   [this, tab, list, wave] { popupEditWave.SetInfo(tab, list, wave); });
-    row.mRectInfoUnitContainer = &ui_->Group(box, "Units", {724, 0, 140, 44});
-    RefreshListInfoUnit(row);
+    row.btnEdit = &ui_->MakeButton(
+        box, "Edit", {646, 2, 70, 40},
+        [this, tab = row.typeTab, list = row.listWaves, wave] { popupEditWave.SetInfo(tab, list, wave); });
 }
 
 void PopupAllWave::Move(const std::shared_ptr<InfoWave>& wave, int step) {

@@ -140,6 +140,8 @@ private:
     void Add();
     // Fills a row's widgets from its wave: title by tab, kind, delays, move buttons on the normal tab only.
     void SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, std::shared_ptr<InfoWave> wave);
+    void AddRowDelays(InfoWaveInAllWaveUI& row, Rectangle& box);
+    void AddRowButtons(InfoWaveInAllWaveUI& row, Rectangle& box);
     // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
     void RefreshListInfoUnit(InfoWaveInAllWaveUI& row);
     void Move(const std::shared_ptr<InfoWave>& wave, int step);
