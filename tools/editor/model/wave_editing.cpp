@@ -29,6 +29,10 @@ void TakeWaveKind(int index, int& kind) {
     kind = index + 1;
 }
 
+int64_t WaveTitleNumber(const InfoWave& wave, bool trigger) {
+    return trigger ? wave.id : static_cast<int64_t>(wave.id) + 1;
+}
+
 std::shared_ptr<InfoWave> AddNumberedWave(WaveList& waves) {
     auto wave = std::make_shared<InfoWave>();
     wave->typeWave = kDelayWave;

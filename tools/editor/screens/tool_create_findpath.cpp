@@ -116,7 +116,10 @@ void ToolCreateFindpath::LoadInfoPath(const PathfindingInBgData& record) {
 
 void ToolCreateFindpath::loadInfoSizeFindPath() {
     auto cover = CoverMarkers(Markers());
-    if (!cover) return Say("Left must lie left of right and bottom below top; nothing built");
+    if (!cover) {
+        return Say("Left must lie left of right and bottom below top, at most " + IntText(kMaxGridSide) +
+                   " cells apart; nothing built");
+    }
     if (!pathfindingGridSetup) return;
     pathfindingGridSetup->SetInfoFindpathGird(cover->origin, cover->width, cover->height);
     Redraw();

@@ -48,7 +48,7 @@ void PopupEditWave::BuildFields() {
     Rectangle& popup = *frame;
     const char* kinds[] = {"Normal - W", "Event - W", "Trigger - W"};
     const int kind = std::clamp(typeTab, kWaveTabNormal, kWaveTabTrigger) - kWaveTabNormal;
-    const int shownId = typeTab == kWaveTabTrigger ? infoWave->id : infoWave->id + 1;
+    const int64_t shownId = WaveTitleNumber(*infoWave, typeTab == kWaveTabTrigger);
     txtTitle = &ui_->Label(popup, kinds[kind] + IntText(shownId), {20, 12, 420, 36});
     typeWave = &KindChoice(*ui_, popup, {20, 60, 420, 44}, {"WAVE_DELAY", "WAVE_CLEAR"}, &infoWave);
     typeWave->SetValueWithoutNotify(WaveKindIndex(infoWave->typeWave));

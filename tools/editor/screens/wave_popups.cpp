@@ -123,7 +123,7 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     row.infoWave = wave;
     row.row = &ui_->Group(*mRectWaveContainer, "Wave", {0, 0, kWaveW - 40, 44});
     Rectangle& box = *row.row;
-    const int shownId = tab == kWaveTabTrigger ? wave->id : wave->id + 1;
+    const int64_t shownId = WaveTitleNumber(*wave, tab == kWaveTabTrigger);
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
     row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, WaveKindIndex(wave->typeWave),
                                 [wave](int index) { TakeWaveKind(index, wave->typeWave); });
