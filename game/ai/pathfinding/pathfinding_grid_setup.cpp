@@ -3,6 +3,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/config/pathfinding_in_bg_data.h"
 
@@ -16,6 +18,18 @@ void PathfindingGridSetup::OnDestroy() {
     if (Instance.TryGet() == this) Instance = nullptr;
     PathfindingVisual* visual = pathfindingVisual.TryGet();
     if (visual && pathfindingGrid && visual->GetGrid() == pathfindingGrid.get()) visual->SetGrid(nullptr);
+}
+
+Vector3 PathfindingGridSetup::GetMouseWorldPosition() const {
+    const Camera* camera = cam.TryGet();
+    if (!camera) return Vector3{};
+    Vector3 point = GetMouseWorldPositionWithZ(Input::MousePosition(), *camera);
+    point.z = 0.0f;
+    return point;
+}
+
+Vector3 PathfindingGridSetup::GetMouseWorldPositionWithZ(Vector2 screenPosition, const Camera& camera) {
+    return camera.ScreenToWorldPoint(screenPosition);
 }
 
 void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight) {
