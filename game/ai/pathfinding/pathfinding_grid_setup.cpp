@@ -1,7 +1,5 @@
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 
-#include "engine/assets/resources.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -57,22 +55,6 @@ void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const 
                    " x " + std::to_string(data.height) + " grid and were skipped");
     }
     pathfindingGrid->TriggerGridObjectChanged(0, 0);
-}
-
-std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path) {
-    Ref<TextAsset> text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    auto data = std::make_shared<PathfindingInBgData>();
-    JsonError error;
-    if (!JsonRead(text->Text(), *data, &error, path)) {
-        Log::Error(error.ToString());
-        return nullptr;
-    }
-    if (data->width < 0 || data->height < 0) {
-        Log::Error(path + ": negative grid size");
-        return nullptr;
-    }
-    return data;
 }
 
 }  // namespace harrow

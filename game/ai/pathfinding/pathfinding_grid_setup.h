@@ -52,8 +52,4 @@ protected:
     void OnDestroy() override;
 };
 
-// Reads a path-grid file ("Datas/Pathfinding/Pathfinding_" + background id); null, logged with the file's
-// name, when it is missing or malformed.
-std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path);
-
 }  // namespace harrow
