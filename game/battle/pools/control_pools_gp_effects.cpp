@@ -148,9 +148,10 @@ void ControlPoolsGP::ShowSmashBoss1(Vector3 pos, bool isRight) {
     if (effect) Mirror(effect->GetTransform(), isRight);
 }
 
-// The small fire that follows comes with the ground surfaces.
+// The blast shows above the point; a level-1 small fire burns on at the point itself.
 void ControlPoolsGP::ShowExplosion1(Vector3 pos) {
     TakePlain(*this, mExplosion1, {pos.x, pos.y + 1.1f, pos.z - 0.05f});
+    ShowSmallFire1(pos, 1);
 }
 void ControlPoolsGP::ShowPoisonExplosion(Vector3 pos) {
     TakePlain(*this, mPoisonExplosion, {pos.x, pos.y + 1.1f, pos.z - 0.05f});
