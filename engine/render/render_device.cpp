@@ -171,7 +171,12 @@ float RenderDevice::DisplayScale() const {
 }
 
 float RenderDevice::RasterScale() const {
-    return headless_ ? headlessScale_ : RasterScaleFor(DisplayScale(), displayPoints_);
+    if (headless_) return headlessScale_;
+    if (displayPoints_.x <= 0 || displayPoints_.y <= 0) return DisplayScale();
+    // A window opened larger than its display is drawn at its own size.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return RasterScaleFor(DisplayScale(), {std::max(displayPoints_.x, w), std::max(displayPoints_.y, h)});
 }
 
 std::string RenderDevice::RendererName() const {

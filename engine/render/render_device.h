@@ -79,8 +79,8 @@ public:
     Vector2Int DrawableSize() const;
     // Pixels per point of the window; 1 for a normal display, 2 for a high-density one.
     float DisplayScale() const;
-    // Pixels per reference pixel that sprites and glyphs are rasterised at (see RasterScaleFor); headless, the
-    // display scale it was opened with.
+    // Pixels per reference pixel that sprites and glyphs are rasterised at: RasterScaleFor the display, or for the
+    // window where it is larger than the display; headless, the display scale it was opened with.
     float RasterScale() const;
     // The renderer's name ("opengl", "software"), for logs.
     std::string RendererName() const;
