@@ -19,8 +19,9 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;
 
-// Backdrops and panels go on pages of their own, so that the many small pieces of characters and effects, drawn
-// interleaved by depth, share a page and a batch.
+// Backdrops and panels go on smaller pages of their own, so that the many small pieces of characters and effects,
+// drawn interleaved by depth, share a page and a batch, while a half-filled page of large pictures costs little.
+constexpr int kLargePageSize = 1024;
 bool IsLarge(int w, int h) {
     return w * h >= 160000;
 }
@@ -37,15 +38,20 @@ struct SpriteStore::Page {
         int y;
         int width;
     };
-    std::vector<Step> skyline{{0, 0, kPageSize}};
+    int width = kPageSize;
+    int height = kPageSize;
+    std::vector<Step> skyline;
+
+    Page(std::unique_ptr<Texture> page, int pageWidth, int pageHeight, bool isLarge)
+        : texture(std::move(page)), large(isLarge), width(pageWidth), height(pageHeight), skyline{{0, 0, pageWidth}} {}
 
     // The height at which a sprite of width w stands when its left edge is at step i; -1 if it does not fit.
     int RestingY(size_t i, int w, int h) const {
-        if (skyline[i].x + w > kPageSize) return -1;
+        if (skyline[i].x + w > width) return -1;
         int y = 0;
         for (size_t j = i, left = static_cast<size_t>(w); left > 0; ++j) {
             y = std::max(y, skyline[j].y);
-            if (y + h > kPageSize) return -1;
+            if (y + h > height) return -1;
             left = skyline[j].width >= static_cast<int>(left) ? 0 : left - static_cast<size_t>(skyline[j].width);
         }
         return y;
@@ -114,11 +120,12 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
             Log::Error("sprite " + name + " is larger than an atlas page");
             return nullptr;
         }
-        auto fresh = std::make_unique<Page>();
-        fresh->large = large;
-        fresh->texture =
-            device_.CreateTexture(PixelImage(kPageSize, kPageSize), "sprites" + std::to_string(pages_.size()));
-        pages_.push_back(std::move(fresh));
+        // A large picture that does not fit a large page has a page of just its size.
+        int pageWidth = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : w) : kPageSize;
+        int pageHeight = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : h) : kPageSize;
+        pages_.push_back(std::make_unique<Page>(
+            device_.CreateTexture(PixelImage(pageWidth, pageHeight), "sprites" + std::to_string(pages_.size())),
+            pageWidth, pageHeight, large));
         page = pages_.back().get();
         page->Place(w, h, x, y);
     }
