@@ -132,7 +132,9 @@ bool Application::Start(const AppSetup& setup) {
     headless_ = setup.headless;
     drawSwitches_ = setup.drawSwitches;
     if (setup.clock) Clocks::Set(setup.clock);
-    Time::Reset();
+    // A game started again in the same process (the benches, the tests) begins with a loop that has not quit,
+    // so that its own shutdown tears its scenes down.
+    Loop::Reset();
     Workers::Set(setup.workers);
     if (setup.seed) Random::InitState(static_cast<int>(*setup.seed));
     if (!Resources::FindRoot(nullptr) || !PrepareFolders(setup.options)) return false;
