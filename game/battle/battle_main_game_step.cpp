@@ -281,11 +281,7 @@ void ApplyTargets(BattleMainGame& b, BaseUnit& u) {
         }
     }
     if (r.isClearTarget) u.ClearTargetActive();
-    if (r.isHsUnit) {
-        u.unitHpData.hp = u.unitHpData.maxHp;
-        u.isHpZero = false;
-        u.UnHideInBattle();
-    }
+    if (r.isHsUnit) u.ActiveHsUnit();
 }
 
 void ApplyPlanEnds(BattleMainGame& b, BaseUnit& u, BrainUnit& brain) {

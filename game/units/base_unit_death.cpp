@@ -158,6 +158,7 @@ void BaseUnit::HsUnit() {
     triggerMethodBaseUnitData.SetHsUnit();
 }
 
+// Also the battle step's revive request: the next death of the new life is booked again.
 void BaseUnit::ActiveHsUnit() {
     unitHpData.hp = unitHpData.maxHp;
     isHpZero = false;

@@ -28,7 +28,8 @@ void BaseUnit::ActiveHelpAttack(const InfoAttackUnit& infoAttack, Vector2 direct
     ControlPoolsGP* pools = UnitBattle::Pools();
     Transform* parent = trMySelf.TryGet();
     if (!motion || !pools || !parent) return;
-    const bool isRight = motitionData.isRight;
+    // The markers hang under the unit's mirrored transform: they turn with its facing.
+    const bool isRight = baseUnitData.facingRight;
     if (infoAttack.typeHelpActiveAttack == TypeManager::HELP_ACTIVE_ATTACK_AREA) {
         if (!HasTemplate(pools->mRangeAtkCB.TryGet() != nullptr, "area telegraph")) return;
         RangeAtkCB& box = pools->ShowRangeAtkCB(parent->Position(), directionAtk, *parent, isRight);
@@ -48,7 +49,7 @@ void BaseUnit::ChangeActiveHelpAttack(const InfoAttackUnit& infoAttack, Vector2 
     if (infoAttack.typeHelpActiveAttack != TypeManager::HELP_ACTIVE_ATTACK_DIRECTION) return;
     MotionUnit* motion = motionUnit.TryGet();
     LineDirecAtk* line = motion ? motion->lineDirecAtk.TryGet() : nullptr;
-    if (line && line->owner == this) line->ChangeDirection(directionAtk, motitionData.isRight);
+    if (line && line->owner == this) line->ChangeDirection(directionAtk, baseUnitData.facingRight);
 }
 
 // The range marker covers the auto-find window on both sides of the unit.

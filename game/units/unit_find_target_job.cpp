@@ -108,10 +108,12 @@ bool Job::CheckMaxTarget(const InfoUnitFindTargetData& looker, const InfoUnitToF
     return looker.rangeAttack <= 0.0f ? CheckMaxMeleeLook(looker, target) : CheckMaxRangeLook(looker, target);
 }
 
-bool Job::CheckAllFireAreaBreakTarget(const InfoUnitFindTargetData& looker, const InfoUnitToFindTarget& target) const {
-    if (looker.myRace != TypeManager::TAG_INDEX_ALLY || !looker.isActiveAIFire || looker.isTriggerSurfaceFire) {
-        return false;
-    }
+bool Job::ConcernsFire(const InfoUnitFindTargetData& looker) {
+    return looker.myRace == TypeManager::TAG_INDEX_ALLY && looker.isActiveAIFire && !looker.isTriggerSurfaceFire;
+}
+
+bool Job::FireAreaBlocks(const InfoUnitFindTargetData& looker, const InfoUnitToFindTarget& target,
+                         const InfoAreaInFindTargetData& area) {
     const bool lookerLeft = looker.position.x <= target.position.x;
     const float spanLeft = lookerLeft ? looker.position.x - looker.zVatTheHalf : target.position.x - target.zVatTheHalf;
     const float spanRight =
@@ -120,18 +122,23 @@ bool Job::CheckAllFireAreaBreakTarget(const InfoUnitFindTargetData& looker, cons
     const float lh = looker.zVatTheHalf;
     const float ty = target.position.y;
     const float th = target.zVatTheHalf;
+    const float top = area.yCenterArea + area.boxSizeHalf.y;
+    const float bottom = area.yCenterArea - area.boxSizeHalf.y;
+    if ((ty > top && ly - lh > top) || (ty < bottom && ly + lh < bottom)) return false;
+    const float left = area.xCenterArea - area.boxSizeHalf.x;
+    const float right = area.xCenterArea + area.boxSizeHalf.x;
+    if (left - Config::kcAllyWaitFire > spanRight || right < spanLeft) return false;
+    const bool lookerInside = ly - lh <= top && ly + lh >= bottom;
+    const bool targetInside = ty - th <= top && ty + th >= bottom;
+    if (lookerInside && targetInside) return false;
+    return looker.rangeAttack <= 0.0f;
+}
+
+bool Job::CheckAllFireAreaBreakTarget(const InfoUnitFindTargetData& looker, const InfoUnitToFindTarget& target) const {
+    if (!ConcernsFire(looker)) return false;
     for (const InfoAreaInFindTargetData& area : *pArrInfoAreaInFindTargetData) {
         if (area.id != TypeManager::ID_AREA_SURFACE_FIRE || area.damAttack < 1) continue;
-        const float top = area.yCenterArea + area.boxSizeHalf.y;
-        const float bottom = area.yCenterArea - area.boxSizeHalf.y;
-        if ((ty > top && ly - lh > top) || (ty < bottom && ly + lh < bottom)) continue;
-        const float left = area.xCenterArea - area.boxSizeHalf.x;
-        const float right = area.xCenterArea + area.boxSizeHalf.x;
-        if (left - Config::kcAllyWaitFire > spanRight || right < spanLeft) continue;
-        const bool lookerInside = ly - lh <= top && ly + lh >= bottom;
-        const bool targetInside = ty - th <= top && ty + th >= bottom;
-        if (lookerInside && targetInside) continue;
-        if (looker.rangeAttack <= 0.0f) return true;
+        if (FireAreaBlocks(looker, target, area)) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/surfaces/base_area.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
@@ -142,14 +143,26 @@ bool UnitFindTargetSystem::CheckAllFireAreaBreakTarget(const BaseUnitData& looke
     row.position = looker.position;
     row.zVatTheHalf = sizeUnit.zObjectHalf;
     row.rangeAttack = rangeAttack;
+    if (!JobFindTarget::ConcernsFire(row)) return false;
     InfoUnitToFindTarget target;
     target.position = posTarget;
     target.zVatTheHalf = zHalfTarget;
-    // The ground areas live with the surface code, which this search cannot read: it sees none.
-    const std::vector<InfoAreaInFindTargetData> areas;
-    JobFindTarget job;
-    job.pArrInfoAreaInFindTargetData = &areas;
-    return job.CheckAllFireAreaBreakTarget(row, target);
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle) return false;
+    for (const Ref<BaseArea>& ref : battle->listSurface) {
+        const BaseArea* area = ref.TryGet();
+        if (!area || area->id != TypeManager::ID_AREA_SURFACE_FIRE) continue;
+        const InfoSurfaceAreaData& info = area->infoSurfaceArea;
+        if (!(info.basedata.infoAttack.damAttack > 0.0f)) continue;
+        InfoAreaInFindTargetData box;
+        box.boxSize = info.boxSize;
+        box.boxSizeHalf = info.boxSizeHalf;
+        box.xCenterArea = info.xCenterArea;
+        box.yCenterArea = info.yCenterArea;
+        box.id = area->id;
+        if (JobFindTarget::FireAreaBlocks(row, target, box)) return true;
+    }
+    return false;
 }
 
 void UnitFindTargetSystem::CheckTargetGanX(int typeHuong, int key, float xLooker, float xTarget, float widthHalfTarget,

@@ -117,6 +117,11 @@ public:
         static bool CheckMaxMeleeLook(const InfoUnitFindTargetData& looker, const InfoUnitToFindTarget& target);
         bool CheckAllFireAreaBreakTarget(const InfoUnitFindTargetData& looker,
                                          const InfoUnitToFindTarget& target) const;
+        // Only an ally that avoids fire and does not stand in it goes round burning ground.
+        static bool ConcernsFire(const InfoUnitFindTargetData& looker);
+        // Whether one fire area lies in the way from the looker to the target; its damage is the caller's test.
+        static bool FireAreaBlocks(const InfoUnitFindTargetData& looker, const InfoUnitToFindTarget& target,
+                                   const InfoAreaInFindTargetData& area);
         // -1 for an excluded candidate.
         float Score(const InfoUnitFindTargetData& looker, int typeHuong, const InfoUnitToFindTarget& target) const;
 
@@ -176,6 +181,7 @@ public:
     static int GetTypeHuongFindTarget(int indexTag);
     static bool CheckHuongTarget(int typeHuong, float xLooker, float xTarget, float widthHalfTarget);
     static bool CheckMaxTarget(int keyLooker, bool isMelee, int keyTarget);
+    // Against the battle's burning surfaces with any damage above 0.
     static bool CheckAllFireAreaBreakTarget(const BaseUnitData& looker, const InfoAreaJoinData& infoAreaJoinData,
                                             const InfoVatTheData& sizeUnit, float rangeAttack, Vector3 posTarget,
                                             float zHalfTarget);

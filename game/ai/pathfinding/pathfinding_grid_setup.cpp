@@ -1,8 +1,8 @@
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 
-#include "engine/assets/resources.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/config/pathfinding_in_bg_data.h"
 
@@ -16,6 +16,18 @@ void PathfindingGridSetup::OnDestroy() {
     if (Instance.TryGet() == this) Instance = nullptr;
     PathfindingVisual* visual = pathfindingVisual.TryGet();
     if (visual && pathfindingGrid && visual->GetGrid() == pathfindingGrid.get()) visual->SetGrid(nullptr);
+}
+
+Vector3 PathfindingGridSetup::GetMouseWorldPosition() const {
+    const Camera* camera = cam.TryGet();
+    if (!camera) return Vector3{};
+    Vector3 point = GetMouseWorldPositionWithZ(Input::MousePosition(), *camera);
+    point.z = 0.0f;
+    return point;
+}
+
+Vector3 PathfindingGridSetup::GetMouseWorldPositionWithZ(Vector2 screenPosition, const Camera& camera) {
+    return camera.ScreenToWorldPoint(screenPosition);
 }
 
 void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight) {
@@ -43,22 +55,6 @@ void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const 
                    " x " + std::to_string(data.height) + " grid and were skipped");
     }
     pathfindingGrid->TriggerGridObjectChanged(0, 0);
-}
-
-std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path) {
-    Ref<TextAsset> text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    auto data = std::make_shared<PathfindingInBgData>();
-    JsonError error;
-    if (!JsonRead(text->Text(), *data, &error, path)) {
-        Log::Error(error.ToString());
-        return nullptr;
-    }
-    if (data->width < 0 || data->height < 0) {
-        Log::Error(path + ": negative grid size");
-        return nullptr;
-    }
-    return data;
 }
 
 }  // namespace harrow

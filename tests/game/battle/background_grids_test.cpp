@@ -88,7 +88,8 @@ TEST_F(BackgroundGrids, EachBackgroundsWallsAndWaterLieUnderItsPicturesAndTheFie
         if (bg > 1) {
             EXPECT_NE(background, assets->GetTemplateBG(1));
         }
-        auto data = LoadPathfindingInBgData(std::string(PathfindingGridSetup::kPathPrefix) + std::to_string(bg));
+        auto data =
+            PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + std::to_string(bg));
         ASSERT_TRUE(data);
         PathfindingGridSetup setup;
         setup.BuildFromFile(*data, "Pathfinding_" + std::to_string(bg));

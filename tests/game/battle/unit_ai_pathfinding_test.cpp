@@ -221,7 +221,7 @@ TEST(UnitAiPathfinding, AFileBuildsAGridOfHalfUnitCells) {
 // The first arena: 40 x 16 cells from (-10, -5), walls exactly under the five props, spawn strips open.
 TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
     ASSERT_TRUE(Resources::FindRoot(nullptr));
-    auto data = LoadPathfindingInBgData(std::string(PathfindingGridSetup::kPathPrefix) + "1");
+    auto data = PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + "1");
     ASSERT_TRUE(data);
     PathfindingGridSetup setup;
     setup.BuildFromFile(*data, "Pathfinding_1");

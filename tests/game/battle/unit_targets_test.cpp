@@ -1,8 +1,10 @@
 // Whole units in a registry: the target bookkeeping on both sides (look lists and the target's callbacks),
-// the taunt's lock, the facing flip, the depth of a unit and the apply step of the movement jobs.
+// the taunt's lock, the search along x round burning ground, the facing flip, the depth of a unit and the apply
+// step of the movement jobs.
 #include <vector>
 
 #include "game/ai/brain_unit.h"
+#include "game/combat/surfaces/base_area.h"
 #include "game/units/motion_unit.h"
 #include "game/units/motion_update_system.h"
 #include "game/units/unit_find_target_system.h"
@@ -90,6 +92,36 @@ TEST_F(UnitTargetsTest, ATauntLocksTheNewTargetAndReleasesTheOldLockFirst) {
     EXPECT_EQ(finder.GetTargetWithX_PhuHopY(looker.baseUnitData, looker.infoUnit, areas, size, 10.0f, -5.0f, 5.0f,
                                             false, false),
               -1);
+}
+
+TEST_F(UnitTargetsTest, TheSearchAlongXSendsAMeleeAllyRoundTheBattlesBurningGround) {
+    SceneObject& ground = CreateObject("Fire");
+    BaseArea& fire = ground.AddComponent<BaseArea>();
+    fire.id = TypeManager::ID_AREA_SURFACE_FIRE;
+    fire.infoSurfaceArea.basedata.infoAttack.damAttack = 0.5f;
+    fire.infoSurfaceArea.xCenterArea = 2.0f;
+    fire.infoSurfaceArea.yCenterArea = 0.0f;
+    fire.infoSurfaceArea.boxSizeHalf = Vector2{0.5f, 0.5f};
+    battle->AddArea(fire);
+    BaseUnitData looker;
+    looker.myRace = TypeManager::TAG_INDEX_ALLY;
+    looker.isActiveAIFire = true;
+    InfoVatTheData body;
+    body.typeVatThe = TypeManager::VATTHE_UNIT;
+    body.zObjectHalf = 0.1f;
+    InfoAreaJoinData surfaces;
+    const Vector3 across{2.5f, 1.0f, 0.0f};
+    const Vector3 level{5.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(UnitFindTargetSystem::CheckAllFireAreaBreakTarget(looker, surfaces, body, 0.0f, across, 0.1f));
+    EXPECT_FALSE(UnitFindTargetSystem::CheckAllFireAreaBreakTarget(looker, surfaces, body, 0.0f, level, 0.1f));
+    EXPECT_FALSE(UnitFindTargetSystem::CheckAllFireAreaBreakTarget(looker, surfaces, body, 3.0f, across, 0.1f))
+        << "a ranged ally shoots over it";
+    InfoVatTheData barrier = body;
+    barrier.typeVatThe = TypeManager::VATTHE_BARRIER_MISSION;
+    EXPECT_FALSE(UnitFindTargetSystem::CheckAllFireAreaBreakTarget(looker, surfaces, barrier, 0.0f, across, 0.1f));
+    fire.infoSurfaceArea.basedata.infoAttack.damAttack = 0.0f;
+    EXPECT_FALSE(UnitFindTargetSystem::CheckAllFireAreaBreakTarget(looker, surfaces, body, 0.0f, across, 0.1f))
+        << "a fire that burns nothing is walked through";
 }
 
 TEST_F(UnitTargetsTest, AFlipMirrorsTheUnitKeepsItsBarReadableAndTellsTheMountItRides) {

@@ -232,11 +232,17 @@ TEST_F(UnitWiringTest, AnAttackShowsItsKindOfTelegraphAndTheLineTurnsWithTheAim)
     unit.ActiveHelpAttack(line, Vector2{1.0f, 0.0f});
     ASSERT_TRUE(motion.lineDirecAtk);
     EXPECT_EQ(&motion.lineDirecAtk->GetTransform().Parent()->Owner(), &unit.Owner());
-    unit.motitionData.isRight = false;
+    // The line turns with the unit's facing, not with the side its last move went to.
+    unit.baseUnitData.facingRight = false;
+    unit.motitionData.isRight = true;
     unit.ChangeActiveHelpAttack(line, Vector2{0.0f, 1.0f});
     EXPECT_NEAR(motion.lineDirecAtk->GetTransform().EulerAngles().z, 90.0f, 1e-3f);
+    unit.baseUnitData.facingRight = true;
+    unit.motitionData.isRight = false;
+    unit.ChangeActiveHelpAttack(line, Vector2{0.0f, 1.0f});
+    EXPECT_NEAR(motion.lineDirecAtk->GetTransform().EulerAngles().z, 270.0f, 1e-3f);
     unit.ChangeActiveHelpAttack(area, Vector2{1.0f, 0.0f});
-    EXPECT_NEAR(motion.lineDirecAtk->GetTransform().EulerAngles().z, 90.0f, 1e-3f) << "only a line is re-aimed";
+    EXPECT_NEAR(motion.lineDirecAtk->GetTransform().EulerAngles().z, 270.0f, 1e-3f) << "only a line is re-aimed";
 }
 
 TEST_F(UnitWiringTest, AHitLiftsByItsHeightLessTheResistButNeverABarrierOrAUnitAlreadyHigh) {

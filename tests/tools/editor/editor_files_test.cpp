@@ -122,6 +122,43 @@ TEST_F(EditorDesktop, CreatingRefusesAnIdWhoseFileExistsThoughUnlisted) {
     EXPECT_EQ(made->typeModeGame, 4);
 }
 
+// The save and the trial go by the record's own id: a file without one would open as nothing and save nowhere.
+TEST_F(EditorDesktop, AFileWithoutAnIdOfItsOwnIsRefusedByNameAndAnotherIdIsReported) {
+    struct Case {
+        const char* text;
+        bool opens;
+        const char* said;
+    };
+    const Case cases[] = {
+        {R"({"id":0,"typeModeGame":4})", false, "id 0"},
+        {R"({"typeModeGame":4})", false, "id 0"},
+        {R"({"id":-3})", false, "id -3"},
+        {R"({"id":7})", true, "holds stage 7"},
+        {R"({"id":5})", true, ""},
+    };
+    for (const Case& c : cases) {
+        Put("bracken_wise/DataStage/stage5.json", c.text);
+        Put("bracken_wise/DataWorld/world5.json", c.text);
+        StageSession session;
+        std::string message;
+        EXPECT_EQ(session.Open(5, message), c.opens) << c.text;
+        EXPECT_EQ(session.HasStage(), c.opens) << c.text;
+        const std::string said = c.opens ? c.said : std::string("stage ") + c.said;
+        if (said.empty()) {
+            EXPECT_EQ(message, "") << c.text;
+        } else {
+            EXPECT_NE(message.find(said), std::string::npos) << c.text << ": " << message;
+            EXPECT_NE(message.find("stage5.json"), std::string::npos) << message;
+        }
+
+        const auto world = OpenWorldFile(5, message);
+        EXPECT_EQ(world != nullptr, c.opens) << c.text;
+        if (!c.opens) {
+            EXPECT_NE(message.find("world5.json"), std::string::npos) << message;
+        }
+    }
+}
+
 TEST_F(EditorDesktop, BadFilesAndAnUnwritableFolderGiveMessagesNamingThem) {
     Put("bracken_wise/DataStage/stage5.json", "{broken");
     std::string message;

@@ -129,6 +129,12 @@ TEST(WaveEditing, NormalWavesAreNumberedByPositionAndTriggerWavesByTheirTypedId)
     EXPECT_FALSE(AddTriggerWave(triggers, 0, 1, message));
     RemoveWave(triggers, *triggers[0]);
     EXPECT_EQ(triggers[0]->id, 2);
+
+    // Titles count normal waves from 1, in 64 bits for the largest id a file can hold.
+    EXPECT_EQ(WaveTitleNumber(*third, false), 2);
+    EXPECT_EQ(WaveTitleNumber(*triggers[0], true), 2);
+    third->id = 2147483647;
+    EXPECT_EQ(WaveTitleNumber(*third, false), 2147483648LL);
 }
 
 TEST(WaveEditing, TheSummaryAddsAmountsPerUnitInFirstSeenOrder) {

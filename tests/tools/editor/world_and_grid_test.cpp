@@ -77,6 +77,9 @@ TEST(PathGrid, MarkersOnOneSideOfZeroGiveATightGrid) {
     }
     EXPECT_FALSE(CoverMarkers({{3, 0, 0}, {-3, 0, 0}, {0, 1, 0}, {0, -1, 0}}));
     EXPECT_FALSE(CoverMarkers({{-1, 0, 0}, {1, 0, 0}, {0, -2, 0}, {0, 2, 0}}));
+    // Markers read from a broken file may stand anywhere a float can: such a grid is refused, not wrapped round.
+    EXPECT_FALSE(CoverMarkers({{-3e38f, 0, 0}, {3e38f, 0, 0}, {0, 1, 0}, {0, -1, 0}}));
+    EXPECT_FALSE(CoverMarkers({{-1, 0, 0}, {1, 0, 0}, {0, 3e38f, 0}, {0, 2e38f, 0}}));
 }
 
 // The grid the editor paints is the battle's own: a wall painted where a unit would stand is the cell the

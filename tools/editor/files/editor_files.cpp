@@ -40,7 +40,7 @@ bool ReadIdFromName(const std::string& name, std::string_view prefix, int& id) {
 }
 
 template <class T>
-std::shared_ptr<T> LoadRecord(EditorFileKind kind, int id, std::string& error) {
+std::shared_ptr<T> LoadRecord(EditorFileKind kind, int id, std::string& error, std::string_view logAs = {}) {
     error.clear();
     if (id <= 0) return nullptr;
     const std::string path = EditorFilePath(kind, id, &error);
@@ -50,6 +50,7 @@ std::shared_ptr<T> LoadRecord(EditorFileKind kind, int id, std::string& error) {
     // Worlds and path grids are logged as read, so a designer can see what the editor took in.
     if (kind == EditorFileKind::World) Log::Message("Load world : " + text);
     if (kind == EditorFileKind::PathGrid) Log::Message(text);
+    if (!logAs.empty()) Log::Message(std::string(logAs) + text);
     auto record = std::make_shared<T>();
     JsonError parse;
     if (!JsonRead(text, *record, &parse, path)) {
@@ -106,8 +107,8 @@ bool EditorFileExists(EditorFileKind kind, int id) {
     return !path.empty() && FileExists(path);
 }
 
-std::shared_ptr<InfoStage> LoadStageFile(int id, std::string& error) {
-    return LoadRecord<InfoStage>(EditorFileKind::Stage, id, error);
+std::shared_ptr<InfoStage> LoadStageFile(int id, std::string& error, std::string_view logAs) {
+    return LoadRecord<InfoStage>(EditorFileKind::Stage, id, error, logAs);
 }
 
 std::shared_ptr<InfoWorldStage> LoadWorldFile(int id, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/config/info_stage.h"
@@ -35,8 +36,8 @@ EditorListing ListEditorFiles(EditorFileKind kind);
 bool EditorFileExists(EditorFileKind kind, int id);
 
 // Reading gives null for an id of 0 or below or a missing file (error left empty) and for a file that cannot be
-// read or parsed (error names the file and the place).
-std::shared_ptr<InfoStage> LoadStageFile(int id, std::string& error);
+// read or parsed (error names the file and the place). A stage file's text is logged after `logAs` when given.
+std::shared_ptr<InfoStage> LoadStageFile(int id, std::string& error, std::string_view logAs = {});
 std::shared_ptr<InfoWorldStage> LoadWorldFile(int id, std::string& error);
 std::shared_ptr<PathfindingInBgData> LoadPathGridFile(int idBg, std::string& error);
 

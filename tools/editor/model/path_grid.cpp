@@ -1,5 +1,7 @@
 #include "tools/editor/model/path_grid.h"
 
+#include <cmath>
+
 #include "engine/core/text.h"
 
 namespace harrow {
@@ -10,6 +12,11 @@ int HalfUnits(float v) {
     return static_cast<int>(v * 2.0f);
 }
 
+// Whether a marker coordinate lies where a sane grid could reach it; beyond, its half units would not fit an int.
+bool WithinReach(float v) {
+    return std::fabs(v * 2.0f) < static_cast<float>(kMaxGridSide);
+}
+
 bool SaneSize(int width, int height) {
     return width >= 0 && height >= 0 && width <= kMaxGridSide && height <= kMaxGridSide;
 }
@@ -18,6 +25,9 @@ bool SaneSize(int width, int height) {
 
 std::optional<GridCover> CoverMarkers(const GridMarkers& markers) {
     const float half = PathfindingGridSetup::SIZE_CELL_FINDPATH;
+    for (float v : {markers.left.x, markers.right.x, markers.top.y, markers.bottom.y}) {
+        if (!WithinReach(v)) return std::nullopt;
+    }
     const int l = HalfUnits(markers.left.x);
     const int r = HalfUnits(markers.right.x);
     const int t = HalfUnits(markers.top.y);

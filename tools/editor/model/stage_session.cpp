@@ -80,6 +80,13 @@ bool StageSession::Open(int id, std::string& message) {
         if (message.empty()) message = "No file for stage " + IntText(id);
         return false;
     }
+    // The battle and the save both go by the record's own id, so a file without one cannot be edited.
+    const std::string path = EditorFilePath(EditorFileKind::Stage, id);
+    if (stage->id <= 0) {
+        message = path + " holds stage id " + IntText(stage->id) + ": set its \"id\" to " + IntText(id) + " to open it";
+        return false;
+    }
+    if (stage->id != id) message = path + " holds stage " + IntText(stage->id) + ": saving writes that stage's file";
     if (stage->idBG <= 0) stage->idBG = 1;
     ApplyDefaults(*stage);
     for (const auto& entry : stage->listEnemysStart) {

@@ -27,7 +27,8 @@ public:
     bool CreateStage(int id, int mode, const std::vector<int>& listed, std::string& message);
     // Rewrites the file of id with the mode; the open stage of that id takes the mode too, so a later save keeps it.
     bool ChangeMode(int id, int mode, std::string& message);
-    // Reads the file and makes it the open stage (background 1 when none, defaults, start units placed).
+    // Reads the file and makes it the open stage (background 1 when none, defaults, start units placed). A file
+    // whose record has no id above 0 is refused; one holding another stage's id opens with a message saying so.
     bool Open(int id, std::string& message);
     // Writes the open stage under its id; nothing (false, no message) when none is open.
     bool Save(std::string& message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "tools/editor/model/shared_list_editing.h"
 
@@ -13,10 +14,24 @@ using list_editing::Swap;
 namespace {
 
 constexpr int kDelayWave = 1;
+constexpr int kClearWave = 2;
 constexpr int kDieCondition = 1;
 constexpr int kStartCondition = 3;
 
 }  // namespace
+
+int WaveKindIndex(int typeWave) {
+    return typeWave == kClearWave ? 1 : 0;
+}
+
+void TakeWaveKind(int index, int& kind) {
+    if (index < 0 || index > 1) return Log::Message("chua co : " + IntText(index));
+    kind = index + 1;
+}
+
+int64_t WaveTitleNumber(const InfoWave& wave, bool trigger) {
+    return trigger ? wave.id : static_cast<int64_t>(wave.id) + 1;
+}
 
 std::shared_ptr<InfoWave> AddNumberedWave(WaveList& waves) {
     auto wave = std::make_shared<InfoWave>();

@@ -3,6 +3,7 @@
 // own lists; the wave popups call them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,16 @@
 namespace harrow {
 
 using WaveList = std::vector<std::shared_ptr<InfoWave>>;
+
+// The kind dropdowns' order: index 0 a delay wave (kind 1), 1 a wave that waits for the field to clear (kind 2).
+// Any other kind shows as the first.
+int WaveKindIndex(int typeWave);
+// Sets the kind of a dropdown index; another index is logged and keeps the kind.
+void TakeWaveKind(int index, int& kind);
+
+// The number a wave's title shows: a trigger wave's typed id, any other wave's position counted from 1. In 64
+// bits, so that no id a file holds can overflow it.
+int64_t WaveTitleNumber(const InfoWave& wave, bool trigger);
 
 // Appends a delay wave numbered by its position.
 std::shared_ptr<InfoWave> AddNumberedWave(WaveList& waves);

@@ -26,6 +26,21 @@ bool CreateWorld(int id, const std::vector<int>& listed, std::string& message) {
     return SaveWorldFile(id, world, message);
 }
 
+std::shared_ptr<InfoWorldStage> OpenWorldFile(int id, std::string& message) {
+    auto world = LoadWorldFile(id, message);
+    if (!world) {
+        if (message.empty()) message = "World " + IntText(id) + " has no file";
+        return nullptr;
+    }
+    const std::string path = EditorFilePath(EditorFileKind::World, id);
+    if (world->id <= 0) {
+        message = path + " holds world id " + IntText(world->id) + ": set its \"id\" to " + IntText(id) + " to open it";
+        return nullptr;
+    }
+    if (world->id != id) message = path + " holds world " + IntText(world->id) + ": saving writes that world's file";
+    return world;
+}
+
 long long RunLength(const InfoWorldStage& world) {
     long long sum = 0;
     for (const auto& pool : world.listInfoPoolInWorld) {

@@ -16,6 +16,10 @@ constexpr long long kMaxRunStages = 1000;
 // one listed in `listed`, or one whose file exists.
 bool CreateWorld(int id, const std::vector<int>& listed, std::string& message);
 
+// Reads the world file of id for editing; null with a message naming the file when it is missing, unreadable or
+// holds no world id above 0 (the save and the trial go by that id). Another world's id opens, with a message.
+std::shared_ptr<InfoWorldStage> OpenWorldFile(int id, std::string& message);
+
 // The run's length: the pools' amounts summed in 64 bits.
 long long RunLength(const InfoWorldStage& world);
 // Trims or extends the bonus rows at the end to the run's length (none for a negative one). A length above

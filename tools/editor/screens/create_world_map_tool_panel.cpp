@@ -35,9 +35,8 @@ void CreateWorldMapToolPanel::Start() {
         bar, "Save", {588, 4, 128, 48}, [this] { BtnSave_OnClick(); }, "Ui/ButtonGreen");
     btnSaveAndTry = &ui_.MakeButton(
         bar, "Save & try", {722, 4, 128, 48}, [this] { BtnSaveAndTry_OnClick(); }, "Ui/ButtonOrange");
-    back_ = &ui_.MakeButton(
-        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed");
-    back_->Owner().SetActive(false);
+    popups_.SetBackButton(ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { Back(); }, "Ui/ButtonRed"));
     Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     popupCreateWorldUI.Build(*this, ui_, *canvas_);
@@ -53,26 +52,17 @@ void CreateWorldMapToolPanel::Say(const std::string& message) {
 }
 
 void CreateWorldMapToolPanel::Open(Rectangle& popup) {
-    Close(popup);
-    Show(popup, true);
-    popup.SetAsLastSibling();
-    openPopups_.push_back(Ref<Rectangle>(&popup));
-    if (back_) back_->Owner().SetActive(true);
+    popups_.Open(popup);
 }
 
 void CreateWorldMapToolPanel::Close(Rectangle& popup) {
-    Show(popup, false);
-    std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
-    if (back_) back_->Owner().SetActive(!openPopups_.empty());
+    popups_.Close(popup);
 }
 
 void CreateWorldMapToolPanel::Back() {
-    while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
-    if (openPopups_.empty()) return;
-    Rectangle& top = *openPopups_.back();
-    Close(top);
     // The group editor stands in for the content, so leaving it goes back there.
-    if (&top == popupAllGroupStage.frame.TryGet()) ShowContent();
+    const Rectangle* top = popups_.CloseTop();
+    if (top && top == popupAllGroupStage.frame.TryGet()) ShowContent();
 }
 
 void CreateWorldMapToolPanel::Update() {
@@ -116,8 +106,8 @@ bool CreateWorldMapToolPanel::SaveWorld(int id, const InfoWorldStage& info) {
 
 std::shared_ptr<InfoWorldStage> CreateWorldMapToolPanel::LoadWorld(int id) {
     std::string message;
-    auto world = LoadWorldFile(id, message);
-    if (!world) Say(message.empty() ? "World " + IntText(id) + " has no file" : message);
+    auto world = OpenWorldFile(id, message);
+    Say(message);
     return world;
 }
 
@@ -128,7 +118,7 @@ void CreateWorldMapToolPanel::DeleteFile(int pIndex) {
 
 std::shared_ptr<InfoStage> CreateWorldMapToolPanel::LoadStage(int idStage) {
     std::string error;
-    return LoadStageFile(idStage, error);
+    return LoadStageFile(idStage, error, "Load stage : ");
 }
 
 bool CreateWorldMapToolPanel::OkCreateWorld(int id) {
@@ -149,8 +139,11 @@ bool CreateWorldMapToolPanel::OkCreateWorld(int id) {
 void CreateWorldMapToolPanel::EditWorldOnClick(int id) {
     auto world = LoadWorld(id);
     if (!world) {
+        // No world is selected now, so no popup may go on editing the one that was.
         infoWorldStageNow = nullptr;
         txtNameStage->SetText("Not select world");
+        popupInfoWorldTool.Hide();
+        popupAllGroupStage.Hide();
         return;
     }
     infoWorldStageNow = world;

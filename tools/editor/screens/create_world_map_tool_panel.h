@@ -11,6 +11,7 @@
 #include "game/config/info_stage.h"
 #include "game/config/info_world_stage.h"
 #include "tools/editor/screens/editor_ui.h"
+#include "tools/editor/screens/popup_stack.h"
 #include "tools/editor/screens/world_popups.h"
 
 namespace harrow {
@@ -64,10 +65,9 @@ protected:
 private:
     void Back();
 
-    std::vector<Ref<Rectangle>> openPopups_;
+    PopupStack popups_;
     Ref<Rectangle> canvas_;
     Ref<Text> status_;
-    Ref<Button> back_;
 };
 
 }  // namespace harrow

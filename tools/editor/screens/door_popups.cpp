@@ -153,25 +153,8 @@ void PopupEdotDoor::RefreshListStage() {
     EditorUi::ClearChildren(box);
     mListStageMove.clear();
     float y = 0.0f;
-    auto& list = infoDoor->listRdMoveStage;
-    for (size_t i = 0; i < list.size(); ++i) {
-        ItemDoorStageMoveTo row;
-        row.bg = &ui_->Well(box, {0, y, 300, 44});
-        row.inputStage = &ui_->Input(box, {4, y + 2, 200, 40}, IntText(list[i]), {});
-        const size_t index = mListStageMove.size();
-        row.inputStage->endEdit.Add(frame.Get(), [this, index](const std::string& text) {
-            if (index < mListStageMove.size()) mListStageMove[index].TypeStage(text);
-        });
-        row.btnDel = &ui_->MakeButton(
-            box, "Del", {210, y + 2, 86, 40},
-            [this, i] {
-                auto& stages = infoDoor->listRdMoveStage;
-                if (i < stages.size()) stages.erase(stages.begin() + static_cast<long>(i));
-                RefreshListStage();
-            },
-            "Ui/ButtonRed");
-        row.SetInfo(list[i], i, list);
-        mListStageMove.push_back(std::move(row));
+    for (size_t i = 0; i < infoDoor->listRdMoveStage.size(); ++i) {
+        AddStageRow(box, i, y);
         y += kRowHeight;
     }
     btnAddListStageMove = &ui_->MakeButton(box, "+Stage", {0, y, 140, 40}, [this] {
@@ -180,6 +163,27 @@ void PopupEdotDoor::RefreshListStage() {
     });
     box.SetSizeDelta({kWidth, y + kRowHeight});
     Layout();
+}
+
+void PopupEdotDoor::AddStageRow(Rectangle& box, size_t i, float y) {
+    auto& list = infoDoor->listRdMoveStage;
+    ItemDoorStageMoveTo row;
+    row.bg = &ui_->Well(box, {0, y, 300, 44});
+    row.inputStage = &ui_->Input(box, {4, y + 2, 200, 40}, IntText(list[i]), {});
+    const size_t index = mListStageMove.size();
+    row.inputStage->endEdit.Add(frame.Get(), [this, index](const std::string& text) {
+        if (index < mListStageMove.size()) mListStageMove[index].TypeStage(text);
+    });
+    row.btnDel = &ui_->MakeButton(
+        box, "Del", {210, y + 2, 86, 40},
+        [this, i] {
+            auto& stages = infoDoor->listRdMoveStage;
+            if (i < stages.size()) stages.erase(stages.begin() + static_cast<long>(i));
+            RefreshListStage();
+        },
+        "Ui/ButtonRed");
+    row.SetInfo(list[i], i, list);
+    mListStageMove.push_back(std::move(row));
 }
 
 void PopupEdotDoor::RefreshDKTriggerOpen() {
@@ -192,23 +196,12 @@ void PopupEdotDoor::RefreshDKTriggerClose() {
 
 void PopupEdotDoor::RefreshConditions(bool open) {
     Rectangle& box = open ? *mRectDKTriggerOpenContainer : *mRectDKTriggerCloseContainer;
-    auto& rows = open ? mListDKTriggerOpen : mListDKTriggerClose;
-    auto& list = open ? infoDoor->dkOpen : infoDoor->dkClose;
     EditorUi::ClearChildren(box);
-    rows.clear();
+    (open ? mListDKTriggerOpen : mListDKTriggerClose).clear();
     ui_->Label(box, open ? "Opens when" : "Closes when", {0, 0, 200, 36});
     float y = 40.0f;
-    for (const auto& condition : list) {
-        ItemDKDoorUITool row;
-        panel_->ConditionRow(box, y, row, condition, true);
-        const size_t index = rows.size();
-        row.btnDel->clicked.Add(frame.Get(), [this, open, index] {
-            auto& items = open ? mListDKTriggerOpen : mListDKTriggerClose;
-            if (index < items.size()) items[index].Delete();
-            RefreshConditions(open);
-        });
-        row.SetInfo(condition, infoDoor);
-        rows.push_back(std::move(row));
+    for (const auto& condition : open ? infoDoor->dkOpen : infoDoor->dkClose) {
+        AddConditionRow(box, open, condition, y);
         y += kRowHeight;
     }
     Button& add = ui_->MakeButton(box, open ? "+Open" : "+Close", {0, y, 140, 40}, [this, open] {
@@ -220,6 +213,21 @@ void PopupEdotDoor::RefreshConditions(bool open) {
     (open ? btnAddDKTriggerOpen : btnAddDKTriggerClose) = &add;
     box.SetSizeDelta({kWidth, y + kRowHeight});
     Layout();
+}
+
+void PopupEdotDoor::AddConditionRow(Rectangle& box, bool open, const std::shared_ptr<DKTriggerWave>& condition,
+                                    float y) {
+    auto& rows = open ? mListDKTriggerOpen : mListDKTriggerClose;
+    ItemDKDoorUITool row;
+    panel_->ConditionRow(box, y, row, condition, true);
+    const size_t index = rows.size();
+    row.btnDel->clicked.Add(frame.Get(), [this, open, index] {
+        auto& items = open ? mListDKTriggerOpen : mListDKTriggerClose;
+        if (index < items.size()) items[index].Delete();
+        RefreshConditions(open);
+    });
+    row.SetInfo(condition, infoDoor);
+    rows.push_back(std::move(row));
 }
 
 void PopupEdotDoor::Layout() {

@@ -95,6 +95,8 @@ public:
 
 private:
     void RefreshConditions(bool open);
+    void AddStageRow(Rectangle& box, size_t index, float y);
+    void AddConditionRow(Rectangle& box, bool open, const std::shared_ptr<DKTriggerWave>& condition, float y);
     void Delete();
     void Back();
     // Stacks the three lists and the bottom buttons after a list changed its length.

@@ -83,7 +83,6 @@ void DragCamera::OnStartTouchRight(Vector2 world) {
 void DragCamera::Read(Camera& camera, Transform& rig) {
     if (isLockInput) return;
     UpdateMouseScroll(camera);
-    const Vector3 rigAt = rig.Position();
     if (Input::GetMouseButtonDown(kSecondaryButton) && !PointerRouter::IsPointerOverUi()) {
         const Vector3 w = camera.ScreenToWorldPoint(Input::MousePosition());
         OnStartTouchRight({w.x, w.y});
@@ -92,6 +91,10 @@ void DragCamera::Read(Camera& camera, Transform& rig) {
         if (touchStart) OnEndTouch();
         return;
     }
+    ReadTouch(camera, rig.Position());
+}
+
+void DragCamera::ReadTouch(Camera& camera, Vector3 rigAt) {
     const Touch touch = Input::GetTouch(0);
     const Vector3 w = camera.ScreenToWorldPoint(touch.position);
     const Vector2 world{w.x, w.y};

@@ -72,6 +72,8 @@ public:
     void OnStartTouchRight(Vector2 world);
 
 private:
+    // The first touch by its phase; rigAt is the rig's position, for the pan's relative point.
+    void ReadTouch(Camera& camera, Vector3 rigAt);
     int HandleAt(Vector2 world) const;
     void UpdateMouseScroll(Camera& camera) const;
     void RunRightActive(int index);

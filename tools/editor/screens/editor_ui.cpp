@@ -250,6 +250,10 @@ void EditorUi::SetLabel(Button& button, const std::string& text) {
     for (Text* label : button.Owner().GetComponentsInChildren<Text>(true)) label->SetText(text);
 }
 
+Text* EditorUi::LabelOf(Button& button) {
+    return button.Owner().GetComponentInChildren<Text>(true);
+}
+
 void EditorUi::Tint(Rectangle& rect, Color color) {
     if (Image* image = rect.Owner().GetComponent<Image>()) image->color = color;
 }

@@ -63,6 +63,8 @@ public:
                   std::function<void(bool)> onChange) const;
 
     static void SetLabel(Button& button, const std::string& text);
+    // The text of a button made here.
+    static Text* LabelOf(Button& button);
     static void SetTitle(Rectangle& popup, const std::string& text);
     static void Tint(Rectangle& rect, Color color);
     // Destroys every child at the frame's end; their handlers stop at once.

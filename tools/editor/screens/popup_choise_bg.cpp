@@ -37,7 +37,7 @@ void PopupChoiseBG::SetInfo(std::function<void(int)> pCompSelect) {
             const std::function<void(int)> select = compSelect;
             if (select) select(id);
         });
-        row.txtId = row.btn->Owner().GetComponentInChildren<Text>(true);
+        row.txtId = EditorUi::LabelOf(*row.btn);
         mListBgUI.push_back(std::move(row));
     }
     Show(*frame, true);

@@ -167,20 +167,11 @@ void PopupEditEnemyStart::RefreshDKTriggerHelp() {
 void PopupEditEnemyStart::RefreshConditions(bool help) {
     Rectangle* box = (help ? mRectDKTriggerHelpContainer : mRectDKTriggerWaveContainer).TryGet();
     if (!box || !infoEnemyWave) return;
-    auto& rows = help ? mListDKTriggerHelpUnit : mListDKTriggerWaveUnit;
     EditorUi::ClearChildren(*box);
-    rows.clear();
+    (help ? mListDKTriggerHelpUnit : mListDKTriggerWaveUnit).clear();
     float y = 0.0f;
     for (const auto& c : help ? infoEnemyWave->dkTriggerHelp : infoEnemyWave->dkTriggerWave) {
-        if (!c) continue;
-        ItemInfoDKTriggerWave row;
-        y = panel_->ConditionRow(*box, y, row, c, false, [this, help, c] {
-            if (!infoEnemyWave) return;
-            RemoveEntryCondition(*infoEnemyWave, *c);
-            RefreshConditions(help);
-        });
-        row.SetInfo(c, infoEnemyWave);
-        rows.push_back(std::move(row));
+        if (c) y = AddConditionRow(*box, help, c, y);
     }
     // The add button ends its list.
     Button& add = ui_->MakeButton(*box, help ? "+Help" : "+Die", {8, y, 110, 40}, [this, help] {
@@ -191,6 +182,19 @@ void PopupEditEnemyStart::RefreshConditions(bool help) {
     (help ? btnAddDKTriggerHelp : btnAddDKTriggerWave) = &add;
     box->SetSizeDelta({kWidth, y + kAddRow});
     Layout();
+}
+
+float PopupEditEnemyStart::AddConditionRow(Rectangle& box, bool help, const std::shared_ptr<DKTriggerWave>& condition,
+                                           float y) {
+    ItemInfoDKTriggerWave row;
+    y = panel_->ConditionRow(box, y, row, condition, false, [this, help, condition] {
+        if (!infoEnemyWave) return;
+        RemoveEntryCondition(*infoEnemyWave, *condition);
+        RefreshConditions(help);
+    });
+    row.SetInfo(condition, infoEnemyWave);
+    (help ? mListDKTriggerHelpUnit : mListDKTriggerWaveUnit).push_back(std::move(row));
+    return y;
 }
 
 void PopupEditEnemyStart::Layout() {

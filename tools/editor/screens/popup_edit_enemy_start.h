@@ -21,6 +21,7 @@ class Rectangle;
 class TextInput;
 class ToolCreateStageMapPanel;
 class Transform;
+struct DKTriggerWave;
 struct InfoEnemyWave;
 
 class PopupEditEnemyStart {
@@ -69,6 +70,8 @@ private:
     float BuildPlace(float x);
     void BuildStats();
     void RefreshConditions(bool help);
+    // Adds the condition's row at y and gives the y below it.
+    float AddConditionRow(Rectangle& box, bool help, const std::shared_ptr<DKTriggerWave>& condition, float y);
     void Delete();
     void Move(int step);
     // Stacks the two condition lists under the stats and sizes the form.

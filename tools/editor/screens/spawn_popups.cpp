@@ -58,7 +58,7 @@ void PopupCreatePosSpawn::RefreshList() {
         const int id = point->id;
         row.btnMain = &ui_->MakeButton(*mRectPosContainer, "Point " + IntText(id), {0, y, 380, 40},
                                        [this, id] { panel_->ShowPopupEditPosSpawn(id); });
-        row.txtId = row.btnMain->Owner().GetComponentInChildren<Text>(true);
+        row.txtId = EditorUi::LabelOf(*row.btnMain);
         row.SetInfo(point);
         mListPosSpawn.push_back(std::move(row));
         y += 44.0f;

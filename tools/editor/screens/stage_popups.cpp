@@ -1,7 +1,4 @@
-// The stage list, stage creation, the per-stage popup and the background, door and unit choosers.
-#include <algorithm>
-
-#include "engine/assets/resources.h"
+// The stage list, stage creation and the per-stage popup; the choosers are in stage_choosers.cpp.
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
@@ -10,12 +7,9 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
-#include "game/config/config_gp.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/field_parsing.h"
 #include "tools/editor/model/stage_modes.h"
-#include "tools/editor/screens/create_map_assets_collection.h"
-#include "tools/editor/screens/editor_assets.h"
 #include "tools/editor/screens/tool_create_stage_map_panel.h"
 
 namespace harrow {
@@ -23,6 +17,7 @@ namespace {
 
 constexpr float kListW = 420.0f;
 constexpr float kRowsH = 760.0f;
+constexpr float kRowStep = 44.0f;
 
 // The mode of a dropdown index of the mode table; another index is logged and keeps the mode.
 bool TakeMode(int index, int& mode) {
@@ -33,10 +28,6 @@ bool TakeMode(int index, int& mode) {
     }
     mode = modes[static_cast<size_t>(index)].mode;
     return true;
-}
-
-Text* LabelOf(const Ref<Button>& button) {
-    return button ? button->Owner().GetComponentInChildren<Text>(true) : nullptr;
 }
 
 }  // namespace
@@ -66,25 +57,26 @@ void PopupCreateStageFirst::SetupInfo() {
     EditorUi::ClearChildren(*mPickStageContainer);
     listStageUI.clear();
     const EditorListing listing = ListEditorFiles(EditorFileKind::Stage);
-    float y = 0.0f;
-    for (int id : listing.ids) {
-        StageUITool row;
-        row.btnMain = &ui_->MakeButton(
-            *mPickStageContainer, "Stage " + IntText(id), {0, y, kListW - 40, 40},
-            [this, id] { ShowPopupEditStage(id); }, "Ui/ButtonGrey");
-        row.bg = dynamic_cast<Rectangle*>(&row.btnMain->GetTransform());
-        row.txtId = row.btnMain->Owner().GetComponentInChildren<Text>(true);
-        row.SetInfo(id);
-        listStageUI.push_back(std::move(row));
-        y += 44.0f;
-    }
-    EditorUi::SetContentHeight(*mPickStageContainer, y);
+    for (int id : listing.ids) AddStageRow(id);
+    EditorUi::SetContentHeight(*mPickStageContainer, static_cast<float>(listStageUI.size()) * kRowStep);
     if (listing.ids.empty()) ui_->Label(*mPickStageContainer, "No stage files yet", {0, 0, kListW - 40, 40});
     for (const std::string& name : listing.skipped) panel_->Say("Skipped " + name + ": no stage id in its name");
     panel_->Open(*frame);
     // The list the editor starts on has no close of its own: a stage is opened or created first.
     btnBack->Owner().SetActive(opened_);
     opened_ = true;
+}
+
+void PopupCreateStageFirst::AddStageRow(int id) {
+    const float y = static_cast<float>(listStageUI.size()) * kRowStep;
+    StageUITool row;
+    row.btnMain = &ui_->MakeButton(
+        *mPickStageContainer, "Stage " + IntText(id), {0, y, kListW - 40, 40}, [this, id] { ShowPopupEditStage(id); },
+        "Ui/ButtonGrey");
+    row.bg = dynamic_cast<Rectangle*>(&row.btnMain->GetTransform());
+    row.txtId = EditorUi::LabelOf(*row.btnMain);
+    row.SetInfo(id);
+    listStageUI.push_back(std::move(row));
 }
 
 bool PopupCreateStageFirst::CheckHasIdStage(int id) const {
@@ -169,44 +161,11 @@ void PopupEditStageUI::SetInfo(int idStage) {
     txtTitle->SetText("Stage " + IntText(idStage));
     const int shown = StageModeIndex(stage->typeModeGame);
     if (shown < 0) panel_->Say("Error ko co typeModeGame nay : " + IntText(stage->typeModeGame));
-    // Only a change by the designer rewrites the file; an unknown stored mode stays as it is.
-    typeStage->SetValueWithoutNotify(shown < 0 ? 0 : shown);
+    // Only a change by the designer rewrites the file; an unknown stored mode stays as it is, and so does the
+    // dropdown.
+    if (shown >= 0) typeStage->SetValueWithoutNotify(shown);
     typeModeStage = stage->typeModeGame;
     panel_->Open(*frame);
-}
-
-void PopupChoiseDoor::SetInfo(ToolCreateStageMapPanel& panel, std::function<void(int)> pCompSelect) {
-    compSelect = std::move(pCompSelect);
-    const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
-    // The registry's door pictures say how many door kinds there are.
-    const int types = assets ? static_cast<int>(assets->iconDoor.source.size()) : kDoorTypes;
-    std::vector<ChooserItem> choices;
-    for (int type = 1; type <= types; ++type) {
-        choices.push_back({type, "T:" + IntText(type), assets ? assets->GetIconDoor(type) : nullptr});
-    }
-    mListUI.clear();
-    for (const auto& [id, button] : panel.ShowChooser("Door type", choices, compSelect)) {
-        mListUI.push_back({button, LabelOf(button), id, compSelect});
-    }
-}
-
-void PopupChooseUnit::SetInfo(ToolCreateStageMapPanel& panel, std::function<void(int)> pCompSelect,
-                              int pTypeChooseUnit) {
-    compSelect = std::move(pCompSelect);
-    typeChooseUnit = pTypeChooseUnit;
-    const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance();
-    const bool bases = typeChooseUnit == TYPE_CHOOSE_1002;
-    std::vector<ChooserItem> choices;
-    if (typeChooseUnit == TYPE_CHOOSE_UNIT_NORMAL || bases) {
-        for (int id : bases ? ConfigGP::listId1002 : ConfigGP::listIdUnitToolCreate) {
-            Sprite* icon = !assets ? nullptr : bases ? assets->GetIconBarrier1002(id) : assets->GetIconUnit(id);
-            choices.push_back({id, "id:" + IntText(id), icon});
-        }
-    }
-    mListUnitInWave.clear();
-    for (const auto& [id, button] : panel.ShowChooser(bases ? "Base skin" : "Unit", choices, compSelect)) {
-        mListUnitInWave.push_back({button, LabelOf(button), id, compSelect});
-    }
 }
 
 // The panel's side: the files and the shared chooser frame.
@@ -248,63 +207,7 @@ void ToolCreateStageMapPanel::EditStageOnClick(int id) {
     ShowTitle();
     if (map_) map_->ActiveLoadStage(session_.Stage());
     popupCreateStageFirst.Hide();
-    Say("Opened stage " + IntText(id));
-}
-
-std::vector<std::pair<int, Ref<Button>>> ToolCreateStageMapPanel::ShowChooser(const std::string& title,
-                                                                              std::vector<ChooserItem> choices,
-                                                                              std::function<void(int)> pick) {
-    std::vector<std::pair<int, Ref<Button>>> cells;
-    Rectangle& rows = *chooserRows_;
-    EditorUi::ClearChildren(rows);
-    EditorUi::SetTitle(*chooser_, title);
-    constexpr int kColumns = 4;
-    constexpr float kCellW = 130.0f;
-    const bool pictures = std::any_of(choices.begin(), choices.end(), [](const ChooserItem& c) { return c.icon; });
-    const float cellH = pictures ? 110.0f : 44.0f;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        const float x = static_cast<float>(i % kColumns) * (kCellW + 6.0f);
-        const float y = static_cast<float>(i / kColumns) * (cellH + 6.0f);
-        const int id = choices[i].id;
-        auto onPick = [this, id, pick] {
-            Close(*chooser_);
-            pick(id);
-        };
-        Button& cell = pictures
-                           ? ui_.PictureButton(rows, choices[i].label, choices[i].icon, {x, y, kCellW, cellH}, onPick)
-                           : ui_.MakeButton(rows, choices[i].label, {x, y, kCellW, cellH}, onPick);
-        cells.emplace_back(id, Ref<Button>(&cell));
-    }
-    if (choices.empty()) ui_.Label(rows, "Nothing to choose", {0, 0, 400, 44});
-    // As tall as its rows, so that the map stays in view.
-    const float rowsHeight =
-        static_cast<float>(std::max<size_t>(1, (choices.size() + kColumns - 1) / kColumns)) * (cellH + 6.0f);
-    chooser_->SetSizeDelta({580.0f, rowsHeight + 132.0f});
-    chooserRows_->SetSizeDelta({540.0f, rowsHeight});
-    dynamic_cast<Rectangle&>(chooserClose_->GetTransform()).SetAnchoredPosition({20.0f, -(rowsHeight + 68.0f)});
-    Open(*chooser_);
-    return cells;
-}
-
-void ToolCreateStageMapPanel::ChooseBackground() {
-    if (!session_.HasStage()) return Say("Open a stage first");
-    std::vector<ChooserItem> choices;
-    for (int id = 1; id <= BackgroundCount(); ++id) choices.push_back({id, "Bg" + IntText(id)});
-    // The title follows the choice, not the background shown when the chooser opened.
-    ShowChooser("Background", choices, [this](int id) {
-        if (map_) map_->ActiveChangeBg(id);
-        ShowTitle();
-    });
-}
-
-void ToolCreateStageMapPanel::ShowListAllDoor(std::function<void(int)> compSelect) {
-    if (!session_.HasStage()) return Say("Open a stage first");
-    popupChoiseDoor.SetInfo(*this, std::move(compSelect));
-}
-
-void ToolCreateStageMapPanel::ShowListAllUnit(std::function<void(int)> compSelect, int typeChooseUnit) {
-    if (!session_.HasStage()) return Say("Open a stage first");
-    popupChooseUnit.SetInfo(*this, std::move(compSelect), typeChooseUnit);
+    Say(message.empty() ? "Opened stage " + IntText(id) : message);
 }
 
 }  // namespace harrow

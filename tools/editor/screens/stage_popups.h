@@ -82,6 +82,9 @@ public:
 
 private:
     ToolCreateStageMapPanel* panel_ = nullptr;
+    // A row for the stage file of that id, below the others.
+    void AddStageRow(int id);
+
     // Whether the list was opened before; the first opening offers no close.
     bool opened_ = false;
     const EditorUi* ui_ = nullptr;

@@ -1,6 +1,5 @@
 #include "tools/editor/screens/tool_create_findpath.h"
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -98,7 +97,6 @@ std::shared_ptr<PathfindingInBgData> ToolCreateFindpath::LoadPath(int id) {
         Say(error.empty() ? "No path grid for background " + IntText(id) : error);
         return nullptr;
     }
-    Log::Message(JsonWrite(*record));
     LoadInfoPath(*record);
     return record;
 }
@@ -118,7 +116,10 @@ void ToolCreateFindpath::LoadInfoPath(const PathfindingInBgData& record) {
 
 void ToolCreateFindpath::loadInfoSizeFindPath() {
     auto cover = CoverMarkers(Markers());
-    if (!cover) return Say("Left must lie left of right and bottom below top; nothing built");
+    if (!cover) {
+        return Say("Left must lie left of right and bottom below top, at most " + IntText(kMaxGridSide) +
+                   " cells apart; nothing built");
+    }
     if (!pathfindingGridSetup) return;
     pathfindingGridSetup->SetInfoFindpathGird(cover->origin, cover->width, cover->height);
     Redraw();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "framework/core/scene_loader.h"
 #include "tools/editor/screens/map_pieces.h"
 #include "tools/editor/screens/tool_create_findpath.h"
 
@@ -17,10 +19,6 @@ namespace {
 
 const char* const kTypeNames[] = {"Ground", "Wall", "Fire", "Water"};
 Ref<ToolCreateFindpathPanel> mInstance;
-
-Text* LabelOf(Button& button) {
-    return button.Owner().GetComponentInChildren<Text>(true);
-}
 
 }  // namespace
 
@@ -49,25 +47,32 @@ void ToolCreateFindpathPanel::BuildBar() {
     Rectangle& bar = ui_.Well(*canvas_, {0, 0, 1920, 56});
     title_ = &ui_.Label(bar, "", {10, 6, 200, 44});
     mBtnShowTool = &ui_.MakeButton(bar, "show", {220, 4, 110, 48}, [this] { BtnShowTool_Pressed(); });
-    mTxtBtnShowTool = LabelOf(*mBtnShowTool);
+    mTxtBtnShowTool = EditorUi::LabelOf(*mBtnShowTool);
     mParentTool = &ui_.Group(bar, "Tools", {336, 0, 1500, 56});
-    mBtnRenderFindPath = &AddTool("Build", 128.0f, [this] { BtnRenderPath_Pressed(); });
-    mBtnRenderSave = &AddTool("Save", 128.0f, [this] { BtnSavePath_Pressed(); });
-    mBtnRenderLoad = &AddTool("Load", 128.0f, [this] { BtnLoadPath_Pressed(); });
-    mBtnRenderClear = &AddTool("Clear", 128.0f, [this] { BtnClearPath_Pressed(); });
-    mBtnSelectBg = &AddTool("Background", 160.0f, [this] { BtnSelectBg_OnClick(); });
-    mBtnShowBlockClear = &AddTool("hide block find", 200.0f, [this] { BtnShowBlockFind_Pressed(); });
-    mTxtBtnShowBlock = LabelOf(*mBtnShowBlockClear);
-    isShowBlock = true;
-    mBtnSelectTypePath = &AddTool("Wall", 150.0f, [this] { BtnSelectTypePath_Pressed(); });
-    mImageSelectTypePath = mBtnSelectTypePath->Owner().GetComponent<Image>();
-    mTxtSelectTypePath = LabelOf(*mBtnSelectTypePath);
+    BuildTools();
     Show(*mParentTool, false);
     SetupListTypePath();
     popupChoiseBG.Build(*canvas_, {8, 64, 580, 320});
     Rectangle& foot = ui_.StatusLine(*canvas_);
     status_ = &ui_.Label(foot, "", {10, 0, 1900, 40});
     SelectTypePath(2);
+    mBtnGlobalBack = &ui_.MakeButton(
+        bar, "Back", {1920 - 134, 4, 128, 48}, [this] { BtnGlobalBack_Pressed(); }, "Ui/ButtonRed");
+    mBtnGlobalBack->Owner().SetActive(false);
+}
+
+void ToolCreateFindpathPanel::BuildTools() {
+    mBtnRenderFindPath = &AddTool("Build", 128.0f, [this] { BtnRenderPath_Pressed(); });
+    mBtnRenderSave = &AddTool("Save", 128.0f, [this] { BtnSavePath_Pressed(); });
+    mBtnRenderLoad = &AddTool("Load", 128.0f, [this] { BtnLoadPath_Pressed(); });
+    mBtnRenderClear = &AddTool("Clear", 128.0f, [this] { BtnClearPath_Pressed(); });
+    mBtnSelectBg = &AddTool("Background", 160.0f, [this] { BtnSelectBg_OnClick(); });
+    mBtnShowBlockClear = &AddTool("hide block find", 200.0f, [this] { BtnShowBlockFind_Pressed(); });
+    mTxtBtnShowBlock = EditorUi::LabelOf(*mBtnShowBlockClear);
+    isShowBlock = true;
+    mBtnSelectTypePath = &AddTool("Wall", 150.0f, [this] { BtnSelectTypePath_Pressed(); });
+    mImageSelectTypePath = mBtnSelectTypePath->Owner().GetComponent<Image>();
+    mTxtSelectTypePath = EditorUi::LabelOf(*mBtnSelectTypePath);
 }
 
 Button& ToolCreateFindpathPanel::AddTool(const std::string& label, float width, std::function<void()> onClick) {
@@ -85,9 +90,24 @@ void ToolCreateFindpathPanel::ShowBackgroundId(int id) {
 }
 
 void ToolCreateFindpathPanel::Update() {
-    if (!Input::IsBackPressed()) return;
+    // Held Escape closes one popup a frame, as the other editors do.
+    if (Input::IsBackPressed()) BtnGlobalBack_Pressed();
+    const bool popupShown = popupChoiseBG.IsShown() || (mPickCelldView && Shown(*mPickCelldView));
+    if (mBtnGlobalBack && mBtnGlobalBack->Owner().ActiveSelf() != popupShown) {
+        mBtnGlobalBack->Owner().SetActive(popupShown);
+    }
+}
+
+void ToolCreateFindpathPanel::BtnGlobalBack_Pressed() {
+    // The background chooser is built last, so it lies over the picker.
+    if (popupChoiseBG.IsShown()) return popupChoiseBG.Hide();
     hideScrollViewTypePath();
-    popupChoiseBG.Hide();
+}
+
+void ToolCreateFindpathPanel::LoadGamePlayScreen(bool /*unused*/) {
+    Time::SetTimeScale(1.0f);
+    if (!Scenes::IsKnown("GamePlay")) return Say("The battle scene \"GamePlay\" is not in this build");
+    SceneLoader::LoadScene("GamePlay", false, true);
 }
 
 void ToolCreateFindpathPanel::BtnShowTool_Pressed() {
@@ -152,7 +172,7 @@ void ToolCreateFindpathPanel::CreateScrollPickCell(int type) {
     const Box box{static_cast<float>(type - 1) * 136, 0, 130, 48};
     cell.mBtnPick = &ui_.MakeButton(*mPickCellContainer, kTypeNames[type - 1], box, [this, type] { OnPickCell(type); });
     cell.mImgBtn = cell.mBtnPick->Owner().GetComponent<Image>();
-    cell.mTxt = LabelOf(*cell.mBtnPick);
+    cell.mTxt = EditorUi::LabelOf(*cell.mBtnPick);
     cell.SetInfo(type);
     listTypeNodeUI.push_back(std::move(cell));
 }

@@ -45,6 +45,10 @@ public:
     static void SetInfoTypePath(int type, Image* image, Text* label);
     // Opens the background chooser with a callback of the caller's.
     void ShowListAllBG(std::function<void(int)> pick);
+    // Closes the top popup (the background chooser, else the type picker).
+    void BtnGlobalBack_Pressed();
+    // Loads the battle scene as it is, with no trial switch set; nothing here calls it.
+    void LoadGamePlayScreen(bool unused);
 
     PopupChoiseBG popupChoiseBG{ui_};
     bool isShowBlock = true;
@@ -57,6 +61,8 @@ protected:
 
 private:
     void BuildBar();
+    // The tool group's buttons, hidden until "show" is pressed.
+    void BuildTools();
     Button& AddTool(const std::string& label, float width, std::function<void()> onClick);
     void SetupListTypePath();
     void CreateScrollPickCell(int type);
@@ -73,6 +79,7 @@ private:
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_, status_;
+    Ref<Button> mBtnGlobalBack;
     Ref<Button> mBtnShowTool;
     Ref<Text> mTxtBtnShowTool;
     Ref<Rectangle> mParentTool;

@@ -256,11 +256,24 @@ bool ToolCreateStageMap::SaveStageMap() {
         Say("Open a stage first");
         return false;
     }
+    TakeSpawnPointPositions();
+    TakeStartUnitPositions();
+    TakeDoorPositions();
+    ToolCreateStageMapPanel* panel = ToolCreateStageMapPanel::instance();
+    return panel && panel->SaveStage(infoStage->id, *infoStage);
+}
+
+// Each record takes the world position of the first marker holding it, z included; one without a marker keeps
+// its own.
+void ToolCreateStageMap::TakeSpawnPointPositions() {
     for (const auto& p : infoStage->arrInfoPosSpawn) {
         if (PosSpawnInStage* m = p ? MarkerOf(listPosSpawn, &PosSpawnInStage::infoPosSpawn, p.get()) : nullptr) {
             p->pos = m->Owner().GetTransform().Position();
         }
     }
+}
+
+void ToolCreateStageMap::TakeStartUnitPositions() {
     for (const auto& u : infoStage->listEnemysStart) {
         auto* m = u ? MarkerOf(listUnitStartUI, &ItemToolUnitStartInStage::infoUnitWave, u.get()) : nullptr;
         if (!m) continue;
@@ -268,13 +281,14 @@ bool ToolCreateStageMap::SaveStageMap() {
         if (!u->infoPosSpawnCustom) u->infoPosSpawnCustom = std::make_shared<InfoPosSpawn>();
         u->infoPosSpawnCustom->pos = m->Owner().GetTransform().Position();
     }
+}
+
+void ToolCreateStageMap::TakeDoorPositions() {
     for (const auto& d : infoStage->listDoor) {
         if (auto* m = d ? MarkerOf(listDoorUI, &ItemToolDoorInStage::infoDoor, d.get()) : nullptr) {
             d->position = m->Owner().GetTransform().Position();
         }
     }
-    ToolCreateStageMapPanel* panel = ToolCreateStageMapPanel::instance();
-    return panel && panel->SaveStage(infoStage->id, *infoStage);
 }
 
 void ToolCreateStageMap::MoveRig(float x, float y) {

@@ -89,6 +89,10 @@ private:
     void AddHandle(SceneObject& marker, std::function<void()> rightActive);
     void RemoveMarker(SceneObject& marker);
     void ShowGrid();
+    // The steps of a save: the records take their markers' positions.
+    void TakeSpawnPointPositions();
+    void TakeStartUnitPositions();
+    void TakeDoorPositions();
 
     Ref<Camera> camera_;
     Ref<Transform> rig_, gridView_;

@@ -68,46 +68,60 @@ void ToolCreateStageMapPanel::BuildFrame() {
 
 void ToolCreateStageMapPanel::BuildBar() {
     Rectangle& bar = dynamic_cast<Rectangle&>(title_->GetTransform().Parent()->Owner().GetTransform());
-    float x = 270.0f;
+    barX_ = 270.0f;
+    BuildContentButtons(bar);
+    BuildTrialButtons(bar);
+    BuildMarkerToggles(bar);
+    popups_.SetBackButton(ui_.MakeButton(
+        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed"));
+}
+
+Button& ToolCreateStageMapPanel::AddBarButton(Rectangle& bar, const std::string& label, std::function<void()> onClick,
+                                              const char* look) {
     // Short labels get narrow buttons, so the long ones have room inside the bar.
-    auto add = [&](const std::string& label, std::function<void()> fn, const char* look = "Ui/ButtonGrey") -> Button& {
-        const float w = label.size() <= 4 ? kButtonW - 34.0f : label.size() >= 9 ? kButtonW + 30.0f : kButtonW;
-        Button& b = ui_.MakeButton(bar, label, {x, 4, w, 48}, std::move(fn), look);
-        x += w + kGap;
-        return b;
-    };
-    btnShowStage = &add("Stages", [this] { popupCreateStageFirst.SetupInfo(); });
-    btnShowPosSpawn = &add("Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
-    btnShowWave = &add("Waves", [this] { ShowWaves(); });
-    btnShowBG = &add("Bg", [this] { ChooseBackground(); });
-    btnShowDoor = &add("Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
-    add(
-        "Save",
+    const float w = label.size() <= 4 ? kButtonW - 34.0f : label.size() >= 9 ? kButtonW + 30.0f : kButtonW;
+    Button& button = ui_.MakeButton(bar, label, {barX_, 4, w, 48}, std::move(onClick), look);
+    barX_ += w + kGap;
+    return button;
+}
+
+void ToolCreateStageMapPanel::BuildContentButtons(Rectangle& bar) {
+    btnShowStage = &AddBarButton(bar, "Stages", [this] { popupCreateStageFirst.SetupInfo(); });
+    btnShowPosSpawn = &AddBarButton(bar, "Spawn pts", [this] { ShowPopupCreatePosSpawn(); });
+    btnShowWave = &AddBarButton(bar, "Waves", [this] { ShowWaves(); });
+    btnShowBG = &AddBarButton(bar, "Bg", [this] { ChooseBackground(); });
+    btnShowDoor = &AddBarButton(bar, "Door", [this] { ShowListAllDoor([this](int type) { OkCreateDoor(type); }); });
+}
+
+void ToolCreateStageMapPanel::BuildTrialButtons(Rectangle& bar) {
+    AddBarButton(
+        bar, "Save",
         [this] {
             if (map_) map_->SaveStageMap();
         },
         "Ui/ButtonGreen");
-    btnAddUnitStart = &add("Add unit", [this] {
+    btnAddUnitStart = &AddBarButton(bar, "Add unit", [this] {
         ShowListAllUnit([this](int id) { OkCreateUnitStart(id); }, PopupChooseUnit::TYPE_CHOOSE_UNIT_NORMAL);
     });
-    btnAdd1002 = &add("Add base", [this] {
+    btnAdd1002 = &AddBarButton(bar, "Add base", [this] {
         ShowListAllUnit([this](int skin) { OkCreate1002(skin); }, PopupChooseUnit::TYPE_CHOOSE_1002);
     });
+    // The zombies' base skins are configured empty, so the button and its place in the bar go.
     btnAdd1002->Owner().SetActive(!ConfigGP::listId1002.empty());
-    if (ConfigGP::listId1002.empty()) x -= kButtonW + kGap;
-    add(
-        "Save & try",
+    if (ConfigGP::listId1002.empty()) barX_ -= kButtonW + kGap;
+    AddBarButton(
+        bar, "Save & try",
         [this] {
             if (map_ && map_->SaveStageMap()) LoadGamePlayScreen();
         },
         "Ui/ButtonOrange");
-    btnShowHideUnitStart = &add("Hide Unit S", [this] { ToggleUnitStart(); });
-    txtBtnShowHideUnitStart = btnShowHideUnitStart->Owner().GetComponentInChildren<Text>(true);
-    btnShowHidePosSpawn = &add("Hide Pos", [this] { TogglePosSpawn(); });
-    txtBtnShowHidePosSpawn = btnShowHidePosSpawn->Owner().GetComponentInChildren<Text>(true);
-    back_ = &ui_.MakeButton(
-        bar, "Back", {1920 - kButtonW - 6, 4, kButtonW, 48}, [this] { Back(); }, "Ui/ButtonRed");
-    back_->Owner().SetActive(false);
+}
+
+void ToolCreateStageMapPanel::BuildMarkerToggles(Rectangle& bar) {
+    btnShowHideUnitStart = &AddBarButton(bar, "Hide Unit S", [this] { ToggleUnitStart(); });
+    txtBtnShowHideUnitStart = EditorUi::LabelOf(*btnShowHideUnitStart);
+    btnShowHidePosSpawn = &AddBarButton(bar, "Hide Pos", [this] { TogglePosSpawn(); });
+    txtBtnShowHidePosSpawn = EditorUi::LabelOf(*btnShowHidePosSpawn);
 }
 
 void ToolCreateStageMapPanel::Say(const std::string& message) {
@@ -123,26 +137,22 @@ void ToolCreateStageMapPanel::ShowTitle() {
 }
 
 void ToolCreateStageMapPanel::Open(Rectangle& popup) {
-    Close(popup);
-    Show(popup, true);
-    popup.SetAsLastSibling();
-    openPopups_.push_back(Ref<Rectangle>(&popup));
-    if (back_) back_->Owner().SetActive(true);
+    popups_.Open(popup);
 }
 
 void ToolCreateStageMapPanel::Close(Rectangle& popup) {
-    Show(popup, false);
-    std::erase_if(openPopups_, [&](const Ref<Rectangle>& r) { return !r || r.TryGet() == &popup; });
-    if (back_) back_->Owner().SetActive(!openPopups_.empty());
+    popups_.Close(popup);
 }
 
 void ToolCreateStageMapPanel::Back() {
-    while (!openPopups_.empty() && !openPopups_.back()) openPopups_.pop_back();
-    if (openPopups_.empty()) return;
-    Rectangle& top = *openPopups_.back();
-    Close(top);
-    // Closed by Back or Escape, a start unit's or a door's popup still leaves its edits on the map, as its own
-    // close button does.
+    Rectangle* closed = popups_.CloseTop();
+    if (!closed) return;
+    const Rectangle& top = *closed;
+    // Closed by Back or Escape, a popup still shows its edits where its own close button would: the wave list's
+    // rows for a wave or its units, the map for a start unit or a door.
+    if (&top == popupAllWave.popupEditWave.frame.TryGet() || &top == popupAllWave.popupEditUnitInWave.frame.TryGet()) {
+        popupAllWave.RefreshCurrentList();
+    }
     if (!map_) return;
     if (&top == startUnit_.TryGet() && popupEditEnemyStart) {
         map_->RefreshUnitStart(popupEditEnemyStart->infoEnemyWave.get());

@@ -15,6 +15,7 @@
 #include "tools/editor/screens/door_popups.h"
 #include "tools/editor/screens/editor_ui.h"
 #include "tools/editor/screens/popup_edit_enemy_start.h"
+#include "tools/editor/screens/popup_stack.h"
 #include "tools/editor/screens/spawn_popups.h"
 #include "tools/editor/screens/stage_popups.h"
 #include "tools/editor/screens/tool_create_stage_map.h"
@@ -71,6 +72,12 @@ private:
     // Frame and bar (tool_create_stage_map_panel.cpp).
     void BuildFrame();
     void BuildBar();
+    // Bar buttons go left to right from barX_.
+    Button& AddBarButton(Rectangle& bar, const std::string& label, std::function<void()> onClick,
+                         const char* look = "Ui/ButtonGrey");
+    void BuildContentButtons(Rectangle& bar);
+    void BuildTrialButtons(Rectangle& bar);
+    void BuildMarkerToggles(Rectangle& bar);
     void ShowTitle();
     void Open(Rectangle& popup);
     void Close(Rectangle& popup);
@@ -80,7 +87,7 @@ private:
     void ToggleUnitStart();
     void TogglePosSpawn();
 
-    // Stage list, creation and choosers (stage_popups.cpp).
+    // Stage list and creation (stage_popups.cpp), choosers (stage_choosers.cpp).
     friend class PopupCreateStageFirst;
     friend class PopupCreateStage;
     friend class PopupEditStageUI;
@@ -95,6 +102,10 @@ private:
     // Cells grow to hold a picture when any choice has one; the cells made, with their ids.
     std::vector<std::pair<int, Ref<Button>>> ShowChooser(const std::string& title, std::vector<ChooserItem> choices,
                                                          std::function<void(int)> pick);
+    Button& AddChooserCell(const ChooserItem& choice, size_t index, float cellH, bool pictures,
+                           const std::function<void(int)>& pick);
+    // Sizes the chooser to its lines of cells.
+    void FitChooser(size_t count, float cellH);
     void ChooseBackground();
 
     // Spawn points (spawn_popups.cpp): the popups' record and marker work.
@@ -142,16 +153,16 @@ private:
     Ref<ToolCreateStageMap> map_;
     bool isShowUnitStart = true;
     bool isShowPosSpawn = true;
+    float barX_ = 0.0f;
 
     Ref<Rectangle> canvas_;
     Ref<Text> title_;
     Ref<Text> status_;
-    Ref<Button> back_;
     Ref<Button> btnShowStage, btnShowPosSpawn, btnShowWave, btnShowBG, btnShowDoor, btnAddUnitStart, btnAdd1002;
     Ref<Button> btnShowHideUnitStart, btnShowHidePosSpawn;
     Ref<Text> txtBtnShowHideUnitStart, txtBtnShowHidePosSpawn;
     Ref<Button> chooserClose_;
-    std::vector<Ref<Rectangle>> openPopups_;
+    PopupStack popups_;
 
     PopupCreateStageFirst popupCreateStageFirst;
     PopupChoiseDoor popupChoiseDoor;

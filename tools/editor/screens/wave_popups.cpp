@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -26,28 +25,6 @@ constexpr float kWaveRowsH = 780.0f;
 const Color kTabOn{1.0f, 0.77f, 0.2f, 1.0f};
 const Color kTabOff{1.0f, 1.0f, 1.0f, 1.0f};
 
-// Index 0 is a delay wave, 1 a wave that waits for the field to clear; other kinds show the first.
-int KindIndex(int typeWave) {
-    return typeWave == 2 ? 1 : 0;
-}
-
-constexpr int kNormalTab = 2;
-constexpr int kEventTab = 3;
-constexpr int kTriggerTab = 4;
-
-// Index 0 sets a delay wave, 1 a clear wave; another index is logged and keeps the kind.
-void TakeKind(int index, int& kind) {
-    if (index < 0 || index > 1) return Log::Message("chua co : " + IntText(index));
-    kind = index + 1;
-}
-
-Dropdown& KindChoice(EditorUi& ui, Transform& parent, Box box, std::vector<std::string> names,
-                     std::shared_ptr<InfoWave>* wave) {
-    return ui.Choice(parent, box, std::move(names), 0, [wave](int index) {
-        if (*wave) TakeKind(index, (*wave)->typeWave);
-    });
-}
-
 // As many units as the row has room for, then how many more there are.
 std::string Summary(const InfoWave& wave) {
     constexpr size_t kRoom = 12;
@@ -67,7 +44,7 @@ std::string Summary(const InfoWave& wave) {
 }  // namespace
 
 void CheckSetId(int tab, WaveListOf& waves) {
-    if (tab == kNormalTab || tab == kEventTab) RenumberWaves(waves);
+    if (tab == kWaveTabNormal || tab == kWaveTabEvent) RenumberWaves(waves);
 }
 
 void PopupAllWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
@@ -78,7 +55,7 @@ void PopupAllWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform
     Ref<Button>* toggles[] = {&toggleWaveNormal, &toggleWaveEvent, &toggleWaveTrigger};
     for (int i = 0; i < 3; ++i) {
         *toggles[i] = &ui.MakeButton(*frame, tabs[i], {240.0f + static_cast<float>(i) * 150.0f, 8, 144, 44},
-                                     [this, i] { SelectTab(kNormalTab + i); });
+                                     [this, i] { SelectTab(kWaveTabNormal + i); });
         (*toggles[i])->Owner().SetName(std::string("Tab") + tabs[i]);
     }
     mRectWaveContainer = &ui.Scroll(*frame, "Rows", {20, 64, kWaveW - 40, kWaveRowsH});
@@ -92,14 +69,14 @@ void PopupAllWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform
 
 void PopupAllWave::SetInfo(std::shared_ptr<InfoStage> stage) {
     infoStage = std::move(stage);
-    SelectTab(kNormalTab);
+    SelectTab(kWaveTabNormal);
     panel_->Open(*frame);
 }
 
 WaveListOf* PopupAllWave::ListOfTab(int tab) const {
     if (!infoStage) return nullptr;
-    if (tab == kEventTab) return &infoStage->listEventWaves;
-    if (tab == kTriggerTab) return &infoStage->listTriggerWaves;
+    if (tab == kWaveTabEvent) return &infoStage->listEventWaves;
+    if (tab == kWaveTabTrigger) return &infoStage->listTriggerWaves;
     return &infoStage->waves;
 }
 
@@ -109,7 +86,7 @@ void PopupAllWave::SelectTab(int tab) {
     for (int i = 0; i < 3; ++i) {
         if (*toggles[i]) {
             EditorUi::Tint(dynamic_cast<Rectangle&>((*toggles[i])->GetTransform()),
-                           kNormalTab + i == tab ? kTabOn : kTabOff);
+                           kWaveTabNormal + i == tab ? kTabOn : kTabOff);
         }
     }
     RefreshCurrentList();
@@ -118,7 +95,7 @@ void PopupAllWave::SelectTab(int tab) {
 void PopupAllWave::Add() {
     WaveListOf* waves = ListOfTab(indexTab);
     if (!waves) return;
-    if (indexTab == kTriggerTab) return popupCreateTypeWave.SetInfo(waves);
+    if (indexTab == kWaveTabTrigger) return popupCreateTypeWave.SetInfo(waves);
     AddNumberedWave(*waves);
     RefreshCurrentList();
 }
@@ -146,31 +123,42 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     row.infoWave = wave;
     row.row = &ui_->Group(*mRectWaveContainer, "Wave", {0, 0, kWaveW - 40, 44});
     Rectangle& box = *row.row;
-    const int shownId = tab == kTriggerTab ? wave->id : wave->id + 1;
+    const int64_t shownId = WaveTitleNumber(*wave, tab == kWaveTabTrigger);
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
-    row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, KindIndex(wave->typeWave),
-                                [wave](int index) { TakeKind(index, wave->typeWave); });
-    // A trigger wave starts on its condition, so it has no wait of its own to show.
-    if (tab != kTriggerTab) {
-        ui_->Label(box, "Wait", {238, 0, 60, 44});
-        row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave->delayWave);
-    }
-    ui_->Label(box, "Gap", {380, 0, 50, 44});
-    row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave->delaySpawm);
-    if (tab == kNormalTab) {
-        row.btnUp = &ui_->MakeButton(box, "Up", {516, 2, 60, 40}, [this, wave] { Move(wave, -1); });
-        row.btnDown = &ui_->MakeButton(box, "Dn", {580, 2, 60, 40}, [this, wave] { Move(wave, +1); });
-    }
-    row.btnEdit = &ui_->MakeButton(box, "Edit", {646, 2, 70, 40},
-                                   [this, tab, list, wave] { popupEditWave.SetInfo(tab, list, wave); });
+    row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, WaveKindIndex(wave->typeWave),
+                                [wave](int index) { TakeWaveKind(index, wave->typeWave); });
+    AddRowDelays(row, box);
+    AddRowButtons(row, box);
     row.mRectInfoUnitContainer = &ui_->Group(box, "Units", {724, 0, 140, 44});
     RefreshListInfoUnit(row);
 }
 
+void PopupAllWave::AddRowDelays(InfoWaveInAllWaveUI& row, Rectangle& box) {
+    InfoWave& wave = *row.infoWave;
+    // A trigger wave starts on its condition, so it has no wait of its own to show.
+    if (row.typeTab != kWaveTabTrigger) {
+        ui_->Label(box, "Wait", {238, 0, 60, 44});
+        row.inputDelayWave = &panel_->FloatField(box, {292, 2, 80, 40}, "Wave delay", wave.delayWave);
+    }
+    ui_->Label(box, "Gap", {380, 0, 50, 44});
+    row.inputDelaySpawn = &panel_->FloatField(box, {428, 2, 80, 40}, "Spawn delay", wave.delaySpawm);
+}
+
+void PopupAllWave::AddRowButtons(InfoWaveInAllWaveUI& row, Rectangle& box) {
+    const std::shared_ptr<InfoWave> wave = row.infoWave;
+    if (row.typeTab == kWaveTabNormal) {
+        row.btnUp = &ui_->MakeButton(box, "Up", {516, 2, 60, 40}, [this, wave] { Move(wave, -1); });
+        row.btnDown = &ui_->MakeButton(box, "Dn", {580, 2, 60, 40}, [this, wave] { Move(wave, +1); });
+    }
+    row.btnEdit = &ui_->MakeButton(
+        box, "Edit", {646, 2, 70, 40},
+        [this, tab = row.typeTab, list = row.listWaves, wave] { popupEditWave.SetInfo(tab, list, wave); });
+}
+
 void PopupAllWave::Move(const std::shared_ptr<InfoWave>& wave, int step) {
-    if (WaveListOf* waves = ListOfTab(kNormalTab)) {
+    if (WaveListOf* waves = ListOfTab(kWaveTabNormal)) {
         MoveWave(*waves, *wave, step);
-        CheckSetId(kNormalTab, *waves);
+        CheckSetId(kWaveTabNormal, *waves);
     }
     RefreshCurrentList();
 }
@@ -203,136 +191,6 @@ void PopupAllWave::RefreshListInfoUnit(InfoWaveInAllWaveUI& row) {
 
 void PopupAllWave::ShowEditUnitInWave(const std::shared_ptr<InfoWave>& wave) {
     popupEditUnitInWave.SetInfo(indexTab, wave);
-}
-
-void PopupEditWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
-    panel_ = &panel;
-    ui_ = &ui;
-    frame = &ui.Popup(canvas, "WaveEdit", {916, 64, 460, 300}, "");
-}
-
-void PopupEditWave::SetInfo(int tab, WaveListOf* list, std::shared_ptr<InfoWave> wave) {
-    typeTab = tab;
-    listWaves = list;
-    infoWave = std::move(wave);
-    if (!infoWave) return;
-    Rectangle& popup = *frame;
-    // The delay inputs are bound to this wave's fields, so they are made again for each wave.
-    EditorUi::ClearChildren(popup);
-    const char* kinds[] = {"Normal - W", "Event - W", "Trigger - W"};
-    const int shownId = tab == kTriggerTab ? infoWave->id : infoWave->id + 1;
-    txtTitle = &ui_->Label(popup, kinds[std::clamp(tab, kNormalTab, kTriggerTab) - kNormalTab] + IntText(shownId),
-                           {20, 12, 420, 36});
-    typeWave = &KindChoice(*ui_, popup, {20, 60, 420, 44}, {"WAVE_DELAY", "WAVE_CLEAR"}, &infoWave);
-    typeWave->SetValueWithoutNotify(KindIndex(infoWave->typeWave));
-    ui_->Label(popup, "Wait / gap", {20, 116, 140, 44});
-    inputDelayWave = &panel_->FloatField(popup, {170, 116, 130, 44}, "Wave delay", infoWave->delayWave);
-    inputDelaySpawn = &panel_->FloatField(popup, {310, 116, 130, 44}, "Spawn delay", infoWave->delaySpawm);
-    btnEditUnit = &ui_->MakeButton(
-        popup, "Units", {20, 230, 130, 48},
-        [this] {
-            panel_->Close(*frame);
-            panel_->popupAllWave.ShowEditUnitInWave(infoWave);
-        },
-        "Ui/ButtonGreen");
-    btnDelete = &ui_->MakeButton(
-        popup, "Delete", {160, 230, 130, 48}, [this] { Delete(); }, "Ui/ButtonRed");
-    btnBack = &ui_->MakeButton(popup, "Close", {300, 230, 140, 48}, [this] { panel_->Close(*frame); });
-    panel_->Open(popup);
-}
-
-void PopupEditWave::Delete() {
-    if (listWaves && infoWave) {
-        RemoveWave(*listWaves, *infoWave);
-        CheckSetId(typeTab, *listWaves);
-    }
-    panel_->Close(*frame);
-    panel_->popupAllWave.RefreshCurrentList();
-}
-
-void PopupCreateTypeWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
-    panel_ = &panel;
-    frame = &ui.Popup(canvas, "CreateTrigger", {916, 64, 460, 300}, "New trigger wave");
-    Rectangle& create = *frame;
-    ui.Label(create, "Id", {20, 60, 80, 44});
-    idInput = &ui.Input(create, {110, 60, 330, 44}, "", {});
-    idInput->Owner().SetName("TriggerId");
-    ui.Label(create, "Kind", {20, 114, 80, 44});
-    typeDropDown = &ui.Choice(create, {110, 114, 330, 44}, {"WAVE_DELAY", "WAVE_CLEAR"}, 0,
-                              [this](int index) { TakeKind(index, typeModeStage); });
-    txtError = &ui.Label(create, "", {20, 168, 420, 40});
-    txtError->color = Color{1.0f, 0.4f, 0.4f, 1.0f};
-    btnOk = &ui.MakeButton(
-        create, "OK", {20, 230, 200, 48}, [this] { Ok(); }, "Ui/ButtonGreen");
-    btnCancel = &ui.MakeButton(create, "Cancel", {240, 230, 200, 48}, [this] { panel_->Close(*frame); });
-}
-
-void PopupCreateTypeWave::SetInfo(WaveListOf* triggers) {
-    listCheck = triggers;
-    panel_->Open(*frame);
-}
-
-void PopupCreateTypeWave::Ok() {
-    if (!listCheck || idInput->GetText().empty()) return;
-    int id = 0;
-    std::string message;
-    if (!ReadIntField("Trigger wave id", idInput->GetText(), id, message) ||
-        !AddTriggerWave(*listCheck, id, typeModeStage, message)) {
-        txtError->SetText(message);
-        return;
-    }
-    txtError->SetText("");
-    panel_->Close(*frame);
-    panel_->popupAllWave.RefreshCurrentList();
-}
-
-void PopupEditUnitInWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
-    panel_ = &panel;
-    ui_ = &ui;
-    frame = &ui.Popup(canvas, "WaveUnits", {8, 64, 1300, 960}, "Units of the wave");
-    mRectUnitContainer = &ui.Scroll(*frame, "Rows", {20, 56, 1260, 830});
-    btnAdd = &ui.MakeButton(
-        *frame, "Add entry", {20, 896, 200, 44},
-        [this] {
-            if (!infoWave) return;
-            AddWaveEntry(*infoWave);
-            RefreshWave();
-        },
-        "Ui/ButtonGreen");
-    btnBack = &ui.MakeButton(*frame, "Done", {240, 896, 200, 44}, [this] {
-        panel_->Close(*frame);
-        panel_->popupAllWave.RefreshCurrentList();
-    });
-}
-
-void PopupEditUnitInWave::SetInfo(int tab, std::shared_ptr<InfoWave> wave) {
-    typeTab = tab;
-    infoWave = std::move(wave);
-    RefreshWave();
-    panel_->Open(*frame);
-}
-
-void PopupEditUnitInWave::RefreshWave() {
-    EditorUi::ClearChildren(*mRectUnitContainer);
-    mListUnitInWave.clear();
-    if (!infoWave) return;
-    for (const auto& entry : infoWave->listEnemys) {
-        if (!entry) continue;
-        auto form =
-            std::make_unique<PopupEditEnemyStart>(*panel_, *ui_, *mRectUnitContainer, 0.0f, [this] { Restack(); });
-        form->SetInfo(typeTab, entry, infoWave->listEnemys);
-        mListUnitInWave.push_back(std::move(form));
-    }
-    Restack();
-}
-
-void PopupEditUnitInWave::Restack() {
-    float y = 0.0f;
-    for (const auto& form : mListUnitInWave) {
-        form->SetTop(y);
-        y += form->Height() + 8.0f;
-    }
-    EditorUi::SetContentHeight(*mRectUnitContainer, y);
 }
 
 void ToolCreateStageMapPanel::BuildWavePopups() {

@@ -1,6 +1,7 @@
 // The stage editor's wave popups: the wave list on three tabs (normal, event, trigger), one row per wave with a
 // summary of its units, the wave popup, trigger-wave creation and the unit list of a wave. Each popup owns its
 // widgets and works on the open stage's own records; the stage editor panel builds them once and owns them.
+// The list is in wave_popups.cpp, the popups it opens in wave_edit_popups.cpp.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,11 @@ struct InfoStage;
 struct InfoWave;
 
 using WaveListOf = std::vector<std::shared_ptr<InfoWave>>;
+
+// The wave list's tabs, numbered as the unit entry form's uses of a wave entry.
+constexpr int kWaveTabNormal = PopupEditEnemyStart::INFO_UNIT_WHERE_WAVE_NORMAL;
+constexpr int kWaveTabEvent = PopupEditEnemyStart::INFO_UNIT_WHERE_WAVE_EVENT;
+constexpr int kWaveTabTrigger = PopupEditEnemyStart::INFO_UNIT_WHERE_WAVE_TRIGGER;
 
 // One unit of a wave's summary: its picture and how many of it the wave holds.
 struct ItemViewAmountUnit {
@@ -60,6 +66,9 @@ public:
     int typeTab = 2;
 
 private:
+    // Title, kind and the two delays of the wave.
+    void BuildFields();
+    void BuildButtons();
     void Delete();
 
     ToolCreateStageMapPanel* panel_ = nullptr;
@@ -131,6 +140,8 @@ private:
     void Add();
     // Fills a row's widgets from its wave: title by tab, kind, delays, move buttons on the normal tab only.
     void SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, std::shared_ptr<InfoWave> wave);
+    void AddRowDelays(InfoWaveInAllWaveUI& row, Rectangle& box);
+    void AddRowButtons(InfoWaveInAllWaveUI& row, Rectangle& box);
     // The wave's units as pictures with counts, or as text where a picture is missing or they do not fit.
     void RefreshListInfoUnit(InfoWaveInAllWaveUI& row);
     void Move(const std::shared_ptr<InfoWave>& wave, int step);

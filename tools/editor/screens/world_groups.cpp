@@ -1,4 +1,6 @@
 // The world editor's group editor: one row per group with its id, moves, delete and its stage ids.
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -16,7 +18,11 @@ namespace harrow {
 namespace {
 
 const Color kError{1.0f, 0.4f, 0.4f, 1.0f};
-constexpr float kStagesRight = 980.0f;
+// A group row: its id and buttons on one line, then its stage ids, ten to a line.
+constexpr float kGroupHead = 48.0f;
+constexpr size_t kStagesPerLine = 10;
+constexpr float kStageCell = 100.0f;
+constexpr float kStageLine = 48.0f;
 
 }  // namespace
 
@@ -49,35 +55,54 @@ bool ItemWorldGroupStage::CheckSetId(int id) const {
 void ItemWorldGroupStage::RefreshListInfo(CreateWorldMapToolPanel& panel, const EditorUi& ui) {
     EditorUi::ClearChildren(*mRectInfoContainer);
     mListInfoGroup.clear();
-    float x = 0.0f;
+    for (size_t i = 0; i < infoGroup->listIdStage.size(); ++i) AddStageCell(panel, ui, i);
+    mRectInfoContainer->SetSizeDelta(
+        {mRectInfoContainer->SizeDelta().x, StageLinesHeight(infoGroup->listIdStage.size())});
+}
+
+float ItemWorldGroupStage::StageLinesHeight(size_t stages) {
+    const size_t lines = std::max<size_t>(1, (stages + kStagesPerLine - 1) / kStagesPerLine);
+    return static_cast<float>(lines) * kStageLine;
+}
+
+namespace {
+
+// A typed stage id goes into its entry and recolours the cell by that stage's mode.
+void StoreStageId(CreateWorldMapToolPanel& panel, const std::shared_ptr<InfoGroupStage>& group, size_t i,
+                  const Ref<Rectangle>& bg, const std::string& text) {
+    if (i >= group->listIdStage.size()) return;
+    std::string message;
+    if (!ReadIntField("Stage id", text, group->listIdStage[i], message)) return panel.Say(message);
+    GroupInfoStageUI cell;
+    cell.bg = bg;
+    cell.infoGroup = group;
+    cell.indexListStage = i;
+    cell.CheckBgStage();
+}
+
+}  // namespace
+
+void ItemWorldGroupStage::AddStageCell(CreateWorldMapToolPanel& panel, const EditorUi& ui, size_t i) {
+    // As many lines as the group needs, so that every stage id can be reached.
+    const float x = static_cast<float>(i % kStagesPerLine) * kStageCell;
+    const float y = static_cast<float>(i / kStagesPerLine) * kStageLine;
     const std::shared_ptr<InfoGroupStage> group = infoGroup;
-    for (size_t i = 0; i < group->listIdStage.size() && x < kStagesRight; ++i) {
-        GroupInfoStageUI cell;
-        cell.bg = &ui.Well(*mRectInfoContainer, {x, 0, 96, 44});
-        Ref<Rectangle> bg = cell.bg;
-        cell.inputIdStage =
-            &ui.Input(*mRectInfoContainer, {x + 2, 2, 64, 40}, "", [&panel, group, i, bg](const std::string& t) {
-                if (i >= group->listIdStage.size()) return;
-                std::string message;
-                if (!ReadIntField("Stage id", t, group->listIdStage[i], message)) return panel.Say(message);
-                GroupInfoStageUI again;
-                again.bg = bg;
-                again.infoGroup = group;
-                again.indexListStage = i;
-                again.CheckBgStage();
-            });
-        cell.btnDelete = &ui.MakeButton(
-            *mRectInfoContainer, "x", {x + 68, 2, 26, 40},
-            [&panel, group, i] {
-                if (i < group->listIdStage.size())
-                    group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
-                panel.RefreshPopupGroupAll();
-            },
-            "Ui/ButtonRed");
-        cell.SetInfo(group, i);
-        mListInfoGroup.push_back(std::move(cell));
-        x += 100.0f;
-    }
+    GroupInfoStageUI cell;
+    cell.bg = &ui.Well(*mRectInfoContainer, {x, y, 96, 44});
+    Ref<Rectangle> bg = cell.bg;
+    cell.inputIdStage =
+        &ui.Input(*mRectInfoContainer, {x + 2, y + 2, 64, 40}, "",
+                  [&panel, group, i, bg](const std::string& t) { StoreStageId(panel, group, i, bg, t); });
+    cell.btnDelete = &ui.MakeButton(
+        *mRectInfoContainer, "x", {x + 68, y + 2, 26, 40},
+        [&panel, group, i] {
+            if (i < group->listIdStage.size())
+                group->listIdStage.erase(group->listIdStage.begin() + static_cast<long>(i));
+            panel.RefreshPopupGroupAll();
+        },
+        "Ui/ButtonRed");
+    cell.SetInfo(group, i);
+    mListInfoGroup.push_back(std::move(cell));
 }
 
 void PopupAllGroupStageTool::Build(CreateWorldMapToolPanel& panel, const EditorUi& ui, Transform& canvas) {
@@ -115,28 +140,38 @@ void PopupAllGroupStageTool::RefreshListInfo() {
     if (!listInfoGroup) return;
     float y = 0.0f;
     for (const auto& group : listInfoGroup->listInfoGroup) {
-        if (!group) continue;
-        AddGroupRow(group, y);
-        y += 100.0f;
+        if (group) y += AddGroupRow(group, y) + 4.0f;
     }
     EditorUi::SetContentHeight(*mRectInfoContainer, y);
 }
 
-void PopupAllGroupStageTool::AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y) {
-    InfoWorldStage& world = *listInfoGroup;
+float PopupAllGroupStageTool::AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y) {
+    const float height = kGroupHead + ItemWorldGroupStage::StageLinesHeight(group->listIdStage.size());
     ItemWorldGroupStage row;
-    row.row = &ui_->Group(*mRectInfoContainer, "Group", {0, y, 1060, 96});
-    Rectangle& line = *row.row;
-    row.inputId = &ui_->Input(line, {0, 2, 90, 40}, "", {});
-    row.txtError = &ui_->Label(line, "", {96, 0, 110, 44});
+    row.row = &ui_->Group(*mRectInfoContainer, "Group", {0, y, 1060, height});
+    AddGroupId(row, group);
+    AddGroupButtons(row, group);
+    row.mRectInfoContainer = &ui_->Group(*row.row, "Stages", {0, kGroupHead, 1060, height - kGroupHead});
+    row.RefreshListInfo(*panel_, *ui_);
+    mListInfoGroup.push_back(std::move(row));
+    return height;
+}
+
+void PopupAllGroupStageTool::AddGroupId(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group) {
+    row.inputId = &ui_->Input(*row.row, {0, 2, 90, 40}, "", {});
+    row.txtError = &ui_->Label(*row.row, "", {96, 0, 110, 44});
     row.txtError->color = kError;
-    row.SetInfo(world, group);
+    row.SetInfo(*listInfoGroup, group);
     Ref<Text> error = row.txtError;
     row.inputId->valueChanged.Add(panel_, [this, group, error](const std::string& text) {
         std::string message;
         if (!ReadIntField("Group id", text, group->idGroup, message)) panel_->Say(message);
         if (error) error->SetText(GroupIdIsFree(*listInfoGroup, *group, group->idGroup) ? "" : "Same id");
     });
+}
+
+void PopupAllGroupStageTool::AddGroupButtons(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group) {
+    Rectangle& line = *row.row;
     row.btnUp = &ui_->MakeButton(line, "Up", {210, 2, 70, 40}, [this, group] {
         if (MoveGroup(*listInfoGroup, *group, -1)) RefreshListInfo();
     });
@@ -154,9 +189,6 @@ void PopupAllGroupStageTool::AddGroupRow(const std::shared_ptr<InfoGroupStage>& 
         group->listIdStage.push_back(101);
         RefreshListInfo();
     });
-    row.mRectInfoContainer = &ui_->Group(line, "Stages", {0, 48, 1060, 44});
-    row.RefreshListInfo(*panel_, *ui_);
-    mListInfoGroup.push_back(std::move(row));
 }
 
 }  // namespace harrow

@@ -1,7 +1,8 @@
 // The world editor's popups and their rows: the world files' list, a new world's id, the actions on one world,
 // the selected world's content (groups, pools and the bonus row of each stage of the run) and the group editor.
 // Built once by the world editor panel; rows are rebuilt from the selected world's own lists and hold its
-// records, never copies.
+// records, never copies. The list and id popups are in world_popups.cpp, the content in world_content_popup.cpp
+// and the group editor in world_groups.cpp.
 #pragma once
 
 #include <memory>
@@ -127,6 +128,8 @@ public:
 
 private:
     void AddPoolRow(const std::shared_ptr<InfoPoolInWorldStage>& pool, float y);
+    void AddPoolButtons(ItemPoolInWorldTool& row, Rectangle& line, const std::shared_ptr<InfoPoolInWorldStage>& pool);
+    void AddBonusRow(const std::shared_ptr<InfoBonusByStageWin>& bonus, float y);
     void AmountChanged(const std::shared_ptr<InfoPoolInWorldStage>& pool, const std::string& text);
 
     CreateWorldMapToolPanel* panel_ = nullptr;
@@ -152,6 +155,8 @@ public:
     // False when another group of the list has that id.
     bool CheckSetId(int id) const;
     void RefreshListInfo(CreateWorldMapToolPanel& panel, const EditorUi& ui);
+    // Height of the lines that hold that many stage ids.
+    static float StageLinesHeight(size_t stages);
 
     Ref<Rectangle> row;
     Ref<TextInput> inputId;
@@ -161,6 +166,9 @@ public:
     std::vector<GroupInfoStageUI> mListInfoGroup;
     InfoWorldStage* listInfoGroup = nullptr;
     std::shared_ptr<InfoGroupStage> infoGroup;
+
+private:
+    void AddStageCell(CreateWorldMapToolPanel& panel, const EditorUi& ui, size_t index);
 };
 
 class PopupAllGroupStageTool {
@@ -178,7 +186,10 @@ public:
     std::shared_ptr<InfoWorldStage> listInfoGroup;
 
 private:
-    void AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y);
+    // Adds the group's row at y and gives its height.
+    float AddGroupRow(const std::shared_ptr<InfoGroupStage>& group, float y);
+    void AddGroupId(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group);
+    void AddGroupButtons(ItemWorldGroupStage& row, const std::shared_ptr<InfoGroupStage>& group);
 
     CreateWorldMapToolPanel* panel_ = nullptr;
     const EditorUi* ui_ = nullptr;
