@@ -130,6 +130,7 @@ bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
 
 bool Application::Start(const AppSetup& setup) {
     headless_ = setup.headless;
+    drawSwitches_ = setup.drawSwitches;
     if (setup.clock) Clocks::Set(setup.clock);
     Time::Reset();
     Workers::Set(setup.workers);
@@ -182,6 +183,7 @@ void Application::Frame(float seconds) {
     state_->inFrame = true;
     Loop::RunFrame(seconds);
     state_->inFrame = false;
+    if (headless_ && drawSwitches_ && state_->switchStart) Draw();
     if (!headless_ && state_->device) state_->device->Present();
     // The frame that loaded the scene counts, then the scene's own first two.
     if (state_->switchStart && ++state_->switchFrames == 3) {

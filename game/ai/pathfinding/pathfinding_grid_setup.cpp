@@ -40,7 +40,14 @@ void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeW
     if (visual && visual->Owner().ActiveInHierarchy() && isShowRennder) visual->SetGrid(pathfindingGrid.get());
 }
 
-void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName) {
+bool PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName,
+                                         std::string& message) {
+    if (data.width < 0 || data.height < 0 || data.width > MAX_GRID_SIDE || data.height > MAX_GRID_SIDE) {
+        SetInfoFindpathGird(data.originPosition, 0, 0);
+        message = fileName + ": a grid of " + std::to_string(data.width) + " x " + std::to_string(data.height) +
+                  " cells is out of range; showing none";
+        return false;
+    }
     SetInfoFindpathGird(data.originPosition, data.width, data.height);
     int skipped = 0;
     for (const NodeGirdPathfindingData& entry : data.listNode) {
@@ -55,6 +62,7 @@ void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const 
                    " x " + std::to_string(data.height) + " grid and were skipped");
     }
     pathfindingGrid->TriggerGridObjectChanged(0, 0);
+    return true;
 }
 
 }  // namespace harrow

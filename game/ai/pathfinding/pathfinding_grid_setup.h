@@ -24,13 +24,16 @@ public:
 
     static constexpr float SIZE_CELL_FINDPATH = 0.5f;
     static constexpr const char* kPathPrefix = "Datas/Pathfinding/Pathfinding_";
+    // Grids beyond this many cells a side are a slip of the markers or a broken file, not a battlefield.
+    static constexpr int MAX_GRID_SIDE = 4000;
 
     // A new all-ground grid of that size at that origin, replacing any earlier one; the debug drawing, when its
     // object is active and isShowRennder is set, draws the new grid (it never keeps the old one).
     void SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight);
     // SetInfoFindpathGird from the file's size and origin, then the listed node types (later entries win) and
-    // one change notice for cell (0, 0). Entries outside the grid are skipped and logged.
-    void BuildFromFile(const PathfindingInBgData& data, const std::string& fileName);
+    // one change notice for cell (0, 0). Entries outside the grid are skipped and logged. A size below zero or
+    // beyond MAX_GRID_SIDE builds an empty grid and gives false, with `message` naming `fileName`.
+    bool BuildFromFile(const PathfindingInBgData& data, const std::string& fileName, std::string& message);
 
     // The ground point under the pointer as `cam` sees it, z 0; the origin without a camera.
     Vector3 GetMouseWorldPosition() const;

@@ -92,7 +92,8 @@ TEST_F(BackgroundGrids, EachBackgroundsWallsAndWaterLieUnderItsPicturesAndTheFie
             PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + std::to_string(bg));
         ASSERT_TRUE(data);
         PathfindingGridSetup setup;
-        setup.BuildFromFile(*data, "Pathfinding_" + std::to_string(bg));
+        std::string message;
+        ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding_" + std::to_string(bg), message)) << message;
         const Grid<GridNode>& grid = *setup.pathfindingGrid;
         ASSERT_EQ(grid.GetWidth(), 40);
         ASSERT_EQ(grid.GetHeight(), 16);

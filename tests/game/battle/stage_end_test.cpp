@@ -129,7 +129,8 @@ TEST_F(StageEnd, TheExitDoorStandsOnTheFarthestCellTheHeroCanWalkTo) {
     }
     SceneObject& gridObject = CreateObject("Grid");
     PathfindingGridSetup& grid = gridObject.AddComponent<PathfindingGridSetup>();
-    grid.BuildFromFile(field, "test field");
+    std::string message;
+    ASSERT_TRUE(grid.BuildFromFile(field, "test field", message)) << message;
     battle->pathfindingGridSetup = &grid;
     battle->pathfinding = std::make_unique<Pathfinding>();
     battle->infoDoorCompleStage = std::make_shared<InfoDoor>();
