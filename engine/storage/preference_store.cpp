@@ -2,14 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -58,23 +54,9 @@ std::string QuickCheck(sqlite3* db, bool& damaged) {
     return answer;
 }
 
-std::string TimeStamp() {
-    time_t seconds = static_cast<time_t>(Clocks::Get().WallMicrosUtc() / 1000000);
-    tm utc{};
-    gmtime_r(&seconds, &utc);
-    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                       utc.tm_min, utc.tm_sec);
-}
-
-// Renames the file (and its side files) to a name not yet taken; false with the reason.
+// Moves the file and its side files aside; false with the reason.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
-    std::string base = path + ".damaged-" + TimeStamp();
-    aside = base;
-    for (int n = 2; FileExists(aside) && n < 1000; n++) aside = fmt::format("{}-{}", base, n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        error = fmt::format("cannot move {} to {}: {}", path, aside, std::strerror(errno));
-        return false;
-    }
+    if (!MoveAsideDamaged(path, aside, error)) return false;
     for (const char* side : kSideFiles) {
         std::string from = path + side;
         if (FileExists(from)) std::rename(from.c_str(), (aside + side).c_str());

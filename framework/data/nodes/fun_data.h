@@ -53,6 +53,9 @@ public:
     virtual bool Cleanable() = 0;
 
 protected:
+    // Keeps a stored text that did not read outside the saver's list, so that staging the default in its place
+    // loses nothing; gives the store key it is kept under.
+    std::string KeepUnreadable(const std::string& text) const;
     // A cached position is kept only while the saver's entries have not moved (removals renumber them).
     void DropStaleIndex(const harrow::DataSaver& saver);
 
