@@ -1,4 +1,4 @@
-// Instantiate: a field-by-field copy of an object tree. Only declared fields are copied, so run-time state
+// A field-by-field copy of an object tree. Only declared fields are copied, so run-time state
 // (listeners, caches) starts fresh in the copy; references into the original tree are pointed into the copy.
 #include <unordered_map>
 
