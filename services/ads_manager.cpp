@@ -25,13 +25,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool hooked = [] {
-        Loop::Resetting().Add([] { statics = Statics{}; });
-        return true;
-    }();
-    (void)hooked;
-    return statics;
+    return ResettingState<Statics>();
 }
 
 bool InRange(AdNetwork network) {
