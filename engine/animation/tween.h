@@ -87,6 +87,9 @@ protected:
 private:
     bool TargetGone() const { return !target_.IsReallyNull() && !target_; }
     bool Call(const std::function<void()>& fn);
+    void MoveHead(float time);
+    bool BeginOnce(bool callbacks);
+    void ShowPlayed(float played, bool forward, bool callbacks);
 
     float duration_;
     float delay_ = 0.0f;
