@@ -20,6 +20,11 @@ struct PreferenceStore::Database {
     ~Database() { sqlite3_close_v2(handle); }
 };
 
+// A row of the preferences table, as a step of the load's query stands on it.
+struct PreferenceStore::Row {
+    sqlite3_stmt* statement = nullptr;
+};
+
 namespace {
 
 struct StatementCloser {
@@ -152,27 +157,10 @@ bool PreferenceStore::Load(std::string& error, bool& damaged) {
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         const unsigned char* key = sqlite3_column_text(row, 0);
-        if (!key) continue;
         Value value;
-        value.type = static_cast<Type>(sqlite3_column_int(row, 1));
-        switch (value.type) {
-            case Type::String: {
-                const unsigned char* text = sqlite3_column_text(row, 2);
-                value.text = text ? reinterpret_cast<const char*>(text) : "";
-                break;
-            }
-            case Type::Int:
-                value.integer = sqlite3_column_int(row, 2);
-                break;
-            case Type::Float:
-                value.real = static_cast<float>(sqlite3_column_double(row, 2));
-                break;
-            default:
-                Log::Warning(fmt::format("preference store {}: key \"{}\" has unknown type {}; ignored", path_,
-                                         reinterpret_cast<const char*>(key), sqlite3_column_int(row, 1)));
-                continue;
+        if (key && ReadValue(Row{row}, reinterpret_cast<const char*>(key), value)) {
+            values_[reinterpret_cast<const char*>(key)] = std::move(value);
         }
-        values_[reinterpret_cast<const char*>(key)] = std::move(value);
     }
     if (code != SQLITE_DONE) {
         damaged = IsDamage(code);
@@ -180,6 +168,29 @@ bool PreferenceStore::Load(std::string& error, bool& damaged) {
         return false;
     }
     return true;
+}
+
+// The value column of a row, by its type column; a type this store never writes is warned of and skipped.
+bool PreferenceStore::ReadValue(const Row& read, const char* key, Value& value) const {
+    sqlite3_stmt* row = read.statement;
+    value.type = static_cast<Type>(sqlite3_column_int(row, 1));
+    switch (value.type) {
+        case Type::String: {
+            const unsigned char* text = sqlite3_column_text(row, 2);
+            value.text = text ? reinterpret_cast<const char*>(text) : "";
+            return true;
+        }
+        case Type::Int:
+            value.integer = sqlite3_column_int(row, 2);
+            return true;
+        case Type::Float:
+            value.real = static_cast<float>(sqlite3_column_double(row, 2));
+            return true;
+        default:
+            Log::Warning(fmt::format("preference store {}: key \"{}\" has unknown type {}; ignored", path_, key,
+                                     sqlite3_column_int(row, 1)));
+            return false;
+    }
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key, Type type) const {
