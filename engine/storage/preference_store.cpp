@@ -20,7 +20,7 @@ struct PreferenceStore::Database {
     ~Database() { sqlite3_close_v2(handle); }
 };
 
-// A row of the preferences table, as a step of the load's query stands on it.
+// A row of the preferences table as a statement reads or writes it.
 struct PreferenceStore::Row {
     sqlite3_stmt* statement = nullptr;
 };
@@ -260,6 +260,19 @@ bool PreferenceStore::Save() {
     return false;
 }
 
+// The type and value columns of an upsert, as ReadValue reads them back.
+void PreferenceStore::BindValue(const Row& row, const Value& v) {
+    sqlite3_stmt* s = row.statement;
+    sqlite3_bind_int(s, 2, static_cast<int>(v.type));
+    if (v.type == Type::String) {
+        sqlite3_bind_text(s, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+    } else if (v.type == Type::Int) {
+        sqlite3_bind_int(s, 3, v.integer);
+    } else {
+        sqlite3_bind_double(s, 3, static_cast<double>(v.real));
+    }
+}
+
 bool PreferenceStore::WritePending(std::string& error) {
     sqlite3* db = db_->handle;
     auto fail = [&] {
@@ -279,17 +292,7 @@ bool PreferenceStore::WritePending(std::string& error) {
         sqlite3_stmt* s = it == values_.end() ? erase.get() : upsert.get();
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (it != values_.end()) {
-            const Value& v = it->second;
-            sqlite3_bind_int(s, 2, static_cast<int>(v.type));
-            if (v.type == Type::String) {
-                sqlite3_bind_text(s, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
-            } else if (v.type == Type::Int) {
-                sqlite3_bind_int(s, 3, v.integer);
-            } else {
-                sqlite3_bind_double(s, 3, static_cast<double>(v.real));
-            }
-        }
+        if (it != values_.end()) BindValue(Row{s}, it->second);
         if (sqlite3_step(s) != SQLITE_DONE) return fail();
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();

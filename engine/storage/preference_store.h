@@ -57,6 +57,7 @@ private:
     bool Load(std::string& error, bool& damaged);
     bool ReadValue(const Row& row, const char* key, Value& value) const;
     bool WritePending(std::string& error);
+    static void BindValue(const Row& row, const Value& value);
     const Value* Find(std::string_view key, Type type) const;
     void Put(std::string_view key, Value value);
 
