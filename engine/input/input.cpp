@@ -296,7 +296,8 @@ float Input::GetAxis(std::string_view name) {
 }
 
 bool Input::IsBackPressed() {
-    return GetKey(Key::Escape);
+    // A tap that goes down and up between two frames still counts for the frame that saw it.
+    return GetKey(Key::Escape) || GetKeyDown(Key::Escape);
 }
 bool Input::BackPressedThisFrame() {
     return GetKeyDown(Key::Escape);

@@ -61,7 +61,7 @@ public:
     // "Horizontal" (Left/A -1, Right/D +1) or "Vertical" (Down/S -1, Up/W +1), raw -1, 0 or 1. An unknown
     // name gives 0 and one logged error naming it.
     static float GetAxis(std::string_view name);
-    // Escape is the back key.
+    // Escape is the back key. It is pressed while held, and also in a frame that saw it go down and up.
     static bool IsBackPressed();
     static bool BackPressedThisFrame();
 

@@ -221,7 +221,7 @@ void CoreMainGameHelper::UpdatePlanUnit(
     std::vector<int>& listRaceCount, std::vector<int>& listCountInRace, std::vector<int>& listInfoByRaceSort,
     std::vector<Ref<BrainUnit>>& listBrainUnit, std::vector<Vector2Int>& listAllAlly,
     PlanAiUpdateSystem& planAiUpdateSystem, ConditionCheckSystem& conditionCheckSystem,
-    std::vector<Ref<BaseArea>>& /*listSurface*/, const std::vector<int>& listBaseAlly, float deltaTime) {
+    std::vector<Ref<BaseArea>>& listSurface, const std::vector<int>& listBaseAlly, float deltaTime) {
     listConditionInputCheck.clear();
     listConditionCheck.clear();
     arrKeyUnit.clear();
@@ -232,7 +232,7 @@ void CoreMainGameHelper::UpdatePlanUnit(
     DrawUnitSeeds();
     GetDataFindTargetCondition();
     FindTargetJob(listAllAlly, listInfoUnitFindTarget, listRaceCount, listCountInRace, listInfoByRaceSort,
-                  listBrainUnit, listBaseAlly);
+                  listBrainUnit, listBaseAlly, listSurface);
     for (size_t j = 0; j < listFindTargetDataCondition.size(); ++j) {
         size_t result = static_cast<size_t>(lengthOldArrFind) + j;
         int row = listFindTargetDataCondition[j].indexArrCoditionNow;

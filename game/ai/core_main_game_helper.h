@@ -63,7 +63,7 @@ public:
     void FindTargetJob(std::vector<Vector2Int>& listAllAlly, std::vector<InfoUnitToFindTarget>& listInfoUnitFindTarget,
                        std::vector<int>& listRaceCount, std::vector<int>& listCountInRace,
                        std::vector<int>& listInfoByRaceSort, std::vector<Ref<BrainUnit>>& listBrainUnit,
-                       const std::vector<int>& listBaseAlly);
+                       const std::vector<int>& listBaseAlly, const std::vector<Ref<BaseArea>>& listSurface);
 
     int lengthOldArrFind = 0;
     std::vector<int> listTypeTriggerNow;

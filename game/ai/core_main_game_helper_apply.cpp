@@ -1,7 +1,9 @@
+#include "engine/math/mathf.h"
 #include "game/ai/ai_lookup.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/control_plan_ai.h"
 #include "game/ai/core_main_game_helper.h"
+#include "game/combat/surfaces/base_area.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
@@ -15,6 +17,19 @@ constexpr float kNoLimit = 999.0f;
 
 float OrNoLimit(float value) {
     return value == 0.0f ? kNoLimit : value;
+}
+
+// A ground surface as the target search sees it: the walkers that avoid fire go round burning ones.
+InfoAreaInFindTargetData AreaSearchRow(const BaseArea& area) {
+    const InfoSurfaceAreaData& info = area.infoSurfaceArea;
+    InfoAreaInFindTargetData row;
+    row.boxSize = info.boxSize;
+    row.boxSizeHalf = info.boxSizeHalf;
+    row.xCenterArea = info.xCenterArea;
+    row.yCenterArea = info.yCenterArea;
+    row.id = area.id;
+    row.damAttack = Mathf::TruncateToInt(info.basedata.infoAttack.damAttack);
+    return row;
 }
 
 }  // namespace
@@ -63,7 +78,8 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
                                        std::vector<InfoUnitToFindTarget>& listInfoUnitFindTarget,
                                        std::vector<int>& listRaceCount, std::vector<int>& listCountInRace,
                                        std::vector<int>& listInfoByRaceSort, std::vector<Ref<BrainUnit>>& listBrainUnit,
-                                       const std::vector<int>& listBaseAlly) {
+                                       const std::vector<int>& listBaseAlly,
+                                       const std::vector<Ref<BaseArea>>& listSurface) {
     pArrInfoUnitFindTargetData.clear();
     resulfTargets.clear();
     for (Ref<BrainUnit>& brainRef : listBrainUnit) {
@@ -103,8 +119,10 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
         pArrInfoUnitFindTargetData.push_back(
             MakeUnitSearchRow(*unit, request.typeFind, 0.0f, request.maxXFind, request.minYFind, request.maxYFind));
     }
-    // Ground surfaces come with their own package; until then there are no fire-area rows.
     pInfoAreaInFindTargetData.clear();
+    for (const Ref<BaseArea>& areaRef : listSurface) {
+        if (const BaseArea* area = areaRef.TryGet()) pInfoAreaInFindTargetData.push_back(AreaSearchRow(*area));
+    }
     unitFindTargetSystem->UpdateFindTarget2(listInfoUnitFindTarget, listRaceCount, listCountInRace, listInfoByRaceSort,
                                             listAllAlly, pArrInfoUnitFindTargetData, pInfoAreaInFindTargetData,
                                             Config::typeModeInGame, Config::stageGamePlay, resulfTargets);

@@ -135,8 +135,8 @@ public:
     bool isClearAllEnemyUnit() const { return listEnemyInBattle.empty(); }
     void AddBrainUnitIntoList(BrainUnit& brain);
     void RemoveBrainUnitList(BrainUnit& brain);
-    // Asks whether the stage is finished after this unit's death.
-    void CheckDieUnitToCheckFinishGame(BaseUnit& unit);
+    // Asks whether the stage is finished after this unit's death; true when this death ended the battle.
+    bool CheckDieUnitToCheckFinishGame(BaseUnit& unit);
 
     // ---- hittable objects, surfaces, factions ----
     // The first registration of a key wins.

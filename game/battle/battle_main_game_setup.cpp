@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/control_pools_gp.h"
@@ -159,23 +160,21 @@ namespace BattleSetup {
 void LoadPath(BattleMainGame& battle, int idBg) {
     UnitBattleHooks::InstallGrid(nullptr);
     if (idBg <= 0) return;
+    const std::string file = Config::gpTestStage ? "the desktop path grid " + std::to_string(idBg)
+                                                 : PathfindingGridSetup::kPathPrefix + std::to_string(idBg);
     battle.pathfindingInBgData =
-        Config::gpTestStage
-            ? Config::LoadPathFinding(idBg)
-            : ReadRecordResource<PathfindingInBgData>("Datas/Pathfinding/Pathfinding_" + std::to_string(idBg));
+        Config::gpTestStage ? Config::LoadPathFinding(idBg) : ReadRecordResource<PathfindingInBgData>(file);
     const std::shared_ptr<PathfindingInBgData>& data = battle.pathfindingInBgData;
     if (!data || !battle.pathfindingGridSetup) {
         // No half-built grid: the battle runs without one.
         Log::Error("No path grid for background " + std::to_string(idBg));
         return;
     }
-    battle.pathfindingGridSetup->SetInfoFindpathGird(data->originPosition, data->width, data->height);
-    Grid<GridNode>* grid = battle.pathfindingGridSetup->pathfindingGrid.get();
-    if (!grid) return;
-    for (const NodeGirdPathfindingData& node : data->listNode) {
-        if (GridNode* cell = grid->GetGridObject(node.x, node.y)) cell->SetInfo(node.typeNode);
+    std::string message;
+    if (!battle.pathfindingGridSetup->BuildFromFile(*data, file, message)) {
+        Log::Error(message);
+        return;
     }
-    grid->TriggerGridObjectChanged(0, 0);
     UnitBattleHooks::InstallGrid(battle.pathfindingGridSetup);
 }
 

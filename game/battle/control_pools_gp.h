@@ -158,7 +158,8 @@ public:
     void CreateBulletHitGroundMask(Vector3 pos);
     void ActiveEffectSkillU37(Vector3 pos);
     BulletShell& spawnBulletShell(Vector3 posStart, float xGround, float yGround, bool isRight);
-    DropItemDie& spawnDropItemDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang, Vector3 posStart,
+    // None when the record lists no piece.
+    DropItemDie* spawnDropItemDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang, Vector3 posStart,
                                   float xGround, float yGround, bool isRight);
     void spawnDropAllPartDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang, Vector3 posStart,
                              float xGround, float yGround, bool isRight);

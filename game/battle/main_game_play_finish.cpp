@@ -91,11 +91,10 @@ bool FinishWorldRunModes(MainGamePlay& battle, const BaseUnit& u, bool isBase) {
 
 }  // namespace
 
-// Whether this death ended the battle is not reported: callers only ask.
-void BattleMainGame::CheckDieUnitToCheckFinishGame(BaseUnit& unit) {
-    if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH) return;
+bool BattleMainGame::CheckDieUnitToCheckFinishGame(BaseUnit& unit) {
+    if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_FINISH) return false;
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
-    if (!battle) return;
+    if (!battle) return false;
     const InfoMySelf* body = unit.infoMyself.TryGet();
     bool isBase = body && body->basedata.isBaseNormal;
     int race = unit.baseUnitData.myRace;
@@ -103,22 +102,21 @@ void BattleMainGame::CheckDieUnitToCheckFinishGame(BaseUnit& unit) {
         case Config::TYPE_MODE_SOLO_CLEAR_MAP:
         case Config::TYPE_MODE_REST:
         case Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS:
-            FinishWorldRunModes(*battle, unit, isBase);
-            return;
+            return FinishWorldRunModes(*battle, unit, isBase);
         case Config::TYPE_MODE_BOSS:
         case Config::TYPE_MODE_DESTROY_BARRIER_PVP:
             if (IsEnemyRace(race) || (race == TypeManager::TAG_INDEX_ALLY && !Config::isAllySpawning))
                 battle->CheckWinGame(unit);
-            return;
+            return false;
         default:
-            if (!isBase || !battle->CheckFinishGame()) return;
+            if (!isBase || !battle->CheckFinishGame()) return false;
             Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
             if (race == TypeManager::TAG_INDEX_ALLY) {
                 battle->CheckLoseGame(true);
             } else if (IsEnemyRace(race)) {
                 battle->CheckWinGame(unit);
             }
-            return;
+            return true;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 
-#include "engine/assets/resources.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/config/pathfinding_in_bg_data.h"
 
@@ -18,6 +18,18 @@ void PathfindingGridSetup::OnDestroy() {
     if (visual && pathfindingGrid && visual->GetGrid() == pathfindingGrid.get()) visual->SetGrid(nullptr);
 }
 
+Vector3 PathfindingGridSetup::GetMouseWorldPosition() const {
+    const Camera* camera = cam.TryGet();
+    if (!camera) return Vector3{};
+    Vector3 point = GetMouseWorldPositionWithZ(Input::MousePosition(), *camera);
+    point.z = 0.0f;
+    return point;
+}
+
+Vector3 PathfindingGridSetup::GetMouseWorldPositionWithZ(Vector2 screenPosition, const Camera& camera) {
+    return camera.ScreenToWorldPoint(screenPosition);
+}
+
 void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeWidth, int sizeHeight) {
     PathfindingVisual* visual = pathfindingVisual.TryGet();
     // The old grid goes with this build: the drawing must not hold on to it.
@@ -28,7 +40,14 @@ void PathfindingGridSetup::SetInfoFindpathGird(Vector3 originPosition, int sizeW
     if (visual && visual->Owner().ActiveInHierarchy() && isShowRennder) visual->SetGrid(pathfindingGrid.get());
 }
 
-void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName) {
+bool PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const std::string& fileName,
+                                         std::string& message) {
+    if (data.width < 0 || data.height < 0 || data.width > MAX_GRID_SIDE || data.height > MAX_GRID_SIDE) {
+        SetInfoFindpathGird(data.originPosition, 0, 0);
+        message = fileName + ": a grid of " + std::to_string(data.width) + " x " + std::to_string(data.height) +
+                  " cells is out of range; showing none";
+        return false;
+    }
     SetInfoFindpathGird(data.originPosition, data.width, data.height);
     int skipped = 0;
     for (const NodeGirdPathfindingData& entry : data.listNode) {
@@ -43,22 +62,7 @@ void PathfindingGridSetup::BuildFromFile(const PathfindingInBgData& data, const 
                    " x " + std::to_string(data.height) + " grid and were skipped");
     }
     pathfindingGrid->TriggerGridObjectChanged(0, 0);
-}
-
-std::shared_ptr<PathfindingInBgData> LoadPathfindingInBgData(const std::string& path) {
-    Ref<TextAsset> text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    auto data = std::make_shared<PathfindingInBgData>();
-    JsonError error;
-    if (!JsonRead(text->Text(), *data, &error, path)) {
-        Log::Error(error.ToString());
-        return nullptr;
-    }
-    if (data->width < 0 || data->height < 0) {
-        Log::Error(path + ": negative grid size");
-        return nullptr;
-    }
-    return data;
+    return true;
 }
 
 }  // namespace harrow

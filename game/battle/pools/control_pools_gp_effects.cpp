@@ -148,9 +148,10 @@ void ControlPoolsGP::ShowSmashBoss1(Vector3 pos, bool isRight) {
     if (effect) Mirror(effect->GetTransform(), isRight);
 }
 
-// The small fire that follows comes with the ground surfaces.
+// The blast shows above the point; a level-1 small fire burns on at the point itself.
 void ControlPoolsGP::ShowExplosion1(Vector3 pos) {
     TakePlain(*this, mExplosion1, {pos.x, pos.y + 1.1f, pos.z - 0.05f});
+    ShowSmallFire1(pos, 1);
 }
 void ControlPoolsGP::ShowPoisonExplosion(Vector3 pos) {
     TakePlain(*this, mPoisonExplosion, {pos.x, pos.y + 1.1f, pos.z - 0.05f});
@@ -225,21 +226,21 @@ void ControlPoolsGP::ShowTxtHelp(bool isRight, Vector3 pos) {
 }
 
 // One random piece, thrown along the knock-back direction. Draws in this order: x reach, arc, y reach, spin,
-// piece. The record must hold at least one piece.
-DropItemDie& ControlPoolsGP::spawnDropItemDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang,
+// piece. A record without pieces throws nothing: a copy taken but never thrown would stand there for good.
+DropItemDie* ControlPoolsGP::spawnDropItemDie(const InfoItemDieData& infoItemDieData, Vector2 directionVang,
                                               Vector3 posStart, float xGround, float yGround, bool isRight) {
     float rx = Random::Range(0.5f, 1.3f);
     float h = Random::Range(0.1f, 0.4f);
     float ry = Random::Range(0.5f, 1.3f);
     int spin = Random::Range(60, 720);
     int count = static_cast<int>(infoItemDieData.arrInfoItem.size());
-    int k = Random::Range(0, count > 0 ? count : 1);
+    int k = Random::Range(0, count);
+    if (k >= count) return nullptr;
     DropItemDie& piece = Required(poolDropItemDie, "mDropItemDie").Spawn(posStart, true);
-    if (k >= count) return piece;
     const InfoDieItem& item = infoItemDieData.arrInfoItem[static_cast<size_t>(k)];
     piece.SetInfo(item.icon, item.hasShadow, posStart, xGround + rx * directionVang.x, yGround + ry * directionVang.y,
                   h, 0.6f, isRight, static_cast<float>(isRight ? spin : -spin), xGround, yGround);
-    return piece;
+    return &piece;
 }
 
 // Every piece, each to its own random point around the ground point. The x offset's upper bound is the arc

@@ -174,7 +174,8 @@ std::vector<int> WorldControlStage::RandomAbilitySkillWorld(int amountSkill, int
         if (positions.size() < 2) continue;
         std::vector<int> chances;
         for (int p : positions) chances.push_back(groupWeights[static_cast<size_t>(p)]);
-        int kept = CoreGameBase::LogicAPI::CalcRandomWithChances(chances);
+        // Weights that sum to 0 cannot be drawn by weight: the group keeps its first member rather than none.
+        int kept = std::max(CoreGameBase::LogicAPI::CalcRandomWithChances(chances), 0);
         for (size_t m = 0; m < positions.size(); ++m) {
             if (static_cast<int>(m) != kept) excluded.push_back(ids[static_cast<size_t>(positions[m])]);
         }

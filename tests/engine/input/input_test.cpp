@@ -136,7 +136,7 @@ TEST_F(InputTest, TypingCollectsTextWithBackspaceAndEnterBytes) {
     EXPECT_EQ(Input::InputString(), "");
 }
 
-TEST_F(InputTest, BackIsHeldAcrossFramesButPressedInOne) {
+TEST_F(InputTest, BackIsHeldAcrossFramesPressedInOneAndATapIsNotLost) {
     struct Step {
         Frame events;
         bool held, pressedNow, releasedNow;
@@ -146,7 +146,7 @@ TEST_F(InputTest, BackIsHeldAcrossFramesButPressedInOne) {
         {{InputEvent::KeyPress(Key::Escape, true)}, true, false, false},
         {{}, true, false, false},
         {{InputEvent::KeyRelease(Key::Escape)}, false, false, true},
-        {{InputEvent::KeyPress(Key::Escape), InputEvent::KeyRelease(Key::Escape)}, false, true, true},
+        {{InputEvent::KeyPress(Key::Escape), InputEvent::KeyRelease(Key::Escape)}, true, true, true},
         {{}, false, false, false},
     };
     for (size_t i = 0; i < steps.size(); i++) {

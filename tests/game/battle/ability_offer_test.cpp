@@ -79,6 +79,16 @@ TEST_F(AbilityOffers, CountAndValueCapsTakeAbilitiesOutEvenWhenTwoAreCapped) {
     EXPECT_FALSE(WorldControlStage::isMaxValueAbilitySkill(5, 2));
 }
 
+TEST_F(AbilityOffers, AGroupWhoseWeightsAreAllZeroStillOffersItsFirstMember) {
+    // Group weights of 0 cannot be drawn by weight: the group keeps its first member rather than none.
+    WorldControlStage::worldInfoGameplayCurrent->randomRatioGroup = {0, 0, 0, 0, 0, 0};
+    Run().listIdAbilitiesSkillPick = {4, 4, 5, 5, 5};
+    for (int seed = 0; seed < 20; ++seed) {
+        Random::InitState(seed);
+        EXPECT_EQ(Offer(), (std::vector<int>{1, 12}));
+    }
+}
+
 TEST_F(AbilityOffers, WithFewerCandidatesThanAskedTheOfferHoldsThemAllInTableOrder) {
     Run().listIdAbilitiesSkillPick = {4, 4, 5, 5, 5};
     Random::InitState(1);

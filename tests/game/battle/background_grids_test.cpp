@@ -112,10 +112,12 @@ TEST_F(BackgroundGrids, EachBackgroundsWallsAndWaterLieUnderItsPicturesAndTheFie
         if (bg > 1) {
             EXPECT_NE(background, assets->GetTemplateBG(1));
         }
-        auto data = LoadPathfindingInBgData(std::string(PathfindingGridSetup::kPathPrefix) + std::to_string(bg));
+        auto data =
+            PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + std::to_string(bg));
         ASSERT_TRUE(data);
         PathfindingGridSetup setup;
-        setup.BuildFromFile(*data, "Pathfinding_" + std::to_string(bg));
+        std::string message;
+        ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding_" + std::to_string(bg), message)) << message;
         const Grid<GridNode>& grid = *setup.pathfindingGrid;
         ASSERT_EQ(grid.GetWidth(), 40);
         ASSERT_EQ(grid.GetHeight(), 16);

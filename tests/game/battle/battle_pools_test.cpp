@@ -17,6 +17,8 @@
 #include "game/config/config.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
+#include "game/presentation/debris/drop_item_die.h"
+#include "game/presentation/debris/info_item_die.h"
 #include "game/presentation/joystick.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
@@ -148,6 +150,17 @@ TEST_F(BattlePools, ACasingFliesToTheSideOppositeItsFacingSpinsBouncesAndGoesBac
     EXPECT_NEAR(landed.z, landed.y + 700.0f, 1e-3f) << "it lies on the ground line";
     Run(BulletShell::kLieSeconds + 0.1f);
     EXPECT_FALSE(shell.Owner().ActiveSelf()) << "after its wait on the ground it is put away";
+}
+
+// A debris table may name a unit without listing any piece: its death throws nothing, and no copy is left
+// standing unthrown.
+TEST_F(BattlePools, ADebrisRecordWithoutPiecesThrowsNothing) {
+    DropItemDie& piece = CreateObject("Piece", &Scenes::Templates()).AddComponent<DropItemDie>();
+    pools->poolDropItemDie = std::make_unique<CustomPool<DropItemDie>>(piece, 1, &pools->GetTransform());
+    InfoItemDieData empty;
+    empty.id = 5;
+    EXPECT_EQ(pools->spawnDropItemDie(empty, {1.0f, 0.0f}, {0.0f, 1.0f, 500.0f}, 0.0f, 0.0f, true), nullptr);
+    EXPECT_TRUE(pools->poolDropItemDie->ActiveList().empty());
 }
 
 TEST_F(BattlePools, UnknownGunsAndBulletsGiveNoneAndTheTwoAnimatorContainersShareAName) {

@@ -39,10 +39,11 @@ protected:
         UnitBattleSceneTest::TearDown();
     }
     // The last enemy of the stage dies.
-    void LastEnemyDies() {
+    // True when that death ended the battle.
+    bool LastEnemyDies() {
         BaseUnit& enemy = Registered(3.0f, TypeManager::TAG_INDEX_ZOMBIE);
         enemy.baseUnitData.myRace = TypeManager::TAG_INDEX_ZOMBIE;
-        battle->CheckDieUnitToCheckFinishGame(enemy);
+        return battle->CheckDieUnitToCheckFinishGame(enemy);
     }
 
     ControlStage* stage = nullptr;
@@ -50,18 +51,18 @@ protected:
 };
 
 TEST_F(StageEnd, TheClearingDeathFinishesTheStageOnceAndPutsTheHeroOutOfHarm) {
-    LastEnemyDies();
+    EXPECT_TRUE(LastEnemyDies());
     EXPECT_EQ(Config::stageGamePlay, Config::STAGE_GAMEPLAY_FINISH);
     EXPECT_TRUE(hero->baseUnitData.isImmDmg) << "fire, poison or a last bullet cannot kill the hero before the door";
     EXPECT_EQ(WorldControlStage::indexStageInWorld, 1) << "the stage is recorded through the reward step";
     ASSERT_EQ(MainGamePlay::listAllRewardClaim.size(), 0u) << "no reward sink without player data";
-    LastEnemyDies();
+    EXPECT_FALSE(LastEnemyDies());
     EXPECT_EQ(WorldControlStage::indexStageInWorld, 1) << "a finished stage ends once";
 }
 
 TEST_F(StageEnd, ADeathWhileANormalWaveIsPendingDoesNotEndTheStage) {
     stage->infoStage->waves.push_back(std::make_shared<InfoWave>());
-    LastEnemyDies();
+    EXPECT_FALSE(LastEnemyDies());
     EXPECT_EQ(Config::stageGamePlay, Config::STAGE_GAMEPLAY_PLAYING);
     EXPECT_FALSE(hero->baseUnitData.isImmDmg);
 }
@@ -128,7 +129,8 @@ TEST_F(StageEnd, TheExitDoorStandsOnTheFarthestCellTheHeroCanWalkTo) {
     }
     SceneObject& gridObject = CreateObject("Grid");
     PathfindingGridSetup& grid = gridObject.AddComponent<PathfindingGridSetup>();
-    grid.BuildFromFile(field, "test field");
+    std::string message;
+    ASSERT_TRUE(grid.BuildFromFile(field, "test field", message)) << message;
     battle->pathfindingGridSetup = &grid;
     battle->pathfinding = std::make_unique<Pathfinding>();
     battle->infoDoorCompleStage = std::make_shared<InfoDoor>();

@@ -217,6 +217,18 @@ TEST_F(SurfaceReactions, TheSpawnerPlacesEachKindAndStartsItAtOnce) {
     EXPECT_EQ(battle->listSurface.size(), before) << "a fire not started now is only placed";
 }
 
+TEST_F(SurfaceReactions, AnExplosionLeavesALevelOneSmallFireWhereItWent) {
+    pools->mExplosion1 = &CreateObject("Explosion", &Scenes::Templates()).GetTransform();
+    pools->ShowExplosion1({3.0f, 0.0f, 500.0f});
+    BaseArea* fire = ActiveAt(3.0f);
+    ASSERT_NE(fire, nullptr) << "the explosion burns on where it went off";
+    EXPECT_EQ(fire->id, 3);
+    EXPECT_EQ(fire->infoSurfaceArea.level, 1);
+    EXPECT_FLOAT_EQ(fire->GetTransform().Position().z, 499.95f);
+    ASSERT_EQ(pools->mTransformPools->GetActiveList().size(), 1u);
+    EXPECT_FLOAT_EQ(pools->mTransformPools->GetActiveList()[0]->Position().y, 1.1f);
+}
+
 TEST(SurfaceDefinitions, TheShippedFileHasALifetimeForEveryKindAndASwitchForEveryReaction) {
     Log::SetConsole(false);
     Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");

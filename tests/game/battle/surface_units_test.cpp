@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/ai/brain_unit.h"
+#include "game/ai/core_main_game_helper.h"
 #include "game/battle/stage/control_stage.h"
 #include "game/combat/arrow_u41.h"
 #include "game/combat/efect_add_value.h"
@@ -101,6 +103,41 @@ TEST_F(SurfaceUnits, TheJoinCheckHandsAUnitTheSurfacesItStandsInButSkipsBases) {
     SurfaceJoin::CheckJoinArea(*battle, base.keyDicMain);
     EXPECT_TRUE(base.listSurfaceAreaActive.empty());
     EXPECT_FALSE(base.infoAreaJoinData.isTriggerSurfaceIce);
+}
+
+TEST_F(SurfaceUnits, AnAllyAvoidingFireLooksPastAFoeAcrossTheBurningGround) {
+    BaseUnit& ally = Registered(0.0f);
+    ally.baseUnitData.myRace = TM::TAG_INDEX_ALLY;
+    ally.baseUnitData.isActiveAIFire = true;
+    ally.baseUnitData.keyDicMainTarget = -1;
+    BaseUnit& across = Registered(2.5f, TM::TAG_INDEX_ENEMY);
+    across.baseUnitData.position.y = 1.0f;
+    BaseUnit& level = Registered(5.0f, TM::TAG_INDEX_ENEMY);
+    Create(TM::ID_AREA_SURFACE_FIRE, 2.0f);
+    BrainUnit& brain = ally.Owner().AddComponent<BrainUnit>();
+    brain.baseUnit = &ally;
+
+    // The step's target lists as the battle builds them: group 2 only, nearer foe first.
+    std::vector<InfoUnitToFindTarget> units;
+    for (BaseUnit* foe : {&across, &level}) {
+        InfoUnitToFindTarget t;
+        t.keyDicMain = foe->keyDicMain;
+        t.myRace = TM::TAG_INDEX_ENEMY;
+        t.position = foe->baseUnitData.position;
+        t.widthHalf = 0.25f;
+        t.zVatTheHalf = 0.1f;
+        t.maxRangeUnitLook = -1;
+        t.isShowInBattle = true;
+        units.push_back(t);
+    }
+    std::vector<int> races{TM::TAG_INDEX_ENEMY}, counts{2}, bySort{0, 1};
+    std::vector<Vector2Int> allies;
+    std::vector<Ref<BrainUnit>> brains{Ref<BrainUnit>(&brain)};
+    CoreMainGameHelper helper;
+    helper.Init();
+    helper.FindTargetJob(allies, units, races, counts, bySort, brains, {}, battle->listSurface);
+    EXPECT_EQ(ally.baseUnitData.keyDicMainTarget, level.keyDicMain);
+    helper.Destroy();
 }
 
 TEST_F(SurfaceUnits, AStageStartsItsSurfacesAndOnlyItsLastLightningWeatherStrikes) {

@@ -209,7 +209,8 @@ TEST(UnitAiPathfinding, AFileBuildsAGridOfHalfUnitCells) {
     data.cellSize = 1.0f;
     data.listNode = {{1, 1, TM::NODE_FINDPATH_WALL}, {2, 0, TM::NODE_FINDPATH_WATER}, {7, 7, 2}};
     PathfindingGridSetup setup;
-    setup.BuildFromFile(data, "test grid");
+    std::string message;
+    EXPECT_TRUE(setup.BuildFromFile(data, "test grid", message));
     const Grid<GridNode>& grid = *setup.pathfindingGrid;
     EXPECT_EQ(grid.GetCellSize(), 0.5f);
     EXPECT_EQ(grid.GetGridObject(1, 1)->typeNode, TM::NODE_FINDPATH_WALL);
@@ -218,13 +219,29 @@ TEST(UnitAiPathfinding, AFileBuildsAGridOfHalfUnitCells) {
     EXPECT_EQ(grid.GetGridObject(0, 1)->GetCountUnitInGrid(), 0);
 }
 
+// A damaged file's size must not make the battle allocate a grid of billions of cells.
+TEST(UnitAiPathfinding, AFileOfAbsurdSizeBuildsAnEmptyGridAndSaysSo) {
+    for (auto [width, height] : {std::pair{2000000000, 2}, std::pair{3, -1}, std::pair{4001, 4001}}) {
+        PathfindingInBgData data;
+        data.width = width;
+        data.height = height;
+        data.listNode = {{1, 1, TM::NODE_FINDPATH_WALL}};
+        PathfindingGridSetup setup;
+        std::string message;
+        EXPECT_FALSE(setup.BuildFromFile(data, "Pathfinding_9", message)) << width << " x " << height;
+        EXPECT_EQ(setup.pathfindingGrid->GetWidth() * setup.pathfindingGrid->GetHeight(), 0);
+        EXPECT_NE(message.find("Pathfinding_9"), std::string::npos) << message;
+    }
+}
+
 // The first arena: 40 x 16 cells from (-10, -5), walls exactly under the five props, spawn strips open.
 TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
     ASSERT_TRUE(Resources::FindRoot(nullptr));
-    auto data = LoadPathfindingInBgData(std::string(PathfindingGridSetup::kPathPrefix) + "1");
+    auto data = PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + "1");
     ASSERT_TRUE(data);
     PathfindingGridSetup setup;
-    setup.BuildFromFile(*data, "Pathfinding_1");
+    std::string message;
+    ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding_1", message)) << message;
     const Grid<GridNode>& grid = *setup.pathfindingGrid;
     ASSERT_EQ(grid.GetWidth(), 40);
     ASSERT_EQ(grid.GetHeight(), 16);

@@ -42,14 +42,7 @@ std::optional<GridCover> CoverMarkers(const GridMarkers& markers) {
 
 bool BuildGridFromRecord(PathfindingGridSetup& setup, const PathfindingInBgData& record, const std::string& fileName,
                          std::string& message) {
-    if (!SaneSize(record.width, record.height)) {
-        setup.SetInfoFindpathGird(record.originPosition, 0, 0);
-        message = fileName + ": a grid of " + IntText(record.width) + " x " + IntText(record.height) +
-                  " cells is out of range; showing none";
-        return false;
-    }
-    setup.BuildFromFile(record, fileName);
-    return true;
+    return setup.BuildFromFile(record, fileName, message);
 }
 
 int CellType(const Grid<GridNode>* grid, int x, int y) {

@@ -25,8 +25,7 @@ struct GridCover {
 };
 
 constexpr int kGroundNode = 1;
-// Grids beyond this many cells a side are a slip of the markers or a broken file, not a battlefield.
-constexpr int kMaxGridSide = 4000;
+constexpr int kMaxGridSide = PathfindingGridSetup::MAX_GRID_SIDE;
 
 // The grid of half-unit cells that covers the markers; none when left lies right of right, bottom above top, or
 // the grid would be absurdly large.
