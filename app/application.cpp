@@ -162,6 +162,7 @@ bool LoadFirstScene(const Options& options) {
 
 bool Application::Start(const AppSetup& setup) {
     headless_ = setup.headless;
+    drawSwitches_ = setup.drawSwitches;
     if (setup.clock) Clocks::Set(setup.clock);
     Time::Reset();
     Workers::Set(setup.workers);
@@ -200,6 +201,7 @@ void Application::Frame(float seconds) {
     state_->inFrame = true;
     Loop::RunFrame(seconds);
     state_->inFrame = false;
+    if (headless_ && drawSwitches_ && state_->switchStart) Draw();
     if (!headless_ && state_->device) state_->device->Present();
     // The frame that loaded the scene counts, then the scene's own first two.
     if (state_->switchStart && ++state_->switchFrames == 3) {

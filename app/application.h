@@ -18,6 +18,9 @@ struct AppSetup {
     Options options;
     // No window: drawing happens only when asked (playtest's shot).
     bool headless = false;
+    // Headless, the frames of a scene switch are drawn all the same, so that the switch's logged time includes
+    // drawing the new scene as a window would (benches).
+    bool drawSwitches = false;
     // Null keeps the machine's clocks.
     std::shared_ptr<ClockSource> clock;
     // Worker threads for parallel jobs; 0 takes the machine's cores.
@@ -51,6 +54,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     bool headless_ = false;
+    bool drawSwitches_ = false;
     bool started_ = false;
 };
 

@@ -94,9 +94,11 @@ echo "battle restored: $(cpu_over $pid 3)% of a core"
 kill $pid
 wait $pid
 
-# The next stage after the door: the bot plays world 1's run, walking into each stage's door (no drawing here).
-SDL_VIDEODRIVER=offscreen "$playtest" --scene GamePlay --seed 7 --data-dir "$work/run" --shots "$work" \
-    tests/play/scripts/world_run.play 2>/dev/null |
+# The next stage after the door: the bot plays world 1's run, walking into each stage's door. Each switch is timed
+# from the frame of the door to the new stage's second frame, with those frames drawn at 1280x720 as the window
+# would draw them (only presenting them on the screen is left out).
+SDL_VIDEODRIVER=offscreen "$playtest" --scene GamePlay --seed 7 --window 1280x720 --draw-switches \
+    --data-dir "$work/run" --shots "$work" tests/play/scripts/world_run.play 2>/dev/null |
     sed -n 's/.*scene GamePlay shown \([0-9]*\) ms.*/\1/p' | sort -n |
     awk '{ v[NR] = $1 } END { if (NR) printf "next stage after the door: %d switches, %d to %d ms, median %d ms\n", NR, v[1], v[NR], v[int((NR + 1) / 2)] }'
 echo "load after: $(uptime)"

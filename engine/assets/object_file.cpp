@@ -380,6 +380,15 @@ bool ResourceRefResolver::Resolve(std::string_view path, const std::type_info& t
     return true;
 }
 
+bool ResourceRefCollector::Resolve(std::string_view path, const std::type_info& type, RefBase&) {
+    if (!path.empty() && path.front() == '@') paths_[type].emplace_back(path.substr(1));
+    return true;
+}
+
+void ResourceRefCollector::PrepareAll() const {
+    for (const auto& [kind, paths] : paths_) Resources::Prepare(kind, paths);
+}
+
 std::string ResourceRefResolver::PathOf(const RefBase& ref) {
     std::string path = Resources::PathOf(ref.RawObject());
     return path.empty() ? std::string() : "@" + path;

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/audio_device.h"
 
@@ -57,8 +57,12 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string&
         error = path + ": cannot open the file";
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // Read whole: a music loop is megabytes, too many to take one byte at a time through the stream.
+    std::error_code ec;
+    uintmax_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    std::vector<uint8_t> bytes(ec ? 0 : static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (ec || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
         error = path + ": cannot read the file";
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/render/render_device.h"
 #include "engine/render/render_error.h"
@@ -33,6 +35,12 @@ SDL_Rect InkBounds(const PixelImage& image) {
         }
     }
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A face at a size, read from the bytes of its file; null when they hold no font.
+TTF_Font* OpenFont(const std::string& file, int pixels) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    return bytes ? TTF_OpenFontRW(bytes, 1, pixels) : nullptr;
 }
 
 }  // namespace
@@ -63,10 +71,16 @@ GlyphPages::Place GlyphPages::Add(const PixelImage& ink) {
     return place;
 }
 
-Font::Font(GlyphPages& pages, const std::string& path, float referenceSize, float scale)
-    : pages_(pages), path_(path), size_(referenceSize), scale_(scale), handles_(std::make_unique<Handles>()) {
+Font::Font(GlyphPages& pages, std::shared_ptr<const std::string> file, const std::string& path, float referenceSize,
+           float scale)
+    : pages_(pages),
+      file_(std::move(file)),
+      path_(path),
+      size_(referenceSize),
+      scale_(scale),
+      handles_(std::make_unique<Handles>()) {
     int pixels = std::max(1, RoundToInt(referenceSize * scale));
-    handles_->plain = TTF_OpenFont(path.c_str(), pixels);
+    handles_->plain = file_ ? OpenFont(*file_, pixels) : nullptr;
     if (!handles_->plain) throw RenderError("cannot open font " + path + ": " + TTF_GetError());
     ascent_ = static_cast<float>(TTF_FontAscent(handles_->plain)) / scale;
     descent_ = static_cast<float>(-TTF_FontDescent(handles_->plain)) / scale;
@@ -117,7 +131,7 @@ Glyph Font::Rasterise(char32_t codepoint, int outlinePixels) {
 
     TTF_Font*& outlined = handles_->outlined[outlinePixels];
     if (!outlined) {
-        outlined = TTF_OpenFont(path_.c_str(), std::max(1, RoundToInt(size_ * scale_)));
+        outlined = OpenFont(*file_, std::max(1, RoundToInt(size_ * scale_)));
         if (!outlined) throw RenderError("cannot open font " + path_ + ": " + TTF_GetError());
         TTF_SetFontOutline(outlined, outlinePixels);
     }
@@ -146,7 +160,7 @@ Glyph Font::Pack(const PixelImage& ink, float left, float top, float advance) {
 }
 
 FontLibrary::FontLibrary(RenderDevice& device, std::vector<std::string> folders)
-    : folders_(std::move(folders)), scale_(device.DisplayScale()), pages_(device) {
+    : folders_(std::move(folders)), scale_(device.RasterScale()), pages_(device) {
     if (TTF_Init() != 0) throw RenderError(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 
@@ -176,7 +190,16 @@ Font& FontLibrary::Get(std::string_view fileName, float referenceSize) {
     auto key = std::make_pair(std::string(fileName), quarters);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return *found->second;
-    auto font = std::make_unique<Font>(pages_, FindFile(fileName), static_cast<float>(quarters) / 4.0f, scale_);
+    std::string path = FindFile(fileName);
+    std::shared_ptr<const std::string>& file = files_[path];
+    if (!file) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) throw RenderError("cannot read font " + path);
+        file = std::make_shared<const std::string>(bytes.str());
+    }
+    auto font = std::make_unique<Font>(pages_, file, path, static_cast<float>(quarters) / 4.0f, scale_);
     return *fonts_.emplace(std::move(key), std::move(font)).first->second;
 }
 

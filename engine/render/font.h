@@ -3,7 +3,8 @@
 // A Font rasterises each glyph on first use, plain or with an outline, into glyph pages that all fonts of the library
 // share, so that text of every face and size draws from one texture and a size used for a few words costs no page of
 // its own. Sizes are in
-// reference pixels; glyphs are rasterised at size * display scale, so text stays sharp on a high-density display.
+// reference pixels; glyphs are rasterised at size * the device's raster scale, so text is drawn at the size it shows
+// at: sharp on a high-density display, and no larger than a small screen can hold.
 #pragma once
 
 #include <map>
@@ -61,8 +62,10 @@ private:
 
 class Font {
 public:
-    // Throws RenderError naming the file when it cannot be opened. The pages must outlive the font.
-    Font(GlyphPages& pages, const std::string& path, float referenceSize, float scale);
+    // `file` holds the font file's bytes, read once for all its sizes; `path` names it in errors. Throws
+    // RenderError naming the file when it cannot be opened. The pages must outlive the font.
+    Font(GlyphPages& pages, std::shared_ptr<const std::string> file, const std::string& path, float referenceSize,
+         float scale);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -87,6 +90,7 @@ private:
     Glyph Pack(const PixelImage& ink, float left, float top, float advance);
 
     GlyphPages& pages_;
+    std::shared_ptr<const std::string> file_;
     std::string path_;
     float size_;
     float scale_;
@@ -118,6 +122,8 @@ public:
 private:
     std::vector<std::string> folders_;
     float scale_;
+    // Font files by full path, shared by every size of a face.
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files_;
     GlyphPages pages_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> fonts_;
 };

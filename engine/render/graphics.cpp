@@ -18,8 +18,8 @@
 namespace harrow {
 namespace {
 
-constexpr float kReferenceWidth = 1920.0f;
-constexpr float kReferenceHeight = 1080.0f;
+constexpr auto kReferenceWidth = static_cast<float>(kReferenceScreenWidth);
+constexpr auto kReferenceHeight = static_cast<float>(kReferenceScreenHeight);
 
 struct GraphicsState {
     RenderDevice* device = nullptr;

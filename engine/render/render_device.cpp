@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -47,6 +48,14 @@ struct DriverAllocations {
 #endif
 };
 
+float RasterScaleFor(float pixelsPerPoint, Vector2Int displayPoints) {
+    if (displayPoints.x <= 0 || displayPoints.y <= 0) return pixelsPerPoint;
+    // The wider of the two fits: a screen narrower than 16:9 still shows the world at its full height.
+    float fit = std::max(static_cast<float>(displayPoints.x) / static_cast<float>(kReferenceScreenWidth),
+                         static_cast<float>(displayPoints.y) / static_cast<float>(kReferenceScreenHeight));
+    return pixelsPerPoint * std::min(fit, 1.0f);
+}
+
 std::optional<Vector2Int> ParseWindowSize(std::string_view text) {
     size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
@@ -76,6 +85,9 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
         SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) throw RenderError(std::string("cannot create an accelerated renderer: ") + SDL_GetError());
     device->core_ = std::make_shared<RendererCore>(RendererCore{renderer});
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(device->window_);
+    if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) device->displayPoints_ = {mode.w, mode.h};
     return device;
 }
 
@@ -156,6 +168,15 @@ float RenderDevice::DisplayScale() const {
     SDL_GetWindowSize(window_, &points, &h);
     SDL_GetRendererOutputSize(core_->renderer, &pixels, &h);
     return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+float RenderDevice::RasterScale() const {
+    if (headless_) return headlessScale_;
+    if (displayPoints_.x <= 0 || displayPoints_.y <= 0) return DisplayScale();
+    // A window opened larger than its display is drawn at its own size.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return RasterScaleFor(DisplayScale(), {std::max(displayPoints_.x, w), std::max(displayPoints_.y, h)});
 }
 
 std::string RenderDevice::RendererName() const {

@@ -33,6 +33,16 @@ struct WindowSettings {
     bool fullscreen = false;
 };
 
+// The screen that art and layouts are drawn for, in reference pixels.
+inline constexpr int kReferenceScreenWidth = 1920;
+inline constexpr int kReferenceScreenHeight = 1080;
+
+// The pixels per reference pixel that art is rasterised at for a display: its pixels per point, less where the
+// largest window it can hold (its size in points) is smaller than the reference screen, since a picture drawn
+// larger than it can ever show only costs memory and time and loses detail when shrunk. Never more than the
+// pixels per point, and the pixels per point alone when the display's size is unknown (zero).
+float RasterScaleFor(float pixelsPerPoint, Vector2Int displayPoints);
+
 // "1280x720" to {1280, 720}; nothing for anything else (zero, negative, missing parts, trailing text).
 std::optional<Vector2Int> ParseWindowSize(std::string_view text);
 
@@ -69,6 +79,9 @@ public:
     Vector2Int DrawableSize() const;
     // Pixels per point of the window; 1 for a normal display, 2 for a high-density one.
     float DisplayScale() const;
+    // Pixels per reference pixel that sprites and glyphs are rasterised at: RasterScaleFor the display, or for the
+    // window where it is larger than the display; headless, the display scale it was opened with.
+    float RasterScale() const;
     // The renderer's name ("opengl", "software"), for logs.
     std::string RendererName() const;
     // Shows the image as the window's icon (title bar, task switcher). False, changing nothing, when headless or
@@ -101,6 +114,8 @@ private:
     RenderTarget* target_ = nullptr;
     long long drawCalls_ = 0;
     float headlessScale_ = 1.0f;
+    // Points of the display the window opened on; zero when unknown.
+    Vector2Int displayPoints_;
     bool headless_ = false;
 };
 

@@ -27,7 +27,7 @@ struct SpriteSettings {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;
-    // Page pixels per reference pixel: the display scale the art was rasterised at.
+    // Page pixels per reference pixel: the scale the art was rasterised at.
     float rasterScale = 1.0f;
 };
 

@@ -151,7 +151,7 @@ void SpriteStore::Prepare(const std::vector<std::string>& paths) {
             fresh.push_back(path);
         }
     }
-    float scale = device_.DisplayScale();
+    float scale = device_.RasterScale();
     std::vector<Raster> rasters(fresh.size());
     ParallelTasks(static_cast<int>(fresh.size()),
                   [&](int i) { rasters[static_cast<size_t>(i)] = Rasterise(fresh[static_cast<size_t>(i)], scale); });
@@ -164,7 +164,7 @@ Sprite* SpriteStore::Load(std::string_view path) {
         raster = std::move(ready->second);
         prepared_.erase(ready);
     } else {
-        raster = Rasterise(path, device_.DisplayScale());
+        raster = Rasterise(path, device_.RasterScale());
     }
     for (const std::string& error : raster.errors) Log::Error(error);
     if (!raster.drawn) return nullptr;

@@ -1,5 +1,5 @@
 // Sprites loaded by resource path ("@Art/Units/walker" in scene files). An SVG (or PNG) is rasterised at the
-// display's scale and packed into shared atlas pages, so that sprites of one page draw in one batch. A sidecar
+// device's raster scale and packed into shared atlas pages, so that sprites of one page draw in one batch. A sidecar
 // "<path>.sprite.json" may set the pivot, the nine-slice border, pixels per unit and the drawn size in
 // reference pixels. Owned by Graphics; sprites live until the store is dropped.
 #pragma once

@@ -1,5 +1,5 @@
-// Rasterises SVG art into PixelImages. Art is authored in reference pixels and rasterised at the display's scale
-// (pixels per reference pixel), so a 128-unit piece on a scale-2 display becomes 256 pixels.
+// Rasterises SVG art into PixelImages. Art is authored in reference pixels and rasterised at a scale (pixels per
+// reference pixel), so a 128-unit piece at scale 2 becomes 256 pixels.
 #pragma once
 
 #include <string>

@@ -65,12 +65,23 @@ bool Blocked(int typeMove, Vector3 probe, const NodeTypeAt& typeNodeAt) {
     return node < 1 || !BattleMainGame::CheckCanMove(typeMove, node);
 }
 
+// A unit already on a wall or water cell it may not enter (cut over an obstacle's corner, pushed by a crowd or
+// a hit) would find every side of it closed, since each probe lands in that same cell: it is let walk out.
+bool StandsOnClosedCell(int typeMove, Vector3 at, const NodeTypeAt& typeNodeAt) {
+    const int node = typeNodeAt(at);
+    return node >= 1 && !BattleMainGame::CheckCanMove(typeMove, node);
+}
+
 }  // namespace
 
 void CheckMoveBlocks(CheckMoveColl& check, Vector3 pPosStart, Vector2 pDirectionMove, Vector2 pOffsetMove,
                      const NodeTypeAt& typeNodeAt) {
     if (!check.isActive) return;
     const Vector3 s = pPosStart;
+    if (StandsOnClosedCell(check.typeMove, s, typeNodeAt)) {
+        check.rightBlock = check.leftBlock = check.topBlock = check.botBlock = false;
+        return;
+    }
     if (pDirectionMove.x == 0.0f) {
         check.rightBlock = check.leftBlock = false;
     } else if (pDirectionMove.x > 0.0f) {

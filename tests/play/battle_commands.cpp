@@ -91,7 +91,7 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frame, Vi
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
         std::optional<Vector2> walk = flow.Walk();
         bool fighting = hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING && !still;
-        Vector2 wish = walk ? moves.Around(*battle, *hero, *walk) : fighting ? moves.Choose(*battle, *hero) : Vector2{};
+        Vector2 wish = walk ? moves.WalkTo(*battle, *hero, *walk) : fighting ? moves.Choose(*battle, *hero) : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {
             InputQueue::Push(InputEvent::Move(Input::ReferenceToScreen(kStickCentre)));

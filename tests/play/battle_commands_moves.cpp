@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "game/ai/pathfinding/grid.h"
+#include "game/ai/pathfinding/grid_node.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
@@ -30,6 +35,11 @@ constexpr float kClearance = 1.0f;
 constexpr float kHandHeight = 0.65f;
 constexpr float kBodyMiddle = 0.7f;
 constexpr float kBodyHalfWidth = 0.3f;
+// Within this of its goal the hero is there; a door reaches half a unit round its middle.
+constexpr float kArrived = 0.15f;
+// A walk heads for the farthest cell of its way, this many cells on at most, that a straight line reaches.
+constexpr int kLookAhead = 12;
+constexpr float kSightStep = 0.1f;
 
 struct Foe {
     Vector2 at;
@@ -136,7 +146,111 @@ Vector2 Reach(const BaseUnit& hero) {
     return stats.kcAutoFindX > 0.0f ? Vector2{stats.kcAutoFindX, stats.kcAutoFindY} : Vector2{3.0f, 3.0f};
 }
 
+// The path grid's cells as the hero may walk them.
+struct Cells {
+    const Grid<GridNode>& grid;
+    int typeMove;
+
+    bool Open(int x, int y) const {
+        const GridNode* node = grid.GetGridObject(x, y);
+        return node && BattleMainGame::CheckCanMove(typeMove, node->typeNode);
+    }
+    Vector2Int At(Vector2 p) const {
+        Vector2Int c;
+        grid.GetXY({p.x, p.y, 0.0f}, c.x, c.y);
+        return c;
+    }
+    Vector2 Middle(Vector2Int c) const {
+        Vector3 p = grid.GetWorldPosition(c.x, c.y);
+        return {p.x, p.y};
+    }
+    size_t Slot(Vector2Int c) const { return static_cast<size_t>(c.y) * static_cast<size_t>(grid.GetWidth()) + c.x; }
+    // A step to a neighbour: a diagonal one only past two open sides, so that it never cuts an obstacle's corner.
+    bool CanStep(Vector2Int from, Vector2Int d) const {
+        Vector2Int to{from.x + d.x, from.y + d.y};
+        if (!Open(to.x, to.y)) return false;
+        return d.x == 0 || d.y == 0 || (Open(from.x + d.x, from.y) && Open(from.x, from.y + d.y));
+    }
+    bool InSight(Vector2 a, Vector2 b) const {
+        int steps = std::max(1, static_cast<int>(Length({b.x - a.x, b.y - a.y}) / kSightStep));
+        for (int i = 1; i <= steps; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(steps);
+            Vector2Int c = At({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            if (!Open(c.x, c.y)) return false;
+        }
+        return true;
+    }
+};
+
+constexpr Vector2Int kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+// Steps from every cell to the goal's cell, breadth first; -1 where there is no way.
+std::vector<int> StepsTo(const Cells& cells, Vector2Int goal) {
+    std::vector<int> steps(static_cast<size_t>(cells.grid.GetWidth()) * cells.grid.GetHeight(), -1);
+    if (!cells.Open(goal.x, goal.y)) return steps;
+    std::deque<Vector2Int> todo{goal};
+    steps[cells.Slot(goal)] = 0;
+    while (!todo.empty()) {
+        Vector2Int c = todo.front();
+        todo.pop_front();
+        for (Vector2Int d : kNeighbours) {
+            Vector2Int n{c.x + d.x, c.y + d.y};
+            if (!cells.CanStep(c, d) || steps[cells.Slot(n)] >= 0) continue;
+            steps[cells.Slot(n)] = steps[cells.Slot(c)] + 1;
+            todo.push_back(n);
+        }
+    }
+    return steps;
+}
+
+// The cells from the hero's own one to the goal, each one step nearer; none when no way leads there. A hero
+// pressed into a wall cell starts from the open neighbours of it.
+std::optional<std::vector<Vector2Int>> WayFrom(const Cells& cells, Vector2Int from, Vector2Int goal) {
+    std::vector<int> steps = StepsTo(cells, goal);
+    std::vector<Vector2Int> way;
+    Vector2Int c = from;
+    int left = cells.Open(c.x, c.y) ? steps[cells.Slot(c)] : std::numeric_limits<int>::max();
+    while (left != 0) {
+        std::optional<Vector2Int> next;
+        for (Vector2Int d : kNeighbours) {
+            Vector2Int n{c.x + d.x, c.y + d.y};
+            bool step = cells.Open(c.x, c.y) ? cells.CanStep(c, d) : (d.x == 0 || d.y == 0) && cells.Open(n.x, n.y);
+            if (!step || steps[cells.Slot(n)] < 0 || steps[cells.Slot(n)] >= left) continue;
+            next = n;
+            left = steps[cells.Slot(n)];
+        }
+        if (!next) return std::nullopt;
+        c = *next;
+        way.push_back(c);
+    }
+    return way;
+}
+
 }  // namespace
+
+Vector2 BattleBotMoves::WalkTo(MainGamePlay& battle, const BaseUnit& hero, Vector2 goal) {
+    Vector2 me = Flat(hero.baseUnitData.position);
+    Vector2 d{goal.x - me.x, goal.y - me.y};
+    float distance = Length(d);
+    if (distance < kArrived) return last_ = Vector2{};
+    Vector2 towards{d.x / distance, d.y / distance};
+    PathfindingGridSetup* setup = battle.pathfindingGridSetup.TryGet();
+    if (!setup || !setup->pathfindingGrid) return Around(battle, hero, towards);
+    Cells cells{*setup->pathfindingGrid, hero.infoUnit.typeMoveUnit};
+    if (cells.InSight(me, goal)) return last_ = towards;
+    std::optional<std::vector<Vector2Int>> way = WayFrom(cells, cells.At(me), cells.At(goal));
+    if (!way || way->empty()) return Around(battle, hero, towards);
+    // The first cell always counts: a hero pressed against a wall may not see the middle of the next one.
+    Vector2 aim = cells.Middle(way->front());
+    for (size_t i = 1; i < way->size() && i < kLookAhead; ++i) {
+        Vector2 p = cells.Middle((*way)[i]);
+        if (cells.InSight(me, p)) aim = p;
+    }
+    Vector2 a{aim.x - me.x, aim.y - me.y};
+    float length = Length(a);
+    if (length <= 0.0f) return Around(battle, hero, towards);
+    return last_ = Vector2{a.x / length, a.y / length};
+}
 
 Vector2 BattleBotMoves::Choose(MainGamePlay& battle, const BaseUnit& hero) {
     std::vector<Foe> foes = Foes(battle);

@@ -14,11 +14,14 @@ class BattleBotMoves {
 public:
     // The direction to lean the stick towards (length 1), or (0, 0) to stand and shoot.
     Vector2 Choose(MainGamePlay& battle, const BaseUnit& hero);
-    // The open heading nearest to `towards` (a walk to a door), so that the hero slides round an obstacle in
-    // the way instead of pressing into it; (0, 0) stays (0, 0).
-    Vector2 Around(MainGamePlay& battle, const BaseUnit& hero, Vector2 towards);
+    // The heading that walks the hero to `goal` (a door) along the path grid, round every obstacle on the way;
+    // (0, 0) once it stands there.
+    Vector2 WalkTo(MainGamePlay& battle, const BaseUnit& hero, Vector2 goal);
 
 private:
+    // The open heading nearest to `towards`, for a goal the grid gives no way to.
+    Vector2 Around(MainGamePlay& battle, const BaseUnit& hero, Vector2 towards);
+
     Vector2 last_{};
 };
 

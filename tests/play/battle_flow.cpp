@@ -1,7 +1,5 @@
 #include "tests/play/battle_flow.h"
 
-#include <cmath>
-
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/graphics.h"
@@ -25,8 +23,6 @@ namespace {
 constexpr const char* kVideoClose = "Close";
 // The local video counts down five seconds; a little more makes sure the reward is earned.
 constexpr int kWatchFrames = 6 * 60;
-// Close enough to a door's centre to be inside it.
-constexpr float kArrived = 0.15f;
 
 template <class T>
 bool Showing(const Ref<T>& popup) {
@@ -158,11 +154,7 @@ std::optional<Vector2> BattleFlow::Walk() const {
     if (!cleared || Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE) return std::nullopt;
     const InfoDoor* door = NextDoor(*battle);
     if (!door) return std::nullopt;
-    Vector3 me = hero->baseUnitData.position;
-    Vector2 d{door->position.x - me.x, door->position.y - me.y};
-    float distance = std::sqrt(d.x * d.x + d.y * d.y);
-    if (distance < kArrived) return Vector2{};
-    return Vector2{d.x / distance, d.y / distance};
+    return Vector2{door->position.x, door->position.y};
 }
 
 }  // namespace harrow

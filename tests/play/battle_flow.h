@@ -24,7 +24,7 @@ public:
     bool NeedsAnswer() const;
     // Taps the answer to the popup or video on top; runs the frames the taps take.
     void Answer(const std::function<void()>& frame);
-    // Where the hero should walk once the stage is cleared (or on a rest stage): a unit direction, or none
+    // Where the hero should walk once the stage is cleared (or on a rest stage): the door's middle, or none
     // while fighting.
     std::optional<Vector2> Walk() const;
 

@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", setup.options.dataDir, "data folder (default: a temporary one)");
     cli.add_option("--desktop-dir", setup.options.desktopDir, "desktop folder (default: a temporary one)");
     cli.add_option("--shots", shots, "folder for shot images (default: a temporary one)");
+    cli.add_flag("--draw-switches", setup.drawSwitches,
+                 "draw the frames of each scene switch, so that its logged time includes the drawing");
     cli.add_option("--trial-stage", trialStage,
                    "run this stage file as a stage trial in GamePlay (a relative path starts at the script's folder)");
     cli.add_option("--trial-world", trialWorld, "play this shipped world as a world trial in GamePlay");

@@ -41,7 +41,8 @@ def vehicle_template():
     gx, gy = world((214, -362))
     children = [shadow, body_box((2.8, 1.5), 0.8), attack_box(), vehicle_anim(), hp_bar(True, 2.2)] + \
         points((gx, gy), (gx - 0.6, gy))
-    return unit_root("U1001", 1001, True, children, "mainHeight", "mainHeight/rotate/Anim")
+    # The wagon's rage burst is a skill: it needs the skill controller.
+    return unit_root("U1001", 1001, True, children, "mainHeight", "mainHeight/rotate/Anim", skills=True)
 
 
 def zbase_template():

@@ -49,7 +49,8 @@ def ranger_template():
     children = [shadow(), body_box((0.6, 1.4), 0.7), attack_box(),
                 ranger_anim(),
                 hp_bar(True, 1.78)] + points((0.95, 0.72), (0.35, 0.72))
-    return unit_root("U3002", 3002, True, children, "mainHeight", "mainHeight/rotate/Anim")
+    # The ranger's heal is a skill: it needs the skill controller.
+    return unit_root("U3002", 3002, True, children, "mainHeight", "mainHeight/rotate/Anim", skills=True)
 
 
 def write_sprites():

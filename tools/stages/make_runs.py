@@ -3,13 +3,16 @@ file (resources/Datas/WorldMap/worldN.json). A run draws its stages from groups 
 runs differ; each world ends on a rest stage with the armory and then its boss. Every door and spawn strip is
 checked against the path grid of its background, so nothing stands in a wall or in water.
 
-The two tables right below are the difficulty of the campaign: tune them and rerun this script from the
+The tables right below are the difficulty of the campaign: tune them and rerun this script from the
 repository root. Unit levels are carried into the battle; health and attack added per unit and the per-run bonus
 rows are what make a stage harder. Every stage alone must stay within what a new profile's hero clears (the bot
 plays each one twice in the play_stage_* tests); a whole run grows harder through its bonus rows."""
 
 import json
 import sys
+
+# Units by kind.
+WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 
 # stage: (level, units added to every entry, health added to every unit, attack added to every unit)
 DIFFICULTY = {
@@ -45,14 +48,28 @@ BONUS = {
         (1.8, 4.3), (2.05, 4.9), (2.3, 5.5), (2.55, 6.1)],
 }
 
+# world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
+# of every normal wave are this many times their written length, and a light unit keeps these shares of its
+# kind's health and attack). A fight is a press of weak bodies the hero shoots his way through; the heavy kinds
+# (bloater, brute, caller, acid spitter) and the bosses keep their written numbers. The acid spitter shoots from
+# behind the crowd, where the gun, which takes the nearest enemy, reaches it last: its poison is what a crowded
+# stage of worlds 3 and 4 costs the hero most, so those worlds crowd a little less.
+CROWD = {1: (2.0, 0.6, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
+LIGHT = {WALKER, SPITTER, RUNNER, FLYER, CRAWLER, BURNING}
+
+# world: (the kinds that climb the fence, the stage times in seconds at which they come, units over each gap).
+# A surge climbs over every gap of the fence at once, beside the waves from the sides.
+FENCE = {1: ((WALKER,), (10.0, 24.0), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
+         3: ((FLYER, WALKER), (12.0,), 1), 4: ((RUNNER, BURNING), (12.0,), 1)}
+SURGE_GAP = 1.2
+
 MAP = "resources/Datas/Map/stage%d.json"
 WORLD = "resources/Datas/WorldMap/world%d.json"
 GRID = "resources/Datas/Pathfinding/Pathfinding_%d.json"
+UNIT = "resources/Datas/DataInfoUnit/InfoUnit%d.asset.json"
 MODE_NORMAL, MODE_REST, MODE_BOSS = 4, 5, 6
 ZOMBIE = 3
 
-# Units by kind.
-WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 # The boss of each world: world 1 ends on a big walker, the others on their own bosses.
 BOSS = {1: WALKER, 2: 24, 3: 25, 4: 26}
 
@@ -61,9 +78,12 @@ OIL, FIRE, SMALL_FIRE, WATER, ICE, SMOKE, LIGHTNING, THUNDER, MEDKIT = 1, 2, 3, 
 SPOT = {10: (1.89, -2.03), 11: (4.48, -2.03), 12: (-0.52, -2.03), 13: (-3.47, -2.03), 14: (0.2, -2.75),
         15: (2.66, -2.75), 16: (4.54, -2.6), 17: (-8.27, -2.6)}
 
-# Spawn strips: 1 along the right edge, 2 along the left edge.
+# Spawn strips: 1 along the right edge, 2 along the left edge; 4 to 9 are gaps in the fence at the back, where
+# event waves climb over (the spawn queue stands a unit at a strip's middle, so each gap is a strip of its own).
 RIGHT, LEFT = 1, 2
-STRIPS = [(RIGHT, 9.0, -2.0, 0.8, 4.6), (LEFT, -9.0, -1.0, 0.8, 6.6)]
+FENCE_GAPS = {4: -6.5, 5: -3.5, 6: -0.5, 7: 2.5, 8: 5.5, 9: 8.0}
+STRIPS = [(RIGHT, 9.0, -2.0, 0.8, 4.6), (LEFT, -9.0, -1.0, 0.8, 6.6)] + [
+    (gap, x, 2.75, 0.8, 0.4) for gap, x in FENCE_GAPS.items()]
 # The hero walks in here; a rest stage's armory and exit stand where its background leaves them room.
 PLAYER_DOOR = (-7.0, -2.0)
 REST_DOORS = {1: ((1.5, -3.0), (8.5, -1.0)), 3: ((0.0, -3.5), (8.5, -1.0)), 4: ((1.5, -0.5), (8.5, -1.0)),
@@ -111,21 +131,47 @@ def wave(kind, delay, entries, first=0.0):
     return {"kind": kind, "delay": delay, "first": first, "entries": entries}
 
 
-def entry_json(e, stage_id):
+def kind_stats(kind, cache={}):
+    """A kind's own health and attack (its ranged attack when it fights from afar)."""
+    if kind not in cache:
+        with open(UNIT % kind) as f:
+            info = json.load(f)["infoUnit"]
+        ranged = info["rangeAttackX"] > 1.0
+        cache[kind] = info["hp"], info["atkRangeBase"] if ranged else info["atkMeleeBase"]
+    return cache[kind]
+
+
+def crowd(e, stage_id, normal):
+    """The entry's amount, gap, and health and attack added, in the crowd of its world. Only normal waves are
+    crowded: an event or trigger wave stands every unit at one point, so more of them would come as one clump."""
+    more, gaps, hp_share, atk_share = CROWD[stage_id // 100]
+    light = e["kind"] in LIGHT and not e["boss"]
+    if not light or not (normal or e.get("crowded")):
+        return e["amount"], e["delay"] * (gaps if normal else 1.0), 0, 0
+    hp, atk = kind_stats(e["kind"])
+    weaker = -int(hp * (1.0 - hp_share) + 0.5), -int(atk * (1.0 - atk_share) + 0.5)
+    if e.get("crowded"):
+        return (e["amount"], e["delay"]) + weaker
+    return (int(e["amount"] * more + 0.5), e["delay"] * gaps) + weaker
+
+
+def entry_json(e, stage_id, normal):
     level, more, hp, atk = DIFFICULTY[stage_id]
     triggers = [condition(*t) for t in e["triggers"]]
-    return {"id": e["kind"], "amount": e["amount"] + (0 if e["boss"] else more), "delaySpawm": float(e["delay"]),
+    amount, delay, weaker, softer = crowd(e, stage_id, normal)
+    return {"id": e["kind"], "amount": amount + (0 if e["boss"] else more), "delaySpawm": float(round(delay, 3)),
             "indexPosition": e["at"], "typeTag": ZOMBIE, "isBoss": e["boss"], "idSkin": 0,
             "infoPosSpawnCustom": no_spot(), "isFirstTalk": bool(e["talk"]), "contentTalk": e["talk"],
             "timeShowTalk": 2.5 if e["talk"] else 0.0, "rank": 1, "level": level + e["level"],
-            "atkAdd": atk, "hpAdd": BOSS_HEALTH[stage_id] if e["boss"] else hp, "speedAdd": 0.0, "atkSpeedAdd": 0.0, "luckAdd": 0, "sizeAdd": 0.0,
+            "atkAdd": atk + softer, "hpAdd": BOSS_HEALTH[stage_id] if e["boss"] else hp + weaker, "speedAdd": 0.0,
+            "atkSpeedAdd": 0.0, "luckAdd": 0, "sizeAdd": 0.0,
             "hpSizeAdd": 0.0, "atkSizeAdd": 0.0, "knockbackAdd": 0, "isTriggerWave": bool(triggers),
             "dkTriggerWave": triggers, "isTriggerHelp": False, "dkTriggerHelp": []}
 
 
-def waves_json(waves, stage_id):
+def waves_json(waves, stage_id, normal=False):
     return [{"id": i + 1, "typeWave": w["kind"], "delayWave": float(w["delay"]), "delaySpawm": float(w["first"]),
-             "listEnemys": [entry_json(e, stage_id) for e in w["entries"]]} for i, w in enumerate(waves)]
+             "listEnemys": [entry_json(e, stage_id, normal) for e in w["entries"]]} for i, w in enumerate(waves)]
 
 
 def surface(kind, spot, longer=0.0):
@@ -136,8 +182,18 @@ def lightning(every_min, every_max, level=1):
     return {"id": 1, "level": level, "minTime": float(every_min), "maxTime": float(every_max)}
 
 
+def fence_surges(world_id):
+    """Event waves: at each time of the world's surges, its kinds climb over every gap of the fence. They are
+    written as the crowd will hold them, so they take no crowd factor."""
+    kinds, times, amount = FENCE[world_id]
+    return [wave(1, t, [dict(unit(kinds[(n + k) % len(kinds)], amount, SURGE_GAP, gap), crowded=True)])
+            for n, t in enumerate(times) for k, gap in enumerate(FENCE_GAPS)]
+
+
 def stage(stage_id, bg, mode, waves=(), events=(), triggers=(), surfaces=(), weather=()):
     name = "%d-%d" % (stage_id // 100, stage_id % 100)
+    if mode != MODE_REST:
+        events = list(events) + fence_surges(stage_id // 100)
     doors = [door(1, *PLAYER_DOOR, 1.0, 1.0)]
     if mode == MODE_REST:
         armory, exit_door = REST_DOORS[bg]
@@ -148,7 +204,7 @@ def stage(stage_id, bg, mode, waves=(), events=(), triggers=(), surfaces=(), wea
             "infoDropItem": {"rateDropGold": 0, "timeRespawnGold": 0.0, "maxIndexDropGold": 0, "rateDropFood": 0,
                              "timeRespawnFood": 0.0, "maxIndexDropFood": 0, "rateDropBonus": 0,
                              "timeRespawnBonus": 0.0, "maxIndexDropBonus": 0},
-            "listEnemysStart": [], "waves": waves_json(waves, stage_id),
+            "listEnemysStart": [], "waves": waves_json(waves, stage_id, normal=True),
             "listEventWaves": waves_json(events, stage_id), "listTriggerWaves": waves_json(triggers, stage_id)}
 
 
@@ -333,7 +389,7 @@ def world3():
             wave(1, 2.0, [unit(RUNNER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(FLYER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(BLOATER, 2, 1.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)])],
-            events=[wave(1, 7.0, [unit(FLYER, 3, 0.5, RIGHT)]), wave(1, 15.0, [unit(ACID, 1, 0.8, LEFT)])],
+            events=[wave(1, 7.0, [unit(FLYER, 3, 0.5, RIGHT)]), wave(1, 15.0, [unit(SPITTER, 2, 0.8, LEFT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT)])]),
         stage(311, 5, MODE_NORMAL, surfaces=pools_of_water(12, 14, 16), waves=[
             wave(1, 2.0, [unit(CRAWLER, 4, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
@@ -470,7 +526,9 @@ class Grid:
         self.kind = {(n["x"], n["y"]): n["typeNode"] for n in data["listNode"]}
 
     def at(self, x, y):
-        return int((x - self.x0) // self.cell), int((y - self.y0) // self.cell)
+        """The cell whose middle is nearest, as the battle finds it: cell (0, 0) is centred on the origin."""
+        half = self.cell / 2
+        return int((x - self.x0 + half) // self.cell), int((y - self.y0 + half) // self.cell)
 
     def walkable(self, cell):
         return self.kind.get(cell) == 1

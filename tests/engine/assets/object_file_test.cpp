@@ -36,6 +36,13 @@ public:
     std::string name;
 };
 
+class Armory : public Object {
+public:
+    FIELDS(manuals, spare)
+    std::vector<Ref<TextAsset>> manuals;
+    Ref<TextAsset> spare;
+};
+
 class ObjectFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,6 +59,7 @@ protected:
         RegisterSceneComponents();
         RegisterComponent<Gun>("Gun");
         RegisterDataAsset<GunConfig>();
+        RegisterDataAsset<Armory>();
         InstallObjectFiles();
         Log::SetConsole(false);
         errors_ = Log::Listeners().Add([this](const LogEntry& e) {
@@ -63,6 +71,7 @@ protected:
     }
     void TearDown() override {
         Log::Listeners().Remove(errors_);
+        Resources::RegisterPreparer(typeid(TextAsset), nullptr);
         Log::SetConsole(true);
         Loop::Reset();
         Resources::UnloadAll();
@@ -124,6 +133,24 @@ TEST_F(ObjectFiles, BadFilesNameTheFileAndThePlace) {
         EXPECT_NE(lastError_.find(c.expected), std::string::npos) << c.text << " gave: " << lastError_;
         EXPECT_NE(lastError_.find("Bad.scene.json"), std::string::npos) << lastError_;
     }
+}
+
+// Pictures named by a data asset are rasterised together on the workers rather than one by one as they are read.
+TEST_F(ObjectFiles, ADataAssetPreparesWhatItNamesTogetherBeforeLoadingIt) {
+    Write("Unit/a.txt", "a");
+    Write("Unit/b.txt", "b");
+    Write("Unit/Armory.asset.json", R"({"manuals":["@Unit/a","@Unit/b"],"spare":"@Unit/notes"})");
+    ASSERT_TRUE(Resources::Load<TextAsset>("Unit/notes"));
+    std::vector<std::vector<std::string>> batches;
+    Resources::RegisterPreparer(typeid(TextAsset),
+                                [&](const std::vector<std::string>& paths) { batches.push_back(paths); });
+    Ref<Armory> armory = Resources::Load<Armory>("Unit/Armory");
+    ASSERT_TRUE(armory) << lastError_;
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0], (std::vector<std::string>{"Unit/a", "Unit/b"})) << "one batch, without what is loaded";
+    ASSERT_EQ(armory->manuals.size(), 2u);
+    EXPECT_EQ(armory->manuals[1]->Text(), "b");
+    EXPECT_EQ(armory->spare->Text(), "handle with care");
 }
 
 TEST_F(ObjectFiles, TemplateThatIncludesItselfIsRefused) {

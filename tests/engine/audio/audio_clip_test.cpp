@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_resources.h"
+#include "engine/core/log.h"
 
 namespace harrow {
 namespace {
@@ -138,6 +146,43 @@ TEST(AudioClipTest, GeneratedSamplesNeedAWholeNumberOfFrames) {
     EXPECT_NE(error.find("odd: 3 samples"), std::string::npos) << error;
     EXPECT_FALSE(AudioClip::FromSamples("wide", std::vector<float>(3), 3, 22050, error));
     EXPECT_FALSE(AudioClip::FromSamples("slow", std::vector<float>(3), 1, 0, error));
+}
+
+// A scene's sounds are read together on the workers; each must still come out as its own file, named after it,
+// and a broken one must report itself when it is loaded, as it would unprepared.
+TEST(AudioClipTest, SoundsReadAheadTogetherLoadAsTheyWouldOneByOne) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("harrow-sounds-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Sound");
+    auto write = [&](const char* name, const Bytes& bytes) {
+        std::ofstream(root / "Sound" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("low.wav", MakeWav({.data = {0, 0x10, 0, 0x20}}));
+    write("high.wav", MakeWav({.rate = 22050, .data = {0, 0x40}}));
+    write("broken.wav", {'R', 'I', 'F', 'F'});
+    Resources::SetRoot(root);
+    RegisterAudioResources();
+    std::string errors;
+    Log::SetConsole(false);
+    int listener = Log::Listeners().Add([&](const LogEntry& e) { errors += e.message + "\n"; });
+
+    Resources::Prepare(typeid(AudioClip), {"Sound/high", "Sound/broken", "Sound/low", "Sound/missing"});
+    EXPECT_EQ(errors, "") << "reading ahead reports nothing";
+    Ref<AudioClip> low = Resources::Load<AudioClip>("Sound/low");
+    Ref<AudioClip> high = Resources::Load<AudioClip>("Sound/high");
+    ASSERT_TRUE(low && high);
+    EXPECT_EQ(low->Name(), "low");
+    EXPECT_EQ(low->Samples(), (std::vector<float>{0.125f, 0.25f}));
+    EXPECT_EQ(high->SampleRate(), 22050);
+    EXPECT_EQ(high->Samples(), (std::vector<float>{0.5f}));
+    EXPECT_FALSE(Resources::Load<AudioClip>("Sound/broken"));
+    EXPECT_NE(errors.find("broken.wav: not a WAV file"), std::string::npos) << errors;
+
+    Log::Listeners().Remove(listener);
+    Log::SetConsole(true);
+    Resources::UnloadAll();
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -159,6 +159,47 @@ TEST(RenderDevice, OpensAnAcceleratedWindowOffscreen) {
     device->Present();
 }
 
+void ExpectSamePixels(const PixelImage& actual, const PixelImage& expected, const char* where) {
+    ASSERT_EQ(actual.Width(), expected.Width()) << where;
+    ASSERT_EQ(actual.Height(), expected.Height()) << where;
+    for (int y = 0; y < expected.Height(); ++y) {
+        for (int x = 0; x < expected.Width(); ++x) {
+            Color32 a = actual.At(x, y), e = expected.At(x, y);
+            EXPECT_TRUE(a.r == e.r && a.g == e.g && a.b == e.b && a.a == e.a) << where << " at " << x << "," << y;
+        }
+    }
+}
+
+// Pages keep no copy in memory, so their grey and inverted copies start from what the renderer gives back: it
+// must be every pixel as written, translucent and fully clear ones too, and leave the drawing where it was.
+TEST(RenderDevice, ATextureReadsBackExactlyWhatWasWrittenAndDrawingGoesOnWhereItWas) {
+    PixelImage image(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), 200,
+                       static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : 60 * (x % 4) + 15)});
+        }
+    }
+    PixelImage patch = SolidImage(3, 3, {250, 10, 90, 140});
+    PixelImage expected = image;
+    expected.Paste(patch, 5, 3);
+
+    OffscreenWindow window({"test", 32, 32, false});
+    std::unique_ptr<RenderDevice> headless = RenderDevice::OpenHeadless(32, 32);
+    for (RenderDevice* device : {&*window, headless.get()}) {
+        const char* where = device->IsHeadless() ? "software" : "accelerated";
+        std::unique_ptr<Texture> texture = device->CreateTexture(image, "page");
+        texture->Update(5, 3, patch);
+        std::unique_ptr<RenderTarget> target = device->CreateRenderTarget(4, 4);
+        device->SetTarget(target.get());
+        ExpectSamePixels(texture->ReadPixels(), expected, where);
+        device->Clear(Color(0, 0, 1));
+        device->SetTarget(nullptr);
+        ExpectSamePixels(target->GetTexture().ReadPixels(), SolidImage(4, 4, {0, 0, 255, 255}), where);
+    }
+}
+
 TEST(RenderDevice, AWindowTakesAnIconAndAHeadlessTargetOrAnEmptyImageDoesNot) {
     OffscreenWindow window({"test", 64, 64, false});
     EXPECT_TRUE(window->SetWindowIcon(SolidImage(32, 32, {200, 40, 60, 255})));
@@ -182,6 +223,25 @@ TEST(RenderDevice, ParsesWindowSizes) {
                           {"", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ParseWindowSize(c.text), c.expected) << c.text;
     EXPECT_THROW(RenderDevice::OpenHeadless(0, 10), RenderError);
+}
+
+TEST(RenderDevice, ArtIsRasterisedNoLargerThanTheDisplayCanShowNorBeyondItsPixelsPerPoint) {
+    struct Case {
+        const char* story;
+        float pixelsPerPoint;
+        Vector2Int display;
+        float expected;
+    };
+    const Case cases[] = {
+        {"a small screen shrinks the art to the largest window it holds", 1.0f, {1280, 720}, 1280.0f / 1920.0f},
+        {"a screen narrower than 16:9 keeps the world's full height", 1.0f, {1280, 1024}, 1024.0f / 1080.0f},
+        {"the reference screen", 1.0f, {1920, 1080}, 1.0f},
+        {"a larger screen never enlarges the art", 1.0f, {3840, 2160}, 1.0f},
+        {"a high-density display keeps its pixels per point", 2.0f, {2560, 1440}, 2.0f},
+        {"a high-density small screen shrinks in proportion", 2.0f, {960, 540}, 1.0f},
+        {"an unknown display size changes nothing", 1.5f, {0, 0}, 1.5f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(RasterScaleFor(c.pixelsPerPoint, c.display), c.expected) << c.story;
 }
 
 }  // namespace

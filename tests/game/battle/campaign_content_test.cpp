@@ -32,9 +32,11 @@ public:
     explicit Grid(const PathfindingInBgData& data) : data_(data) {
         for (const auto& node : data.listNode) kinds_[{node.x, node.y}] = node.typeNode;
     }
+    // The battle's own cell of a point: cell (0, 0) is centred on the grid's origin.
     int KindAt(float x, float y) const {
-        int cx = static_cast<int>(std::floor((x - data_.originPosition.x) / data_.cellSize));
-        int cy = static_cast<int>(std::floor((y - data_.originPosition.y) / data_.cellSize));
+        float half = data_.cellSize / 2;
+        int cx = static_cast<int>(std::floor((x - data_.originPosition.x + half) / data_.cellSize));
+        int cy = static_cast<int>(std::floor((y - data_.originPosition.y + half) / data_.cellSize));
         auto it = kinds_.find({cx, cy});
         return it == kinds_.end() ? -1 : it->second;
     }
