@@ -140,6 +140,38 @@ Sprite* SpriteStore::Add(std::string name, const PixelImage& image, SpriteSettin
     return Pack(std::move(name), image, settings);
 }
 
+namespace {
+
+// The sidecar settings of a picture, when it has a readable one; a broken sidecar is reported and left default.
+void ReadSidecar(std::string_view path, SpriteFileSettings& settings, std::vector<std::string>& errors) {
+    auto sidecar = Resources::FindFile(path, {".sprite.json"});
+    if (sidecar.empty()) return;
+    std::string text;
+    JsonError error;
+    std::ifstream in(sidecar, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        errors.push_back("cannot read " + sidecar.string());
+    } else if (!JsonRead(text, settings, &error, sidecar.string())) {
+        errors.push_back(error.ToString());
+    }
+}
+
+// A drawing at the display's scale, to the sidecar's size when it gives one; a bitmap as it is (scale 1).
+PixelImage DrawPicture(const std::filesystem::path& file, const SpriteFileSettings& settings, float& scale) {
+    if (file.extension() != ".svg") {
+        scale = 1.0f;
+        return PixelImage::LoadPng(file.string());
+    }
+    if (settings.width > 0.0f || settings.height > 0.0f) {
+        return SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(settings.width * scale)),
+                                        static_cast<int>(std::lround(settings.height * scale)));
+    }
+    return SvgRasterizer::RasterizeAtScale(file.string(), scale);
+}
+
+}  // namespace
+
 // Reads and rasterises one picture without touching the store, the log or the device, so that many may run at
 // once on worker threads.
 SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
@@ -148,30 +180,9 @@ SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
     if (file.empty()) return out;
     out.found = true;
     SpriteFileSettings fileSettings;
-    if (auto sidecar = Resources::FindFile(path, {".sprite.json"}); !sidecar.empty()) {
-        std::string text;
-        JsonError error;
-        std::ifstream in(sidecar, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            out.errors.push_back("cannot read " + sidecar.string());
-        } else if (!JsonRead(text, fileSettings, &error, sidecar.string())) {
-            out.errors.push_back(error.ToString());
-        }
-    }
+    ReadSidecar(path, fileSettings, out.errors);
     try {
-        if (file.extension() == ".svg") {
-            if (fileSettings.width > 0.0f || fileSettings.height > 0.0f) {
-                out.image =
-                    SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(fileSettings.width * scale)),
-                                             static_cast<int>(std::lround(fileSettings.height * scale)));
-            } else {
-                out.image = SvgRasterizer::RasterizeAtScale(file.string(), scale);
-            }
-        } else {
-            out.image = PixelImage::LoadPng(file.string());
-            scale = 1.0f;
-        }
+        out.image = DrawPicture(file, fileSettings, scale);
     } catch (const RenderError& e) {
         out.errors.push_back(std::string("cannot draw ") + file.string() + ": " + e.what());
         out.image = PixelImage();

@@ -1,4 +1,4 @@
-// BinarySaver: the file store that DataSaverContainer can use instead of the preference store: one file a saver
+// The file store that DataSaverContainer can use instead of the preference store: one file a saver
 // id in the data folder, "<id>.sav", holding one wrapper record with the saved text. Static use only.
 #pragma once
 

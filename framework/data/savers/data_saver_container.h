@@ -1,4 +1,4 @@
-// DataSaverContainer: the process-wide registry of savers. It creates and finds them, keeps the list of saver ids
+// The process-wide registry of savers. It creates and finds them, keeps the list of saver ids
 // under one fixed preference key, and offers whole-store operations (export, import, backup to a file, restore,
 // delete, log). It owns every saver it creates for the whole process.
 #pragma once
