@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 
 namespace harrow {
 

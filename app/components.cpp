@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/tilemap_collider.h"
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tilemap.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/clock.h"
-#include "engine/core/time.h"
+#include "engine/core/time/clock.h"
+#include "engine/core/time/time.h"
 
 namespace harrow {
 

@@ -7,10 +7,10 @@
 #include "app/application.h"
 #include "app/frame_clock.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/input/sdl_input.h"
 #include "engine/input/window_events.h"
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 #include "engine/scene/loop.h"
 
 namespace {

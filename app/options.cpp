@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>

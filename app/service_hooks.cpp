@@ -1,10 +1,10 @@
 #include "app/service_hooks.h"
 
-#include "engine/core/text.h"
-#include "game/meta/meta_services.h"
-#include "services/ads_manager.h"
-#include "services/fb_services.h"
-#include "services/r_firebase_manager.h"
+#include "engine/core/text/text.h"
+#include "game/meta/services/meta_services.h"
+#include "services/ads/ads_manager.h"
+#include "services/firebase/fb_services.h"
+#include "services/firebase/r_firebase_manager.h"
 
 namespace harrow {
 namespace {

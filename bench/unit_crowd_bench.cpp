@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/core/parallel.h"
-#include "game/units/base_unit_data.h"
-#include "game/units/motition_data.h"
-#include "game/units/system_ko_trung_unit.h"
-#include "game/units/trigger_method_base_unit_data.h"
-#include "game/units/unit_find_target_system.h"
+#include "game/units/motion/motition_data.h"
+#include "game/units/motion/system_ko_trung_unit.h"
+#include "game/units/records/base_unit_data.h"
+#include "game/units/records/trigger_method_base_unit_data.h"
+#include "game/units/targeting/unit_find_target_system.h"
 
 namespace harrow {
 namespace {

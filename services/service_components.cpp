@@ -1,11 +1,11 @@
 #include "services/service_components.h"
 
-#include "services/absent_ad_clients.h"
-#include "services/ads_manager.h"
-#include "services/game_notifications_manager.h"
-#include "services/game_payment.h"
-#include "services/local_notification_helper.h"
-#include "services/r_firebase_manager.h"
+#include "services/ads/absent_ad_clients.h"
+#include "services/ads/ads_manager.h"
+#include "services/firebase/r_firebase_manager.h"
+#include "services/notifications/game_notifications_manager.h"
+#include "services/notifications/local_notification_helper.h"
+#include "services/payment/game_payment.h"
 
 namespace harrow {
 

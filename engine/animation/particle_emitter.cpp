@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/operations.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/random.h"
 #include "engine/math/curve.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 
 namespace harrow {
 

@@ -6,8 +6,8 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/scene_object.h"

@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "engine/core/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 
 namespace harrow {
 

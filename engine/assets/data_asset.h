@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text/json.h"
 
 namespace harrow {
 

@@ -7,8 +7,8 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text/json.h"
 #include "engine/scene/scene_runtime.h"
 
 namespace harrow {

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/openal_output.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/loop.h"
 
 namespace harrow {

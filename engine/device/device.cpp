@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 
 namespace harrow {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/loop.h"
 

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/net/transfers.h"
 #include "engine/net/web_request.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/physics/body_contacts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/render_device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 

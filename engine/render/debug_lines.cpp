@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "engine/core/time.h"
-#include "engine/render/draw_list.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/draw_list.h"
 #include "engine/scene/loop.h"
 
 namespace harrow {

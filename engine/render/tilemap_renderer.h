@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 
 namespace harrow {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runtime.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 
 namespace harrow {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 namespace harrow {
 

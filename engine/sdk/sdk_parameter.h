@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 
 namespace harrow {
 

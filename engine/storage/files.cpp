@@ -17,7 +17,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 
 namespace harrow {
 namespace {

@@ -4,17 +4,17 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/render_device.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_queries.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout_pass.h"
+#include "engine/ui/layout/canvas_scaler.h"
+#include "engine/ui/layout/layout_pass.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/rectangle.h"
 
 namespace harrow {
 namespace {

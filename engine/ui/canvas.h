@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/device/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace harrow {

@@ -8,9 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 namespace {

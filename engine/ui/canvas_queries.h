@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/rect.h"
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 
 namespace harrow {
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

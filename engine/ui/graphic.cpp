@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/device/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace harrow {

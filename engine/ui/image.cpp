@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

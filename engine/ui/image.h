@@ -3,7 +3,7 @@
 // RawImage shows a texture's sprite, such as a render target, stretched over the rectangle. Owned by its object.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_material.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_operations.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 

@@ -9,8 +9,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/fields.h"
-#include "engine/core/text.h"
-#include "engine/render/sprite.h"
+#include "engine/core/text/text.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/debug.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 

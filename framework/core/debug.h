@@ -12,8 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/json.h"
-#include "engine/core/text.h"
+#include "engine/core/text/json.h"
+#include "engine/core/text/text.h"
 #include "engine/math/color.h"
 
 namespace harrow {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/math/mathf.h"
-#include "framework/core/coroutine_util.h"
 #include "framework/core/debug.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/events/coroutine_util.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/skeleton.h"
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/scene/routine.h"
 
 namespace harrow {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/tweens.h"
+#include "engine/animation/tweens/tweens.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/layout_pass.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
-#include "framework/core/wait_util.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/layout_pass.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/events/wait_util.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 namespace {

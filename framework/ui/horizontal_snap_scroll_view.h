@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 
 namespace harrow {
 

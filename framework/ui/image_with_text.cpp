@@ -1,7 +1,7 @@
 #include "framework/ui/image_with_text.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 

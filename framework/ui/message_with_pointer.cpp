@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/coroutine_util.h"
+#include "framework/core/events/coroutine_util.h"
 
 namespace harrow {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

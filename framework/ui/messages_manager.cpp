@@ -3,9 +3,9 @@
 #include "engine/animation/sprite_animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
-#include "framework/core/wait_util.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/events/wait_util.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 

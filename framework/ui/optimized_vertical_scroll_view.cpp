@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/text.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/scroll_bar.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 namespace {

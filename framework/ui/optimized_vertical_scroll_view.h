@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

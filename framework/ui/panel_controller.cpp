@@ -1,9 +1,9 @@
 #include "framework/ui/panel_controller.h"
 
-#include "engine/animation/tweens.h"
-#include "engine/animation/ui_tweens.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/coroutine_util.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/animation/tweens/ui_tweens.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/events/coroutine_util.h"
 
 namespace harrow {
 namespace {

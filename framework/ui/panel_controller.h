@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "framework/ui/panel_stack.h"
 
 namespace harrow {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 

@@ -1,10 +1,10 @@
 #include "framework/ui/panels_check_screen.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/simple_lean_fx.h"
 
 namespace harrow {

@@ -4,7 +4,7 @@
 // panel in its status text. Placed in the PanelsCheck scene; owned by its scene object.
 #pragma once
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/messages_manager.h"
 #include "framework/ui/optimized_vertical_scroll_view.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/animation/tweens.h"
-#include "engine/animation/ui_tweens.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/animation/tweens/ui_tweens.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include "game/ai/ai_lookup.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_unit_data.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/ai/action_base.h"
-#include "game/ai/plan_action.h"
+#include "game/ai/plans/plan_action.h"
 
 namespace harrow {
 

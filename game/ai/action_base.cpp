@@ -3,12 +3,12 @@
 #include "engine/scene/scene_object.h"
 #include "game/ai/action_ai.h"
 #include "game/ai/actions/action_helpers.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/records/action_unit.h"
 
 namespace harrow {
 

@@ -3,9 +3,9 @@
 #include "engine/assets/data_asset.h"
 #include "engine/scene/component.h"
 #include "game/ai/brain_unit.h"
-#include "game/ai/control_plan_ai.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/ai/pathfinding/pathfinding_visual.h"
+#include "game/ai/plans/control_plan_ai.h"
 
 namespace harrow {
 

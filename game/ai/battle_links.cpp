@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "game/combat/other_help_unit.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/units/base_unit.h"
 

@@ -3,14 +3,14 @@
 #include "engine/scene/scene_object.h"
 #include "game/ai/ai_lookup.h"
 #include "game/ai/battle_links.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
-#include "game/units/manager_collision.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/manager_collision.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/records/action_unit.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 

@@ -14,7 +14,7 @@
 #include "game/config/type_manager.h"
 #include "game/presentation/debris/info_item_die.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 namespace {

@@ -21,10 +21,10 @@
 #include "engine/scene/component.h"
 #include "game/battle/data_unit_find_near.h"
 #include "game/battle/info_unit_to_find_target.h"
-#include "game/combat/damage_into_unit.h"
-#include "game/config/info_gun.h"
-#include "game/config/info_stage.h"
-#include "game/config/pathfinding_in_bg_data.h"
+#include "game/combat/hits/damage_into_unit.h"
+#include "game/config/info/info_gun.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
 #include "game/config/type_manager.h"
 
 namespace harrow {

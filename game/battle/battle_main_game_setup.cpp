@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/army/control_group_army.h"
@@ -17,8 +17,8 @@
 #include "game/battle/world/world_control_stage.h"
 #include "game/combat/surfaces/info_surface_area.h"
 #include "game/config/config.h"
-#include "game/config/info_gun.h"
-#include "game/config/record_file.h"
+#include "game/config/info/info_gun.h"
+#include "game/config/rows/record_file.h"
 #include "game/presentation/debris/info_item_die.h"
 #include "game/units/unit_battle_hooks.h"
 

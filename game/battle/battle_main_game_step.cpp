@@ -2,7 +2,7 @@
 // walk from the last brain, so removals inside the step never skip or repeat a unit.
 #include <algorithm>
 
-#include "game/ai/trigger_check_action_ai.h"
+#include "game/ai/conditions/trigger_check_action_ai.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/doors/info_door_data.h"

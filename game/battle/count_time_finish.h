@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/config/blittable_bool.h"
+#include "game/config/rows/blittable_bool.h"
 
 namespace harrow {
 

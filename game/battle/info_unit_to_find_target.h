@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "game/config/blittable_bool.h"
+#include "game/config/rows/blittable_bool.h"
 
 namespace harrow {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/audio/audio_sfx.h"
 #include "game/battle/hud/gameplay_panel.h"
@@ -18,9 +18,9 @@
 #include "game/config/config_method.h"
 #include "game/config/type_manager.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_api.h"
-#include "game/meta/maps_group.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/records/reward_info.h"
+#include "game/meta/services/general_api.h"
 
 namespace harrow {
 namespace {

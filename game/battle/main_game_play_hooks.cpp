@@ -2,8 +2,8 @@
 // attack effects and the counters.
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/renderer.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
@@ -15,8 +15,8 @@
 #include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
-#include "game/meta/currencies_group.h"
 #include "game/meta/game_data.h"
+#include "game/meta/groups/currencies_group.h"
 
 namespace harrow {
 

@@ -16,10 +16,10 @@
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
-#include "game/meta/equipments_group.h"
-#include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/heroes_group.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/groups/game_config_group.h"
+#include "game/meta/groups/heroes_group.h"
 
 namespace harrow {
 namespace {

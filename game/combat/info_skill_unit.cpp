@@ -4,16 +4,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/ai/condition_check_system.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/conditions/condition_check_system.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/battle/main_game_play.h"
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/combat/skills/skill_update_unit_system.h"
-#include "game/config/record_file.h"
+#include "game/config/rows/record_file.h"
 #include "game/config/type_manager.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/records/action_unit.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

@@ -12,7 +12,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
-#include "game/ai/condition_action.h"
+#include "game/ai/conditions/condition_action.h"
 
 namespace harrow {
 

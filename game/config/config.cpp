@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/storage/files.h"
 #include "game/config/config_gp.h"
 #include "game/config/config_method.h"
-#include "game/config/record_file.h"
+#include "game/config/rows/record_file.h"
 
 namespace harrow {
 

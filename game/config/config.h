@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "game/config/info_stage.h"
-#include "game/config/pathfinding_in_bg_data.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
 
 namespace harrow {
 class UiMaterial;

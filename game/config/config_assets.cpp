@@ -2,9 +2,9 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/scene/component_type.h"
-#include "game/config/info_gun.h"
-#include "game/config/localized_label.h"
+#include "game/config/info/info_gun.h"
 #include "game/config/sound_settings_link.h"
+#include "game/config/text/localized_label.h"
 
 namespace harrow {
 

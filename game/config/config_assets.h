@@ -8,7 +8,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "game/config/type_manager.h"
 
 namespace harrow {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/config/blittable_bool.h"
+#include "game/config/rows/blittable_bool.h"
 
 namespace harrow {
 

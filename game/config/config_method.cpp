@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/core/text.h"
-#include "engine/render/sprite.h"
+#include "engine/core/text/text.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/config/config_gp.h"
 
 namespace harrow {

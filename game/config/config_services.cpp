@@ -3,8 +3,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/ui_material.h"
-#include "services/fb_services.h"
-#include "services/r_firebase_manager.h"
+#include "services/firebase/fb_services.h"
+#include "services/firebase/r_firebase_manager.h"
 
 namespace harrow {
 

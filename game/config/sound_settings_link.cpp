@@ -1,7 +1,7 @@
 #include "game/config/sound_settings_link.h"
 
 #include "framework/ui/audio/audio_managers.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 
 namespace harrow {
 

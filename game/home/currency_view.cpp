@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/text.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/text/text.h"
 #include "game/home/fitted_text.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/currencies_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 

@@ -2,9 +2,9 @@
 // player's currency through the change event while enabled. Owned by its scene object.
 #pragma once
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/meta/meta_events.h"
 
 namespace harrow {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -1,18 +1,18 @@
 #include "game/home/game_init.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/services.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/world_map_view.h"
-#include "game/meta/ads_helper.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/definitions.h"
-#include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
-#include "services/game_payment.h"
+#include "game/meta/groups/game_config_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/services/ads_helper.h"
+#include "services/payment/game_payment.h"
 
 namespace harrow {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/home/hero_info.h"
 
-#include "game/meta/definitions.h"
-#include "game/meta/equipment_item.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/heroes_group.h"
-#include "game/meta/stats.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/groups/heroes_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/records/equipment_item.h"
+#include "game/meta/records/stats.h"
 
 namespace harrow {
 

@@ -23,9 +23,9 @@
 #include "game/home/popups/system_panel.h"
 #include "game/home/shop/shop_panel.h"
 #include "game/home/ui_fx_manager.h"
-#include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
-#include "game/meta/meta_services.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/meta_services.h"
 
 namespace harrow {
 

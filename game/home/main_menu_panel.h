@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 #include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/messages_manager.h"
 #include "framework/ui/panel_controller.h"
@@ -26,7 +26,7 @@
 #include "game/home/popups/settings_panel.h"
 #include "game/home/shop/shop_panel.h"
 #include "game/meta/meta_events.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

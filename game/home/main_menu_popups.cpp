@@ -1,6 +1,6 @@
 // The popups, bubbles and toasts that the main menu opens for the other home screens.
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/simple_lean_fx.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/stage_rewards_panel.h"

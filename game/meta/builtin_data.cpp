@@ -7,7 +7,7 @@
 #include "engine/assets/data_asset.h"
 #include "engine/core/random.h"
 #include "framework/core/debug.h"
-#include "framework/core/json_helper.h"
+#include "framework/core/helpers/json_helper.h"
 #include "game/meta/game_data.h"
 
 namespace harrow {

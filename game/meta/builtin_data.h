@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/meta/definitions.h"
+#include "game/meta/records/definitions.h"
 
 namespace harrow {
 

@@ -4,21 +4,21 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/savers/data_saver_container.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/currencies_group.h"
-#include "game/meta/equipments_group.h"
-#include "game/meta/game_config_group.h"
-#include "game/meta/heroes_group.h"
-#include "game/meta/maps_group.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/groups/game_config_group.h"
+#include "game/meta/groups/heroes_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/groups/misc_group.h"
+#include "game/meta/groups/offline_time_group.h"
+#include "game/meta/groups/shop_items_group.h"
+#include "game/meta/groups/talents_group.h"
 #include "game/meta/meta_ids.h"
-#include "game/meta/misc_group.h"
-#include "game/meta/offline_time_group.h"
-#include "game/meta/shop_items_group.h"
-#include "game/meta/talents_group.h"
 
 namespace harrow {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/data/savers/data_manager.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

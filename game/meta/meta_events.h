@@ -2,7 +2,7 @@
 // so a listener reads the new state. The home screens listen; the model never listens to its own events.
 #pragma once
 
-#include "framework/core/event_dispatcher.h"
+#include "framework/core/events/event_dispatcher.h"
 
 namespace harrow {
 

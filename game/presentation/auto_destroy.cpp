@@ -2,8 +2,8 @@
 
 #include "engine/animation/particle_emitter.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

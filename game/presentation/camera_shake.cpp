@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/math/random_circle.h"
 #include "engine/render/camera.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 

@@ -1,6 +1,6 @@
 #include "game/presentation/target_pos_drag.h"
 
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

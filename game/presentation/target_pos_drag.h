@@ -9,7 +9,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "game/units/info_unit_data.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -1,6 +1,6 @@
 #include "game/presentation/text_lost_hp.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"

@@ -1,6 +1,6 @@
 // The hit marks a unit may show: blood, a ground splash and the armour spark.
 #include "game/battle/control_pools_gp.h"
-#include "game/combat/dmg_into_unit_data.h"
+#include "game/combat/hits/dmg_into_unit_data.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"

@@ -14,9 +14,9 @@
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
-#include "game/units/unit_attack_part.h"
+#include "game/units/motion/update_z.h"
+#include "game/units/records/unit_attack_part.h"
 #include "game/units/unit_battle.h"
-#include "game/units/update_z.h"
 
 namespace harrow {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/line_direc_atk.h"
+#include "game/combat/guns/line_direc_atk.h"
 #include "game/config/type_manager.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

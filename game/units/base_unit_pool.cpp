@@ -4,15 +4,15 @@
 #include "game/ai/brain_unit.h"
 #include "game/ai/pathfinding/info_pathfinding_unit.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/other_help_unit.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
 #include "game/units/display/hp_bar_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/motion/update_z.h"
+#include "game/units/records/action_unit.h"
 #include "game/units/unit_battle.h"
-#include "game/units/update_z.h"
 
 namespace harrow {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/log.h"
 #include "game/battle/count_time_finish.h"
-#include "game/combat/other_help_unit.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/combat/surfaces/base_area.h"
 #include "game/config/type_manager.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/records/action_unit.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

@@ -1,6 +1,6 @@
 // The unit's side of ground surfaces that does not need the surface areas themselves: leaving each kind, the
 // walking-sound ticks, and waiting at burning ground.
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "game/units/unit_battle.h"

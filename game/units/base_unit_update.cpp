@@ -4,13 +4,13 @@
 #include "engine/scene/transform.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/effect_on_unit.h"
+#include "game/combat/hits/effect_on_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "game/units/damage/system_dam_per_s.h"
 #include "game/units/display/hp_bar_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

@@ -1,7 +1,7 @@
 #include "game/units/unit_battle.h"
 
 #include "game/ai/brain_unit.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"

@@ -4,7 +4,7 @@
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow::UnitLayers {
 

@@ -1,9 +1,9 @@
 #include "samples/demo/example_game_data.h"
 
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/scene.h"
 #include "framework/data/savers/data_saver.h"
 #include "framework/data/savers/data_saver_container.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
 #include "samples/demo/example_game_data.h"
 #include "samples/demo/sample_panels.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "framework/core/assets_list.h"
-#include "framework/core/countdown_events_manager.h"
 #include "framework/core/custom_pool.h"
 #include "framework/core/debug/fps_counter.h"
+#include "framework/core/events/countdown_events_manager.h"
 #include "framework/core/pools_container.h"
 #include "framework/ui/layout/horizontal_alignment.h"
 

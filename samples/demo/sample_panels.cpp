@@ -1,7 +1,7 @@
 #include "samples/demo/sample_panels.h"
 
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/animation/sprite_animator.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_input.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_input.h"
 #include "framework/core/debug/fps_counter.h"
 #include "framework/ui/panel_controller.h"
 #include "framework/ui/widgets/custom_toggle_tab.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

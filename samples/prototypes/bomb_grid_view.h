@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/tilemap.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -10,10 +10,10 @@
 #include "engine/math/vector.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tilemap.h"
-#include "game/config/blittable_bool.h"
+#include "game/config/rows/blittable_bool.h"
 
 namespace harrow {
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/doors/info_door_data.h"
 #include "game/battle/hud/gameplay_panel.h"

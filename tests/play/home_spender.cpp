@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/talent_panel.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/shop/shop_item_view.h"
-#include "game/meta/currencies_group.h"
-#include "game/meta/definitions.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/maps_group.h"
-#include "game/meta/talents_group.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/groups/talents_group.h"
+#include "game/meta/records/definitions.h"
 
 namespace harrow {
 namespace {

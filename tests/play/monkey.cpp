@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text_input.h"
+#include "engine/ui/text/text_input.h"
 #include "tests/play/runner.h"
 
 namespace harrow {

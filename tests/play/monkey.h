@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 
 namespace harrow {
 

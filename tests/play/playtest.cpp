@@ -10,9 +10,9 @@
 
 #include "app/application.h"
 #include "engine/assets/resources.h"
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
-#include "engine/render/render_device.h"
+#include "engine/core/time/date_time.h"
+#include "engine/render/device/render_device.h"
 #include "tests/play/runner.h"
 #include "tests/play/script.h"
 #include "tests/play/trial_stage.h"

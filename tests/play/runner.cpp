@@ -5,10 +5,10 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
 #include "tests/play/home_spender.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/core/clock.h"
-#include "engine/render/graphics.h"
+#include "engine/core/time/clock.h"
+#include "engine/render/device/graphics.h"
 #include "tests/play/script.h"
 #include "tests/play/strike_counter.h"
 

@@ -1,6 +1,6 @@
 #include "tests/play/strike_counter.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/main_game_play.h"

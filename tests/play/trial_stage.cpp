@@ -9,10 +9,10 @@
 #include "engine/storage/files.h"
 #include "game/battle/setup/battle_setup.h"
 #include "game/config/config.h"
-#include "game/config/info_stage.h"
-#include "game/config/info_world_stage.h"
-#include "game/config/pathfinding_in_bg_data.h"
-#include "game/config/record_file.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/info_world_stage.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
+#include "game/config/rows/record_file.h"
 #include "tools/editor/files/editor_files.h"
 
 namespace harrow {

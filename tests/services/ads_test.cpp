@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 #include "engine/scene/scene.h"
-#include "engine/sdk/local_ads_sdk.h"
+#include "engine/sdk/local/local_ads_sdk.h"
 #include "engine/storage/preference_store.h"
-#include "services/ad_mob_client.h"
-#include "services/ads_manager.h"
+#include "services/ads/ad_mob_client.h"
+#include "services/ads/ads_manager.h"
 #include "tests/services/services_fixture.h"
 
 namespace harrow {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "engine/sdk/local_analytics_sdk.h"
-#include "engine/sdk/local_social_sdk.h"
-#include "services/fb_services.h"
-#include "services/r_firebase_analytics.h"
-#include "services/r_firebase_manager.h"
+#include "engine/sdk/local/local_analytics_sdk.h"
+#include "engine/sdk/local/local_social_sdk.h"
+#include "services/firebase/fb_services.h"
+#include "services/firebase/r_firebase_analytics.h"
+#include "services/firebase/r_firebase_manager.h"
 #include "tests/services/services_fixture.h"
 
 namespace harrow {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "engine/sdk/local_analytics_sdk.h"
-#include "engine/sdk/local_cloud_sdk.h"
-#include "services/r_firebase_manager.h"
-#include "services/r_firebase_services.h"
+#include "engine/sdk/local/local_analytics_sdk.h"
+#include "engine/sdk/local/local_cloud_sdk.h"
+#include "services/firebase/r_firebase_manager.h"
+#include "services/firebase/r_firebase_services.h"
 #include "tests/services/services_fixture.h"
 
 namespace harrow {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "engine/sdk/local_notifications_sdk.h"
-#include "services/local_notification_helper.h"
+#include "engine/sdk/local/local_notifications_sdk.h"
+#include "services/notifications/local_notification_helper.h"
 #include "services/service_components.h"
 #include "tests/services/services_fixture.h"
 

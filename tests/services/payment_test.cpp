@@ -1,11 +1,11 @@
-#include "services/game_payment.h"
+#include "services/payment/game_payment.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "engine/sdk/local_store_sdk.h"
+#include "engine/sdk/local/local_store_sdk.h"
 #include "tests/services/services_fixture.h"
 
 namespace harrow {

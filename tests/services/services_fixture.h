@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 #include "engine/sdk/services.h"

@@ -1,9 +1,9 @@
 #include "tools/editor/editor_components.h"
 
 #include "engine/scene/component.h"
-#include "tools/editor/screens/create_world_map_tool_panel.h"
-#include "tools/editor/screens/tool_create_findpath_panel.h"
-#include "tools/editor/screens/tool_create_stage_map_panel.h"
+#include "tools/editor/screens/grid/tool_create_findpath_panel.h"
+#include "tools/editor/screens/stage/tool_create_stage_map_panel.h"
+#include "tools/editor/screens/world/create_world_map_tool_panel.h"
 
 namespace harrow {
 

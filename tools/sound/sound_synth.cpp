@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 #include "engine/storage/files.h"
 #include "tools/sound/synth_voice.h"
 

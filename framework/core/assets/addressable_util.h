@@ -12,13 +12,13 @@
 
 #include "engine/assets/asset_system.h"
 #include "engine/assets/resources.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/images/sprite.h"
+#include "engine/render/images/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/assets/asset_task.h"
 #include "framework/core/assets/wrap_prefab.h"
 #include "framework/core/debug.h"
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
 
 namespace harrow {
 

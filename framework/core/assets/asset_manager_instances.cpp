@@ -1,5 +1,5 @@
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "framework/core/assets/asset_manager.h"
 
 namespace harrow {

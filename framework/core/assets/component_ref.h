@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset_system.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace harrow {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 
 namespace harrow {
 

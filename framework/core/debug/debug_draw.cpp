@@ -6,7 +6,7 @@
 #include "engine/scene/operations.h"
 #include "engine/scene/transform.h"
 #include "framework/core/dev_setting.h"
-#include "framework/core/math_helper.h"
+#include "framework/core/numbers/math_helper.h"
 
 namespace harrow {
 namespace {

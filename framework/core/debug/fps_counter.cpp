@@ -1,6 +1,6 @@
 #include "framework/core/debug/fps_counter.h"
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
 
 namespace harrow {
 

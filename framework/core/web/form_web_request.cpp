@@ -3,11 +3,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/core/json.h"
-#include "engine/core/text.h"
+#include "engine/core/text/json.h"
+#include "engine/core/text/text.h"
 #include "engine/net/web_request.h"
-#include "framework/core/json_helper.h"
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
+#include "framework/core/helpers/json_helper.h"
 
 namespace harrow::framework {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/data/attributes/attribute_parse.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/math/mathf.h"
-#include "framework/core/math_helper.h"
+#include "framework/core/numbers/math_helper.h"
 
 namespace harrow {
 

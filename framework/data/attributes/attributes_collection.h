@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "framework/data/attributes/attribute_parse.h"
 #include "framework/data/attributes/base_attribute.h"
 

@@ -1,6 +1,6 @@
 #include "framework/data/attributes/base_attribute.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 

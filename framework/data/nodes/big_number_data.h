@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/core/big_number_alpha.h"
+#include "framework/core/numbers/big_number_alpha.h"
 #include "framework/data/nodes/data_group.h"
 #include "framework/data/nodes/value_data.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "framework/core/json_helper.h"
+#include "framework/core/helpers/json_helper.h"
 #include "framework/data/nodes/fun_data.h"
 
 namespace harrow {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text/json.h"
 #include "framework/data/nodes/fun_data.h"
 
 namespace harrow {

@@ -1,7 +1,7 @@
 #include "framework/data/nodes/value_data.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 

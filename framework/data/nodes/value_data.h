@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "framework/data/nodes/fun_data.h"
 
 namespace harrow {

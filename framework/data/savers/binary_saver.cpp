@@ -1,7 +1,7 @@
 #include "framework/data/savers/binary_saver.h"
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text/json.h"
 #include "engine/storage/files.h"
 
 namespace harrow {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
-#include "framework/core/json_helper.h"
+#include "engine/core/text/text.h"
+#include "framework/core/helpers/json_helper.h"
 #include "framework/data/savers/data_saver_container.h"
 
 namespace harrow {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/date_time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
 #include "framework/data/savers/binary_saver.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/json.h"
+#include "engine/core/text/text.h"
 #include "engine/storage/preference_store.h"
 
 namespace harrow {

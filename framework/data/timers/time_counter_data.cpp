@@ -1,6 +1,6 @@
 #include "framework/data/timers/time_counter_data.h"
 
-#include "framework/core/time_helper.h"
+#include "framework/core/time/time_helper.h"
 
 namespace harrow {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
 #include "framework/data/nodes/data_group.h"
 #include "framework/data/nodes/value_data.h"
 

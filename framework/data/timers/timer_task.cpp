@@ -1,7 +1,7 @@
 #include "framework/data/timers/timer_task.h"
 
-#include "framework/core/r_native.h"
-#include "framework/core/server_time_request.h"
+#include "framework/core/helpers/r_native.h"
+#include "framework/core/time/server_time_request.h"
 
 namespace harrow {
 

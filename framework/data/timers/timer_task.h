@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/date_time.h"
-#include "framework/core/wait_util.h"
+#include "engine/core/time/date_time.h"
+#include "framework/core/events/wait_util.h"
 #include "framework/data/nodes/data_group.h"
 #include "framework/data/nodes/value_data.h"
 

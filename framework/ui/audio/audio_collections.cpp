@@ -1,7 +1,7 @@
 #include "framework/ui/audio/audio_collections.h"
 
 #include "engine/assets/data_asset.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/ui/audio/base_audio_manager.h"
 
-#include "engine/animation/tweens.h"
-#include "engine/core/text.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

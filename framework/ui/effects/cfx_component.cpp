@@ -1,9 +1,9 @@
 #include "framework/ui/effects/cfx_component.h"
 
 #include "engine/animation/sprite_animator.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow {
 

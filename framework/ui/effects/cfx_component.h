@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/animation/sprite_animator.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/component.h"
 
 namespace harrow {

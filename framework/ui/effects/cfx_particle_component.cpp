@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/animation/tweens.h"
+#include "engine/animation/tweens/tweens.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 
 namespace harrow {
 

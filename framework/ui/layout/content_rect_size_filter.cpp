@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/tweens.h"
+#include "engine/animation/tweens/tweens.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 
 namespace harrow {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

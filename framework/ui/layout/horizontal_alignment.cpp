@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/time.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow {
 namespace {

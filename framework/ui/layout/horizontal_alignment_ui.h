@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/tween.h"
-#include "engine/ui/rectangle.h"
+#include "engine/animation/tweens/tween.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/layout/my_alignment.h"
 
 namespace harrow {

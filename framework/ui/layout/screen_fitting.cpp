@@ -1,7 +1,7 @@
 #include "framework/ui/layout/screen_fitting.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"

@@ -6,8 +6,8 @@
 
 #include "engine/math/rect.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/canvas_scaler.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

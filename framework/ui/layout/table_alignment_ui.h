@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/layout/my_alignment.h"
 
 namespace harrow {

@@ -3,8 +3,8 @@
 // designers. Owned by their scene objects.
 #pragma once
 
-#include "engine/ui/layout_group.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

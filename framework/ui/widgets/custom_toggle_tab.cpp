@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/animation/tweens.h"
+#include "engine/animation/tweens/tweens.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow {
 namespace {

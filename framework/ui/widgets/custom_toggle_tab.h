@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/widgets/custom_toggles.h"
 
 namespace harrow {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/animation/tweens.h"
+#include "engine/animation/tweens/tweens.h"
 
 namespace harrow {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/helpers/misc_extension.h"
 
 namespace harrow::framework {
 namespace {

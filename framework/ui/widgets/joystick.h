@@ -7,8 +7,8 @@
 
 #include "engine/math/vector.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/pointer_events.h"
-#include "engine/ui/rectangle.h"
 
 // The framework keeps its stick in a namespace of its own: the battle has a Joystick of its own.
 namespace harrow::framework {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 namespace {

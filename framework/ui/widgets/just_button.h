@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
-#include "framework/core/time_helper.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/helpers/component_extension.h"
+#include "framework/core/time/time_helper.h"
 
 namespace harrow {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -5,7 +5,7 @@
 #include "game/combat/info_skill_unit.h"
 #include "game/config/config.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
 
 namespace harrow {
 

@@ -4,9 +4,9 @@
 #include "game/ai/action_ai.h"
 #include "game/ai/ai_lookup.h"
 #include "game/ai/brain_unit.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
 
 namespace harrow {
 

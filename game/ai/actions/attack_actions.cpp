@@ -4,10 +4,10 @@
 #include "game/ai/action_ai.h"
 #include "game/ai/actions/action_helpers.h"
 #include "game/ai/battle_links.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/records/action_unit.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 

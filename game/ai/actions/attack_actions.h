@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
 #include "game/ai/action_base.h"
-#include "game/config/info_attack_unit.h"
+#include "game/config/info/info_attack_unit.h"
 
 namespace harrow {
 

@@ -6,7 +6,7 @@
 #include "game/ai/battle_links.h"
 #include "game/combat/info_skill_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
 
 namespace harrow {
 

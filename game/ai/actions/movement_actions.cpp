@@ -4,15 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "game/ai/action_ai.h"
 #include "game/ai/actions/action_helpers.h"
-#include "game/ai/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
 #include "game/config/config_gp.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
+#include "game/units/records/action_unit.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 

@@ -4,7 +4,7 @@
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/main_game_play.h"
 #include "game/units/base_unit.h"
-#include "game/units/motion_unit.h"
+#include "game/units/motion/motion_unit.h"
 
 namespace harrow {
 

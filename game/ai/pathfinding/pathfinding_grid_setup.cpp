@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "game/config/pathfinding_in_bg_data.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
 
 namespace harrow {
 

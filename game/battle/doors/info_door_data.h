@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

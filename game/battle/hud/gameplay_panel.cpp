@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/text/text.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/ui_enemy_out_scene.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/audio/audio_sfx.h"
 #include "framework/ui/panel_controller.h"
 #include "game/battle/hud/ui_enemy_out_scene.h"
@@ -20,7 +20,7 @@
 #include "game/battle/popups/pause_game_popup.h"
 #include "game/battle/popups/pick_ability_skill_popup.h"
 #include "game/battle/popups/reward_complete_stage_popup.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

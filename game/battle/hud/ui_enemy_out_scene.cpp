@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/config.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/pools/bullet_shell.h"
 
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"

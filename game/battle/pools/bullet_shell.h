@@ -9,7 +9,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "game/presentation/debris/arc_debris.h"
 
 namespace harrow {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace harrow {

@@ -1,15 +1,15 @@
 #include "game/battle/popups/get_mount_popup.h"
 
 #include "engine/animation/sprite_animator.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/battle/hud/gameplay_panel.h"
-#include "game/meta/ads_helper.h"
-#include "game/meta/analytics.h"
-#include "game/meta/game_config_group.h"
 #include "game/meta/game_data.h"
+#include "game/meta/groups/game_config_group.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/analytics.h"
 
 namespace harrow {
 

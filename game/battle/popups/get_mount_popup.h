@@ -8,7 +8,7 @@
 
 #include "engine/animation/sprite_animator.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/panel_controller.h"
 
 namespace harrow {

@@ -1,15 +1,15 @@
 #include "game/battle/popups/lose_popup.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
-#include "game/meta/analytics.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_api.h"
-#include "game/meta/maps_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_api.h"
 
 namespace harrow {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "framework/ui/panel_controller.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

@@ -1,14 +1,14 @@
 #include "game/battle/popups/pause_game_popup.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/text.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/text/text.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/battle/world/world_control_stage.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 #include "game/units/base_unit.h"
 
 namespace harrow {

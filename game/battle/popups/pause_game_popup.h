@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/panel_controller.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 

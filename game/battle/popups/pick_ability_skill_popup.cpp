@@ -1,11 +1,11 @@
 #include "game/battle/popups/pick_ability_skill_popup.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
-#include "game/meta/ads_helper.h"
-#include "game/meta/analytics.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/analytics.h"
 
 namespace harrow {
 

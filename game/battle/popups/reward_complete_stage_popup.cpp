@@ -1,18 +1,18 @@
 #include "game/battle/popups/reward_complete_stage_popup.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/text/text.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/popups/lose_popup.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/battle/world/world_control_stage.h"
-#include "game/meta/ads_helper.h"
-#include "game/meta/analytics.h"
-#include "game/meta/general_api.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_api.h"
 
 namespace harrow {
 

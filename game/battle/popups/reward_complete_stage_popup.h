@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/panel_controller.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/text/text.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_control_stage.h"
-#include "game/meta/analytics.h"
-#include "game/meta/general_assets.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 namespace {

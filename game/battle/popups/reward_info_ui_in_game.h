@@ -5,9 +5,9 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

@@ -1,7 +1,7 @@
 #include "game/battle/setup/battle_core_types.h"
 
 #include "engine/assets/data_asset.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/component.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/hud/battle_display_types.h"

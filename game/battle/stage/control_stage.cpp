@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"

@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/math/vector.h"
-#include "game/combat/damage_into_unit.h"
-#include "game/config/info_attack_unit.h"
-#include "game/config/info_stage.h"
+#include "game/combat/hits/damage_into_unit.h"
+#include "game/config/info/info_attack_unit.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

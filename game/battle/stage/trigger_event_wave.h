@@ -2,7 +2,7 @@
 // unit's wave entry, fired at most once. Owned by the unit that carries it; main thread only.
 #pragma once
 
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

@@ -10,8 +10,8 @@
 #include "game/config/config.h"
 #include "game/config/config_gp.h"
 #include "game/config/config_method.h"
-#include "game/config/info_stage.h"
-#include "game/config/record_file.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/rows/record_file.h"
 #include "game/units/stats/set_info_into_unit.h"
 
 namespace harrow {

@@ -9,7 +9,7 @@
 
 #include "game/battle/world/data_player_in_world_save.h"
 #include "game/battle/world/world_info_gameplay.h"
-#include "game/config/info_world_stage.h"
+#include "game/config/info/info_world_stage.h"
 
 namespace harrow {
 

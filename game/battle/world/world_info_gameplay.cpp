@@ -1,10 +1,10 @@
 #include "game/battle/world/world_info_gameplay.h"
 
 #include "engine/core/log.h"
-#include "framework/core/json_helper.h"
+#include "framework/core/helpers/json_helper.h"
 #include "game/config/logic_api.h"
 #include "game/meta/game_data.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

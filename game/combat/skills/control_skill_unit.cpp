@@ -5,16 +5,16 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/ai/control_plan_ai.h"
-#include "game/ai/control_plan_ai_data.h"
-#include "game/ai/trigger_check_action_ai.h"
+#include "game/ai/conditions/trigger_check_action_ai.h"
+#include "game/ai/plans/control_plan_ai.h"
+#include "game/ai/plans/control_plan_ai_data.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/other_help_unit.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/camera_shake.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
+#include "game/units/records/action_unit.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

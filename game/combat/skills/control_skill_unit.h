@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "game/combat/info_skill_unit.h"
-#include "game/config/info_attack_unit.h"
+#include "game/config/info/info_attack_unit.h"
 
 namespace harrow {
 

@@ -11,10 +11,10 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/camera_shake.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 

@@ -10,8 +10,8 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "game/config/info_attack_unit.h"
-#include "game/units/info_unit_data.h"
+#include "game/config/info/info_attack_unit.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -8,8 +8,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "game/config/info_attack_unit.h"
-#include "game/units/info_unit_data.h"
+#include "game/config/info/info_attack_unit.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/ai/core_main_game_helper.h"
+#include "game/ai/planning/core_main_game_helper.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
 #include "game/battle/main_game_play.h"
@@ -10,9 +10,9 @@
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
+#include "game/units/targeting/unit_find_target_system.h"
 #include "game/units/unit_battle.h"
-#include "game/units/unit_find_target_system.h"
 
 namespace harrow {
 

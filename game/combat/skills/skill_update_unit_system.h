@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/ai/condition_action.h"
-#include "game/ai/condition_check_system.h"
+#include "game/ai/conditions/condition_action.h"
+#include "game/ai/conditions/condition_check_system.h"
 
 namespace harrow {
 

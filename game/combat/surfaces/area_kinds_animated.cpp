@@ -1,18 +1,18 @@
 // The skeletal and timed kinds: oil with its landing splash, the medkit pool, the small fire left by
 // explosions and the lightning strike of the stage's weather.
 #include "engine/animation/particle_emitter.h"
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/count_time_finish.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/combat/surfaces/area_kinds.h"
 #include "game/config/type_manager.h"
-#include "game/presentation/anim_spine_play.h"
+#include "game/presentation/anim/anim_spine_play.h"
 #include "game/presentation/auto_destroy.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
-#include "game/units/manager_collision.h"
+#include "game/units/motion/manager_collision.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 namespace {

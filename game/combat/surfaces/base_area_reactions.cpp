@@ -7,7 +7,7 @@
 #include "game/combat/surfaces/base_area.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
-#include "game/units/manager_collision.h"
+#include "game/units/motion/manager_collision.h"
 
 namespace harrow {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/config/record_file.h"
+#include "game/config/rows/record_file.h"
 
 namespace harrow {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/math/vector.h"
-#include "game/config/info_attack_unit.h"
+#include "game/config/info/info_attack_unit.h"
 
 namespace harrow {
 

@@ -6,11 +6,11 @@
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/combat/surfaces/base_area.h"
 #include "game/config/type_manager.h"
-#include "game/presentation/anim_spine_play.h"
-#include "game/units/info_my_self.h"
+#include "game/presentation/anim/anim_spine_play.h"
+#include "game/units/records/info_my_self.h"
 #include "game/units/stats/manager_info_unit.h"
 
 namespace harrow {

@@ -1,11 +1,11 @@
 #include "game/home/equipment/blacksmith_panel.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/equipment/equipment_panel.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
+#include "game/meta/groups/equipments_group.h"
 
 namespace harrow {
 namespace {

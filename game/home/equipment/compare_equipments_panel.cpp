@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/definitions.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/stats.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/records/stats.h"
 
 namespace harrow {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
-#include "framework/core/event_dispatcher.h"
+#include "framework/core/events/event_dispatcher.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/hero_info.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/currencies_group.h"
-#include "game/meta/definitions.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 namespace {

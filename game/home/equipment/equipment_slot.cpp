@@ -1,11 +1,11 @@
 #include "game/home/equipment/equipment_slot.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 namespace {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "game/meta/equipment_item.h"
+#include "engine/ui/text/text.h"
+#include "game/meta/records/equipment_item.h"
 
 namespace harrow {
 

@@ -1,8 +1,8 @@
 #include "game/home/equipment/equipment_stat_view.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/meta/definitions.h"
-#include "game/meta/general_assets.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
 
 namespace harrow {

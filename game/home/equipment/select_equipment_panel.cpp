@@ -4,18 +4,18 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/equipment/equipment_panel.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/definitions.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
-#include "game/meta/stats.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/records/stats.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/panel_controller.h"
 #include "game/home/equipment/equipment_stat_view.h"
 #include "game/home/popups/item_view.h"
-#include "game/meta/equipment_item.h"
+#include "game/meta/records/equipment_item.h"
 
 namespace harrow {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/text.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/math_helper.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/numbers/math_helper.h"
 
 namespace harrow {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 

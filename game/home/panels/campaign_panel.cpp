@@ -1,20 +1,20 @@
 #include "game/home/panels/campaign_panel.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/core/dev_setting.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/world_map_view.h"
 #include "game/home/popups/rewards_popup.h"
-#include "game/meta/currencies_group.h"
-#include "game/meta/definitions.h"
 #include "game/meta/game_data.h"
-#include "game/meta/maps_group.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/records/definitions.h"
 
 namespace harrow {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/core/scene_loader.h"
 #include "game/home/main_menu_scroll_item.h"
 #include "game/home/popups/messages_popup.h"

@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/definitions.h"
 #include "game/meta/game_data.h"
-#include "game/meta/maps_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/records/definitions.h"
 
 namespace harrow {
 namespace {

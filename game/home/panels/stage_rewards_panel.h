@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/optimized_vertical_scroll_view.h"
 #include "framework/ui/panel_controller.h"
 #include "game/home/popups/item_view.h"

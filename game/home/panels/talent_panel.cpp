@@ -1,19 +1,19 @@
 #include "game/home/panels/talent_panel.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/hero_info.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/analytics.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/definitions.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
-#include "game/meta/maps_group.h"
-#include "game/meta/talents_group.h"
+#include "game/meta/groups/maps_group.h"
+#include "game/meta/groups/talents_group.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 

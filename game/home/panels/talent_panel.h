@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/home/main_menu_scroll_item.h"
 
 namespace harrow {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/time.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/render_device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "game/meta/definitions.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_assets.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
-#include "game/meta/maps_group.h"
+#include "engine/render/device/renderer.h"
+#include "game/meta/groups/maps_group.h"
 
 namespace harrow {
 

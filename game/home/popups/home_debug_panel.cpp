@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "game/home/main_menu_panel.h"
-#include "game/meta/currencies_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/misc_group.h"
+#include "game/meta/groups/currencies_group.h"
+#include "game/meta/groups/misc_group.h"
 
 namespace harrow {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "game/home/fitted_text.h"
-#include "game/meta/general_assets.h"
 #include "game/meta/meta_ids.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 

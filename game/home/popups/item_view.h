@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "game/meta/reward_info.h"
+#include "engine/ui/text/text.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

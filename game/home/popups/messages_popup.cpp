@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/audio/audio_managers.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 
 namespace harrow {
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "framework/ui/panel_controller.h"
 
 namespace harrow {

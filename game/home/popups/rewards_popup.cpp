@@ -1,14 +1,14 @@
 #include "game/home/popups/rewards_popup.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"
 #include "game/home/ui_fx_manager.h"
-#include "game/meta/ads_helper.h"
 #include "game/meta/game_data.h"
-#include "game/meta/general_api.h"
-#include "game/meta/misc_group.h"
+#include "game/meta/groups/misc_group.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/general_api.h"
 
 namespace harrow {
 namespace {

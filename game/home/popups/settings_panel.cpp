@@ -1,8 +1,8 @@
 #include "game/home/popups/settings_panel.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/config/localization.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
+#include "game/config/text/localization.h"
 
 namespace harrow {
 

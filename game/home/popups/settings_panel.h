@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/ui/button.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 #include "framework/ui/panel_controller.h"
 
 namespace harrow {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/text.h"
-#include "engine/core/time.h"
+#include "engine/core/text/text.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/dev_setting.h"
-#include "framework/core/email_helper.h"
+#include "framework/core/helpers/email_helper.h"
 
 namespace harrow {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "game/home/popups/messages_popup.h"
 
 namespace harrow {

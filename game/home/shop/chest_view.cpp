@@ -1,11 +1,11 @@
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/shop/shop_item_view.h"
-#include "game/meta/analytics.h"
-#include "game/meta/definitions.h"
-#include "game/meta/general_assets.h"
-#include "game/meta/shop_item_data.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/records/shop_item_data.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_assets.h"
 
 namespace harrow {
 

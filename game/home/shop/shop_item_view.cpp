@@ -1,15 +1,15 @@
 #include "game/home/shop/shop_item_view.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "framework/core/time_helper.h"
+#include "framework/core/time/time_helper.h"
 #include "game/home/main_menu_panel.h"
-#include "game/meta/ads_helper.h"
-#include "game/meta/analytics.h"
-#include "game/meta/definitions.h"
-#include "game/meta/general_assets.h"
-#include "game/meta/shop_item_data.h"
-#include "services/game_payment.h"
+#include "game/meta/records/definitions.h"
+#include "game/meta/records/shop_item_data.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/analytics.h"
+#include "game/meta/services/general_assets.h"
+#include "services/payment/game_payment.h"
 
 namespace harrow {
 namespace {

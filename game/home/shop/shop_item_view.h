@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "game/meta/reward_info.h"
+#include "engine/ui/text/text.h"
+#include "game/meta/records/reward_info.h"
 
 namespace harrow {
 

@@ -1,11 +1,11 @@
 #include "game/home/shop/shop_panel.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rectangle.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/layout/rectangle.h"
+#include "framework/core/helpers/component_extension.h"
 #include "game/meta/game_data.h"
-#include "game/meta/shop_item_data.h"
-#include "game/meta/shop_items_group.h"
+#include "game/meta/groups/shop_items_group.h"
+#include "game/meta/records/shop_item_data.h"
 
 namespace harrow {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/home/main_menu_scroll_item.h"
 #include "game/home/shop/shop_item_view.h"
 

@@ -1,6 +1,6 @@
 #include "game/presentation/debris/arc_debris.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/count_time_finish.h"

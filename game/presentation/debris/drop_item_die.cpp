@@ -1,7 +1,7 @@
 #include "game/presentation/debris/drop_item_die.h"
 
-#include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/debris/fx_part_spread.h"
 
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

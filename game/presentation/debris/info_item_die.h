@@ -7,7 +7,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 
 namespace harrow {
 

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/component.h"
 
 namespace harrow {

@@ -1,11 +1,11 @@
 #include "game/presentation/skill_anim/anim_unit_skill_basic.h"
 
-#include "engine/animation/skeleton_animator.h"
-#include "engine/animation/skeleton_clip.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_clip.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/main_game_play.h"
-#include "game/units/action_unit.h"
+#include "game/units/records/action_unit.h"
 
 namespace harrow {
 

@@ -1,10 +1,10 @@
 #include "game/units/damage/system_dam_per_s.h"
 
 #include "game/battle/main_game_play.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 #include "game/units/unit_battle.h"
 
 namespace harrow {

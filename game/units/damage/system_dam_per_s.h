@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/config/info_attack_unit.h"
-#include "game/units/info_unit_data.h"
+#include "game/config/info/info_attack_unit.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -1,12 +1,12 @@
 #include "game/units/display/hp_bar_unit.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/type_manager.h"
-#include "game/units/unit_hp_data.h"
+#include "game/units/records/unit_hp_data.h"
 
 namespace harrow {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/component.h"
 
 namespace harrow {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/math/quaternion.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "game/units/info_unit.h"
+#include "game/units/records/info_unit.h"
 #include "game/units/stats/set_info_into_unit.h"
 
 namespace harrow {

@@ -10,7 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "game/units/info_unit_data.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -7,12 +7,12 @@
 #include "engine/math/mathf.h"
 #include "game/config/type_manager.h"
 #include "game/meta/builtin_data.h"
-#include "game/meta/equipments_group.h"
 #include "game/meta/game_data.h"
-#include "game/meta/heroes_group.h"
-#include "game/meta/maps_group.h"
+#include "game/meta/groups/equipments_group.h"
+#include "game/meta/groups/heroes_group.h"
+#include "game/meta/groups/maps_group.h"
 #include "game/units/base_unit.h"
-#include "game/units/info_unit_data.h"
+#include "game/units/records/info_unit_data.h"
 
 namespace harrow {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/animation/animation_components.h"
-#include "engine/animation/skeleton_clip.h"
+#include "engine/animation/skeleton/skeleton_clip.h"
 #include "engine/animation/sprite_animator.h"
 #include "engine/assets/resources.h"
 #include "tests/engine/animation/skeleton_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tests/engine/scene/scene_fixture.h"

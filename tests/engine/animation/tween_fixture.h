@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/tweens.h"
-#include "engine/core/time.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/core/time/time.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace harrow {

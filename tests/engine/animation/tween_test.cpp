@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/animation/tween_transform.h"
+#include "engine/animation/tweens/tween_transform.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/animation/tween_fixture.h"
 

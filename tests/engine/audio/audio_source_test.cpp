@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/audio/audio_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 
 namespace harrow {
 namespace {

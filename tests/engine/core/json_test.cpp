@@ -1,4 +1,4 @@
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/mathf.h"

@@ -1,11 +1,11 @@
-#include "engine/render/atlas_packer.h"
+#include "engine/render/images/atlas_packer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "engine/render/render_error.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/device/render_error.h"
+#include "engine/render/images/sprite_atlas.h"
 
 namespace harrow {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/device/draw_list.h"
 #include "engine/scene/loop.h"
 
 namespace harrow {

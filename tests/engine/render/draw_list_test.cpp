@@ -1,12 +1,12 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/device/draw_list.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/render/device/render_device.h"
+#include "engine/render/images/sprite.h"
 #include "engine/render/ortho_camera.h"
-#include "engine/render/render_device.h"
-#include "engine/render/sprite.h"
 
 namespace harrow {
 namespace {

@@ -10,7 +10,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 
 namespace harrow {
 

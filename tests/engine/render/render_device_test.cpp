@@ -1,4 +1,4 @@
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/render_error.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/draw_list.h"
+#include "engine/render/device/render_error.h"
+#include "engine/render/images/sprite.h"
 #include "tests/engine/render/offscreen_window.h"
 
 namespace harrow {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/graphics.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"

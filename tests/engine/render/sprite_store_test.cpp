@@ -1,4 +1,4 @@
-#include "engine/render/sprite_store.h"
+#include "engine/render/images/sprite_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "engine/render/render_device.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/images/sprite.h"
 
 namespace harrow {
 namespace {

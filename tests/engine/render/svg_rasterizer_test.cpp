@@ -1,11 +1,11 @@
-#include "engine/render/svg_rasterizer.h"
+#include "engine/render/images/svg_rasterizer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/render_error.h"
+#include "engine/render/device/render_error.h"
 
 namespace harrow {
 namespace {

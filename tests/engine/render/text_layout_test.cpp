@@ -1,11 +1,11 @@
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/render_device.h"
-#include "engine/render/render_error.h"
-#include "engine/render/rich_text.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/device/render_error.h"
+#include "engine/render/images/sprite.h"
+#include "engine/render/text/rich_text.h"
 
 namespace harrow {
 namespace {

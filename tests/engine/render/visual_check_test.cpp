@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/render/color_bytes.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/font.h"
+#include "engine/render/device/draw_list.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/images/color_bytes.h"
+#include "engine/render/images/sprite_atlas.h"
+#include "engine/render/images/svg_rasterizer.h"
 #include "engine/render/ortho_camera.h"
-#include "engine/render/render_device.h"
-#include "engine/render/sprite_atlas.h"
-#include "engine/render/svg_rasterizer.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_layout.h"
 #include "tests/engine/render/offscreen_window.h"
 
 namespace harrow {

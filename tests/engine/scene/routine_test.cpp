@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace harrow {

@@ -1,4 +1,4 @@
-#include "engine/sdk/local_ads_sdk.h"
+#include "engine/sdk/local/local_ads_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 
 namespace harrow {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/device/device.h"
-#include "engine/sdk/local_analytics_sdk.h"
-#include "engine/sdk/local_notifications_sdk.h"
-#include "engine/sdk/local_social_sdk.h"
+#include "engine/sdk/local/local_analytics_sdk.h"
+#include "engine/sdk/local/local_notifications_sdk.h"
+#include "engine/sdk/local/local_social_sdk.h"
 #include "engine/storage/files.h"
 #include "tests/engine/storage/temp_folder.h"
 

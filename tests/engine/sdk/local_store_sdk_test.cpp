@@ -1,4 +1,4 @@
-#include "engine/sdk/local_store_sdk.h"
+#include "engine/sdk/local/local_store_sdk.h"
 
 #include <gtest/gtest.h>
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/sdk/local_ads_sdk.h"
-#include "engine/sdk/local_store_sdk.h"
-#include "engine/ui/button.h"
+#include "engine/sdk/local/local_ads_sdk.h"
+#include "engine/sdk/local/local_store_sdk.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/canvas_scaler.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/pointer_router.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_components.h"
 
 namespace harrow {

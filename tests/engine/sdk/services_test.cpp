@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/scene/loop.h"
-#include "engine/sdk/local_ads_sdk.h"
-#include "engine/sdk/local_store_sdk.h"
+#include "engine/sdk/local/local_ads_sdk.h"
+#include "engine/sdk/local/local_store_sdk.h"
 
 namespace harrow {
 namespace {

@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_bar.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_input.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_input.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace harrow {

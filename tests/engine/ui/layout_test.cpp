@@ -5,7 +5,7 @@
 
 #include "engine/ui/canvas_queries.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace harrow {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/scroll_bar.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scroll_bar.h"
-#include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace harrow {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/graphics.h"
+#include "engine/render/device/graphics.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_editing.h"
-#include "engine/ui/text_input.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_editing.h"
+#include "engine/ui/text/text_input.h"
 #include "tests/engine/render/offscreen_window.h"
 #include "tests/engine/ui/ui_fixture.h"
 

@@ -13,12 +13,12 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/canvas_scaler.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/pointer_router.h"
-#include "engine/ui/rectangle.h"
 #include "engine/ui/ui_components.h"
 
 namespace harrow {

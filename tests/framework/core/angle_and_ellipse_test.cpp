@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "framework/core/math_helper.h"
-#include "framework/core/misc_helper.h"
-#include "framework/core/r_math_utils.h"
+#include "framework/core/helpers/misc_helper.h"
+#include "framework/core/numbers/math_helper.h"
+#include "framework/core/numbers/r_math_utils.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/loop.h"
 #include "framework/core/dev_setting.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "framework/core/debug/custom_progress_bar.h"

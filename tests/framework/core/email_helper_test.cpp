@@ -1,10 +1,10 @@
-#include "framework/core/email_helper.h"
+#include "framework/core/helpers/email_helper.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/device/device.h"
-#include "framework/core/r_native.h"
+#include "framework/core/helpers/r_native.h"
 
 namespace harrow {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/event_dispatcher.h"
-#include "framework/core/json_helper.h"
-#include "framework/core/misc_extension.h"
+#include "framework/core/events/event_dispatcher.h"
+#include "framework/core/helpers/json_helper.h"
+#include "framework/core/helpers/misc_extension.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {

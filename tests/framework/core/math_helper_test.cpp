@@ -1,11 +1,11 @@
-#include "framework/core/math_helper.h"
+#include "framework/core/numbers/math_helper.h"
 
 #include <cmath>
 #include <limits>
 
-#include "framework/core/big_number_alpha.h"
-#include "framework/core/color_helper.h"
-#include "framework/core/misc_helper.h"
+#include "framework/core/helpers/misc_helper.h"
+#include "framework/core/numbers/big_number_alpha.h"
+#include "framework/core/numbers/color_helper.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/core/assets_list.h"
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "framework/core/pools_container.h"
 #include "tests/framework/core/core_fixture.h"
 

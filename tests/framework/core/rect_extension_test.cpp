@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "framework/core/component_extension.h"
+#include "framework/core/helpers/component_extension.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {

@@ -1,11 +1,11 @@
-#include "framework/core/time_helper.h"
+#include "framework/core/time/time_helper.h"
 
 #include <chrono>
 #include <memory>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "framework/core/framework_settings.h"
-#include "framework/core/server_time_request.h"
+#include "framework/core/time/server_time_request.h"
 #include "tests/engine/net/loopback.h"
 #include "tests/framework/core/core_fixture.h"
 

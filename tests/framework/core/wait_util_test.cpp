@@ -1,10 +1,10 @@
-#include "framework/core/wait_util.h"
+#include "framework/core/events/wait_util.h"
 
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
-#include "framework/core/coroutine_mediator.h"
-#include "framework/core/coroutine_util.h"
+#include "framework/core/events/coroutine_mediator.h"
+#include "framework/core/events/coroutine_util.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace harrow {

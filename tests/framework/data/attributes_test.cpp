@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 #include "framework/data/attributes/attributes_collection.h"
 
 namespace harrow {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "framework/data/nodes/big_number_data.h"
 #include "tests/framework/data/example_tree.h"
 #include "tests/framework/data/save_fixture.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 #include "engine/scene/loop.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "framework/data/savers/data_manager.h"
 #include "tests/framework/data/example_tree.h"
 #include "tests/framework/data/save_fixture.h"

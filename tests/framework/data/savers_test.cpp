@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/savers/binary_saver.h"

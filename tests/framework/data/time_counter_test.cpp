@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/core/framework_settings.h"
-#include "framework/core/server_time_request.h"
-#include "framework/core/time_helper.h"
+#include "framework/core/time/server_time_request.h"
+#include "framework/core/time/time_helper.h"
 #include "framework/data/timers/time_counter_data.h"
 #include "tests/engine/net/loopback.h"
 #include "tests/framework/data/save_fixture.h"

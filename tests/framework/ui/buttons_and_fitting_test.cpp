@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/pointer_router.h"
 #include "framework/ui/layout/screen_fitting.h"
 #include "framework/ui/widgets/just_button.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/scroll_bar.h"
-#include "framework/core/component_extension.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "framework/core/helpers/component_extension.h"
 #include "framework/ui/horizontal_snap_scroll_view.h"
 #include "framework/ui/layout/content_rect_size_filter.h"
 #include "framework/ui/layout/horizontal_alignment_ui.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 
 namespace harrow {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/input.h"
-#include "framework/core/time_helper.h"
+#include "framework/core/time/time_helper.h"
 #include "framework/ui/image_with_text.h"
 #include "framework/ui/widgets/custom_toggle_tab.h"
 #include "framework/ui/widgets/joystick.h"

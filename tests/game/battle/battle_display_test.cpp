@@ -6,10 +6,10 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preference_store.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/toggle.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/pools/gp_assets_collection.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/engine/ui/ui_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/particle_emitter.h"
 #include "engine/core/log.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
@@ -13,7 +13,7 @@
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/pooled_effects.h"
 #include "game/battle/stage/control_stage.h"
-#include "game/combat/dmg_into_unit_data.h"
+#include "game/combat/hits/dmg_into_unit_data.h"
 #include "game/config/config.h"
 #include "game/presentation/auto_destroy.h"
 #include "game/presentation/camera_shake.h"
@@ -22,7 +22,7 @@
 #include "game/presentation/joystick.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
-#include "game/units/info_my_self.h"
+#include "game/units/records/info_my_self.h"
 #include "game/units/spawn/unit_factory.h"
 
 namespace harrow {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/core/time/time.h"
+#include "engine/render/device/renderer.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/hud/gameplay_panel.h"
@@ -14,7 +14,7 @@
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/world/world_control_stage.h"
 #include "game/config/config.h"
-#include "game/meta/ads_helper.h"
+#include "game/meta/services/ads_helper.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/joystick.h"
 #include "game/units/base_unit.h"

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/animation/particle_emitter.h"
-#include "engine/animation/skeleton_renderer.h"
+#include "engine/animation/skeleton/skeleton_renderer.h"
 #include "engine/animation/sprite_animator.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

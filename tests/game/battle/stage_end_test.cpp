@@ -2,12 +2,12 @@
 // rewards, the trial that has no run, and the battle display's popups on the way.
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "game/ai/pathfinding/pathfinding.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/popups/ability_offer.h"
 #include "game/battle/world/world_control_stage.h"
-#include "game/meta/reward_info.h"
+#include "game/meta/records/reward_info.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
 namespace harrow {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/animation/particle_emitter.h"
-#include "engine/animation/skeleton_animator.h"
-#include "engine/render/renderer.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
+#include "engine/render/device/renderer.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/pools/pooled_effects.h"
-#include "game/combat/damage_into_unit.h"
+#include "game/combat/hits/damage_into_unit.h"
 #include "game/combat/surfaces/area_kinds.h"
-#include "game/presentation/anim_spine_play.h"
+#include "game/presentation/anim/anim_spine_play.h"
 #include "game/presentation/auto_destroy.h"
 #include "tests/game/battle/unit_battle_scene.h"
 

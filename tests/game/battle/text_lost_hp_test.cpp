@@ -1,7 +1,7 @@
 // Floating damage numbers: the sprite-digit text, the shared stagger and the three looks.
 #include <gtest/gtest.h>
 
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

@@ -7,17 +7,17 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/config/config.h"
-#include "game/units/action_unit.h"
 #include "game/units/base_unit.h"
 #include "game/units/display/hp_bar_unit.h"
-#include "game/units/info_my_self.h"
-#include "game/units/manager_collision.h"
+#include "game/units/motion/manager_collision.h"
+#include "game/units/records/action_unit.h"
+#include "game/units/records/info_my_self.h"
 
 namespace harrow {
 

@@ -2,14 +2,14 @@
 // flashes, decorations by stage, loose pieces for the end-of-stage burst).
 #include <vector>
 
-#include "engine/animation/skeleton_animator.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
 #include "engine/animation/sprite_animator.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "game/battle/count_time_finish.h"
 #include "game/combat/info_skill_unit.h"
-#include "game/presentation/effect_hit_u1002.h"
-#include "game/presentation/spine_anim_unit_1001.h"
-#include "game/presentation/spine_anim_unit_1001_2.h"
+#include "game/presentation/anim/effect_hit_u1002.h"
+#include "game/presentation/anim/spine_anim_unit_1001.h"
+#include "game/presentation/anim/spine_anim_unit_1001_2.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
 namespace harrow {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/preference_store.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

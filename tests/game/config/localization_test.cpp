@@ -7,9 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
-#include "game/config/localization.h"
-#include "game/config/localization_getter.h"
-#include "game/config/localized_label.h"
+#include "game/config/text/localization.h"
+#include "game/config/text/localization_getter.h"
+#include "game/config/text/localized_label.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

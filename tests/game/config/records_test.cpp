@@ -6,10 +6,10 @@
 #include "engine/assets/resources.h"
 #include "engine/storage/files.h"
 #include "game/config/config_assets.h"
-#include "game/config/info_attack_unit.h"
-#include "game/config/info_gun.h"
-#include "game/config/stage_definition_rows.h"
-#include "game/config/unit_definition_rows.h"
+#include "game/config/info/info_attack_unit.h"
+#include "game/config/info/info_gun.h"
+#include "game/config/rows/stage_definition_rows.h"
+#include "game/config/rows/unit_definition_rows.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preference_store.h"
 #include "framework/ui/audio/audio_managers.h"
+#include "game/config/rows/unmanaged_data.h"
 #include "game/config/sound_settings_link.h"
-#include "game/config/unmanaged_data.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

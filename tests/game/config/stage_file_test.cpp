@@ -7,8 +7,8 @@
 #include "engine/core/fields.h"
 #include "engine/storage/files.h"
 #include "game/config/config.h"
-#include "game/config/info_stage.h"
-#include "game/config/info_world_stage.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/info_world_stage.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "game/config/blittable_bool.h"
 #include "game/config/config.h"
 #include "game/config/config_debug.h"
+#include "game/config/rows/blittable_bool.h"
 #include "game/config/type_manager.h"
 
 namespace harrow {

@@ -1,7 +1,7 @@
 // The merge panel on the player's real inventory: which grid cards can be picked as the choice changes.
 #include <gtest/gtest.h>
 
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "game/home/equipment/blacksmith_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 

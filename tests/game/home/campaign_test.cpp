@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/layout/rectangle.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"

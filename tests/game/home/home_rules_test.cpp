@@ -1,7 +1,7 @@
 // The home screens' rules that stand apart from the screen: texts, tables and counters, on the shipped tables.
 #include <gtest/gtest.h>
 
-#include "engine/sdk/local_social_sdk.h"
+#include "engine/sdk/local/local_social_sdk.h"
 #include "engine/sdk/services.h"
 #include "game/home/equipment/equipment_slot.h"
 #include "game/home/equipment/select_equipment_panel.h"

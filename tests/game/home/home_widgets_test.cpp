@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
-#include "engine/ui/rectangle.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/render_device.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/ui/audio/audio_managers.h"
-#include "game/config/unmanaged_data.h"
+#include "game/config/rows/unmanaged_data.h"
 #include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
 #include "game/home/popups/item_view.h"

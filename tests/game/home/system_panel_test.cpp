@@ -3,10 +3,10 @@
 
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/text/text.h"
 #include "game/home/popups/system_panel.h"
 
 namespace harrow {

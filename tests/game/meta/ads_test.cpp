@@ -1,6 +1,6 @@
 // The ads and analytics facades over scripted service hooks: what is logged, who is called back, what is counted.
-#include "game/meta/ads_helper.h"
-#include "game/meta/analytics.h"
+#include "game/meta/services/ads_helper.h"
+#include "game/meta/services/analytics.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace harrow {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace harrow {

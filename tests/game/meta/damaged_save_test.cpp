@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace harrow {

@@ -14,7 +14,7 @@
 #include "engine/assets/resources.h"
 #include "engine/storage/files.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
-#include "game/config/record_file.h"
+#include "game/config/rows/record_file.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/path_grid.h"

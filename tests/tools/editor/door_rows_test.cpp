@@ -2,8 +2,8 @@
 // its very condition in the open list first and then in the close list.
 #include <gtest/gtest.h>
 
-#include "game/config/info_stage.h"
-#include "tools/editor/screens/door_popups.h"
+#include "game/config/info/info_stage.h"
+#include "tools/editor/screens/stage/door_popups.h"
 
 namespace harrow {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
-#include "engine/core/json.h"
+#include "engine/core/text/json.h"
 #include "engine/storage/files.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"

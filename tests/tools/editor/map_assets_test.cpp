@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "tools/editor/screens/create_map_assets_collection.h"
 
 namespace harrow {

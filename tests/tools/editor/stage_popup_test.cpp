@@ -8,18 +8,18 @@
 
 #include "app/application.h"
 #include "engine/assets/resources.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
-#include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/text_input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/text/text_input.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/stage_modes.h"
-#include "tools/editor/screens/stage_markers.h"
-#include "tools/editor/screens/tool_create_stage_map.h"
+#include "tools/editor/screens/stage/stage_markers.h"
+#include "tools/editor/screens/stage/tool_create_stage_map.h"
 
 namespace harrow {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/json.h"
-#include "engine/core/text.h"
+#include "engine/core/text/json.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 namespace {

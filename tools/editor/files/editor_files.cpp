@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/json.h"
+#include "engine/core/text/text.h"
 #include "engine/storage/files.h"
 #include "game/config/config_gp.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/info_stage.h"
-#include "game/config/info_world_stage.h"
-#include "game/config/pathfinding_in_bg_data.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/info_world_stage.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
 
 namespace harrow {
 

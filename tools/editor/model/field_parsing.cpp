@@ -1,6 +1,6 @@
 #include "tools/editor/model/field_parsing.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 namespace {

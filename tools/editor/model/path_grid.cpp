@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 namespace {

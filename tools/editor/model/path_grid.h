@@ -9,7 +9,7 @@
 #include "engine/math/vector.h"
 #include "game/ai/pathfinding/grid_node.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
-#include "game/config/pathfinding_in_bg_data.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
 
 namespace harrow {
 

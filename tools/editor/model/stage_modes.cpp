@@ -1,6 +1,6 @@
 #include "tools/editor/model/stage_modes.h"
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 
 namespace harrow {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
-#include "game/config/record_file.h"
+#include "engine/core/text/text.h"
+#include "game/config/rows/record_file.h"
 #include "tools/editor/files/editor_files.h"
 
 namespace harrow {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "tools/editor/model/shared_list_editing.h"
 
 namespace harrow {

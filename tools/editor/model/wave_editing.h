@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/config/info_stage.h"
+#include "game/config/info/info_stage.h"
 
 namespace harrow {
 

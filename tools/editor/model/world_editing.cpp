@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/text.h"
+#include "engine/core/text/text.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/shared_list_editing.h"
 

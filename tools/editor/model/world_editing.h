@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/config/info_world_stage.h"
+#include "game/config/info/info_world_stage.h"
 
 namespace harrow {
 

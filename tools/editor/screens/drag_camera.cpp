@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_router.h"
 

@@ -1,7 +1,7 @@
 #include "tools/editor/screens/editor_assets.h"
 
 #include "engine/assets/resources.h"
-#include "engine/render/sprite.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/pools/gp_assets_collection.h"
 

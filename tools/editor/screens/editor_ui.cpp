@@ -7,15 +7,15 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/rectangle.h"
-#include "engine/ui/scroll_bar.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_input.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_input.h"
 
 namespace harrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/editor/screens/map_pieces.h"
 
-#include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tools/editor/model/path_grid.h"

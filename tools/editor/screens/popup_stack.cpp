@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rectangle.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/layout/rectangle.h"
 #include "tools/editor/screens/editor_ui.h"
 
 namespace harrow {

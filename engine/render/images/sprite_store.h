@@ -1,0 +1,68 @@
+// Sprites loaded by resource path ("@Art/Units/walker" in scene files). An SVG (or PNG) is rasterised at the
+// device's raster scale and packed into shared atlas pages, so that sprites of one page draw in one batch. A sidecar
+// "<path>.sprite.json" may set the pivot, the nine-slice border, pixels per unit and the drawn size in
+// reference pixels. Owned by Graphics; sprites live until the store is dropped.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/render/images/sprite.h"
+#include "engine/render/images/texture.h"
+
+namespace harrow {
+
+class RenderDevice;
+
+struct SpriteFileSettings {
+    FIELDS(pivot, border, pixelsPerUnit, width, height)
+    Vector2 pivot{0.5f, 0.5f};
+    Vector4 border;  // left, bottom, right, top in reference pixels
+    float pixelsPerUnit = 100.0f;
+    // Reference pixels; zero takes the file's own size.
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class SpriteStore {
+public:
+    explicit SpriteStore(RenderDevice& device);
+    ~SpriteStore();
+
+    // The sprite of a resource path; nullptr, logged, when the file is missing or unreadable.
+    Sprite* Load(std::string_view path);
+    // Rasterises these pictures at once on the workers and packs them tallest first, which fills the shelves of
+    // a page far better than packing in load order; each one's Load then hands out its sprite and its errors.
+    void Prepare(const std::vector<std::string>& paths);
+    // A sprite from pixels made by code (tests, generated art).
+    Sprite* Add(std::string name, const PixelImage& image, SpriteSettings settings);
+    size_t PageCount() const { return pages_.size(); }
+
+private:
+    struct Page;
+    struct Raster {
+        bool found = false;
+        bool drawn = false;
+        PixelImage image;
+        SpriteSettings settings;
+        std::vector<std::string> errors;
+    };
+    static Raster Rasterise(std::string_view path, float scale);
+    Sprite* Pack(std::string name, const PixelImage& image, SpriteSettings settings);
+
+    RenderDevice& device_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    // Prepared pictures not loaded yet: packed ones with their errors, and the ones that could not be drawn.
+    struct Prepared {
+        Sprite* sprite = nullptr;
+        Raster raster;
+    };
+    std::unordered_map<std::string, Prepared> prepared_;
+};
+
+}  // namespace harrow

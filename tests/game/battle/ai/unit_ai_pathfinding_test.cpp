@@ -1,0 +1,324 @@
+// The path grid and the path solver: cell geometry, the file build, who may enter which cell, and that the
+// solver's routes are exactly those of the plain open- and closed-list search it stands for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/render/debug_lines.h"
+#include "game/ai/pathfinding/grid_node.h"
+#include "game/ai/pathfinding/pathfinding.h"
+#include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/ai/pathfinding/pathfinding_visual.h"
+#include "game/config/info/pathfinding_in_bg_data.h"
+#include "game/config/type_manager.h"
+#include "tests/game/battle/unit_test_scene.h"
+
+namespace harrow {
+namespace {
+
+using TM = TypeManager;
+
+std::unique_ptr<Grid<GridNode>> MakeGrid(int width, int height, Vector3 origin = {}) {
+    return std::make_unique<Grid<GridNode>>(width, height, 0.5f, origin, [](Grid<GridNode>& g, int x, int y, int t) {
+        return std::make_unique<GridNode>(g, x, y, t);
+    });
+}
+
+// The search written the plain way: linear open and closed lists, first smallest fCost, removal by moving the
+// last entry into the hole.
+std::vector<Vector2Int> PlainSearch(const Grid<GridNode>& grid, Vector2Int start, Vector2Int goal, int typeMove) {
+    std::vector<Pathfinding::PathNode> nodes = Pathfinding::GetPathNodeArray(grid);
+    const int w = grid.GetWidth();
+    const int h = grid.GetHeight();
+    for (auto& n : nodes) n.hCost = Pathfinding::CalculateDistanceCost({n.x, n.y}, goal);
+    auto& s = nodes[Pathfinding::CalculateIndex(start.x, start.y, w)];
+    s.gCost = 0;
+    s.CalculateFCost();
+    std::vector<int> open{s.index};
+    std::vector<int> closed;
+    const int goalIndex = Pathfinding::CalculateIndex(goal.x, goal.y, w);
+    const Vector2Int offsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    while (!open.empty()) {
+        int c = Pathfinding::GetLowestCostFNodeIndex(open, nodes);
+        if (c == goalIndex) break;
+        auto it = std::find(open.begin(), open.end(), c);
+        *it = open.back();
+        open.pop_back();
+        closed.push_back(c);
+        for (Vector2Int o : offsets) {
+            Vector2Int cell{nodes[c].x + o.x, nodes[c].y + o.y};
+            if (cell.x < 0 || cell.y < 0 || cell.x >= w || cell.y >= h) continue;
+            int n = Pathfinding::CalculateIndex(cell.x, cell.y, w);
+            if (std::find(closed.begin(), closed.end(), n) != closed.end()) continue;
+            if (!Pathfinding::FindPathJob::CheckCanMove(typeMove, nodes[n].typeNode)) continue;
+            int t = nodes[c].gCost + 10;
+            if (t >= nodes[n].gCost) continue;
+            nodes[n].gCost = t;
+            nodes[n].CalculateFCost();
+            nodes[n].cameFromNodeIndex = c;
+            if (std::find(open.begin(), open.end(), n) == open.end()) open.push_back(n);
+        }
+    }
+    std::vector<Vector2Int> path;
+    for (auto p : Pathfinding::CalculatePath(nodes, nodes[goalIndex])) path.push_back(p.position);
+    return path;
+}
+
+std::vector<Vector2Int> Solve(const Grid<GridNode>& grid, Vector2Int start, Vector2Int goal, int typeMove,
+                              int* index = nullptr) {
+    auto request = std::make_shared<InfoPathfindingUnit>();
+    request->SetActiveFindPath(start, goal);
+    request->SetTypeUnitMove(typeMove);
+    std::vector<std::shared_ptr<InfoPathfindingUnit>> requests{request};
+    Pathfinding().OnUpdatePathFinding(requests, grid);
+    if (index) *index = request->pathFollow.pathIndex;
+    std::vector<Vector2Int> path;
+    for (auto p : request->pathPositions) path.push_back(p.position);
+    return path;
+}
+
+TEST(UnitAiPathfinding, ACorridorGivesGoalFirstAndTheStartIndex) {
+    auto grid = MakeGrid(5, 1);
+    int index = 0;
+    auto path = Solve(*grid, {0, 0}, {4, 0}, TM::TYPE_UNIT_MOVE_GROUND, &index);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(path.front(), (Vector2Int{4, 0}));
+    EXPECT_EQ(path.back(), (Vector2Int{0, 0}));
+    EXPECT_EQ(index, 4);
+}
+
+TEST(UnitAiPathfinding, NoRouteAnswersMinusOneWithAnEmptyPath) {
+    auto grid = MakeGrid(5, 3);
+    for (int y = 0; y < 3; ++y) grid->GetGridObject(2, y)->SetInfo(TM::NODE_FINDPATH_WALL);
+    grid->GetGridObject(4, 0)->SetInfo(TM::NODE_FINDPATH_WALL);
+    struct Case {
+        const char* name;
+        Vector2Int start, goal;
+    };
+    for (const Case& c : {Case{"walled off", {0, 0}, {4, 2}}, Case{"goal on a wall", {3, 0}, {4, 0}},
+                          Case{"start is the goal", {1, 1}, {1, 1}}, Case{"goal off the grid", {0, 0}, {9, 9}}}) {
+        int index = 0;
+        EXPECT_TRUE(Solve(*grid, c.start, c.goal, TM::TYPE_UNIT_MOVE_GROUND, &index).empty()) << c.name;
+        EXPECT_EQ(index, -1) << c.name;
+    }
+}
+
+TEST(UnitAiPathfinding, WaterStopsOnlyGroundMoversAndFireStopsNobody) {
+    auto grid = MakeGrid(3, 1);
+    grid->GetGridObject(1, 0)->SetInfo(TM::NODE_FINDPATH_WATER);
+    EXPECT_TRUE(Solve(*grid, {0, 0}, {2, 0}, TM::TYPE_UNIT_MOVE_GROUND).empty());
+    EXPECT_EQ(Solve(*grid, {0, 0}, {2, 0}, TM::TYPE_UNIT_MOVE_FLY).size(), 3u);
+    EXPECT_EQ(Solve(*grid, {0, 0}, {2, 0}, 0).size(), 3u);
+    grid->GetGridObject(1, 0)->SetInfo(TM::NODE_FINDPATH_FIRE);
+    EXPECT_EQ(Solve(*grid, {0, 0}, {2, 0}, TM::TYPE_UNIT_MOVE_GROUND).size(), 3u);
+    // A ground mover standing in water still walks out.
+    grid->GetGridObject(0, 0)->SetInfo(TM::NODE_FINDPATH_WATER);
+    EXPECT_EQ(Solve(*grid, {0, 0}, {2, 0}, TM::TYPE_UNIT_MOVE_GROUND).size(), 3u);
+}
+
+TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 120; ++trial) {
+        // Dense fields first, then open ones, where many routes tie.
+        const unsigned spread = trial < 60 ? 10 : 40;
+        auto grid = MakeGrid(24, 14);
+        for (int x = 0; x < 24; ++x) {
+            for (int y = 0; y < 14; ++y) {
+                int roll = static_cast<int>(rng() % spread);
+                int type = roll < 2 ? TM::NODE_FINDPATH_WALL : roll < 3 ? TM::NODE_FINDPATH_WATER : roll < 4 ? 3 : 1;
+                grid->GetGridObject(x, y)->SetInfo(type);
+            }
+        }
+        Vector2Int start{static_cast<int>(rng() % 24), static_cast<int>(rng() % 14)};
+        Vector2Int goal{static_cast<int>(rng() % 24), static_cast<int>(rng() % 14)};
+        int mover = static_cast<int>(rng() % 3);
+        ASSERT_EQ(Solve(*grid, start, goal, mover), PlainSearch(*grid, start, goal, mover)) << "trial " << trial;
+    }
+}
+
+// A step's requests share the workers' search space, so a search that left anything behind would bend the
+// routes of the requests after it.
+TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
+    std::mt19937 rng(11);
+    for (int field = 0; field < 4; ++field) {
+        auto grid = MakeGrid(30, 16);
+        for (int x = 0; x < 30; ++x) {
+            for (int y = 0; y < 16; ++y) {
+                int roll = static_cast<int>(rng() % 12);
+                grid->GetGridObject(x, y)->SetInfo(roll < 2   ? TM::NODE_FINDPATH_WALL
+                                                   : roll < 3 ? TM::NODE_FINDPATH_WATER
+                                                              : TM::NODE_FINDPATH_GROUND);
+            }
+        }
+        std::vector<std::shared_ptr<InfoPathfindingUnit>> requests;
+        for (int i = 0; i < 64; ++i) {
+            auto request = std::make_shared<InfoPathfindingUnit>();
+            request->SetActiveFindPath({static_cast<int>(rng() % 30), static_cast<int>(rng() % 16)},
+                                       {static_cast<int>(rng() % 30), static_cast<int>(rng() % 16)});
+            request->SetTypeUnitMove(static_cast<int>(rng() % 3));
+            requests.push_back(request);
+        }
+        Pathfinding().OnUpdatePathFinding(requests, *grid);
+        for (size_t i = 0; i < requests.size(); ++i) {
+            const InfoPathfindingUnit& r = *requests[i];
+            std::vector<Vector2Int> path;
+            for (auto p : r.pathPositions) path.push_back(p.position);
+            ASSERT_EQ(path, PlainSearch(*grid, r.pathfindingParams.startPosition, r.pathfindingParams.endPosition,
+                                        r.typeUnitMove))
+                << "field " << field << " request " << i;
+        }
+    }
+}
+
+TEST(UnitAiPathfinding, ManyRequestsOfOneStepAreEachAnswered) {
+    auto grid = MakeGrid(10, 10);
+    std::vector<std::shared_ptr<InfoPathfindingUnit>> requests;
+    for (int i = 0; i < 9; ++i) {
+        auto request = std::make_shared<InfoPathfindingUnit>();
+        request->SetActiveFindPath({0, 0}, {i + 1, 0});
+        requests.push_back(request);
+    }
+    Pathfinding().OnUpdatePathFinding(requests, *grid);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(requests[i]->pathFollow.pathIndex, i + 1);
+}
+
+TEST(UnitAiPathfinding, CellsAreCentredOnTheirWorldPositions) {
+    auto grid = MakeGrid(4, 4, Vector3{-1.0f, -1.0f, 0.0f});
+    int x = 0;
+    int y = 0;
+    grid->GetXY(Vector3{-1.0f, -1.0f, 5.0f}, x, y);
+    EXPECT_EQ((Vector2Int{x, y}), (Vector2Int{0, 0}));
+    // Exactly half a cell to the right of a centre belongs to the next cell.
+    grid->GetXY(Vector3{-0.75f, -1.0f, 0.0f}, x, y);
+    EXPECT_EQ(x, 1);
+    grid->GetXY(Vector3{-1.3f, -1.3f, 0.0f}, x, y);
+    EXPECT_EQ((Vector2Int{x, y}), (Vector2Int{-1, -1}));
+    EXPECT_EQ(grid->GetGridObject(x, y), nullptr);
+    EXPECT_EQ(grid->GetWorldPosition(2, 1).x, 0.0f);
+}
+
+TEST(UnitAiPathfinding, AFileBuildsAGridOfHalfUnitCells) {
+    PathfindingInBgData data;
+    data.width = 3;
+    data.height = 2;
+    data.cellSize = 1.0f;
+    data.listNode = {{1, 1, TM::NODE_FINDPATH_WALL}, {2, 0, TM::NODE_FINDPATH_WATER}, {7, 7, 2}};
+    PathfindingGridSetup setup;
+    std::string message;
+    EXPECT_TRUE(setup.BuildFromFile(data, "test grid", message));
+    const Grid<GridNode>& grid = *setup.pathfindingGrid;
+    EXPECT_EQ(grid.GetCellSize(), 0.5f);
+    EXPECT_EQ(grid.GetGridObject(1, 1)->typeNode, TM::NODE_FINDPATH_WALL);
+    EXPECT_EQ(grid.GetGridObject(2, 0)->typeNode, TM::NODE_FINDPATH_WATER);
+    EXPECT_EQ(grid.GetGridObject(0, 0)->typeNode, TM::NODE_FINDPATH_GROUND);
+    EXPECT_EQ(grid.GetGridObject(0, 1)->GetCountUnitInGrid(), 0);
+}
+
+// A damaged file's size must not make the battle allocate a grid of billions of cells.
+TEST(UnitAiPathfinding, AFileOfAbsurdSizeBuildsAnEmptyGridAndSaysSo) {
+    for (auto [width, height] : {std::pair{2000000000, 2}, std::pair{3, -1}, std::pair{4001, 4001}}) {
+        PathfindingInBgData data;
+        data.width = width;
+        data.height = height;
+        data.listNode = {{1, 1, TM::NODE_FINDPATH_WALL}};
+        PathfindingGridSetup setup;
+        std::string message;
+        EXPECT_FALSE(setup.BuildFromFile(data, "Pathfinding_9", message)) << width << " x " << height;
+        EXPECT_EQ(setup.pathfindingGrid->GetWidth() * setup.pathfindingGrid->GetHeight(), 0);
+        EXPECT_NE(message.find("Pathfinding_9"), std::string::npos) << message;
+    }
+}
+
+// The first arena: 40 x 16 cells from (-10, -5), walls exactly under the five props, spawn strips open.
+TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
+    ASSERT_TRUE(Resources::FindRoot(nullptr));
+    auto data = PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) + "1");
+    ASSERT_TRUE(data);
+    PathfindingGridSetup setup;
+    std::string message;
+    ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding_1", message)) << message;
+    const Grid<GridNode>& grid = *setup.pathfindingGrid;
+    ASSERT_EQ(grid.GetWidth(), 40);
+    ASSERT_EQ(grid.GetHeight(), 16);
+    struct Rect {
+        float x0, x1, y0, y1;
+    };
+    const Rect props[] = {{-6.0f, -4.5f, -2.0f, -1.0f},
+                          {2.0f, 3.5f, 0.0f, 0.5f},
+                          {5.0f, 6.0f, -3.5f, -2.5f},
+                          {-1.0f, 0.5f, 1.0f, 2.0f},
+                          {6.5f, 8.5f, 1.0f, 2.0f}};
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            Vector3 centre = grid.GetWorldPosition(x, y);
+            bool underProp = false;
+            for (const Rect& r : props) {
+                underProp = underProp || (centre.x > r.x0 && centre.x < r.x1 && centre.y > r.y0 && centre.y < r.y1);
+            }
+            EXPECT_EQ(grid.GetGridObject(x, y)->typeNode, underProp ? TM::NODE_FINDPATH_WALL : TM::NODE_FINDPATH_GROUND)
+                << "cell " << x << ", " << y;
+        }
+    }
+    EXPECT_NEAR(grid.GetWorldPosition(0, 0).x, -9.75f, 1e-6f);
+    EXPECT_NEAR(grid.GetWorldPosition(0, 0).y, -4.75f, 1e-6f);
+    // The hero's start and both spawn strips connect.
+    int hx = 0, hy = 0, sx = 0, sy = 0;
+    grid.GetXY(Vector3{-7.0f, -2.0f, 0.0f}, hx, hy);
+    grid.GetXY(Vector3{9.0f, -2.0f, 0.0f}, sx, sy);
+    EXPECT_FALSE(Solve(grid, {sx, sy}, {hx, hy}, TM::TYPE_UNIT_MOVE_GROUND).empty());
+}
+
+}  // namespace
+}  // namespace harrow
+
+namespace harrow {
+namespace {
+
+class PathGridDrawingTest : public UnitSceneTest {};
+
+TEST_F(PathGridDrawingTest, TheDrawingFollowsEachBuiltGridAndRedrawsAfterACellChange) {
+    SceneObject& object = CreateObject("Grid");
+    PathfindingGridSetup& setup = object.AddComponent<PathfindingGridSetup>();
+    PathfindingVisual& visual = object.AddComponent<PathfindingVisual>();
+    setup.pathfindingVisual = &visual;
+    Frames(1);
+    setup.SetInfoFindpathGird(Vector3{-2.0f, 1.0f, 0.0f}, 3, 2);
+    ASSERT_EQ(visual.GetGrid(), setup.pathfindingGrid.get());
+    ASSERT_EQ(visual.Mesh().size(), 6u);
+    // Square x * height + y: cell (2, 1), centred on its world position, ground's band of the strip.
+    const PathfindingVisual::Square& square = visual.Mesh()[5];
+    EXPECT_FLOAT_EQ(square.center.x, -1.0f);
+    EXPECT_FLOAT_EQ(square.center.y, 1.5f);
+    EXPECT_FLOAT_EQ(square.side, 0.5f);
+    EXPECT_FLOAT_EQ(square.uvMax.x, 0.25f);
+
+    setup.pathfindingGrid->GetGridObject(2, 1)->SetTypeNode(TM::NODE_FINDPATH_WALL);
+    EXPECT_TRUE(visual.updateMesh);
+    Frames(1);
+    EXPECT_FALSE(visual.updateMesh);
+    EXPECT_FLOAT_EQ(visual.Mesh()[5].uvMin.x, 0.25f);
+    EXPECT_FLOAT_EQ(visual.Mesh()[5].uvMax.y, 0.5f);
+
+    // Each painting lays one half-transparent box per cell.
+    DebugLines::Clear();
+    DebugLines::GizmoPainters().Raise();
+    ASSERT_EQ(DebugLines::GizmoBoxes().size(), 6u);
+    EXPECT_FLOAT_EQ(DebugLines::GizmoBoxes()[0].color.a, 0.5f);
+
+    // A rebuild hands over the new grid; with the drawing switched off the old one is dropped all the same.
+    setup.SetInfoFindpathGird(Vector3{}, 4, 4);
+    EXPECT_EQ(visual.Mesh().size(), 16u);
+    setup.isShowRennder = false;
+    setup.SetInfoFindpathGird(Vector3{}, 2, 2);
+    EXPECT_EQ(visual.GetGrid(), nullptr);
+    EXPECT_TRUE(visual.Mesh().empty());
+    DebugLines::Clear();
+}
+
+}  // namespace
+}  // namespace harrow

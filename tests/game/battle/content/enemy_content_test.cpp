@@ -1,0 +1,201 @@
+// The enemy content as a wave spawns it: the unit template, the rig skin it draws in, the clips its driver names,
+// its definition and plan, and its row in the enemy table. A skin with a missing piece draws a headless zombie, a
+// skill the plan cannot start or whose clip the rig lacks never strikes, a summon of a unit with no template
+// spawns nothing, a telegraph on an attack that does not charge is never drawn, a boss must warn before it
+// strikes, and a hit box lifted off the ground or a flyer the hero does not look for cannot be shot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_components.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/skeleton/skeleton_animator.h"
+#include "engine/assets/object_file.h"
+#include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/render/device/graphics.h"
+#include "engine/render/device/render_device.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "framework/core/helpers/json_helper.h"
+#include "game/ai/ai_types.h"
+#include "game/ai/plans/plan_action.h"
+#include "game/config/config_assets.h"
+#include "game/meta/records/definitions.h"
+#include "game/presentation/anim/spine_unit.h"
+#include "game/presentation/presentation_components.h"
+#include "game/units/base_unit.h"
+#include "game/units/records/info_unit.h"
+#include "game/units/unit_types.h"
+#include "tests/game/battle/content/unit_content_fixture.h"
+
+namespace harrow {
+namespace {
+
+class EnemyContent : public UnitContentFixture {};
+
+struct Enemy {
+    int id;
+    int combatType;  // 1 melee, 2 ranged
+};
+
+// The walker, spitter, bloater, runner, armoured brute, flyer, caller, acid spitter, the brute boss and the bosses
+// of worlds 2 to 4: the powder boss, the bayou hulk and the burning preacher; the crawler and the burning zombie.
+constexpr Enemy kEnemies[] = {{1, 1}, {2, 2}, {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 2},
+                              {8, 1}, {9, 1}, {10, 2}, {23, 1}, {24, 1}, {25, 1}, {26, 1}};
+
+void ExpectSkinDrawsEveryPiece(const Skeleton& rig, const std::string& skin) {
+    const SkinData* data = rig.FindSkin(skin);
+    ASSERT_TRUE(data) << "no skin " << skin;
+    for (size_t slot = 0; slot < rig.Slots().size(); ++slot) {
+        const SlotData& s = rig.Slots()[slot];
+        const AttachmentData* piece = data->Find(static_cast<int>(slot), s.attachment);
+        ASSERT_TRUE(piece) << skin << " lacks " << s.name;
+        EXPECT_TRUE(Resources::Exists(piece->spritePath, {".svg", ".png"})) << piece->spritePath;
+    }
+}
+
+void ExpectDriverClipsExist(const Skeleton& rig, const SpineAnimUnitBasic& driver) {
+    for (const std::string& clip : {driver.idle, driver.run, driver.hit, driver.die, driver.die2, driver.attack1}) {
+        EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
+    }
+    for (const std::string& clip : {driver.attack2, driver.attack3, driver.skill1, driver.skill2, driver.reload}) {
+        if (!clip.empty()) {
+            EXPECT_TRUE(rig.FindClip(clip)) << "clip '" << clip << "'";
+        }
+    }
+    EXPECT_TRUE(rig.FindEvent(driver.eventNameAttack));
+    EXPECT_TRUE(rig.FindEvent(driver.eventNameSkill));
+}
+
+bool PlanHas(const SetInfoPlanUnitScriptable& plan, int typeKH) {
+    for (const auto* list : {&plan.allPlanUse.arrXLAttackTarget, &plan.allPlanUse.arrPlanTrigger}) {
+        if (!*list) continue;
+        for (const PlanAction& p : **list) {
+            if (p.typeKH == typeKH) return true;
+        }
+    }
+    return false;
+}
+
+const InfoAttackUnit* AttackOf(const InfoUnit& unit, int indexAttack) {
+    if (!unit.arrInfoAttackUnit) return nullptr;
+    const auto& attacks = *unit.arrInfoAttackUnit;
+    auto found = std::find_if(attacks.begin(), attacks.end(),
+                              [&](const InfoAttackUnit& a) { return a.indexAttack == indexAttack; });
+    return found == attacks.end() ? nullptr : &*found;
+}
+
+// The clip a skill plays: without it the skill event never comes and the skill never strikes.
+const std::string* SkillClip(const SpineAnimUnitBasic& driver, int indexSkill) {
+    const std::string* clips[] = {&driver.skill1, &driver.skill2, &driver.skill3};
+    return indexSkill >= 1 && indexSkill <= 3 ? clips[indexSkill - 1] : nullptr;
+}
+
+// Attack skills start from the active-skill plan, summons from the summoning one, each plays a clip of the rig,
+// and a telegraph is only drawn for an attack that charges first.
+void ExpectSkillsUsable(const InfoUnit& unit, const SetInfoPlanUnitScriptable& plan, const Skeleton& rig,
+                        const SpineAnimUnitBasic& driver) {
+    if (!unit.arrInfoSkillUnit) return;
+    for (const InfoSkillUnit& skill : *unit.arrInfoSkillUnit) {
+        SCOPED_TRACE("skill " + std::to_string(skill.idSkill));
+        if (skill.idAttack != 0) {
+            const InfoAttackUnit* attack = AttackOf(unit, skill.idAttack);
+            ASSERT_TRUE(attack) << "attack " << skill.idAttack;
+            if (attack->indexAttackDPS != 0) {
+                EXPECT_TRUE(AttackOf(unit, attack->indexAttackDPS)) << "burn or poison " << attack->indexAttackDPS;
+            }
+            if (attack->typeHelpActiveAttack != 0) {
+                EXPECT_GT(attack->timeCharge, 0.0f) << "a telegraph without a charge is never shown";
+                EXPECT_EQ(attack->posHelpActiveAttack, 2);
+            }
+        }
+        // The attack, the summons and the death burst each play the skill's clip and wait for its event.
+        const bool plays = skill.idSkill == 10 || skill.idSkill == 13 || skill.idSkill == 3;
+        if (plays) {
+            const std::string* clip = SkillClip(driver, skill.indexSkill);
+            ASSERT_TRUE(clip && !clip->empty()) << "skill clip " << skill.indexSkill;
+            EXPECT_TRUE(rig.FindClip(*clip)) << "clip '" << *clip << "'";
+        }
+        if (skill.idSkill == 10) {
+            EXPECT_TRUE(PlanHas(plan, 25)) << "the plan never starts the attack skill";
+        }
+        if (skill.idSkill == 3) {
+            EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the death burst";
+        }
+        if (skill.idSkill == 13) {
+            EXPECT_TRUE(PlanHas(plan, 37)) << "the plan never starts the summons";
+            for (int called : skill.idUnit)
+                EXPECT_TRUE(Resources::Load<SceneObject>("Unit/U" + std::to_string(called))) << "calls " << called;
+        }
+    }
+}
+
+bool HasTelegraphedSkill(const InfoUnit& unit) {
+    if (!unit.arrInfoSkillUnit) return false;
+    return std::any_of(unit.arrInfoSkillUnit->begin(), unit.arrInfoSkillUnit->end(), [&](const InfoSkillUnit& s) {
+        const InfoAttackUnit* attack = s.idAttack != 0 ? AttackOf(unit, s.idAttack) : nullptr;
+        return attack && attack->typeHelpActiveAttack != 0 && attack->timeCharge > 0.0f;
+    });
+}
+
+// Bullets fly at the height of the feet they were aimed at: the box must reach down to the ground.
+void ExpectHitBoxFromTheGround(const SceneObject& unit) {
+    Transform* body = unit.GetTransform().Find("Body");
+    ASSERT_TRUE(body);
+    const BoxCollider* box = body->Owner().GetComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->Offset().y - box->Size().y / 2.0f, 0.0f);
+    EXPECT_GE(box->Offset().y + box->Size().y / 2.0f, 1.0f);
+}
+
+TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGivesIt) {
+    auto table = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
+    ASSERT_TRUE(table);
+    Ref<SetInfoUnitScriptable> hero = Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit3001");
+    ASSERT_TRUE(hero);
+    for (const Enemy& e : kEnemies) {
+        const std::string id = std::to_string(e.id);
+        SCOPED_TRACE("enemy " + id);
+        Ref<SceneObject> unit = Resources::Load<SceneObject>("Unit/U" + id);
+        ASSERT_TRUE(unit);
+        const BaseUnit* base = unit->GetComponent<BaseUnit>();
+        ASSERT_TRUE(base);
+        EXPECT_EQ(base->idUnit, e.id);
+        const SkeletonAnimator* animator = unit->GetComponentInChildren<SkeletonAnimator>(true);
+        const SpineAnimUnitBasic* driver = unit->GetComponentInChildren<SpineAnimUnitBasic>(true);
+        ASSERT_TRUE(animator && driver && animator->skeleton);
+        EXPECT_EQ(animator->skin, driver->skin);
+        ExpectSkinDrawsEveryPiece(*animator->skeleton, driver->skin);
+        ExpectDriverClipsExist(*animator->skeleton, *driver);
+        ExpectHitBoxFromTheGround(*unit);
+
+        Ref<SetInfoUnitScriptable> definition =
+            Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + id);
+        Ref<SetInfoPlanUnitScriptable> plan =
+            Resources::Load<SetInfoPlanUnitScriptable>("Datas/DataPlanAIUnit/PlanAIUnit" + id);
+        ASSERT_TRUE(definition && plan);
+        EXPECT_EQ(definition->infoUnit.id, e.id);
+        EXPECT_EQ(plan->idUnit, id);
+        EXPECT_EQ(definition->infoUnit.combatType, e.combatType);
+        ExpectSkillsUsable(definition->infoUnit, *plan, *animator->skeleton, *driver);
+        if (definition->infoUnit.isFly) {
+            EXPECT_GT(hero->infoUnit.rangFindTargetFly, 0.0f) << "the hero never aims at it";
+        }
+
+        auto row = std::find_if(table->begin(), table->end(), [&](const EnemyDefinition& r) { return r.id == e.id; });
+        ASSERT_NE(row, table->end());
+        EXPECT_EQ(row->combatType, e.combatType) << "the table row would turn it into the other kind";
+        if (row->enemyType == 2) {
+            EXPECT_TRUE(HasTelegraphedSkill(definition->infoUnit)) << "a boss strikes without warning";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace harrow
