@@ -128,24 +128,48 @@ bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
 
 }  // namespace
 
-bool Application::Start(const AppSetup& setup) {
-    headless_ = setup.headless;
-    drawSwitches_ = setup.drawSwitches;
-    if (setup.clock) Clocks::Set(setup.clock);
-    Time::Reset();
-    Workers::Set(setup.workers);
-    if (setup.seed) Random::InitState(static_cast<int>(*setup.seed));
-    if (!Resources::FindRoot(nullptr) || !PrepareFolders(setup.options)) return false;
+namespace {
+
+// The data folder made, claimed for this process and holding the preference store. Read-only or without its
+// store, the game plays on and says that it keeps no progress.
+bool OpenDataFolder(const Options& options, InstanceLock& lock) {
+    if (!PrepareFolders(options)) return false;
     std::string error;
-    if (!state_->lock.Acquire(DataFolder(), error)) {
+    if (!lock.Acquire(DataFolder(), error)) {
         Log::Error(error);
         return false;
     }
-    if (state_->lock.ReadOnly()) {
+    if (lock.ReadOnly()) {
         Log::Error("the data folder " + DataFolder() + " cannot be written: the game plays on but keeps no progress");
     }
     std::string storeError = Preferences::UseFile(DataFolder() + "/preferences.db");
     if (!storeError.empty()) Log::Error("preferences will not be kept: " + storeError);
+    return true;
+}
+
+bool LoadFirstScene(const Options& options) {
+    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!Scenes::IsKnown(scene)) {
+        Log::Error("unknown scene \"" + scene + "\"");
+        return false;
+    }
+    auto load = Scenes::Load(scene);
+    Scenes::ProcessLoads();
+    return !load->failed;
+}
+
+}  // namespace
+
+bool Application::Start(const AppSetup& setup) {
+    headless_ = setup.headless;
+    drawSwitches_ = setup.drawSwitches;
+    if (setup.clock) Clocks::Set(setup.clock);
+    // A game started again in the same process (the benches, the tests) begins with a loop that has not quit,
+    // so that its own shutdown tears its scenes down.
+    Loop::Reset();
+    Workers::Set(setup.workers);
+    if (setup.seed) Random::InitState(static_cast<int>(*setup.seed));
+    if (!Resources::FindRoot(nullptr) || !OpenDataFolder(setup.options, state_->lock)) return false;
     Device::SetVersion(HARROWLINE_VERSION, 1);
     RegisterAllTypes();
     InstallObjectFiles();
@@ -158,15 +182,13 @@ bool Application::Start(const AppSetup& setup) {
     Vector2Int size = state_->device->DrawableSize();
     Input::SetScreenSize(size.x, size.y);
     Graphics::Install(*state_->device, !setup.headless);
+    if (!LoadFirstScene(setup.options)) return false;
+    WatchSceneSwitches();
+    started_ = true;
+    return true;
+}
 
-    std::string scene = setup.options.scene.empty() ? kFirstScene : setup.options.scene;
-    if (!Scenes::IsKnown(scene)) {
-        Log::Error("unknown scene \"" + scene + "\"");
-        return false;
-    }
-    auto load = Scenes::Load(scene);
-    Scenes::ProcessLoads();
-    if (load->failed) return false;
+void Application::WatchSceneSwitches() {
     State* state = state_.get();
     state_->loadedHandler = Scenes::Loaded().Add([state](const Scene& loaded) {
         if (!state->inFrame) return;
@@ -174,8 +196,6 @@ bool Application::Start(const AppSetup& setup) {
         state->switchScene = loaded.Name();
         state->switchFrames = 0;
     });
-    started_ = true;
-    return true;
 }
 
 void Application::Frame(float seconds) {

@@ -48,6 +48,9 @@ public:
     bool Headless() const { return headless_; }
 
 private:
+    // Times each scene switch that a frame asks for, from that frame's start.
+    void WatchSceneSwitches();
+
     struct State;
     std::unique_ptr<State> state_;
     bool headless_ = false;

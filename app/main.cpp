@@ -24,20 +24,9 @@ void OnSignal(int) {
     stopRequested = 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    harrow::Options options;
-    int exitCode = 0;
-    if (!harrow::ParseOptions(argc, argv, options, exitCode)) return exitCode;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
-    harrow::Application app;
-    harrow::AppSetup setup;
-    setup.options = options;
-    if (!app.Start(setup)) return 1;
-
+// Frames until the window closes, a signal asks to stop or the game quits. A minimised window pauses the game
+// and sleeps; coming back, the frame clock starts again so that the time away is not played.
+void RunFrames(harrow::Application& app) {
     harrow::SdlInput input(app.Device().NativeWindow());
     harrow::FrameClock clock;
     bool minimized = false;
@@ -59,6 +48,22 @@ int main(int argc, char** argv) {
             harrow::Log::Message("first frame shown " + harrow::IntText(ms) + " ms after start");
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    harrow::Options options;
+    int exitCode = 0;
+    if (!harrow::ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    harrow::Application app;
+    harrow::AppSetup setup;
+    setup.options = options;
+    if (!app.Start(setup)) return 1;
+    RunFrames(app);
     app.Shutdown();
     return 0;
 }

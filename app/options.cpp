@@ -6,6 +6,20 @@
 #include <cstdio>
 
 namespace harrow {
+namespace {
+
+bool ApplyWindowSize(const std::string& window, Options& options) {
+    auto size = ParseWindowSize(window);
+    if (!size) {
+        std::fprintf(stderr, "--window: \"%s\" is not a size such as 1280x720\n", window.c_str());
+        return false;
+    }
+    options.windowWidth = size->x;
+    options.windowHeight = size->y;
+    return true;
+}
+
+}  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
     CLI::App app{"Harrowline, a side-view zombie battle game"};
@@ -29,17 +43,9 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
         exitCode = 0;
         return false;
     }
-    if (!window.empty()) {
-        auto size = ParseWindowSize(window);
-        if (!size) {
-            std::fprintf(stderr, "--window: \"%s\" is not a size such as 1280x720\n", window.c_str());
-            exitCode = 2;
-            return false;
-        }
-        options.windowWidth = size->x;
-        options.windowHeight = size->y;
-    }
-    return true;
+    if (window.empty() || ApplyWindowSize(window, options)) return true;
+    exitCode = 2;
+    return false;
 }
 
 }  // namespace harrow

@@ -16,6 +16,8 @@ playtest="$build/playtest"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+# The runs' output goes through stdbuf, whose preloaded library would come before a sanitizer build's runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 failures=0
 
 problems() {  # $1: log; prints what the log holds that counts as a failure

@@ -9,12 +9,7 @@ namespace {
 // One client a class for the process; a reset of the loop drops it.
 template <class T>
 std::shared_ptr<T> Singleton() {
-    static std::shared_ptr<T> instance;
-    static const bool hooked = [] {
-        Loop::Resetting().Add([] { instance.reset(); });
-        return true;
-    }();
-    (void)hooked;
+    std::shared_ptr<T>& instance = ResettingState<std::shared_ptr<T>>();
     if (!instance) instance = std::make_shared<T>();
     return instance;
 }

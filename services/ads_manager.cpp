@@ -25,13 +25,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool hooked = [] {
-        Loop::Resetting().Add([] { statics = Statics{}; });
-        return true;
-    }();
-    (void)hooked;
-    return statics;
+    return ResettingState<Statics>();
 }
 
 bool InRange(AdNetwork network) {
@@ -128,9 +122,10 @@ Routine AdsManager::IERAutoLoadAllAds(float delay) {
 
 template <class Selector>
 std::vector<std::shared_ptr<IAdClient>> AdsManager::GetAvailableNetworks() {
-    // Both selectors hold the numbers 0..5 of AdNetwork.
+    // Both selectors number their networks as AdNetwork does, up to its last.
+    constexpr int kLastNetwork = static_cast<int>(AdNetwork::IronSource);
     std::vector<std::shared_ptr<IAdClient>> clients;
-    for (int value = 0; value <= 5; value++) {
+    for (int value = 0; value <= kLastNetwork; value++) {
         AdNetwork network = ToAdNetwork(static_cast<Selector>(value));
         if (GetAdClient(network)->IsSdkAvail()) clients.push_back(GetWorkableAdClient(network));
     }

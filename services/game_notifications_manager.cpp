@@ -177,36 +177,44 @@ void GameNotificationsManager::OnBackgrounding() {
     Serializer->Serialize(RecordsToKeep());
 }
 
+// Badges count the notifications in delivery order unless one carries a badge of its own; the counts go out with
+// the scheduled notifications and are not kept.
 void GameNotificationsManager::QueueBeforeBackground() {
-    DateTime soonest = DateTime::Now().AddSeconds(MinimumNotificationTime);
-    for (size_t i = pending_.size(); i-- > 0;) {
-        const IGameNotification& n = *pending_[i]->Notification;
-        if (!n.Scheduled() && n.DeliveryTime && *n.DeliveryTime < soonest) {
-            pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    DropDueBefore(DateTime::Now().AddSeconds(MinimumNotificationTime));
     bool anyBadge = std::any_of(pending_.begin(), pending_.end(), [](const PendingNotificationPtr& p) {
         return p->Notification->BadgeNumber.has_value();
     });
     bool numberBadges = !anyBadge && autoBadging;
-    if (numberBadges) {
-        std::stable_sort(pending_.begin(), pending_.end(),
-                         [](const PendingNotificationPtr& a, const PendingNotificationPtr& b) {
-                             const auto& x = a->Notification->DeliveryTime;
-                             const auto& y = b->Notification->DeliveryTime;
-                             return x && (!y || *x < *y);
-                         });
-        int badge = 1;
-        for (const PendingNotificationPtr& p : pending_) {
-            if (p->Notification->DeliveryTime && !p->Notification->Scheduled()) p->Notification->BadgeNumber = badge++;
-        }
-    }
+    if (numberBadges) NumberBadgesByDelivery();
     for (size_t i = pending_.size(); i-- > 0;) {
         if (!pending_[i]->Notification->Scheduled()) Platform->ScheduleNotification(pending_[i]->Notification);
     }
     if (!numberBadges) return;
     for (const PendingNotificationPtr& p : pending_) {
         if (p->Notification->DeliveryTime) p->Notification->BadgeNumber.reset();
+    }
+}
+
+// Drops the unscheduled notifications due before `soonest`.
+void GameNotificationsManager::DropDueBefore(DateTime soonest) {
+    for (size_t i = pending_.size(); i-- > 0;) {
+        const IGameNotification& n = *pending_[i]->Notification;
+        if (!n.Scheduled() && n.DeliveryTime && *n.DeliveryTime < soonest) {
+            pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void GameNotificationsManager::NumberBadgesByDelivery() {
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const PendingNotificationPtr& a, const PendingNotificationPtr& b) {
+                         const auto& x = a->Notification->DeliveryTime;
+                         const auto& y = b->Notification->DeliveryTime;
+                         return x && (!y || *x < *y);
+                     });
+    int badge = 1;
+    for (const PendingNotificationPtr& p : pending_) {
+        if (p->Notification->DeliveryTime && !p->Notification->Scheduled()) p->Notification->BadgeNumber = badge++;
     }
 }
 

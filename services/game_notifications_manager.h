@@ -71,6 +71,8 @@ private:
     void OnForegrounding();
     void OnBackgrounding();
     void QueueBeforeBackground();
+    void DropDueBefore(DateTime soonest);
+    void NumberBadgesByDelivery();
     std::vector<PendingNotificationPtr> RecordsToKeep() const;
     void OnNotificationReceived(int id, std::string channel);
 

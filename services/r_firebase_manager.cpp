@@ -33,13 +33,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool hooked = [] {
-        Loop::Resetting().Add([] { statics = Statics{}; });
-        return true;
-    }();
-    (void)hooked;
-    return statics;
+    return ResettingState<Statics>();
 }
 
 // Sends the event when the service is set up, else queues it; false when it was not sent.

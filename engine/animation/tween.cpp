@@ -60,10 +60,7 @@ void Tween::Seek(float time, bool callbacks) {
     }
     const bool forward = time >= elapsed_;
     if (completed_ && forward) return;  // nothing left to show; a later tween may own the value now
-    const bool endless = loops_ == kForever;
-    const float passes = static_cast<float>(endless ? 1 : loops_);
-    elapsed_ = time < 0.0f ? 0.0f : time;
-    if (!endless && elapsed_ > delay_ + duration_ * passes) elapsed_ = delay_ + duration_ * passes;
+    MoveHead(time);
     if (!prepared_ && callbacks) {
         prepared_ = true;
         Prepare();
@@ -74,13 +71,31 @@ void Tween::Seek(float time, bool callbacks) {
         if (started_ && !forward) Render(0, 0.0f, false);
         return;
     }
-    if (!started_) {
-        if (!callbacks) return;
-        started_ = true;
-        Begin();
-        if (!Call(onStart_)) return;
-    }
+    if (BeginOnce(callbacks)) ShowPlayed(played, forward, callbacks);
+}
 
+// The play head at `time`, held within the delay and every pass; an endless tween has no end.
+void Tween::MoveHead(float time) {
+    elapsed_ = time < 0.0f ? 0.0f : time;
+    if (loops_ == kForever) return;
+    const float end = delay_ + duration_ * static_cast<float>(loops_);
+    if (elapsed_ > end) elapsed_ = end;
+}
+
+// Begins the tween at its first played moment. False while it may not run yet (a seek without callbacks) and
+// when its start callback killed it.
+bool Tween::BeginOnce(bool callbacks) {
+    if (started_) return true;
+    if (!callbacks) return false;
+    started_ = true;
+    Begin();
+    return Call(onStart_);
+}
+
+// Shows the pass and the point in it that `played` seconds reach, then reports the update and the completion.
+void Tween::ShowPlayed(float played, bool forward, bool callbacks) {
+    const bool endless = loops_ == kForever;
+    const float passes = static_cast<float>(endless ? 1 : loops_);
     int loop = 0;
     float local = 0.0f;
     bool done = false;

@@ -3,7 +3,7 @@
 // added to one; callers configure them right after making them and may keep the shared pointer to look at them
 // or to kill them. Setters chain:
 //
-//     Tweens::To<float>([&] { return bar.Fill(); }, [&](float v) { bar.SetFill(v); }, 1.0f, 0.4f)
+//     Tweens::To<float>([&] { return bar.FillAmount(); }, [&](float v) { bar.SetFillAmount(v); }, 1.0f, 0.4f)
 //         .SetEase(Ease::OutBack).SetTarget(bar).SetId(bar.GetInstanceId(), true).OnComplete(Done);
 //
 // Time is counted from the tween's first frame: the delay first, then `loops` passes of `duration` each. OnStart
@@ -87,6 +87,9 @@ protected:
 private:
     bool TargetGone() const { return !target_.IsReallyNull() && !target_; }
     bool Call(const std::function<void()>& fn);
+    void MoveHead(float time);
+    bool BeginOnce(bool callbacks);
+    void ShowPlayed(float played, bool forward, bool callbacks);
 
     float duration_;
     float delay_ = 0.0f;

@@ -1,4 +1,4 @@
-// Tweens: the tween system. It holds the running tweens and advances them once a frame, after the updates and
+// The tween system. It holds the running tweens and advances them once a frame, after the updates and
 // routines (LoopPhase::AfterUpdate), in the order they were made; a tween made during that pass first moves on
 // the next frame. Callbacks may make, kill or complete tweens meanwhile. An exception from a callback is logged
 // and kills that tween. Main thread only.

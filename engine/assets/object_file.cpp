@@ -54,6 +54,9 @@ private:
         failed_ = true;
     }
     std::unique_ptr<Transform> MakeTransform(const JsonValue& v, const std::string& where);
+    void CheckKeys(const JsonValue& v, const std::string& where);
+    SceneObject* MakeObject(const JsonValue& v, Transform* parent, const std::string& where);
+    void ReadComponents(SceneObject& object, const JsonValue& comps, const std::string& where);
     void ApplyPlacement(SceneObject& o, const JsonValue& v, const std::string& where);
     // Missing keys keep what the component holds, so the same call serves new components and "set".
     void ReadComponentFields(Component& c, const JsonValue& fields, const std::string& where);
@@ -186,39 +189,13 @@ SceneObject* ObjectFileReader::ReadObject(const JsonValue& v, Transform* parent,
         Fail(where, "expected an object");
         return nullptr;
     }
-    static const std::set<std::string> kKeys = {"name",      "template",   "active",   "tag",
-                                                "layer",     "position",   "rotation", "scale",
-                                                "transform", "components", "children", "set"};
-    for (const auto& m : v.Members()) {
-        if (!kKeys.count(m.key)) Fail(where, "unknown key \"" + m.key + "\"");
-    }
-    SceneObject* object = nullptr;
-    if (const JsonValue* tmpl = v.Find("template")) {
-        Ref<SceneObject> source = Resources::Load<SceneObject>(tmpl->GetString());
-        if (!source) {
-            Fail(where, "no template \"" + tmpl->GetString() + "\"");
-            return nullptr;
-        }
-        object = &SceneRuntime::Get().Copy(*source, parent, scene_);
-    } else {
-        object = &CreateObjectWith("Object", MakeTransform(v, where), parent, parent ? nullptr : &scene_);
-    }
+    CheckKeys(v, where);
+    SceneObject* object = MakeObject(v, parent, where);
+    if (!object) return nullptr;
     if (const JsonValue* name = v.Find("name")) object->SetName(name->GetString());
     ApplyPlacement(*object, v, where);
     if (const JsonValue* t = v.Find("transform")) ReadComponentFields(object->GetTransform(), *t, where + ".transform");
-    if (const JsonValue* comps = v.Find("components")) {
-        for (size_t i = 0; i < comps->Size(); i++) {
-            const JsonValue& c = (*comps)[i];
-            std::string at = where + ".components[" + std::to_string(i) + "]";
-            std::string typeName = c["type"].GetString();
-            const ComponentType* type = ComponentType::Find(typeName);
-            if (!type || !type->create) {
-                Fail(at, "unknown component \"" + typeName + "\"");
-                continue;
-            }
-            ReadComponentFields(object->AddComponent(*type), c, at);
-        }
-    }
+    if (const JsonValue* comps = v.Find("components")) ReadComponents(*object, *comps, where);
     if (const JsonValue* children = v.Find("children")) {
         for (size_t i = 0; i < children->Size(); i++) {
             ReadObject((*children)[i], &object->GetTransform(), where + ".children[" + std::to_string(i) + "]");
@@ -226,6 +203,41 @@ SceneObject* ObjectFileReader::ReadObject(const JsonValue& v, Transform* parent,
     }
     if (const JsonValue* sets = v.Find("set")) ApplySets(*object, *sets, where);
     return object;
+}
+
+void ObjectFileReader::CheckKeys(const JsonValue& v, const std::string& where) {
+    static const std::set<std::string> kKeys = {"name",      "template",   "active",   "tag",
+                                                "layer",     "position",   "rotation", "scale",
+                                                "transform", "components", "children", "set"};
+    for (const auto& m : v.Members()) {
+        if (!kKeys.count(m.key)) Fail(where, "unknown key \"" + m.key + "\"");
+    }
+}
+
+// A copy of the template the object names, or a new empty object; null when the template is missing.
+SceneObject* ObjectFileReader::MakeObject(const JsonValue& v, Transform* parent, const std::string& where) {
+    const JsonValue* tmpl = v.Find("template");
+    if (!tmpl) return &CreateObjectWith("Object", MakeTransform(v, where), parent, parent ? nullptr : &scene_);
+    Ref<SceneObject> source = Resources::Load<SceneObject>(tmpl->GetString());
+    if (!source) {
+        Fail(where, "no template \"" + tmpl->GetString() + "\"");
+        return nullptr;
+    }
+    return &SceneRuntime::Get().Copy(*source, parent, scene_);
+}
+
+void ObjectFileReader::ReadComponents(SceneObject& object, const JsonValue& comps, const std::string& where) {
+    for (size_t i = 0; i < comps.Size(); i++) {
+        const JsonValue& c = comps[i];
+        std::string at = where + ".components[" + std::to_string(i) + "]";
+        std::string typeName = c["type"].GetString();
+        const ComponentType* type = ComponentType::Find(typeName);
+        if (!type || !type->create) {
+            Fail(at, "unknown component \"" + typeName + "\"");
+            continue;
+        }
+        ReadComponentFields(object.AddComponent(*type), c, at);
+    }
 }
 
 void ObjectFileReader::PrepareResources() const {

@@ -1,4 +1,4 @@
-// Resources: files under resources/, addressed by a path without extension ("Data/Maps", "Unit/U3001").
+// The files under resources/, addressed by a path without extension ("Data/Maps", "Unit/U3001").
 // Each asset kind has a loader that knows its file endings; loaded assets are cached for the whole process.
 // The folder is found from any working directory: $HARROWLINE_RESOURCES, beside the program, above it, or the
 // source tree the program was built from. Files that the build renders (the sounds) lie in a second folder,

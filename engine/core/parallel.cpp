@@ -38,6 +38,26 @@ Pool& ThePool() {
     return pool;
 }
 
+// Runs each(0) ... each(count - 1) on the pool's workers, one index a task, and returns when all are done.
+template <class Each>
+void OnWorkers(Pool& pool, int count, const Each& each) {
+    // Two marks, so that one task never seems to happen before another.
+    int start = 0;
+    int finish = 0;
+    HARROW_TSAN_RELEASE(&start);
+    pool.arena->execute([&] {
+        tbb::parallel_for(
+            tbb::blocked_range<int>(0, count, 1),
+            [&](const tbb::blocked_range<int>& r) {
+                HARROW_TSAN_ACQUIRE(&start);
+                for (int i = r.begin(); i < r.end(); i++) each(i);
+                HARROW_TSAN_RELEASE(&finish);
+            },
+            tbb::simple_partitioner());
+    });
+    HARROW_TSAN_ACQUIRE(&finish);
+}
+
 }  // namespace
 
 void Workers::Set(int n) {
@@ -64,21 +84,7 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
         for (int b = 0; b < batches; b++) runBatch(b);
         return;
     }
-    // Two marks, so that one batch never seems to happen before another.
-    int start = 0;
-    int finish = 0;
-    HARROW_TSAN_RELEASE(&start);
-    pool.arena->execute([&] {
-        tbb::parallel_for(
-            tbb::blocked_range<int>(0, batches, 1),
-            [&](const tbb::blocked_range<int>& r) {
-                HARROW_TSAN_ACQUIRE(&start);
-                for (int b = r.begin(); b < r.end(); b++) runBatch(b);
-                HARROW_TSAN_RELEASE(&finish);
-            },
-            tbb::simple_partitioner());
-    });
-    HARROW_TSAN_ACQUIRE(&finish);
+    OnWorkers(pool, batches, runBatch);
 }
 
 void ParallelTasks(int count, const std::function<void(int index)>& body) {
@@ -87,14 +93,7 @@ void ParallelTasks(int count, const std::function<void(int index)>& body) {
         for (int i = 0; i < count; i++) body(i);
         return;
     }
-    pool.arena->execute([&] {
-        tbb::parallel_for(
-            tbb::blocked_range<int>(0, count, 1),
-            [&](const tbb::blocked_range<int>& r) {
-                for (int i = r.begin(); i < r.end(); i++) body(i);
-            },
-            tbb::simple_partitioner());
-    });
+    OnWorkers(pool, count, body);
 }
 
 }  // namespace harrow

@@ -166,28 +166,27 @@ std::string CustomText(const Number& number, std::string_view format) {
 
 }  // namespace
 
-std::string FormatArg::Text(std::string_view format) const {
-    std::string plain;
+// The argument as a plain text, without any format: what a hole with no format, or a text argument, shows.
+std::string FormatArg::PlainText(std::string_view format) const {
     switch (kind_) {
         case Kind::Int:
-            plain = IntText(int_);
-            break;
+            return IntText(int_);
         case Kind::UInt:
-            plain = std::to_string(uint_);
-            break;
+            return std::to_string(uint_);
         case Kind::Float:
-            plain = format == "R" ? FloatText(static_cast<float>(double_)) : FloatG7(static_cast<float>(double_));
-            break;
+            return format == "R" ? FloatText(static_cast<float>(double_)) : FloatG7(static_cast<float>(double_));
         case Kind::Double:
-            plain = DoubleText(double_);
-            break;
+            return DoubleText(double_);
         case Kind::Bool:
-            plain = BoolText(bool_);
-            break;
+            return BoolText(bool_);
         case Kind::Text:
-            plain = std::string(text_);
-            break;
+            return std::string(text_);
     }
+    return {};
+}
+
+std::string FormatArg::Text(std::string_view format) const {
+    std::string plain = PlainText(format);
     bool integer = kind_ == Kind::Int || kind_ == Kind::UInt;
     bool number = integer || kind_ == Kind::Float || kind_ == Kind::Double;
     // A percentage multiplies by 100, which must stay finite too.

@@ -36,6 +36,8 @@ public:
     std::string Text(std::string_view format) const;
 
 private:
+    std::string PlainText(std::string_view format) const;
+
     Kind kind_;
     int64_t int_ = 0;
     uint64_t uint_ = 0;

@@ -57,6 +57,7 @@ void ColliderRegistry::Add(BoxCollider& box) {
     }
     Entry& e = entries_[static_cast<size_t>(slot)];
     e.box = &box;
+    e.transform = &box.GetTransform();
     e.bounds = box.Bounds();
     e.proxy = tree_->tree.CreateProxy(ToAabb(e.bounds), SlotTag(slot));
     box.registrySlot_ = slot;
@@ -79,7 +80,16 @@ void ColliderRegistry::Refresh() {
     if (moves == seenTransformChanges_ && boxChanges_ == seenBoxChanges_) return;
     seenTransformChanges_ = moves;
     seenBoxChanges_ = boxChanges_;
-    for (Entry& e : entries_) {
+    // A crowd's boxes lie far apart in memory: ask for the boxes and transforms a few entries ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (i + kAhead < entries_.size() && entries_[i + kAhead].box) {
+            __builtin_prefetch(entries_[i + kAhead].box);
+            __builtin_prefetch(entries_[i + kAhead].transform);
+        }
+        if (i + kAhead / 2 < entries_.size() && entries_[i + kAhead / 2].box)
+            __builtin_prefetch(entries_[i + kAhead / 2].transform->Parent());
+        Entry& e = entries_[i];
         if (!e.box) continue;
         WorldBox now = e.box->Bounds();
         if (now.center == e.bounds.center && now.half == e.bounds.half) continue;

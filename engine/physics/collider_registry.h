@@ -12,6 +12,7 @@
 namespace harrow {
 
 class BoxCollider;
+class Transform;
 
 class ColliderRegistry {
 public:
@@ -36,6 +37,8 @@ private:
     struct Tree;
     struct Entry {
         BoxCollider* box = nullptr;
+        // The box's transform, for reading ahead; a component keeps its object for life.
+        const Transform* transform = nullptr;
         int proxy = -1;
         WorldBox bounds;
     };

@@ -1,4 +1,4 @@
-// Physics: the queries over the live box colliders, and the settings of the rigid-body simulation.
+// The queries over the live box colliders, and the settings of the rigid-body simulation.
 //
 // Queries read the transforms as they are now. Results come in a stable order: overlaps by the colliders'
 // creation order, casts nearest first (equal distances by creation order), so callers that keep only the first

@@ -60,7 +60,8 @@ void DrawCamera(Camera& camera, RenderDevice& device, DrawList& list) {
     list.Clear();
     list.SetView(view.WorldToScreen(camera.PixelViewport()));
     for (Renderer* r : Renderer::Listed()) {
-        if (!Sees(camera, *r)) continue;
+        // A renderer switched off while the list is walked leaves a hole here.
+        if (!r || !Sees(camera, *r)) continue;
         Rect bounds = r->WorldBounds();
         if (bounds.width > 0.0f && !bounds.Overlaps(visible)) continue;
         r->Submit(list, Affine2::Identity());

@@ -12,9 +12,16 @@ namespace {
 
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
-std::vector<Renderer*>& ListedRenderers() {
-    static std::vector<Renderer*> listed;
-    return listed;
+// Renderers leave the list by leaving a hole at their slot: a crowd's deaths and pool returns each cost a
+// step, not a search of every renderer. The holes close, in order, when the list is next read.
+struct RendererList {
+    std::vector<Renderer*> listed;
+    int holes = 0;
+};
+
+RendererList& ListedRenderers() {
+    static RendererList list;
+    return list;
 }
 
 Rect BoundsOf(const Transform& t, Rect local) {
@@ -34,15 +41,33 @@ Rect BoundsOf(const Transform& t, Rect local) {
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::Listed() {
-    return ListedRenderers();
+    RendererList& list = ListedRenderers();
+    if (list.holes == 0) return list.listed;
+    size_t kept = 0;
+    for (Renderer* r : list.listed) {
+        if (!r) continue;
+        r->listedSlot_ = static_cast<int>(kept);
+        list.listed[kept++] = r;
+    }
+    list.listed.resize(kept);
+    list.holes = 0;
+    return list.listed;
 }
 
 void Renderer::OnEnable() {
-    ListedRenderers().push_back(this);
+    RendererList& list = ListedRenderers();
+    listedSlot_ = static_cast<int>(list.listed.size());
+    list.listed.push_back(this);
 }
 
 void Renderer::OnDisable() {
-    std::erase(ListedRenderers(), this);
+    RendererList& list = ListedRenderers();
+    if (listedSlot_ < 0 || static_cast<size_t>(listedSlot_) >= list.listed.size() ||
+        list.listed[static_cast<size_t>(listedSlot_)] != this)
+        return;
+    list.listed[static_cast<size_t>(listedSlot_)] = nullptr;
+    list.holes++;
+    listedSlot_ = -1;
 }
 
 DrawOrder Renderer::Order() const {

@@ -32,6 +32,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Where it stands in the listed renderers; -1 while not listed.
+    int listedSlot_ = -1;
 };
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };

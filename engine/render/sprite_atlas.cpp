@@ -16,6 +16,22 @@ Sprite* SpriteAtlas::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// The first page with room for a w x h cell, a new page when none has; answers the page and the cell's corner.
+std::pair<size_t, Vector2Int> FindRoom(std::vector<AtlasPacker>& packers, PackedAtlas& out, int w, int h,
+                                       int pageSize) {
+    for (size_t page = 0; page < packers.size(); ++page) {
+        if (std::optional<Vector2Int> at = packers[page].Insert(w, h)) return {page, *at};
+    }
+    packers.emplace_back(pageSize, pageSize);
+    out.pages.emplace_back(pageSize, pageSize);
+    return {packers.size() - 1, *packers.back().Insert(w, h)};
+}
+
+}  // namespace
+
+// Tallest first, each sprite on the first page with room for it and its padding.
 PackedAtlas SpriteAtlasBuilder::Pack() const {
     std::vector<size_t> order(sources_.size());
     std::iota(order.begin(), order.end(), size_t{0});
@@ -34,19 +50,11 @@ PackedAtlas SpriteAtlasBuilder::Pack() const {
                               std::to_string(src.image.Height()) + ") does not fit an atlas page of " +
                               std::to_string(pageSize_));
         }
-        std::optional<Vector2Int> at;
-        size_t page = 0;
-        for (; page < packers.size() && !at; ++page) at = packers[page].Insert(w, h);
-        if (!at) {
-            packers.emplace_back(pageSize_, pageSize_);
-            out.pages.emplace_back(pageSize_, pageSize_);
-            at = packers.back().Insert(w, h);
-            page = packers.size();
-        }
-        int x = at->x + kPadding;
-        int y = at->y + kPadding;
-        out.pages[page - 1].Paste(src.image, x, y, kPadding / 2);
-        out.placements[index] = {static_cast<int>(page - 1),
+        auto [page, at] = FindRoom(packers, out, w, h, pageSize_);
+        int x = at.x + kPadding;
+        int y = at.y + kPadding;
+        out.pages[page].Paste(src.image, x, y, kPadding / 2);
+        out.placements[index] = {static_cast<int>(page),
                                  Rect{static_cast<float>(x), static_cast<float>(y),
                                       static_cast<float>(src.image.Width()), static_cast<float>(src.image.Height())}};
     }

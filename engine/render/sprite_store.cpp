@@ -19,34 +19,83 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;
 
+// Backdrops and panels go on smaller pages of their own, so that the many small pieces of characters and effects,
+// drawn interleaved by depth, share a page and a batch, while a half-filled page of large pictures costs little.
+constexpr int kLargePageSize = 1024;
+bool IsLarge(int w, int h) {
+    return w * h >= 160000;
+}
+
 }  // namespace
 
-// One atlas page filled shelf by shelf: a sprite goes on the first shelf tall enough with room left.
+// One atlas page filled along a skyline: the top edge of what is placed, as steps from left to right. A sprite
+// goes where its top would stand lowest, which packs pieces of mixed sizes in any order far tighter than shelves.
 struct SpriteStore::Page {
     std::unique_ptr<Texture> texture;
-    struct Shelf {
-        int y;
-        int height;
+    bool large = false;
+    struct Step {
         int x;
+        int y;
+        int width;
     };
-    std::vector<Shelf> shelves;
-    int nextY = 0;
+    int width = kPageSize;
+    int height = kPageSize;
+    std::vector<Step> skyline;
+
+    Page(std::unique_ptr<Texture> page, int pageWidth, int pageHeight, bool isLarge)
+        : texture(std::move(page)), large(isLarge), width(pageWidth), height(pageHeight), skyline{{0, 0, pageWidth}} {}
+
+    // The height at which a sprite of width w stands when its left edge is at step i; -1 if it does not fit.
+    int RestingY(size_t i, int w, int h) const {
+        if (skyline[i].x + w > width) return -1;
+        int y = 0;
+        for (size_t j = i, left = static_cast<size_t>(w); left > 0; ++j) {
+            y = std::max(y, skyline[j].y);
+            if (y + h > height) return -1;
+            left = skyline[j].width >= static_cast<int>(left) ? 0 : left - static_cast<size_t>(skyline[j].width);
+        }
+        return y;
+    }
 
     bool Place(int w, int h, int& outX, int& outY) {
-        for (Shelf& s : shelves) {
-            if (h <= s.height && s.x + w <= kPageSize) {
-                outX = s.x;
-                outY = s.y;
-                s.x += w;
-                return true;
+        size_t best = skyline.size();
+        int bestTop = 0;
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            int y = RestingY(i, w, h);
+            if (y >= 0 && (best == skyline.size() || y + h < bestTop)) {
+                best = i;
+                bestTop = y + h;
             }
         }
-        if (nextY + h > kPageSize || w > kPageSize) return false;
-        shelves.push_back({nextY, h, w});
-        outX = 0;
-        outY = nextY;
-        nextY += h;
+        if (best == skyline.size()) return false;
+        outX = skyline[best].x;
+        outY = bestTop - h;
+        Raise(best, w, bestTop);
         return true;
+    }
+
+    // The steps under [x, x + w) become one step at `top`.
+    void Raise(size_t i, int w, int top) {
+        const int x = skyline[i].x;
+        skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(i), Step{x, top, w});
+        size_t j = i + 1;
+        while (j < skyline.size() && skyline[j].x < x + w) {
+            int cut = x + w - skyline[j].x;
+            if (cut >= skyline[j].width) {
+                skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                skyline[j].x += cut;
+                skyline[j].width -= cut;
+            }
+        }
+        for (size_t k = 0; k + 1 < skyline.size();) {
+            if (skyline[k].y == skyline[k + 1].y) {
+                skyline[k].width += skyline[k + 1].width;
+                skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(k + 1));
+            } else {
+                ++k;
+            }
+        }
     }
 };
 
@@ -59,8 +108,9 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
     int x = 0;
     int y = 0;
     Page* page = nullptr;
+    const bool large = IsLarge(w, h);
     for (auto& p : pages_) {
-        if (p->Place(w, h, x, y)) {
+        if (p->large == large && p->Place(w, h, x, y)) {
             page = p.get();
             break;
         }
@@ -70,10 +120,12 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
             Log::Error("sprite " + name + " is larger than an atlas page");
             return nullptr;
         }
-        auto fresh = std::make_unique<Page>();
-        fresh->texture =
-            device_.CreateTexture(PixelImage(kPageSize, kPageSize), "sprites" + std::to_string(pages_.size()));
-        pages_.push_back(std::move(fresh));
+        // A large picture that does not fit a large page has a page of just its size.
+        int pageWidth = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : w) : kPageSize;
+        int pageHeight = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : h) : kPageSize;
+        pages_.push_back(std::make_unique<Page>(
+            device_.CreateTexture(PixelImage(pageWidth, pageHeight), "sprites" + std::to_string(pages_.size())),
+            pageWidth, pageHeight, large));
         page = pages_.back().get();
         page->Place(w, h, x, y);
     }
@@ -88,6 +140,38 @@ Sprite* SpriteStore::Add(std::string name, const PixelImage& image, SpriteSettin
     return Pack(std::move(name), image, settings);
 }
 
+namespace {
+
+// The sidecar settings of a picture, when it has a readable one; a broken sidecar is reported and left default.
+void ReadSidecar(std::string_view path, SpriteFileSettings& settings, std::vector<std::string>& errors) {
+    auto sidecar = Resources::FindFile(path, {".sprite.json"});
+    if (sidecar.empty()) return;
+    std::string text;
+    JsonError error;
+    std::ifstream in(sidecar, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        errors.push_back("cannot read " + sidecar.string());
+    } else if (!JsonRead(text, settings, &error, sidecar.string())) {
+        errors.push_back(error.ToString());
+    }
+}
+
+// A drawing at the display's scale, to the sidecar's size when it gives one; a bitmap as it is (scale 1).
+PixelImage DrawPicture(const std::filesystem::path& file, const SpriteFileSettings& settings, float& scale) {
+    if (file.extension() != ".svg") {
+        scale = 1.0f;
+        return PixelImage::LoadPng(file.string());
+    }
+    if (settings.width > 0.0f || settings.height > 0.0f) {
+        return SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(settings.width * scale)),
+                                        static_cast<int>(std::lround(settings.height * scale)));
+    }
+    return SvgRasterizer::RasterizeAtScale(file.string(), scale);
+}
+
+}  // namespace
+
 // Reads and rasterises one picture without touching the store, the log or the device, so that many may run at
 // once on worker threads.
 SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
@@ -96,30 +180,9 @@ SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
     if (file.empty()) return out;
     out.found = true;
     SpriteFileSettings fileSettings;
-    if (auto sidecar = Resources::FindFile(path, {".sprite.json"}); !sidecar.empty()) {
-        std::string text;
-        JsonError error;
-        std::ifstream in(sidecar, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            out.errors.push_back("cannot read " + sidecar.string());
-        } else if (!JsonRead(text, fileSettings, &error, sidecar.string())) {
-            out.errors.push_back(error.ToString());
-        }
-    }
+    ReadSidecar(path, fileSettings, out.errors);
     try {
-        if (file.extension() == ".svg") {
-            if (fileSettings.width > 0.0f || fileSettings.height > 0.0f) {
-                out.image =
-                    SvgRasterizer::Rasterize(file.string(), static_cast<int>(std::lround(fileSettings.width * scale)),
-                                             static_cast<int>(std::lround(fileSettings.height * scale)));
-            } else {
-                out.image = SvgRasterizer::RasterizeAtScale(file.string(), scale);
-            }
-        } else {
-            out.image = PixelImage::LoadPng(file.string());
-            scale = 1.0f;
-        }
+        out.image = DrawPicture(file, fileSettings, scale);
     } catch (const RenderError& e) {
         out.errors.push_back(std::string("cannot draw ") + file.string() + ": " + e.what());
         out.image = PixelImage();
@@ -144,14 +207,28 @@ void SpriteStore::Prepare(const std::vector<std::string>& paths) {
     std::vector<Raster> rasters(fresh.size());
     ParallelTasks(static_cast<int>(fresh.size()),
                   [&](int i) { rasters[static_cast<size_t>(i)] = Rasterise(fresh[static_cast<size_t>(i)], scale); });
-    for (size_t i = 0; i < fresh.size(); ++i) prepared_.emplace(std::move(fresh[i]), std::move(rasters[i]));
+    std::vector<size_t> order(fresh.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return rasters[a].image.Height() > rasters[b].image.Height(); });
+    for (size_t i : order) {
+        Raster& raster = rasters[i];
+        Sprite* sprite = raster.drawn ? Pack(fresh[i], raster.image, raster.settings) : nullptr;
+        if (sprite) raster.image = PixelImage();
+        prepared_.emplace(std::move(fresh[i]), Prepared{sprite, std::move(raster)});
+    }
 }
 
 Sprite* SpriteStore::Load(std::string_view path) {
     Raster raster;
     if (auto ready = prepared_.find(std::string(path)); ready != prepared_.end()) {
-        raster = std::move(ready->second);
+        Sprite* sprite = ready->second.sprite;
+        raster = std::move(ready->second.raster);
         prepared_.erase(ready);
+        if (sprite) {
+            for (const std::string& error : raster.errors) Log::Error(error);
+            return sprite;
+        }
     } else {
         raster = Rasterise(path, device_.RasterScale());
     }

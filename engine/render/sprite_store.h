@@ -35,8 +35,8 @@ public:
 
     // The sprite of a resource path; nullptr, logged, when the file is missing or unreadable.
     Sprite* Load(std::string_view path);
-    // Rasterises these pictures at once on the workers; each is packed by its own Load later, so the atlas
-    // comes out as it would without this.
+    // Rasterises these pictures at once on the workers and packs them tallest first, which fills the shelves of
+    // a page far better than packing in load order; each one's Load then hands out its sprite and its errors.
     void Prepare(const std::vector<std::string>& paths);
     // A sprite from pixels made by code (tests, generated art).
     Sprite* Add(std::string name, const PixelImage& image, SpriteSettings settings);
@@ -57,7 +57,12 @@ private:
     RenderDevice& device_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
-    std::unordered_map<std::string, Raster> prepared_;
+    // Prepared pictures not loaded yet: packed ones with their errors, and the ones that could not be drawn.
+    struct Prepared {
+        Sprite* sprite = nullptr;
+        Raster raster;
+    };
+    std::unordered_map<std::string, Prepared> prepared_;
 };
 
 }  // namespace harrow

@@ -37,4 +37,17 @@ public:
     static Event<>& Resetting();
 };
 
+// A process-wide value, made on first use and set back to T{} by each Loop::Reset, so that every test and playtest
+// run starts from fresh state. There is one value a type: callers name a record of their own file.
+template <class T>
+T& ResettingState() {
+    static T value;
+    static const bool hooked = [] {
+        Loop::Resetting().Add([] { value = T{}; });
+        return true;
+    }();
+    (void)hooked;
+    return value;
+}
+
 }  // namespace harrow

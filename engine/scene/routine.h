@@ -1,4 +1,4 @@
-// Routine: a coroutine that runs across frames.
+// A coroutine that runs across frames.
 //
 //     Routine Blink(Ref<Image> image, int times) {   // parameters by value: the caller's frame is gone later
 //         for (int i = 0; i < times; i++) {

@@ -82,38 +82,53 @@ Event<const Scene&>& Scenes::Loaded() {
     return Loads().loaded;
 }
 
-void Scenes::ProcessLoads() {
-    LoadState& state = Loads();
-    if (state.pending.empty()) return;
-    // One load at a time, the oldest first; a held one blocks those after it.
-    std::shared_ptr<SceneLoad> load = state.pending.front();
-    if (load->progress < 0.9f) {
-        if (!IsKnown(load->name)) {
-            Log::Error("unknown scene: " + load->name);
-            load->failed = true;
-            load->done = true;
-            state.pending.erase(state.pending.begin());
-            return;
-        }
-        load->progress = 0.9f;
-    }
-    if (!load->allowActivation) return;
-    state.pending.erase(state.pending.begin());
+namespace {
 
+// Whether the oldest load may replace the active scene now. An unknown scene fails and leaves the queue; a load
+// that is held waits at 0.9 progress.
+bool ReadyToActivate(LoadState& state, SceneLoad& load) {
+    if (load.progress < 0.9f) {
+        if (!Scenes::IsKnown(load.name)) {
+            Log::Error("unknown scene: " + load.name);
+            load.failed = true;
+            load.done = true;
+            state.pending.erase(state.pending.begin());
+            return false;
+        }
+        load.progress = 0.9f;
+    }
+    if (!load.allowActivation) return false;
+    state.pending.erase(state.pending.begin());
+    return true;
+}
+
+// Destroys the active scene and builds the loaded one in its place; its objects wake once it is whole.
+void Activate(LoadState& state, SceneLoad& load) {
     SceneRuntime& runtime = SceneRuntime::Get();
     if (runtime.ActiveScene()) runtime.DestroyAll(*runtime.ActiveScene());
-    runtime.ActiveScene() = std::make_unique<Scene>(load->name, Scene::Kind::Normal);
+    runtime.ActiveScene() = std::make_unique<Scene>(load.name, Scene::Kind::Normal);
     Scene& scene = *runtime.ActiveScene();
     runtime.BeginBuild();
-    bool ok = state.builder && state.builder(load->name, scene);
+    bool ok = state.builder && state.builder(load.name, scene);
     std::vector<SceneObject*> roots;
     for (Transform* root : scene.Roots()) roots.push_back(&root->Owner());
     runtime.EndBuild(roots);
-    load->failed = !ok;
-    load->progress = 1.0f;
-    load->done = true;
+    load.failed = !ok;
+    load.progress = 1.0f;
+    load.done = true;
     state.loaded.Raise(scene);
-    if (load->onDone) load->onDone();
+    if (load.onDone) load.onDone();
+}
+
+}  // namespace
+
+void Scenes::ProcessLoads() {
+    LoadState& state = Loads();
+    if (state.pending.empty()) return;
+    // One load at a time, the oldest first; a held one blocks those after it. The shared pointer keeps the load
+    // alive once it leaves the queue.
+    std::shared_ptr<SceneLoad> load = state.pending.front();
+    if (ReadyToActivate(state, *load)) Activate(state, *load);
 }
 
 void Scenes::Shutdown() {

@@ -1,4 +1,4 @@
-// Scenes: each owns its scene objects. One scene is active at a time; a second, persistent one holds the
+// The scenes, each owning its scene objects. One scene is active at a time; a second, persistent one holds the
 // objects that survive scene loads; a third, the template store, holds templates that never run.
 //
 // Scene contents come from data: engine/assets installs the builder that makes a scene from resources by name.

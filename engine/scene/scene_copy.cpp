@@ -1,4 +1,4 @@
-// Instantiate: a field-by-field copy of an object tree. Only declared fields are copied, so run-time state
+// A field-by-field copy of an object tree. Only declared fields are copied, so run-time state
 // (listeners, caches) starts fresh in the copy; references into the original tree are pointed into the copy.
 #include <unordered_map>
 
@@ -29,40 +29,19 @@ std::unique_ptr<Component> MakeLike(const Component& original) {
 
 }  // namespace
 
-SceneObject& SceneRuntime::Copy(const SceneObject& original, Transform* parent, Scene& scene) {
+struct SceneRuntime::TreeCopy {
     CopyMap map;
     std::vector<Component*> copies;
+};
+
+SceneObject& SceneRuntime::Copy(const SceneObject& original, Transform* parent, Scene& scene) {
+    TreeCopy tree;
     BeginBuild();
     SceneObject* root = nullptr;
     try {
-        std::function<SceneObject&(const SceneObject&, Transform*)> copyTree = [&](const SceneObject& src,
-                                                                                   Transform* under) -> SceneObject& {
-            std::unique_ptr<Component> t = MakeLike(src.GetTransform());
-            t->type_ = &src.GetTransform().Type();
-            std::unique_ptr<Transform> transform(static_cast<Transform*>(t.release()));
-            SceneObject& dst = CreateObjectWith(src.Name(), std::move(transform), under, under ? nullptr : &scene);
-            dst.tag_ = src.tag_;
-            dst.layer_ = src.layer_;
-            dst.activeSelf_ = src.activeSelf_;
-            map.Add(src, dst);
-            map.Add(src.GetTransform(), dst.GetTransform());
-            copies.push_back(&dst.GetTransform());
-            for (size_t i = 1; i < src.components_.size(); i++) {
-                const Component& c = *src.components_[i];
-                std::unique_ptr<Component> copy = MakeLike(c);
-                copy->type_ = &c.Type();
-                copy->owner_ = &dst;
-                copy->enabled_ = c.enabled_;
-                map.Add(c, *copy);
-                copies.push_back(copy.get());
-                dst.components_.push_back(std::move(copy));
-            }
-            for (Transform* child : src.GetTransform().Children()) copyTree(child->Owner(), &dst.GetTransform());
-            return dst;
-        };
-        root = &copyTree(original, parent);
-        for (Component* c : copies) {
-            if (c->Type().remap) c->Type().remap(*c, map);
+        root = &CopyTree(original, parent, scene, tree);
+        for (Component* c : tree.copies) {
+            if (c->Type().remap) c->Type().remap(*c, tree.map);
         }
     } catch (...) {
         EndBuild({});
@@ -70,6 +49,36 @@ SceneObject& SceneRuntime::Copy(const SceneObject& original, Transform* parent, 
     }
     EndBuild({root});
     return *root;
+}
+
+SceneObject& SceneRuntime::CopyTree(const SceneObject& src, Transform* under, Scene& scene, TreeCopy& tree) {
+    std::unique_ptr<Component> t = MakeLike(src.GetTransform());
+    t->type_ = &src.GetTransform().Type();
+    std::unique_ptr<Transform> transform(static_cast<Transform*>(t.release()));
+    SceneObject& dst = CreateObjectWith(src.Name(), std::move(transform), under, under ? nullptr : &scene);
+    dst.tag_ = src.tag_;
+    dst.layer_ = src.layer_;
+    dst.activeSelf_ = src.activeSelf_;
+    tree.map.Add(src, dst);
+    tree.map.Add(src.GetTransform(), dst.GetTransform());
+    tree.copies.push_back(&dst.GetTransform());
+    CopyComponents(src, dst, tree);
+    for (Transform* child : src.GetTransform().Children()) CopyTree(child->Owner(), &dst.GetTransform(), scene, tree);
+    return dst;
+}
+
+// Every component but the transform, which the object was made with.
+void SceneRuntime::CopyComponents(const SceneObject& src, SceneObject& dst, TreeCopy& tree) {
+    for (size_t i = 1; i < src.components_.size(); i++) {
+        const Component& c = *src.components_[i];
+        std::unique_ptr<Component> copy = MakeLike(c);
+        copy->type_ = &c.Type();
+        copy->owner_ = &dst;
+        copy->enabled_ = c.enabled_;
+        tree.map.Add(c, *copy);
+        tree.copies.push_back(copy.get());
+        dst.components_.push_back(std::move(copy));
+    }
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {

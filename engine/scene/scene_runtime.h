@@ -79,6 +79,11 @@ private:
         std::function<void()> action;
     };
 
+    // The copies made so far by Copy, with the map from each original to its copy.
+    struct TreeCopy;
+    SceneObject& CopyTree(const SceneObject& src, Transform* under, Scene& scene, TreeCopy& tree);
+    void CopyComponents(const SceneObject& src, SceneObject& dst, TreeCopy& tree);
+
     void Call(Component& c, const char* what, void (Component::*method)());
     void RunList(Listed& list, uint32_t bit, void (Component::*method)(), const char* what);
     void List(Component& c);

@@ -1,4 +1,4 @@
-// Tilemaps: a Grid of cells of one size on an object, Tilemaps below it that hold one tile a cell, and a
+// A Grid of cells of one size on an object, Tilemaps below it that hold one tile a cell, and a
 // GridInformation beside the grid that keeps named integer properties per cell. A tile is named by the resource
 // path of its picture ("Art/Samples/brick_red"); the empty name is no tile. Cells are whole (x, y) steps of the
 // cell size from the grid's origin, in the grid's local space. Drawing and collision are other layers' (a

@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/clock.h"
 
 namespace harrow {
 namespace {
@@ -229,6 +233,19 @@ bool FileExists(const std::string& path) {
 bool DeleteFile(const std::string& path, std::string* error) {
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     if (error) *error = fmt::format("cannot delete {}: {}", path, ErrnoText(errno));
+    return false;
+}
+
+bool MoveAsideDamaged(const std::string& path, std::string& aside, std::string& error) {
+    time_t seconds = static_cast<time_t>(Clocks::Get().WallMicrosUtc() / 1000000);
+    tm utc{};
+    gmtime_r(&seconds, &utc);
+    std::string base = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", path, utc.tm_year + 1900,
+                                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    aside = base;
+    for (int n = 2; FileExists(aside) && n < 1000; n++) aside = fmt::format("{}-{}", base, n);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
+    error = fmt::format("cannot move {} to {}: {}", path, aside, ErrnoText(errno));
     return false;
 }
 

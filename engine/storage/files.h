@@ -43,6 +43,9 @@ std::vector<std::string> ListFiles(const std::string& folder);
 bool FileExists(const std::string& path);
 // True when the file is gone afterwards, including when it was never there.
 bool DeleteFile(const std::string& path, std::string* error = nullptr);
+// Renames a damaged file to "<path>.damaged-<UTC time>" (then "-2", "-3"... when that is taken), so that the
+// next write cannot destroy it. The new path in `aside`; false with a reason naming both paths.
+bool MoveAsideDamaged(const std::string& path, std::string& aside, std::string& error);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path, std::string* error = nullptr);
 

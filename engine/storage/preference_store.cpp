@@ -2,14 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -18,6 +14,11 @@ namespace harrow {
 struct PreferenceStore::Database {
     sqlite3* handle = nullptr;
     ~Database() { sqlite3_close_v2(handle); }
+};
+
+// A row of the preferences table as a statement reads or writes it.
+struct PreferenceStore::Row {
+    sqlite3_stmt* statement = nullptr;
 };
 
 namespace {
@@ -58,23 +59,9 @@ std::string QuickCheck(sqlite3* db, bool& damaged) {
     return answer;
 }
 
-std::string TimeStamp() {
-    time_t seconds = static_cast<time_t>(Clocks::Get().WallMicrosUtc() / 1000000);
-    tm utc{};
-    gmtime_r(&seconds, &utc);
-    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                       utc.tm_min, utc.tm_sec);
-}
-
-// Renames the file (and its side files) to a name not yet taken; false with the reason.
+// Moves the file and its side files aside; false with the reason.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
-    std::string base = path + ".damaged-" + TimeStamp();
-    aside = base;
-    for (int n = 2; FileExists(aside) && n < 1000; n++) aside = fmt::format("{}-{}", base, n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        error = fmt::format("cannot move {} to {}: {}", path, aside, std::strerror(errno));
-        return false;
-    }
+    if (!MoveAsideDamaged(path, aside, error)) return false;
     for (const char* side : kSideFiles) {
         std::string from = path + side;
         if (FileExists(from)) std::rename(from.c_str(), (aside + side).c_str());
@@ -152,27 +139,10 @@ bool PreferenceStore::Load(std::string& error, bool& damaged) {
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         const unsigned char* key = sqlite3_column_text(row, 0);
-        if (!key) continue;
         Value value;
-        value.type = static_cast<Type>(sqlite3_column_int(row, 1));
-        switch (value.type) {
-            case Type::String: {
-                const unsigned char* text = sqlite3_column_text(row, 2);
-                value.text = text ? reinterpret_cast<const char*>(text) : "";
-                break;
-            }
-            case Type::Int:
-                value.integer = sqlite3_column_int(row, 2);
-                break;
-            case Type::Float:
-                value.real = static_cast<float>(sqlite3_column_double(row, 2));
-                break;
-            default:
-                Log::Warning(fmt::format("preference store {}: key \"{}\" has unknown type {}; ignored", path_,
-                                         reinterpret_cast<const char*>(key), sqlite3_column_int(row, 1)));
-                continue;
+        if (key && ReadValue(Row{row}, reinterpret_cast<const char*>(key), value)) {
+            values_[reinterpret_cast<const char*>(key)] = std::move(value);
         }
-        values_[reinterpret_cast<const char*>(key)] = std::move(value);
     }
     if (code != SQLITE_DONE) {
         damaged = IsDamage(code);
@@ -180,6 +150,29 @@ bool PreferenceStore::Load(std::string& error, bool& damaged) {
         return false;
     }
     return true;
+}
+
+// The value column of a row, by its type column; a type this store never writes is warned of and skipped.
+bool PreferenceStore::ReadValue(const Row& read, const char* key, Value& value) const {
+    sqlite3_stmt* row = read.statement;
+    value.type = static_cast<Type>(sqlite3_column_int(row, 1));
+    switch (value.type) {
+        case Type::String: {
+            const unsigned char* text = sqlite3_column_text(row, 2);
+            value.text = text ? reinterpret_cast<const char*>(text) : "";
+            return true;
+        }
+        case Type::Int:
+            value.integer = sqlite3_column_int(row, 2);
+            return true;
+        case Type::Float:
+            value.real = static_cast<float>(sqlite3_column_double(row, 2));
+            return true;
+        default:
+            Log::Warning(fmt::format("preference store {}: key \"{}\" has unknown type {}; ignored", path_, key,
+                                     sqlite3_column_int(row, 1)));
+            return false;
+    }
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key, Type type) const {
@@ -249,6 +242,19 @@ bool PreferenceStore::Save() {
     return false;
 }
 
+// The type and value columns of an upsert, as ReadValue reads them back.
+void PreferenceStore::BindValue(const Row& row, const Value& v) {
+    sqlite3_stmt* s = row.statement;
+    sqlite3_bind_int(s, 2, static_cast<int>(v.type));
+    if (v.type == Type::String) {
+        sqlite3_bind_text(s, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+    } else if (v.type == Type::Int) {
+        sqlite3_bind_int(s, 3, v.integer);
+    } else {
+        sqlite3_bind_double(s, 3, static_cast<double>(v.real));
+    }
+}
+
 bool PreferenceStore::WritePending(std::string& error) {
     sqlite3* db = db_->handle;
     auto fail = [&] {
@@ -268,17 +274,7 @@ bool PreferenceStore::WritePending(std::string& error) {
         sqlite3_stmt* s = it == values_.end() ? erase.get() : upsert.get();
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (it != values_.end()) {
-            const Value& v = it->second;
-            sqlite3_bind_int(s, 2, static_cast<int>(v.type));
-            if (v.type == Type::String) {
-                sqlite3_bind_text(s, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
-            } else if (v.type == Type::Int) {
-                sqlite3_bind_int(s, 3, v.integer);
-            } else {
-                sqlite3_bind_double(s, 3, static_cast<double>(v.real));
-            }
-        }
+        if (it != values_.end()) BindValue(Row{s}, it->second);
         if (sqlite3_step(s) != SQLITE_DONE) return fail();
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();

@@ -51,10 +51,13 @@ private:
         float real = 0.0f;
     };
     struct Database;
+    struct Row;
 
     std::string OpenFile(const std::string& path, bool& damaged);
     bool Load(std::string& error, bool& damaged);
+    bool ReadValue(const Row& row, const char* key, Value& value) const;
     bool WritePending(std::string& error);
+    static void BindValue(const Row& row, const Value& value);
     const Value* Find(std::string_view key, Type type) const;
     void Put(std::string_view key, Value value);
 

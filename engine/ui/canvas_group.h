@@ -11,6 +11,12 @@ class CanvasGroup : public Component {
 public:
     FIELDS(alpha, interactable, blocksRaycasts)
 
+    CanvasGroup();
+    ~CanvasGroup() override;
+
+    // Whether some group, enabled or not, is not interactable now: while none is, no control needs to look up.
+    static bool AnyNotInteractable();
+
     void SetAlpha(float value) { alpha = value; }
 
     float alpha = 1.0f;

@@ -32,6 +32,7 @@ harrow::Rect Intersect(const harrow::Rect& a, const harrow::Rect& b) {
 }
 
 // Calls visit(object, state) in drawing order; the state already holds this object's group and the masks above.
+// A visit that returns false leaves out what lies below the object.
 template <class Visit>
 void Walk(Transform& t, WalkState s, Visit& visit) {
     SceneObject& o = t.Owner();
@@ -40,7 +41,7 @@ void Walk(Transform& t, WalkState s, Visit& visit) {
         s.alpha *= g->alpha;
         s.blocks = s.blocks && g->blocksRaycasts;
     }
-    visit(o, s);
+    if (!visit(o, s)) return;
     auto* mask = o.GetComponent<Mask>();
     auto* rect = dynamic_cast<Rectangle*>(&t);
     if (mask && mask->Enabled() && rect) {
@@ -59,12 +60,14 @@ Graphic* RaycastUi(Vector2 screen) {
         float k = canvas->ScaleFactor();
         Vector2 p{screen.x / k, screen.y / k};
         auto visit = [&](SceneObject& o, const WalkState& s) {
-            if (!s.blocks) return;
+            // Masks only narrow further down, so nothing below a mask that leaves the point out can be hit.
             if (s.clipped && !(p.x >= s.clip.x && p.x <= s.clip.XMax() && p.y >= s.clip.y && p.y <= s.clip.YMax()))
-                return;
+                return false;
+            if (!s.blocks) return true;
             for (Graphic* g : o.GetComponents<Graphic>()) {
                 if (g->Enabled() && g->raycastTarget && g->Rect().ContainsCanvasPoint(p)) top = g;
             }
+            return true;
         };
         Walk(canvas->Rect(), WalkState{}, visit);
     }
@@ -83,12 +86,12 @@ void CollectUiVisible(std::vector<VisibleItem>& items) {
     for (Canvas* canvas : Canvas::InOrder()) {
         float k = canvas->ScaleFactor();
         auto visit = [&](SceneObject& o, const WalkState& s) {
-            if (s.alpha < kInvisibleAlpha) return;
+            if (s.alpha < kInvisibleAlpha) return true;
             auto* rect = dynamic_cast<Rectangle*>(&o.GetTransform());
-            if (!rect) return;
+            if (!rect) return true;
             harrow::Rect r = rect->CanvasRect();
             if (s.clipped) r = Intersect(r, s.clip);
-            if (r.width <= 0.0f || r.height <= 0.0f) return;
+            if (r.width <= 0.0f || r.height <= 0.0f) return true;
             for (const auto& c : o.Components()) {
                 if (!c->Enabled()) continue;
                 if (auto* control = dynamic_cast<Control*>(c.get()); control && control->ReportsAsControl()) {
@@ -98,6 +101,7 @@ void CollectUiVisible(std::vector<VisibleItem>& items) {
                     if (!plain.empty()) items.push_back({plain, o.Name(), CanvasToReference(r, k), false, 0.0f});
                 }
             }
+            return true;
         };
         Walk(canvas->Rect(), WalkState{}, visit);
     }

@@ -10,6 +10,7 @@
 namespace harrow {
 
 bool GroupsAllowInteraction(const SceneObject& object) {
+    if (!CanvasGroup::AnyNotInteractable()) return true;
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         auto* g = t->Owner().GetComponent<CanvasGroup>();
         if (g && g->Enabled() && !g->interactable) return false;

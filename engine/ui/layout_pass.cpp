@@ -1,7 +1,10 @@
 #include "engine/ui/layout_pass.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rectangle.h"
@@ -9,14 +12,35 @@
 namespace harrow {
 namespace {
 
+// Constant-initialised, so it outlives every controller, also those that static holders destroy at exit.
+std::vector<LayoutController*> controllers;
+
 void RefreshFields(Transform& t) {
-    if (auto* r = dynamic_cast<Rectangle*>(&t)) r->RefreshIfFieldsChanged();
+    // The exact type is checked first: it is the common case, and far cheaper than the cast on every object.
+    auto* r = typeid(t) == typeid(Rectangle) ? static_cast<Rectangle*>(&t) : dynamic_cast<Rectangle*>(&t);
+    if (r) r->RefreshIfFieldsChanged();
     for (Transform* child : t.Children()) RefreshFields(*child);
 }
 
-void Arrange(Transform& t) {
+// The transforms that hold an enabled controller or have one below them, sorted for lookup.
+std::vector<const Transform*> BranchesWithControllers() {
+    std::vector<const Transform*> marked;
+    for (LayoutController* controller : controllers) {
+        auto* component = dynamic_cast<Component*>(controller);
+        if (!component || !component->Enabled()) continue;
+        for (const Transform* t = &component->GetTransform(); t; t = t->Parent()) marked.push_back(t);
+    }
+    std::sort(marked.begin(), marked.end());
+    marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+    return marked;
+}
+
+// Children first, in sibling order; a branch without a controller does nothing there and is passed by.
+void Arrange(Transform& t, const std::vector<const Transform*>& marked) {
     if (!t.Owner().ActiveInHierarchy()) return;
-    for (Transform* child : t.Children()) Arrange(*child);
+    for (Transform* child : t.Children()) {
+        if (std::binary_search(marked.begin(), marked.end(), child)) Arrange(*child, marked);
+    }
     for (const auto& c : t.Owner().Components()) {
         auto* controller = dynamic_cast<LayoutController*>(c.get());
         if (controller && c->Enabled()) controller->ApplyLayout();
@@ -25,11 +49,19 @@ void Arrange(Transform& t) {
 
 }  // namespace
 
+LayoutController::LayoutController() {
+    controllers.push_back(this);
+}
+
+LayoutController::~LayoutController() {
+    std::erase(controllers, this);
+}
+
 void RunLayout(Rectangle& root) {
     RefreshFields(root);
     // Twice: a group that resizes its children changes what their own layouts and texts want.
-    Arrange(root);
-    Arrange(root);
+    Arrange(root, BranchesWithControllers());
+    Arrange(root, BranchesWithControllers());
 }
 
 Vector2 PreferredSizeOf(Rectangle& rect) {

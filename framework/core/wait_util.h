@@ -1,4 +1,4 @@
-// WaitUtil: the framework's scheduler facade. Any code, scene-bound or not, can run work later without a
+// The framework's scheduler facade. Any code, scene-bound or not, can run work later without a
 // per-frame callback of its own: countdowns in scaled or unscaled seconds, conditions polled once a frame,
 // per-frame updaters, and actions queued for the main thread. Everything is driven by the hidden host
 // (CoroutineMediator), which is created on first use and lives for the whole process.

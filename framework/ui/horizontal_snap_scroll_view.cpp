@@ -141,30 +141,39 @@ void HorizontalSnapScrollView::MoveToFocusedItem(bool immediately, float speed) 
         return;
     }
     m_IsSnapping = false;
+    float t = SpringSeconds(speed, dt);
+    if (t == 0.0f) return;
+    SpringContentTo(*content, {target.x, y}, std::clamp(t, m_MinSpringTime, m_MaxSpringTime));
+}
+
+// Seconds for the spring at `speed` (content units a frame of `dt`) over the focused item's distance from the
+// centre mark, measured once a snap; 0 when there is nothing to travel.
+float HorizontalSnapScrollView::SpringSeconds(float speed, float dt) {
     if (m_Distance == 0.0f && m_PointToCheckDistanceToCenter) {
         m_Distance = Distance2D(m_PointToCheckDistanceToCenter->Position(),
                                 m_Items[static_cast<size_t>(m_FocusedItemIndex)]->Position());
     }
-    float t = speed > 0.0f ? m_Distance / (speed / dt) : 0.0f;
-    if (t == 0.0f) return;
-    t = std::clamp(t, m_MinSpringTime, m_MaxSpringTime);
+    return speed > 0.0f ? m_Distance / (speed / dt) : 0.0f;
+}
+
+void HorizontalSnapScrollView::SpringContentTo(Rectangle& content, Vector2 target, float seconds) {
     Tweens::Kill(GetInstanceId());
-    Ref<Rectangle> c(content);
+    Ref<Rectangle> c(&content);
     Ref<HorizontalSnapScrollView> self(this);
     Tweens::To([c] { return c->AnchoredPosition().x; },
                [c](float x) {
                    c->SetAnchoredPosition({x, c->AnchoredPosition().y});
                },
-               target.x, t)
+               target.x, seconds)
         .SetId(GetInstanceId())
         .SetTarget(*this)
         .OnStart([self] {
             self->m_IsSnapping = true;
             self->onScrollStart.Raise();
         })
-        .OnComplete([self, c, target, y] {
+        .OnComplete([self, c, target] {
             self->m_IsSnapping = false;
-            if (c) c->SetAnchoredPosition({target.x, y});
+            if (c) c->SetAnchoredPosition(target);
             self->onScrollEnd.Raise();
         });
 }

@@ -54,6 +54,8 @@ private:
     bool OutOfBoundary() const;
     Vector2 TargetFor(int index) const;
     void MoveToFocusedItem(bool immediately, float speed);
+    float SpringSeconds(float speed, float dt);
+    void SpringContentTo(Rectangle& content, Vector2 target, float seconds);
     void OnBeginDrag();
     void OnDrag();
     void OnEndDrag();

@@ -68,6 +68,21 @@ void OptimizedVerticalScrollView::Initialize(int newTotal, bool force) {
     }
     total = std::max(0, newTotal);
     container->SetAnchoredPosition({0, 0});
+    const Vector2 itemSize = SizeContainer();
+    const float maskHeight = MaskRect().Size().y;
+    const int cells = std::max(1, totalCellOnRow);
+    // A row of no height fits any number of times: the ring then holds every item.
+    mTotalVisible = mPrefabSizeY > 0.0f ? static_cast<int>(std::ceil(maskHeight / mPrefabSizeY)) * cells : total;
+    mOffsetVec = {0, -1, 0};
+    mStartPos = Vector3{0, mHalftSizeContainer - itemSize.y * 0.5f, 0};
+    mOptimizedTotal = std::min(total, mTotalVisible + BufferItems());
+    ShowFirstItems();
+    prefab->Owner().SetActive(false);
+    container->SetAnchoredPosition({0, -(mHalftSizeContainer - maskHeight * 0.5f)});
+}
+
+// Measures an item and makes the container tall enough for every row of them; answers the item's size.
+Vector2 OptimizedVerticalScrollView::SizeContainer() {
     Rectangle& first = RectOf(*mListItem.front());
     const Vector2 itemSize = first.Size();
     mPrefabSizeY = itemSize.y + spacing;
@@ -78,12 +93,11 @@ void OptimizedVerticalScrollView::Initialize(int newTotal, bool force) {
     container->SetSize({itemSize.x * static_cast<float>(cells), mPrefabSizeY * static_cast<float>(rows)});
     mHalftSizeContainer = container->Size().y * 0.5f;
     if (autoMatchHeight) FitViewHeight();
-    const float maskHeight = MaskRect().Size().y;
-    // A row of no height fits any number of times: the ring then holds every item.
-    mTotalVisible = mPrefabSizeY > 0.0f ? static_cast<int>(std::ceil(maskHeight / mPrefabSizeY)) * cells : total;
-    mOffsetVec = {0, -1, 0};
-    mStartPos = Vector3{0, mHalftSizeContainer - itemSize.y * 0.5f, 0};
-    mOptimizedTotal = std::min(total, mTotalVisible + BufferItems());
+    return itemSize;
+}
+
+// The ring of pooled items, placed at the first positions and showing the first items' contents.
+void OptimizedVerticalScrollView::ShowFirstItems() {
     for (int i = 0; i < mOptimizedTotal; i++) {
         OptimizedScrollItem& item = ComponentExtension::Obtain(mListItem, &*container);
         Rectangle& rect = RectOf(item);
@@ -92,8 +106,6 @@ void OptimizedVerticalScrollView::Initialize(int newTotal, bool force) {
         item.Owner().SetActive(true);
         item.UpdateContent(i);
     }
-    prefab->Owner().SetActive(false);
-    container->SetAnchoredPosition({0, -(mHalftSizeContainer - maskHeight * 0.5f)});
 }
 
 void OptimizedVerticalScrollView::FitViewHeight() {

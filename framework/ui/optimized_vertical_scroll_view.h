@@ -59,6 +59,8 @@ protected:
 
 private:
     void Initialize(int newTotal, bool force);
+    Vector2 SizeContainer();
+    void ShowFirstItems();
     void FitViewHeight();
     void PlaceItem(Rectangle& item, int index) const;
     void OnScrollBar(float value);

@@ -131,6 +131,8 @@ protected:
 private:
     static inline Ref<MainMenuPanel> mInstance;
 
+    using BubbleShow = Transform* (MessagesManager::*)(Rectangle*, const MessagesManager::Bubble&);
+    Transform* ShowBubble(BubbleShow show, Rectangle* target, const MessagesManager::Bubble& bubble);
     void RefreshLevel();
     void OnLevelChanged(const PlayerLevelChangedEvent&) { RefreshLevel(); }
     void OnExpChanged(const PlayerExpChangedEvent&) { RefreshLevel(); }

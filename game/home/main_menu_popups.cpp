@@ -27,22 +27,21 @@ MessagesPopup* MainMenuPanel::ShowMessagePopup(const MessagesPopup::Message& mes
 
 Transform* MainMenuPanel::ShowMessageBubble(Rectangle* target, const std::string& message, Vector2 size,
                                             bool blockInput) {
-    MessagesManager* manager = m_MessagesManager.TryGet();
-    if (!manager) return nullptr;
-    manager->Owner().SetActive(true);
-    manager->GetTransform().SetAsLastSibling();
-    Transform* shown = manager->ShowMessageBubble(target, MessagesManager::Bubble(message, size, blockInput));
-    PlayBubble(shown);
-    return shown;
+    return ShowBubble(&MessagesManager::ShowMessageBubble, target, MessagesManager::Bubble(message, size, blockInput));
 }
 
 Transform* MainMenuPanel::ShowWarningBubble(Rectangle* target, const std::string& message, Vector2 size,
                                             bool blockInput) {
+    return ShowBubble(&MessagesManager::ShowWarningBubble, target, MessagesManager::Bubble(message, size, blockInput));
+}
+
+// A bubble shows above every other panel of the menu and pops in.
+Transform* MainMenuPanel::ShowBubble(BubbleShow show, Rectangle* target, const MessagesManager::Bubble& bubble) {
     MessagesManager* manager = m_MessagesManager.TryGet();
     if (!manager) return nullptr;
     manager->Owner().SetActive(true);
     manager->GetTransform().SetAsLastSibling();
-    Transform* shown = manager->ShowWarningBubble(target, MessagesManager::Bubble(message, size, blockInput));
+    Transform* shown = (manager->*show)(target, bubble);
     PlayBubble(shown);
     return shown;
 }

@@ -1,4 +1,4 @@
-// AdsHelper: the game's one way to show rewarded videos, interstitials and the banner. It asks the ads manager
+// The game's one way to show rewarded videos, interstitials and the banner. It asks the ads manager
 // through the service hooks, hands the outcome of a rewarded video to the one waiting callback, logs the
 // advertising analytics events and records the last advertisement and the rewarded videos watched. A scene
 // component kept across scene loads; one instance, reached through Instance.

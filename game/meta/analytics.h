@@ -1,4 +1,4 @@
-// Analytics: the game's events, each sent both to the analytics manager and to the social SDK's app events
+// The game's events, each sent both to the analytics manager and to the social SDK's app events
 // through the service hooks, and the named events of the battle and the home screens. Static only.
 #pragma once
 

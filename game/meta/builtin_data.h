@@ -1,4 +1,4 @@
-// BuiltinData: the eighteen built-in definition tables, loaded from "Data/..." into typed rows, and the lookups
+// The eighteen built-in definition tables, loaded from "Data/..." into typed rows, and the lookups
 // by id, slot, map, stage and group. A designer data asset ("BuiltinData") loaded on first access; its rows are
 // read-only once loaded and live for the process. Lookups by position throw std::out_of_range naming the table;
 // lookups that scan answer none.

@@ -52,7 +52,7 @@ struct EquipmentDefinition : AttributesCollection<AttributeParse> {
 
     int id = 0;
     int slot = 0;
-    // Weapon type or armour weight (IDs::EQ_*).
+    // Weapon type or armour weight (IDs::EQ_W_* or IDs::EQ_A_*).
     int type = 0;
     std::string name;
     // May drop from chests and random rewards.

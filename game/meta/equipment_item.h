@@ -1,4 +1,4 @@
-// EquipmentItem: one piece of the player's equipment, an instance of a row of "Data/Equipments" with a rarity,
+// One piece of the player's equipment, an instance of a row of "Data/Equipments" with a rarity,
 // a level and, for weapons, perks. Saved inside the equipment inventory; shared by the inventory and the screens
 // that show it, and edited in place (the inventory must then be marked changed). EquipmentInventoryData is that
 // inventory, with the merge test and the sort orders of the equipment screen.

@@ -1,4 +1,4 @@
-// GameData: the root of the player's saved meta-game data. It creates the saver "main", builds the nine saved
+// The root of the player's saved meta-game data. It creates the saver "main", builds the nine saved
 // groups in id order, loads them and runs their post-load hooks; the economy rules live in the groups. A scene
 // component of the home scene kept across scene loads and reached through its static instance; it owns the
 // groups for the life of the process and caches the offline rewards last computed.

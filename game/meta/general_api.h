@@ -1,4 +1,4 @@
-// GeneralAPI: the reward sink. Every reward of the game goes through ClaimReward, which changes the saved groups
+// The reward sink. Every reward of the game goes through ClaimReward, which changes the saved groups
 // (currencies, inventory, experience, chest keys) and answers the rewards as granted, for the reward popups.
 // Static only; it reaches the groups through GameData.
 #pragma once

@@ -1,4 +1,4 @@
-// GeneralAssets: the designer-filled sprite lists that give every currency, equipment, map, offer, chest, talent
+// The designer-filled sprite lists that give every currency, equipment, map, offer, chest, talent
 // group and perk group its icon, and the rarity colours. A data asset ("GeneralAssets") loaded on first access
 // and kept for the process. A missing entry gives the list's default sprite (logged).
 #pragma once

@@ -1,4 +1,4 @@
-// RewardInfo: one reward of any source (stage, battle, chest, shop offer, level-up, offline time), applied in one
+// One reward of any source (stage, battle, chest, shop offer, level-up, offline time), applied in one
 // place by GeneralAPI::ClaimReward. A reward is shared: claiming may rewrite its type, id and value, and the
 // callers that hold it see the reward as it was granted.
 #pragma once

@@ -119,75 +119,31 @@ bool TotalStats::Apply(const Mod& mod, float sign) {
         *field += sign * ValueAt(mod, 0);
         return true;
     }
-    float x1 = 0.0f;
-    switch (mod.id) {
-        case IDs::MOD_ATK_INC_WITHIN_RANGE:
-            return ApplyArray(mod, atkIncWithinRange, sign, true);
-        case IDs::MOD_SHOCKWAVE_STRIKE_BACK:
-            return ApplyArray(mod, shockwaveStrikeBack, sign, true);
-        case IDs::MOD_LIGHTNING_STRIKE_RANDOM:
-            return ApplyArray(mod, lightningStrikeRandom, sign, true);
-        case IDs::MOD_ATTACK_SPEED_INC_WHEN_CRIT:
-            return ApplyArray(mod, attackSpeedIncWhenCrit, sign, true);
-        case IDs::MOD_BURN:
-            return ApplyArray(mod, burn, sign, true);
-        case IDs::MOD_FREZEE:
-            return ApplyArray(mod, frezee, sign, false);
-        case IDs::MOD_BURN_THE_GROUND:
-            return ApplyArray(mod, burnTheGround, sign, true);
-        case IDs::MOD_RELOAD_TIME_INC_WHEN_HP_UNDER:
-            return ApplyArray(mod, reloadTimeIncWhenHpUnder, sign, false);
-        case IDs::MOD_RAMPAGE:
-            return ApplyArray(mod, theRampage, sign, true);
-        case IDs::MOD_ROADBORN:
-            return ApplyArray(mod, theRoadborn, sign, true);
-        case IDs::MOD_OUTLAW:
-            // Replaces rather than adds: one outlaw perk at a time.
-            if (sign > 0.0f && theOutlaw[0] > 0.0f) Log::Error(kNotStackable);
-            for (size_t i = 0; i < theOutlaw.size(); i++) {
-                theOutlaw[i] = sign > 0.0f ? ValueAt(mod, i) : theOutlaw[i] - ValueAt(mod, i);
-            }
-            return true;
-        default:
-            break;
+    if (mod.id == IDs::MOD_OUTLAW) return ApplyOutlaw(mod, sign);
+    bool warnWhenStacked = false;
+    if (std::vector<float>* field = ArrayField(mod.id, warnWhenStacked)) {
+        return ApplyArray(mod, *field, sign, warnWhenStacked);
     }
-    switch (mod.id) {
-        case IDs::MOD_MAGAZINE:
-        case IDs::MOD_PELLET:
-        case IDs::MOD_PELLET_INC:
-        case IDs::MOD_BURST:
-        case IDs::MOD_EXPLODE_ONE_MORE_TIME:
-        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK:
-            x1 = ValueAt(mod, 0);
-            break;
-        default:
-            return false;
+    return ApplyCount(mod, sign);
+}
+
+// Replaces rather than adds: one outlaw perk at a time.
+bool TotalStats::ApplyOutlaw(const Mod& mod, float sign) {
+    if (sign > 0.0f && theOutlaw[0] > 0.0f) Log::Error(kNotStackable);
+    for (size_t i = 0; i < theOutlaw.size(); i++) {
+        theOutlaw[i] = sign > 0.0f ? ValueAt(mod, i) : theOutlaw[i] - ValueAt(mod, i);
     }
-    int floored = static_cast<int>(std::floor(x1));
-    int truncated = static_cast<int>(x1);
-    int step = sign > 0.0f ? 1 : -1;
-    switch (mod.id) {
-        case IDs::MOD_MAGAZINE:
-            magazine += step * floored;
-            return true;
-        case IDs::MOD_PELLET:
-            pellet += step * floored;
-            return true;
-        case IDs::MOD_PELLET_INC:
-            pelletInc += step * floored;
-            return true;
-        case IDs::MOD_BURST:
-            burst += step * floored;
-            return true;
-        case IDs::MOD_EXPLODE_ONE_MORE_TIME:
-            explodeOneMoreTime += step * truncated;
-            return true;
-        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK:
-            exchangePelletsForAtk += step * truncated;
-            return true;
-        default:
-            return false;
-    }
+    return true;
+}
+
+bool TotalStats::ApplyCount(const Mod& mod, float sign) {
+    bool truncates = false;
+    int* field = CountField(mod.id, truncates);
+    if (field == nullptr) return false;
+    float x1 = ValueAt(mod, 0);
+    int steps = truncates ? static_cast<int>(x1) : static_cast<int>(std::floor(x1));
+    *field += (sign > 0.0f ? 1 : -1) * steps;
+    return true;
 }
 
 EnemyStats::EnemyStats(const EnemyDefinition& row)

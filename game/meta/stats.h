@@ -128,7 +128,13 @@ private:
     // Applies the mod to its field with the sign (+1 adding, -1 removing); false for an id without a field.
     bool Apply(const Mod& mod, float sign);
     bool ApplyArray(const Mod& mod, std::vector<float>& field, float sign, bool warn);
+    bool ApplyOutlaw(const Mod& mod, float sign);
+    bool ApplyCount(const Mod& mod, float sign);
+    // The field each kind of mod adds to, or null. A list mod may warn when stacked; a count takes whole steps of
+    // its first value, floored or (with `truncates`) cut toward zero.
     float* ScalarField(int id);
+    std::vector<float>* ArrayField(int id, bool& warnWhenStacked);
+    int* CountField(int id, bool& truncates);
 };
 
 class HeroStats : public TotalStats {};

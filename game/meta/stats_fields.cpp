@@ -1,4 +1,4 @@
-// The single-value mods of TotalStats: which float field each one adds its first value to.
+// Which field of TotalStats each mod adds to: a float, a list of floats or a whole-number count.
 #include "game/meta/meta_ids.h"
 #include "game/meta/stats.h"
 
@@ -108,6 +108,54 @@ float* TotalStats::ScalarField(int id) {
             return &moveSpeedMultiplier;
         case TotalStats::MOD_ATK_MULTIPLIER_FROM_WEAPON:
             return &atkMultiplierFromWeapon;
+        default:
+            return nullptr;
+    }
+}
+
+std::vector<float>* TotalStats::ArrayField(int id, bool& warnWhenStacked) {
+    warnWhenStacked = id != IDs::MOD_FREZEE && id != IDs::MOD_RELOAD_TIME_INC_WHEN_HP_UNDER;
+    switch (id) {
+        case IDs::MOD_ATK_INC_WITHIN_RANGE:
+            return &atkIncWithinRange;
+        case IDs::MOD_SHOCKWAVE_STRIKE_BACK:
+            return &shockwaveStrikeBack;
+        case IDs::MOD_LIGHTNING_STRIKE_RANDOM:
+            return &lightningStrikeRandom;
+        case IDs::MOD_ATTACK_SPEED_INC_WHEN_CRIT:
+            return &attackSpeedIncWhenCrit;
+        case IDs::MOD_BURN:
+            return &burn;
+        case IDs::MOD_FREZEE:
+            return &frezee;
+        case IDs::MOD_BURN_THE_GROUND:
+            return &burnTheGround;
+        case IDs::MOD_RELOAD_TIME_INC_WHEN_HP_UNDER:
+            return &reloadTimeIncWhenHpUnder;
+        case IDs::MOD_RAMPAGE:
+            return &theRampage;
+        case IDs::MOD_ROADBORN:
+            return &theRoadborn;
+        default:
+            return nullptr;
+    }
+}
+
+int* TotalStats::CountField(int id, bool& truncates) {
+    truncates = id == IDs::MOD_EXPLODE_ONE_MORE_TIME || id == IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK;
+    switch (id) {
+        case IDs::MOD_MAGAZINE:
+            return &magazine;
+        case IDs::MOD_PELLET:
+            return &pellet;
+        case IDs::MOD_PELLET_INC:
+            return &pelletInc;
+        case IDs::MOD_BURST:
+            return &burst;
+        case IDs::MOD_EXPLODE_ONE_MORE_TIME:
+            return &explodeOneMoreTime;
+        case IDs::MOD_EXCHANGE_PELETS_FOR_MORE_ATK:
+            return &exchangePelletsForAtk;
         default:
             return nullptr;
     }

@@ -53,7 +53,7 @@ DemoGroup3::DemoGroup3(int id) : DataGroup(id) {
     toggleIsOn = AddData(std::make_shared<BoolData>(0, false));
     inputFieldText = AddData(std::make_shared<StringData>(1, std::string()));
     progressBarValue = AddData(std::make_shared<FloatData>(2, 0.0f));
-    // No child has id 3.
+    // Id 3 stays free: the ids are the children's saved keys, so none moves up to fill the gap.
     tabIndex = AddData(std::make_shared<IntegerData>(4, 0));
 }
 

@@ -1,4 +1,4 @@
-// BaseAttribute: a level-scaled attribute built in code, the plain-object twin of AttributeParse.
+// A level-scaled attribute built in code, the plain-object twin of AttributeParse.
 #pragma once
 
 #include <string>

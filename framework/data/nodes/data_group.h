@@ -1,4 +1,4 @@
-// DataGroup: an inner node of the saved tree. It owns its children in the order they were added, passes every
+// An inner node of the saved tree. It owns its children in the order they were added, passes every
 // lifecycle call down to them, and offers staging over several frames and the removal of stored defaults.
 // Subclasses build their children in their constructors with AddData and keep typed handles to them.
 #pragma once

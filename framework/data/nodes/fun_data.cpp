@@ -24,6 +24,10 @@ void FunData::Load(const std::string& baseKey, const std::string& saverId) {
     mSaverIdString = saverId;
 }
 
+std::string FunData::KeepUnreadable(const std::string& text) const {
+    return DataSaverContainer::KeepUnreadable(mSaverIdString + "." + mKey, text);
+}
+
 void FunData::DropStaleIndex(const harrow::DataSaver& saver) {
     if (mIndex != -1 && mIndexGeneration != saver.Generation()) mIndex = -1;
 }

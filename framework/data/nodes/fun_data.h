@@ -1,4 +1,4 @@
-// FunData: the base of every node of the saved tree. A node has an id among its siblings and, once loaded, a key
+// The base of every node of the saved tree. A node has an id among its siblings and, once loaded, a key
 // (the dotted path of ids from its top-level group: "5.1.0") and the id of the saver that holds its entry. Leaves
 // read and write their value text through that saver and cache the entry's position after the first access.
 // Nodes are owned by their parent group (shared, so that owners may keep typed handles to their children).
@@ -53,6 +53,9 @@ public:
     virtual bool Cleanable() = 0;
 
 protected:
+    // Keeps a stored text that did not read outside the saver's list, so that staging the default in its place
+    // loses nothing; gives the store key it is kept under.
+    std::string KeepUnreadable(const std::string& text) const;
     // A cached position is kept only while the saver's entries have not moved (removals renumber them).
     void DropStaleIndex(const harrow::DataSaver& saver);
 

@@ -89,14 +89,16 @@ public:
     void MarkChange() { mChanged = true; }
     bool IsChanged() const { return mChanged; }
 
-    // The stored list; the default list without an entry, and also for an unreadable text (logged).
+    // The stored list; the default list without an entry, and also for an unreadable text (logged and kept).
     ListPtr GetSavedValues() {
         std::optional<std::string> text = GetStringValue();
         if (!text || text->empty()) return mDefaultValues;
         std::string reason;
         std::optional<List> parsed = JsonHelper::GetJsonList<T>(*text, &reason);
         if (parsed) return std::make_shared<List>(std::move(*parsed));
-        Log::Error("The stored list of key " + mKey + " cannot be read (" + reason + "); the default list is used");
+        Log::Error("The stored list of key " + mKey + " cannot be read (" + reason +
+                   "); the default list is used and the unreadable text is kept under \"" + KeepUnreadable(*text) +
+                   "\"");
         return mDefaultValues;
     }
 

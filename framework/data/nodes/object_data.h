@@ -40,7 +40,8 @@ public:
         auto read = std::make_shared<T>();
         JsonError error;
         if (JsonRead(*text, *read, &error, mKey)) return read;
-        Log::Error("The stored record of key " + mKey + " cannot be read: " + error.ToString());
+        Log::Error("The stored record of key " + mKey + " cannot be read (" + error.ToString() +
+                   "); the default is used and the unreadable text is kept under \"" + KeepUnreadable(*text) + "\"");
         Value(mDefaultValue);
         return mDefaultValue;
     }

@@ -42,7 +42,13 @@ std::string BinarySaver::LoadBinary(const std::string& name) {
         return {};
     }
     if (!JsonRead(bytes, wrap, &failure, PathOf(name))) {
-        Log::Error("The file store entry cannot be read: " + failure.ToString());
+        // The saver starts empty and would write its defaults over the file: it goes aside first.
+        std::string aside;
+        if (MoveAsideDamaged(PathOf(name), aside, error)) {
+            Log::Error("The file store entry cannot be read (" + failure.ToString() + "); it is kept as " + aside);
+        } else {
+            Log::Error("The file store entry cannot be read (" + failure.ToString() + ") and " + error);
+        }
         return {};
     }
     return wrap.text;

@@ -1,4 +1,4 @@
-// BinarySaver: the file store that DataSaverContainer can use instead of the preference store: one file a saver
+// The file store that DataSaverContainer can use instead of the preference store: one file a saver
 // id in the data folder, "<id>.sav", holding one wrapper record with the saved text. Static use only.
 #pragma once
 
@@ -20,7 +20,8 @@ public:
 
     // A name that is not one plain file name (a separator, "..", a NUL) is refused; false, logged.
     static bool SaveBinary(std::string_view text, const std::string& name);
-    // The empty text when the file does not exist or cannot be read.
+    // The empty text when the file does not exist or cannot be read; a file that does not read as a wrapper
+    // record is moved aside (logged), so that the next save does not replace it.
     static std::string LoadBinary(const std::string& name);
     static void DeleteFile(const std::string& name);
     static bool IsSafeName(std::string_view name);

@@ -1,4 +1,4 @@
-// DataManager: the root of a saved tree, a component that holds the top-level groups of one or more savers,
+// The root of a saved tree, a component that holds the top-level groups of one or more savers,
 // loads them at start, saves what changed (unforced saves at most once every 10 s of game time) and saves at
 // pause (unforced) and quit (forced). The game's player data derives from it; it owns its main groups.
 #pragma once

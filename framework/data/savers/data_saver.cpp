@@ -4,7 +4,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "framework/core/json_helper.h"
@@ -19,17 +18,6 @@ int ComparePart(const std::string& a, const std::string& b) {
     if (ParseInt(a, x) && ParseInt(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-// An unreadable save must survive the next write: copy it under "<id>.unreadable" (or, when an older unreadable
-// text already sits there, under a key with the time) before the saver starts empty.
-std::string KeepAside(const std::string& id, const std::string& text) {
-    std::string key = id + ".unreadable";
-    std::string held = DataSaverContainer::GetData(key);
-    if (held == text) return key;
-    if (!held.empty()) key += "." + DateTime::Now().ToString("yyyyMMdd-HHmmss");
-    DataSaverContainer::SetData(key, text);
-    return key;
 }
 
 }  // namespace
@@ -69,7 +57,7 @@ void DataSaver::ReadStored() {
     std::string reason;
     if (EntriesFromJson(text, dataList, &reason)) return;
     dataList.clear();
-    std::string aside = KeepAside(idString, text);
+    std::string aside = DataSaverContainer::KeepUnreadable(idString, text);
     Log::Error("The saved data \"" + idString + "\" cannot be read (" + reason +
                "); starting from the defaults. The unreadable text is kept under \"" + aside + "\".");
 }

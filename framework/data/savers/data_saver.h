@@ -1,4 +1,4 @@
-// DataSaver: one named, flat list of key/text entries, kept in memory and stored as one compact JSON array
+// One named, flat list of key/text entries, kept in memory and stored as one compact JSON array
 // ([{"k":"1.1.1.0","v":"120"},...]) under the saver's id. The nodes of the saved tree read and write their
 // entries here; the data manager writes the list to the store. Savers are owned by DataSaverContainer.
 #pragma once

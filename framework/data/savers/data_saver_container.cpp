@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
@@ -62,6 +63,15 @@ std::string DataSaverContainer::GetData(const std::string& id) {
     if (USE_BINARY) return BinarySaver::LoadBinary(id);
     if (USE_PLAYERPREFS) return Preferences::Get().GetString(id);
     return {};
+}
+
+std::string DataSaverContainer::KeepUnreadable(const std::string& id, std::string_view text) {
+    std::string key = id + ".unreadable";
+    std::string held = GetData(key);
+    if (held == text) return key;
+    if (!held.empty()) key += "." + DateTime::Now().ToString("yyyyMMdd-HHmmss");
+    SetData(key, text);
+    return key;
 }
 
 std::string DataSaverContainer::GetAllData() {

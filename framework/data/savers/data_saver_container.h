@@ -1,4 +1,4 @@
-// DataSaverContainer: the process-wide registry of savers. It creates and finds them, keeps the list of saver ids
+// The process-wide registry of savers. It creates and finds them, keeps the list of saver ids
 // under one fixed preference key, and offers whole-store operations (export, import, backup to a file, restore,
 // delete, log). It owns every saver it creates for the whole process.
 #pragma once
@@ -29,6 +29,9 @@ public:
 
     static void SetData(const std::string& id, std::string_view text);
     static std::string GetData(const std::string& id);
+    // Stores a text that could not be read under "<id>.unreadable" (or, when another unreadable text is kept
+    // there already, under that key with the time), so that the next save cannot destroy it; gives the key used.
+    static std::string KeepUnreadable(const std::string& id, std::string_view text);
 
     static std::string GetAllData();
     // Stores each entry's text under its key and refreshes the registered savers it names.

@@ -152,40 +152,49 @@ void SelectEquipmentPanel::Init(std::shared_ptr<EquipmentItem> item) {
     if (!item || !data) return;
     data->EquipmentsGroup().Inventory().RemoveBuzzId(item->Id());
     Follow(item);
-    const EquipmentDefinition& def = item->Definition();
+    ShowHeader(*item);
+    ShowStats(*item);
+    ShowButtons(*item);
+    ShowCosts();
+    ShowPerks(*item);
+}
+
+// The picture, the texts and the power; the name, level and rarity read in the rarity's colour.
+void SelectEquipmentPanel::ShowHeader(const EquipmentItem& item) {
+    const EquipmentDefinition& def = item.Definition();
     GeneralAssets& assets = GeneralAssets::Instance();
-    int rarity = item->Rarity();
+    int rarity = item.Rarity();
     Color light = rarity >= 0 && rarity < static_cast<int>(assets.rarityLightColors.size())
                       ? assets.rarityLightColors[static_cast<size_t>(rarity)]
                       : Color::White();
     if (m_TxtDescription) m_TxtDescription->SetText(def.description);
-    if (m_ImgIcon) m_ImgIcon->SetSprite(item->GetIcon().TryGet());
+    if (m_ImgIcon) m_ImgIcon->SetSprite(item.GetIcon().TryGet());
     if (m_ImgFrame) m_ImgFrame->SetSprite(assets.raritySlots.GetAsset(rarity - 1).TryGet());
-    // The name, level and rarity read in the rarity's colour.
     const std::pair<Text*, std::string> tinted[] = {
         {m_TxtName.TryGet(), def.name},
-        {m_TxtLevel.TryGet(), Format("Lv.{0}/{1}", item->Level(), item->MaxLevel())},
-        {m_TxtRarity.TryGet(), item->GetRarityName()},
+        {m_TxtLevel.TryGet(), Format("Lv.{0}/{1}", item.Level(), item.MaxLevel())},
+        {m_TxtRarity.TryGet(), item.GetRarityName()},
     };
     for (const auto& [text, value] : tinted) {
         if (!text) continue;
         text->SetText(value);
         text->SetColor(light);
     }
-    if (m_TxtPower) m_TxtPower->SetText("Power: " + IntText(item->GetPower()));
-    ShowStats(*item);
-    if (m_BtnUpgrade) m_BtnUpgrade->SetInteractable(item->CanUpgrade());
+    if (m_TxtPower) m_TxtPower->SetText("Power: " + IntText(item.GetPower()));
+}
+
+// An equipped weapon cannot be taken off, only replaced; next and previous show where the screen has another item.
+void SelectEquipmentPanel::ShowButtons(const EquipmentItem& item) {
+    if (m_BtnUpgrade) m_BtnUpgrade->SetInteractable(item.CanUpgrade());
     if (m_BtnEquip) {
-        bool equipped = item->IsEquipped();
-        m_BtnEquip->Owner().SetActive(!(equipped && def.slot == kWeaponSlot));
+        bool equipped = item.IsEquipped();
+        m_BtnEquip->Owner().SetActive(!(equipped && item.Definition().slot == kWeaponSlot));
         if (Text* label = m_BtnEquip->Owner().GetComponentInChildren<Text>())
             label->SetText(equipped ? "Unequip" : "Equip");
     }
-    ShowCosts();
-    ShowPerks(*item);
     EquipmentPanel* screen = Screen();
-    if (m_BtnNext) m_BtnNext->Owner().SetActive(screen && screen->GetNextEquipmentItem(*item));
-    if (m_BtnPrev) m_BtnPrev->Owner().SetActive(screen && screen->GetPrevEquipmentItem(*item));
+    if (m_BtnNext) m_BtnNext->Owner().SetActive(screen && screen->GetNextEquipmentItem(item));
+    if (m_BtnPrev) m_BtnPrev->Owner().SetActive(screen && screen->GetPrevEquipmentItem(item));
 }
 
 void SelectEquipmentPanel::ShowStats(const EquipmentItem& item) {

@@ -77,6 +77,8 @@ protected:
 private:
     void Follow(std::shared_ptr<EquipmentItem> item);
     void Reinit() { Init(m_ItemData); }
+    void ShowHeader(const EquipmentItem& item);
+    void ShowButtons(const EquipmentItem& item);
     void ShowCosts();
     void ShowStats(const EquipmentItem& item);
     void ShowPerks(const EquipmentItem& item);

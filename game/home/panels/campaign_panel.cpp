@@ -161,12 +161,9 @@ Routine CampaignPanel::Fade(float from, float to, float seconds) {
 void CampaignPanel::BtnPlay_Pressed() {
     GameData* data = GameData::Instance();
     MainMenuPanel* menu = MainMenuPanel::Instance();
-    WorldMapView* world = WorldMapView::Instance();
     if (!data || !menu || mLoad) return;
-    // A glide may have moved the focus already; only a settled, unlocked map is played.
-    MapView* view = world && !world->Moving() ? world->GetFocusedMap() : nullptr;
-    std::shared_ptr<MapData> map = view ? view->Data() : nullptr;
-    if (!map || !map->Unlocked()) return;
+    std::shared_ptr<MapData> map = PlayableMap();
+    if (!map) return;
     if (!Scenes::IsKnown(BATTLE_SCENE)) {
         // Nothing is paid for a battle that cannot start.
         Log::Error(Format("the battle scene \"{0}\" is missing", BATTLE_SCENE));
@@ -180,7 +177,19 @@ void CampaignPanel::BtnPlay_Pressed() {
     int id = map->GetDefinition().id;
     data->MapsGroup().SetCurrentMapId(id);
     Config::worldIdSelect = id;
-    mLoading = menu->ShowLoadingPanel();
+    LoadBattle(*menu);
+}
+
+// A glide may have moved the focus already; only a settled, unlocked map is played.
+std::shared_ptr<MapData> CampaignPanel::PlayableMap() const {
+    WorldMapView* world = WorldMapView::Instance();
+    MapView* view = world && !world->Moving() ? world->GetFocusedMap() : nullptr;
+    std::shared_ptr<MapData> map = view ? view->Data() : nullptr;
+    return map && map->Unlocked() ? map : nullptr;
+}
+
+void CampaignPanel::LoadBattle(MainMenuPanel& menu) {
+    mLoading = menu.ShowLoadingPanel();
     Ref<LoadingPopup> loading = mLoading;
     mLoad = SceneLoader::LoadScene(
         BATTLE_SCENE, false, true,

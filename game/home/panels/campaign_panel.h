@@ -16,6 +16,8 @@
 #include "game/home/popups/messages_popup.h"
 
 namespace harrow {
+class MainMenuPanel;
+class MapData;
 
 class CampaignPanel : public MainMenuScrollItem {
 public:
@@ -62,6 +64,8 @@ protected:
     void Start() override;
 
 private:
+    std::shared_ptr<MapData> PlayableMap() const;
+    void LoadBattle(MainMenuPanel& menu);
     void OnStartMovingMap();
     void OnMovingMap() {}
     void OnStopMovingMap();

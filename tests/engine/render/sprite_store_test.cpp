@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -33,7 +34,7 @@ std::vector<Placed> LoadAll(RenderDevice& device, const std::vector<std::string>
     return out;
 }
 
-TEST(SpriteStore, PicturesPreparedTogetherPackAsTheyWouldOneByOneAndFailTheSameWay) {
+TEST(SpriteStore, PicturesPreparedTogetherLoadAsTheyWouldOneByOneAndFailTheSameWay) {
     fs::path root = fs::temp_directory_path() / ("harrow-sprites-" + std::to_string(::getpid()));
     fs::create_directories(root / "Art");
     fs::copy_file(HARROWLINE_SOURCE_DIR "/tests/engine/render/zombie_head.svg", root / "Art/head.svg");
@@ -57,12 +58,48 @@ TEST(SpriteStore, PicturesPreparedTogetherPackAsTheyWouldOneByOneAndFailTheSameW
     ASSERT_EQ(alone.size(), together.size());
     for (size_t i = 0; i < paths.size(); ++i) {
         EXPECT_EQ(alone[i].page != nullptr, together[i].page != nullptr) << paths[i];
-        EXPECT_EQ(alone[i].rect, together[i].rect) << paths[i];
+        EXPECT_EQ(alone[i].rect.width, together[i].rect.width) << paths[i];
+        EXPECT_EQ(alone[i].rect.height, together[i].rect.height) << paths[i];
     }
     EXPECT_TRUE(together[0].page && together[1].page && together[4].page);
     EXPECT_FALSE(together[2].page || together[3].page);
     Resources::SetRoot(before);
     fs::remove_all(root);
+}
+
+// Pieces of mixed sizes, in no particular order, as a battle loads them: they must not overlap, must stay on
+// their page, and must fill pages densely enough that a crowd's pieces share one page and one batch.
+TEST(SpriteStore, PiecesOfMixedSizesPackTightlyWithoutOverlapping) {
+    auto device = RenderDevice::OpenHeadless(16, 16);
+    SpriteStore store(*device);
+    std::vector<Sprite*> sprites;
+    long long area = 0;
+    unsigned seed = 7;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        int w = 16 + static_cast<int>((seed >> 8) % 300);
+        int h = 16 + static_cast<int>((seed >> 20) % 300);
+        area += static_cast<long long>(w + 4) * (h + 4);
+        Sprite* sprite = store.Add("piece" + std::to_string(i), PixelImage(w, h), SpriteSettings{});
+        ASSERT_NE(sprite, nullptr);
+        sprites.push_back(sprite);
+    }
+    const Texture* first = sprites[0]->Page().TryGet();
+    ASSERT_NE(first, nullptr);
+    const double pageArea = static_cast<double>(first->Width()) * first->Height();
+    EXPECT_LE(static_cast<double>(store.PageCount()), std::ceil(static_cast<double>(area) / (0.85 * pageArea)))
+        << "pages are filled to at least 85%";
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        Rect a = sprites[i]->PixelRect();
+        const Texture* page = sprites[i]->Page().TryGet();
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= page->Width() && a.y + a.height <= page->Height()) << i;
+        for (size_t j = i + 1; j < sprites.size(); ++j) {
+            if (sprites[j]->Page().TryGet() != page) continue;
+            Rect b = sprites[j]->PixelRect();
+            bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << i << " and " << j << " overlap";
+        }
+    }
 }
 
 }  // namespace

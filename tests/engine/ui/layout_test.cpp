@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/ui/canvas_queries.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -126,6 +129,28 @@ TEST_F(UiTest, LayoutsPlaceActiveChildrenInSiblingOrderAndSkipInactiveOnes) {
         EXPECT_EQ(got, c.topLefts) << c.name;
         EXPECT_EQ(group.Size(), c.fitted) << c.name;
         group.Owner().SetActive(false);
+    }
+}
+
+TEST_F(UiTest, ALayoutDeepInPlainBranchesArrangesUntilDisabledAndAgainWhereverItMoves) {
+    Rectangle& plain = Box("Plain", CanvasRect(), {{0, 1}, {0, 1}, {0, 0}, {600, 300}, {0, 1}});
+    Rectangle& deeper = Box("Deeper", plain, {{0, 1}, {0, 1}, {0, 0}, {600, 300}, {0, 1}});
+    Rectangle& elsewhere = Box("Elsewhere", CanvasRect(), {{0, 1}, {0, 1}, {0, 0}, {600, 300}, {0, 1}});
+    Rectangle& group = Box("Row", deeper, {{0, 1}, {0, 1}, {0, 0}, {600, 300}, {0, 1}});
+    auto& row = group.Owner().AddComponent<RowLayout>();
+    Rectangle& first = Box("First", group, {{}, {}, {}, {100, 40}});
+    Rectangle& second = Box("Second", group, {{}, {}, {}, {100, 40}});
+    auto gap = [&] { return second.CanvasRect().x - first.CanvasRect().x; };
+    const std::vector<std::tuple<const char*, std::function<void()>, float>> steps = {
+        {"first pass", [] {}, 100.0f},
+        {"spacing changed", [&] { row.spacing = 20; }, 120.0f},
+        {"disabled", [&] { row.SetEnabled(false), row.spacing = 50; }, 120.0f},
+        {"moved and enabled", [&] { group.SetParent(&elsewhere, false), row.SetEnabled(true); }, 150.0f},
+    };
+    for (const auto& [what, change, expected] : steps) {
+        change();
+        Frames(1);
+        EXPECT_EQ(gap(), expected) << what;
     }
 }
 

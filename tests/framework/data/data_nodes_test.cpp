@@ -218,6 +218,24 @@ TEST_F(DataNodes, AListWithoutStoredTextIsItsDefaultListAndAnUnreadableOneFallsB
     EXPECT_THROW(list->Item(4, 1), std::out_of_range);
 }
 
+TEST_F(DataNodes, AnUnreadableListOrRecordIsKeptAsideBeforeItsDefaultIsSaved) {
+    saver->Set("2.1", "[1,2");
+    saver->Set("2.2", R"J({"title":)J");
+    auto group = std::make_shared<DataGroup>(2);
+    auto list = group->AddData(std::make_shared<ListData<int>>(1, std::vector<int>{0}));
+    auto record = group->AddData(std::make_shared<ObjectData<Banner>>(2));
+    group->Load("", "main");
+    list->Add(7);
+    record->Value(std::make_shared<Banner>());
+    group->Stage();
+    saver->Save(true);
+    Restart();
+    EXPECT_EQ(Stored("main.2.1.unreadable"), "[1,2");
+    EXPECT_EQ(Stored("main.2.2.unreadable"), R"J({"title":)J");
+    EXPECT_NE(Stored("main").find(R"J({"k":"2.1","v":"[0,7]"})J"), std::string::npos);
+    EXPECT_NE(log.Errors().find("kept under \"main.2.1.unreadable\""), std::string::npos);
+}
+
 TEST_F(DataNodes, ARecordLeafWritesOnceMoreAfterLoadThenOnlyOnChange) {
     saver->Set("6.0", R"J({"title":"south","weight":1})J");
     auto group = std::make_shared<DataGroup>(6);

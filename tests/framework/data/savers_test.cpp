@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,25 @@ TEST_F(Savers, TheFileStoreRefusesImportedKeysThatLeaveTheDataFolder) {
     EXPECT_EQ(DataSaverContainer::GetData("missing"), "");
     EXPECT_NE(log.Errors().find("\"../escape\""), std::string::npos);
     EXPECT_NE(log.Errors().find("\"a/b\""), std::string::npos);
+}
+
+TEST_F(Savers, AFileStoreEntryThatDoesNotReadIsMovedAsideBeforeTheSaverWritesOverIt) {
+    DataSaverContainer::USE_BINARY = true;
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(folder / "main.sav", R"J({"text":"[{\"k)J", error));
+    DataSaver* saver = DataSaverContainer::CreateSaver("main");
+    EXPECT_TRUE(saver->DataList().empty());
+    saver->Set("1", "2");
+    saver->Save(false);
+    std::vector<std::string> files = ListFiles(folder.Path());
+    auto aside = std::find_if(files.begin(), files.end(),
+                              [](const std::string& f) { return f.find("main.sav.damaged-") != std::string::npos; });
+    ASSERT_NE(aside, files.end());
+    std::string kept;
+    ASSERT_TRUE(ReadTextFile(*aside, kept, error));
+    EXPECT_EQ(kept, R"J({"text":"[{\"k)J");
+    EXPECT_NE(log.Errors().find(*aside), std::string::npos);
+    EXPECT_EQ(DataSaverContainer::GetData("main"), R"J([{"k":"1","v":"2"}])J");
 }
 
 class Manager : public SaveTest {

@@ -9,21 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_components.h"
-#include "engine/assets/object_file.h"
 #include "engine/assets/resources.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "framework/ui/framework_ui_components.h"
 #include "game/ai/pathfinding/grid_node.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/config/pathfinding_in_bg_data.h"
 #include "game/config/type_manager.h"
+#include "tests/game/battle/battle_picture_fixture.h"
 
 namespace harrow {
 namespace {
@@ -80,26 +75,7 @@ std::vector<bool> ReachableOnFoot(const Grid<GridNode>& grid, int sx, int sy) {
     return seen;
 }
 
-class BackgroundGrids : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
-        Loop::Reset();
-        device_ = RenderDevice::OpenHeadless(16, 16);
-        Graphics::Install(*device_, false);
-        RegisterSceneComponents();
-        RegisterRenderComponents();
-        RegisterAnimationComponents();
-        RegisterFrameworkUiComponents();  // the battle's door picture carries its sound player
-        InstallObjectFiles();
-    }
-    void TearDown() override {
-        Graphics::Uninstall();
-        Loop::Reset();
-        Resources::UnloadAll();
-    }
-    std::unique_ptr<RenderDevice> device_;
-};
+using BackgroundGrids = BattlePictureFixture;
 
 TEST_F(BackgroundGrids, EachBackgroundsWallsAndWaterLieUnderItsPicturesAndTheFieldStaysConnected) {
     GPAssetsCollection* assets = GPAssetsCollection::instance();

@@ -6,15 +6,9 @@
 #include <numeric>
 #include <string>
 
-#include "engine/animation/animation_components.h"
-#include "engine/assets/object_file.h"
 #include "engine/assets/resources.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "framework/core/json_helper.h"
-#include "framework/ui/framework_ui_components.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/config/config.h"
@@ -26,6 +20,7 @@
 #include "game/meta/definitions.h"
 #include "game/units/info_unit.h"
 #include "game/units/unit_types.h"
+#include "tests/game/battle/battle_picture_fixture.h"
 
 namespace harrow {
 namespace {
@@ -141,15 +136,9 @@ TEST_F(BattleContent, GunShotsOfTheHeroTheRangerTheWagonAndTheSpitterCarryNoBlas
     }
 }
 
-TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {
-    Loop::Reset();
-    auto device = RenderDevice::OpenHeadless(16, 16);
-    Graphics::Install(*device, false);
-    RegisterSceneComponents();
-    RegisterRenderComponents();
-    RegisterAnimationComponents();
-    RegisterFrameworkUiComponents();  // the exit door carries its sound player
-    InstallObjectFiles();
+using BattlePictures = BattlePictureFixture;
+
+TEST_F(BattlePictures, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAndTheMapEffectsLoad) {
     GPAssetsCollection* assets = GPAssetsCollection::instance();
     ASSERT_TRUE(assets);
     EXPECT_TRUE(assets->GetTemplateBG(1));
@@ -159,8 +148,6 @@ TEST_F(BattleContent, ThePictureRegistryGivesTheFirstBackgroundAndTheExitDoorAnd
     for (const char* effect :
          {"Templates/Battle/MapEffect1", "Templates/Battle/MapEffect2", "Templates/Battle/MapEffect3"})
         EXPECT_TRUE(Resources::Load<SceneObject>(effect)) << effect;
-    Graphics::Uninstall();
-    Loop::Reset();
 }
 
 }  // namespace

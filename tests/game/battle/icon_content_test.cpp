@@ -7,45 +7,31 @@
 #include <set>
 #include <string>
 
-#include "engine/animation/animation_components.h"
-#include "engine/assets/object_file.h"
 #include "engine/assets/resources.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
-#include "framework/ui/framework_ui_components.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/battle/world/world_info_gameplay.h"
 #include "game/meta/builtin_data.h"
 #include "game/meta/definitions.h"
 #include "game/meta/general_assets.h"
 #include "game/meta/meta_ids.h"
+#include "tests/game/battle/battle_picture_fixture.h"
 
 namespace harrow {
 namespace {
 
-class IconContent : public ::testing::Test {
+class IconContent : public BattlePictureFixture {
 protected:
     void SetUp() override {
-        Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
-        Loop::Reset();
-        device_ = RenderDevice::OpenHeadless(16, 16);
-        Graphics::Install(*device_, false);
-        RegisterSceneComponents();
-        RegisterRenderComponents();
-        RegisterAnimationComponents();
-        RegisterFrameworkUiComponents();
-        InstallObjectFiles();
+        BattlePictureFixture::SetUp();
         BuiltinData::ResetInstance();
         GeneralAssets::ResetInstance();
     }
     void TearDown() override {
         BuiltinData::ResetInstance();
         GeneralAssets::ResetInstance();
-        Graphics::Uninstall();
-        Loop::Reset();
+        BattlePictureFixture::TearDown();
     }
 
     // Records what `who` shows; a missing picture or one already shown by another id is a failure naming both.
@@ -59,7 +45,6 @@ protected:
         if (!fresh) ADD_FAILURE() << who << " shows " << path << ", already shown by " << it->second;
     }
 
-    std::unique_ptr<RenderDevice> device_;
     std::map<std::string, std::string> owners_;
 };
 
