@@ -130,6 +130,7 @@ void PathStep(BattleMainGame& b, BaseUnit& u) {
     if (!path || !grid) return;
     int& index = path->pathFollow.pathIndex;
     if (index < 0 || index >= static_cast<int>(path->pathPositions.size())) return;
+    path->CatchUpTo(u.baseUnitData.girdPosNow);
     if (path->pathPositions[static_cast<size_t>(index)].position != u.baseUnitData.girdPosNow) return;
     index -= 1;
     if (index < 0) return;

@@ -35,6 +35,18 @@ public:
     void SetTypeUnitMove(int pTypeUnitMove) { typeUnitMove = pTypeUnitMove; }
     void ResetValue() { isActiveFindPath = false; }
     void ResetPool() { pathFollow.pathIndex = -1; }
+    // An answer starts at the cell the unit asked from, which it may have left before the answer came: when
+    // it stands on a later cell of the path than the one it heads for, it goes on from there rather than
+    // walking back.
+    void CatchUpTo(Vector2Int cell) {
+        if (pathFollow.pathIndex >= static_cast<int>(pathPositions.size())) return;
+        for (int k = pathFollow.pathIndex - 1; k >= 0; --k) {
+            if (pathPositions[static_cast<size_t>(k)].position == cell) {
+                pathFollow.pathIndex = k;
+                return;
+            }
+        }
+    }
 
     bool isActiveFindPath = false;
     PathfindingParams pathfindingParams;

@@ -92,6 +92,34 @@ TEST(UnitAiPathfinding, ACorridorGivesGoalFirstAndTheStartIndex) {
     EXPECT_EQ(index, 4);
 }
 
+// An answer starts at the cell the unit asked from; one step later the unit may stand a cell further on.
+TEST(UnitAiPathfinding, AUnitAlreadyFurtherAlongItsPathGoesOnFromWhereItStands) {
+    auto grid = MakeGrid(5, 1);
+    auto request = std::make_shared<InfoPathfindingUnit>();
+    request->SetActiveFindPath({0, 0}, {4, 0});
+    std::vector<std::shared_ptr<InfoPathfindingUnit>> requests{request};
+    Pathfinding().OnUpdatePathFinding(requests, *grid);
+    InfoPathfindingUnit& follow = *request;
+    ASSERT_EQ(follow.pathFollow.pathIndex, 4);
+    struct Case {
+        int index;
+        Vector2Int standsOn;
+        int expected;
+    } cases[] = {
+        {4, {1, 0}, 3},                    // left the start cell: goes on from the second, never back to the first
+        {4, {3, 0}, 1},   {4, {4, 0}, 0},  // on the goal
+        {4, {0, 0}, 4},                    // still on the start: the step counts down as usual
+        {2, {1, 0}, 2},                    // behind the cell it heads for: keeps heading for it
+        {3, {2, 1}, 3},                    // off the path
+        {-1, {2, 0}, -1},                  // following nothing
+    };
+    for (const Case& c : cases) {
+        follow.pathFollow.pathIndex = c.index;
+        follow.CatchUpTo(c.standsOn);
+        EXPECT_EQ(follow.pathFollow.pathIndex, c.expected) << c.index << " at " << c.standsOn.x << "," << c.standsOn.y;
+    }
+}
+
 TEST(UnitAiPathfinding, NoRouteAnswersMinusOneWithAnEmptyPath) {
     auto grid = MakeGrid(5, 3);
     for (int y = 0; y < 3; ++y) grid->GetGridObject(2, y)->SetInfo(TM::NODE_FINDPATH_WALL);
