@@ -21,19 +21,19 @@ DIFFICULTY = {
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
     206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
-    211: (9, 0, 12, 1), 212: (9, 0, 12, 1), 213: (1, 0, 0, 0), 214: (10, 0, 15, 2),
+    211: (9, 0, 12, 1), 212: (9, 0, 12, 1), 213: (1, 0, 0, 0), 214: (9, 0, 0, 0),
 
     301: (11, 0, 0, 0), 302: (11, 0, 0, 0), 303: (12, 0, 0, 0), 304: (12, 0, 0, 0), 305: (12, 0, 0, 0),
     306: (13, 0, 0, 0), 307: (13, 0, 0, 0), 308: (13, 0, 0, 0), 309: (14, 0, 0, 0), 310: (14, 0, 0, 0),
     311: (14, 0, 0, 0), 312: (14, 0, 0, 0), 313: (15, 0, 0, 0), 314: (1, 0, 0, 0), 315: (15, 0, 0, 0),
 
-    401: (16, 0, 0, 0), 402: (16, 0, 0, 0), 403: (17, 0, 0, 0), 404: (17, 0, 0, 0), 405: (17, 0, 0, 0),
+    401: (16, 0, 0, 0), 402: (16, 0, 0, 0), 403: (17, 0, 0, 0), 404: (16, 0, 0, 0), 405: (17, 0, 0, 0),
     406: (18, 0, 0, 0), 407: (18, 0, 0, 0), 408: (18, 0, 0, 0), 409: (19, 0, 0, 0), 410: (19, 0, 0, 0),
     411: (19, 0, 0, 0), 412: (19, 0, 0, 0), 413: (20, 0, 0, 0), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
 # boss stage: health added to its boss alone (the stage's own health column applies to the others)
-BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -600, 307: 0, 308: 0, 315: -1800, 407: 0, 408: 0, 415: -1400}
+BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -1200, 307: 0, 308: 0, 315: -1800, 407: 0, 408: 0, 415: -1400}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run.
 # The second row stays mild: a stage tried alone is played once more at that row and must stay clearable.
@@ -448,7 +448,7 @@ def world4():
             wave(1, 2.0, [unit(RUNNER, 5, 0.5, RIGHT)]),
             wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(FLYER, 3, 0.6, LEFT)]),
-            wave(2, 1.5, [unit(SPITTER, 3, 1.0, LEFT), unit(BLOATER, 2, 1.0, RIGHT)])],
+            wave(2, 1.5, [unit(SPITTER, 3, 1.0, LEFT), unit(BLOATER, 1, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, RIGHT)])]),
         stage(405, 7, MODE_NORMAL, surfaces=embers(10, 13, 16), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, LEFT), unit(BURNING, 3, 0.8, RIGHT)]),
