@@ -11,6 +11,7 @@
 #include "engine/core/text/json.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/device/render_error.h"
+#include "engine/render/images/atlas_packer.h"
 #include "engine/render/images/svg_rasterizer.h"
 
 namespace harrow {
@@ -28,74 +29,22 @@ bool IsLarge(int w, int h) {
 
 }  // namespace
 
-// One atlas page filled along a skyline: the top edge of what is placed, as steps from left to right. A sprite
-// goes where its top would stand lowest, which packs pieces of mixed sizes in any order far tighter than shelves.
+// One atlas page, filled by the skyline rule, which packs pieces of mixed sizes in any order far tighter than
+// shelves do.
 struct SpriteStore::Page {
     std::unique_ptr<Texture> texture;
     bool large = false;
-    struct Step {
-        int x;
-        int y;
-        int width;
-    };
-    int width = kPageSize;
-    int height = kPageSize;
-    std::vector<Step> skyline;
+    AtlasPacker packer;
 
-    Page(std::unique_ptr<Texture> page, int pageWidth, int pageHeight, bool isLarge)
-        : texture(std::move(page)), large(isLarge), width(pageWidth), height(pageHeight), skyline{{0, 0, pageWidth}} {}
-
-    // The height at which a sprite of width w stands when its left edge is at step i; -1 if it does not fit.
-    int RestingY(size_t i, int w, int h) const {
-        if (skyline[i].x + w > width) return -1;
-        int y = 0;
-        for (size_t j = i, left = static_cast<size_t>(w); left > 0; ++j) {
-            y = std::max(y, skyline[j].y);
-            if (y + h > height) return -1;
-            left = skyline[j].width >= static_cast<int>(left) ? 0 : left - static_cast<size_t>(skyline[j].width);
-        }
-        return y;
-    }
+    Page(std::unique_ptr<Texture> page, int width, int height, bool isLarge)
+        : texture(std::move(page)), large(isLarge), packer(width, height) {}
 
     bool Place(int w, int h, int& outX, int& outY) {
-        size_t best = skyline.size();
-        int bestTop = 0;
-        for (size_t i = 0; i < skyline.size(); ++i) {
-            int y = RestingY(i, w, h);
-            if (y >= 0 && (best == skyline.size() || y + h < bestTop)) {
-                best = i;
-                bestTop = y + h;
-            }
-        }
-        if (best == skyline.size()) return false;
-        outX = skyline[best].x;
-        outY = bestTop - h;
-        Raise(best, w, bestTop);
+        std::optional<Vector2Int> at = packer.Insert(w, h);
+        if (!at) return false;
+        outX = at->x;
+        outY = at->y;
         return true;
-    }
-
-    // The steps under [x, x + w) become one step at `top`.
-    void Raise(size_t i, int w, int top) {
-        const int x = skyline[i].x;
-        skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(i), Step{x, top, w});
-        size_t j = i + 1;
-        while (j < skyline.size() && skyline[j].x < x + w) {
-            int cut = x + w - skyline[j].x;
-            if (cut >= skyline[j].width) {
-                skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(j));
-            } else {
-                skyline[j].x += cut;
-                skyline[j].width -= cut;
-            }
-        }
-        for (size_t k = 0; k + 1 < skyline.size();) {
-            if (skyline[k].y == skyline[k + 1].y) {
-                skyline[k].width += skyline[k + 1].width;
-                skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(k + 1));
-            } else {
-                ++k;
-            }
-        }
     }
 };
 
