@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "tests/app/headless_setup.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {
@@ -16,13 +17,7 @@ namespace {
 TEST(ApplicationTest, EveryRunInOneProcessTearsItsScenesDownAtShutdown) {
     for (int run = 1; run <= 3; ++run) {
         TempFolder data;
-        AppSetup setup;
-        setup.headless = true;
-        setup.options.scene = "WidgetCheck";
-        setup.options.dataDir = data.Path();
-        setup.options.desktopDir = data.Path();
-        setup.workers = 1;
-        setup.seed = 1;
+        AppSetup setup = HeadlessSetup("WidgetCheck", data.Path(), data.Path());
         Application app;
         ASSERT_TRUE(app.Start(setup)) << "run " << run;
         app.Frame(1.0f / 60.0f);

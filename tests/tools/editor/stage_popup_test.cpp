@@ -15,6 +15,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/text/text_input.h"
+#include "tests/app/headless_setup.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
 #include "tools/editor/model/stage_modes.h"
@@ -48,13 +49,7 @@ protected:
             "{\"id\":4,\"type\":1,\"pos\":{\"x\":5,\"y\":0,\"z\":0}}],"
             "\"listEnemysStart\":[{\"id\":3,\"indexPosition\":2}],"
             "\"listDoor\":[{\"type\":2,\"listRdMoveStage\":[101,205],\"position\":{\"x\":-2,\"y\":1,\"z\":498}}]}\n");
-        AppSetup setup;
-        setup.headless = true;
-        setup.options.scene = "StageEditor";
-        setup.options.dataDir = data.Path();
-        setup.options.desktopDir = desktop.Path();
-        setup.workers = 1;
-        setup.seed = 1;
+        AppSetup setup = HeadlessSetup("StageEditor", data.Path(), desktop.Path());
         ASSERT_TRUE(app.Start(setup));
         Frames(3);
     }

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "tests/app/headless_setup.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tools/editor/files/editor_files.h"
 
@@ -36,13 +37,7 @@ protected:
         std::ofstream(EditorFilePath(EditorFileKind::World, 9), std::ios::binary)
             << "{\"id\":9,\"listInfoGroup\":[{\"idGroup\":1,\"listIdStage\":[" << stages
             << "]}],\"listInfoPoolInWorld\":[" << pools << "]}\n";
-        AppSetup setup;
-        setup.headless = true;
-        setup.options.scene = "WorldEditor";
-        setup.options.dataDir = data.Path();
-        setup.options.desktopDir = desktop.Path();
-        setup.workers = 1;
-        setup.seed = 1;
+        AppSetup setup = HeadlessSetup("WorldEditor", data.Path(), desktop.Path());
         ASSERT_TRUE(app.Start(setup));
         Frames(3);
     }
