@@ -35,8 +35,8 @@ public:
 
     // The sprite of a resource path; nullptr, logged, when the file is missing or unreadable.
     Sprite* Load(std::string_view path);
-    // Rasterises these pictures at once on the workers and packs them tallest first, which fills the shelves of
-    // a page far better than packing in load order; each one's Load then hands out its sprite and its errors.
+    // Rasterises these pictures at once on the workers and packs them tallest first, which fills a page far
+    // better than packing in load order; each one's Load then hands out its sprite and its errors.
     void Prepare(const std::vector<std::string>& paths);
     // A sprite from pixels made by code (tests, generated art).
     Sprite* Add(std::string name, const PixelImage& image, SpriteSettings settings);
