@@ -15,7 +15,10 @@ namespace {
 // Constant-initialised, so it outlives every controller, also those that static holders destroy at exit.
 std::vector<LayoutController*> controllers;
 
+// Inactive branches are passed by: a pool may hold thousands of hidden cards, and what is not drawn or laid out
+// catches up in the first pass after it shows again (a rectangle that was never seen reads its fields anyway).
 void RefreshFields(Transform& t) {
+    if (!t.Owner().ActiveInHierarchy()) return;
     // The exact type is checked first: it is the common case, and far cheaper than the cast on every object.
     auto* r = typeid(t) == typeid(Rectangle) ? static_cast<Rectangle*>(&t) : dynamic_cast<Rectangle*>(&t);
     if (r) r->RefreshIfFieldsChanged();
