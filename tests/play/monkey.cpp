@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene.h"
@@ -37,9 +38,9 @@ std::string Where(Vector2 p) {
 }
 
 // What the player sees, as text: the scene and the labels, enough to find the screen again.
-std::string Signature() {
+std::string Signature(const std::vector<VisibleItem>& items) {
     std::string out = Scenes::HasActive() ? Scenes::Active().Name() : "(no scene)";
-    for (const VisibleItem& item : Graphics::CollectVisible()) out += " | " + Label(item);
+    for (const VisibleItem& item : items) out += " | " + Label(item);
     return out;
 }
 
@@ -58,8 +59,16 @@ bool Monkey::Avoided(const VisibleItem& item) const {
     return std::find(avoid_.begin(), avoid_.end(), Label(item)) != avoid_.end();
 }
 
+const std::vector<VisibleItem>& Monkey::Visible() {
+    if (visibleFrame_ != Time::FrameCount()) {
+        visible_ = Graphics::CollectVisible();
+        visibleFrame_ = Time::FrameCount();
+    }
+    return visible_;
+}
+
 Vector2 Monkey::SafePoint() {
-    std::vector<VisibleItem> items = Graphics::CollectVisible();
+    const std::vector<VisibleItem>& items = Visible();
     Vector2 at{Uniform(0.0f, kWidth), Uniform(0.0f, kHeight)};
     for (int tries = 0; tries < 20; tries++) {
         const VisibleItem* top = runner_.TopControlAt(items, at);
@@ -77,8 +86,8 @@ int Monkey::Below(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(random_);
 }
 
-std::vector<VisibleItem> Monkey::LiveControls(bool pressable) const {
-    std::vector<VisibleItem> items = Graphics::CollectVisible();
+std::vector<VisibleItem> Monkey::LiveControls(bool pressable) {
+    const std::vector<VisibleItem>& items = Visible();
     std::vector<VisibleItem> live;
     for (const VisibleItem& item : items) {
         if (!item.control) continue;
@@ -180,9 +189,9 @@ std::string Monkey::Act() {
 
 std::string Monkey::StuckScreen() {
     if (!LiveControls(false).empty()) return {};
-    std::string before = Signature();
+    std::string before = Signature(Visible());
     runner_.Back();
-    if (!LiveControls(false).empty() || Signature() != before) return {};
+    if (!LiveControls(false).empty() || Signature(Visible()) != before) return {};
     return before;
 }
 

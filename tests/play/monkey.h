@@ -29,8 +29,10 @@ private:
     std::string TapAnywhere();
     std::string DragSomewhere();
     std::string TypeText();
+    // What the screen shows, gathered once a frame: several questions of one action share it.
+    const std::vector<VisibleItem>& Visible();
     // The controls a press at their centre would reach; with `pressable`, none of those to avoid.
-    std::vector<VisibleItem> LiveControls(bool pressable) const;
+    std::vector<VisibleItem> LiveControls(bool pressable);
     bool Avoided(const VisibleItem& item) const;
     // A random point that a press would not take to a control to avoid.
     Vector2 SafePoint();
@@ -42,6 +44,8 @@ private:
     PlaytestRunner& runner_;
     std::mt19937 random_;
     std::vector<std::string> avoid_;
+    std::vector<VisibleItem> visible_;
+    int64_t visibleFrame_ = -1;
 };
 
 }  // namespace harrow
