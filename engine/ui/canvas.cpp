@@ -33,9 +33,9 @@ CanvasRegistry& Registry() {
 void DrawNode(Transform& t, DrawList& list, float alpha) {
     SceneObject& o = t.Owner();
     if (!o.ActiveInHierarchy()) return;
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    auto [group, mask] = GroupAndMaskOf(o);
+    if (group && group->Enabled()) alpha *= group->alpha;
     if (alpha <= 0.0f) return;
-    auto* mask = o.GetComponent<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
     if (!mask || mask->showGraphic) {
         UiDraw draw{list, alpha};
@@ -43,7 +43,7 @@ void DrawNode(Transform& t, DrawList& list, float alpha) {
             if (graphic->Enabled()) graphic->Draw(draw);
         }
     }
-    auto* rect = dynamic_cast<Rectangle*>(&t);
+    Rectangle* rect = AsRectangle(&t);
     if (mask && rect) list.PushClip(rect->CanvasRect());
     for (Transform* child : t.Children()) DrawNode(*child, list, alpha);
     if (mask && rect) list.PopClip();
@@ -75,7 +75,7 @@ void LayoutCanvases() {
 }  // namespace
 
 Rectangle& Canvas::Rect() const {
-    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    Rectangle* r = AsRectangle(&GetTransform());
     if (!r) throw std::logic_error("canvas \"" + Owner().Name() + "\" has no Rectangle");
     return *r;
 }

@@ -7,7 +7,7 @@
 
 namespace harrow {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     FIELDS(alpha, interactable, blocksRaycasts)
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_queries.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,18 @@
 #include "engine/ui/text/text.h"
 
 namespace harrow {
+
+GroupAndMask GroupAndMaskOf(const SceneObject& object) {
+    // Both types are final, so the exact type answers: a cast failing on each other component costs far more.
+    GroupAndMask found;
+    for (const auto& c : object.Components()) {
+        const std::type_info& type = typeid(*c);
+        if (!found.group && type == typeid(CanvasGroup)) found.group = static_cast<CanvasGroup*>(c.get());
+        if (!found.mask && type == typeid(Mask)) found.mask = static_cast<Mask*>(c.get());
+    }
+    return found;
+}
+
 namespace {
 
 constexpr float kInvisibleAlpha = 0.01f;
@@ -37,13 +50,13 @@ template <class Visit>
 void Walk(Transform& t, WalkState s, Visit& visit) {
     SceneObject& o = t.Owner();
     if (!o.ActiveInHierarchy()) return;
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
-        s.alpha *= g->alpha;
-        s.blocks = s.blocks && g->blocksRaycasts;
+    const auto [group, mask] = GroupAndMaskOf(o);
+    if (group && group->Enabled()) {
+        s.alpha *= group->alpha;
+        s.blocks = s.blocks && group->blocksRaycasts;
     }
     if (!visit(o, s)) return;
-    auto* mask = o.GetComponent<Mask>();
-    auto* rect = dynamic_cast<Rectangle*>(&t);
+    Rectangle* rect = AsRectangle(&t);
     if (mask && mask->Enabled() && rect) {
         harrow::Rect r = rect->CanvasRect();
         s.clip = s.clipped ? Intersect(s.clip, r) : r;
@@ -87,13 +100,14 @@ void CollectUiVisible(std::vector<VisibleItem>& items) {
         float k = canvas->ScaleFactor();
         auto visit = [&](SceneObject& o, const WalkState& s) {
             if (s.alpha < kInvisibleAlpha) return true;
-            auto* rect = dynamic_cast<Rectangle*>(&o.GetTransform());
+            Rectangle* rect = AsRectangle(&o.GetTransform());
             if (!rect) return true;
             harrow::Rect r = rect->CanvasRect();
             if (s.clipped) r = Intersect(r, s.clip);
             if (r.width <= 0.0f || r.height <= 0.0f) return true;
             for (const auto& c : o.Components()) {
-                if (!c->Enabled()) continue;
+                // The transform is neither a control nor a text.
+                if (!c->Enabled() || c.get() == rect) continue;
                 if (auto* control = dynamic_cast<Control*>(c.get()); control && control->ReportsAsControl()) {
                     items.push_back({control->VisibleLabel(), o.Name(), CanvasToReference(r, k), true, 0.0f});
                 } else if (auto* text = dynamic_cast<Text*>(c.get()); text && text->Alpha() >= kInvisibleAlpha) {

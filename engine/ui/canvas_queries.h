@@ -10,8 +10,18 @@
 
 namespace harrow {
 
+class CanvasGroup;
 class Graphic;
+class Mask;
 class SceneObject;
+
+// An object's first canvas group and first mask, enabled or not; nullptr for none. Every walk of the canvases
+// asks this of each object it passes.
+struct GroupAndMask {
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+};
+GroupAndMask GroupAndMaskOf(const SceneObject& object);
 
 // The topmost raycast target under a screen point (pixels, y up); nullptr when the point is over no UI.
 Graphic* RaycastUi(Vector2 screen);

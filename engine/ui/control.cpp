@@ -29,7 +29,7 @@ void Control::SetInteractable(bool value) {
 }
 
 Rectangle& Control::Rect() const {
-    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    Rectangle* r = AsRectangle(&GetTransform());
     if (!r) throw std::logic_error("control \"" + Owner().Name() + "\" has no Rectangle");
     return *r;
 }

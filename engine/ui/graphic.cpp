@@ -8,7 +8,7 @@
 namespace harrow {
 
 Rectangle& Graphic::Rect() const {
-    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    Rectangle* r = AsRectangle(&GetTransform());
     if (!r) throw std::logic_error("UI object \"" + Owner().Name() + "\" has no Rectangle");
     return *r;
 }

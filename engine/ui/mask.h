@@ -6,7 +6,7 @@
 
 namespace harrow {
 
-class Mask : public Component {
+class Mask final : public Component {
 public:
     FIELDS(showGraphic)
     bool showGraphic = true;

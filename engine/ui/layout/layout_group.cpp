@@ -12,14 +12,14 @@ namespace harrow {
 std::vector<Rectangle*> LayoutGroup::LaidOutChildren() const {
     std::vector<Rectangle*> found;
     for (Transform* child : GetTransform().Children()) {
-        auto* r = dynamic_cast<Rectangle*>(child);
+        Rectangle* r = AsRectangle(child);
         if (r && child->Owner().ActiveSelf() && !child->Owner().IsDestroying()) found.push_back(r);
     }
     return found;
 }
 
 Rectangle& LayoutGroup::Rect() const {
-    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    Rectangle* r = AsRectangle(&GetTransform());
     if (!r) throw std::logic_error("layout group \"" + Owner().Name() + "\" has no Rectangle");
     return *r;
 }
@@ -115,7 +115,7 @@ Vector2 GridLayout::PreferredLayoutSize() {
 }
 
 void SizeFitter::ApplyLayout() {
-    auto* r = dynamic_cast<Rectangle*>(&GetTransform());
+    Rectangle* r = AsRectangle(&GetTransform());
     if (!r || (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)) return;
     Vector2 want = PreferredSizeOf(*r);
     Vector2 size = r->Size();

@@ -1,7 +1,6 @@
 #include "engine/ui/layout/layout_pass.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,9 +18,7 @@ std::vector<LayoutController*> controllers;
 // catches up in the first pass after it shows again (a rectangle that was never seen reads its fields anyway).
 void RefreshFields(Transform& t) {
     if (!t.Owner().ActiveInHierarchy()) return;
-    // The exact type is checked first: it is the common case, and far cheaper than the cast on every object.
-    auto* r = typeid(t) == typeid(Rectangle) ? static_cast<Rectangle*>(&t) : dynamic_cast<Rectangle*>(&t);
-    if (r) r->RefreshIfFieldsChanged();
+    if (Rectangle* r = AsRectangle(&t)) r->RefreshIfFieldsChanged();
     for (Transform* child : t.Children()) RefreshFields(*child);
 }
 

@@ -6,12 +6,12 @@
 namespace harrow {
 
 Vector2 Rectangle::ParentSize() const {
-    auto* parent = dynamic_cast<const Rectangle*>(Parent());
+    const Rectangle* parent = AsRectangle(Parent());
     return parent ? parent->Size() : Vector2{};
 }
 
 Vector2 Rectangle::AnchorReference() const {
-    auto* parent = dynamic_cast<const Rectangle*>(Parent());
+    const Rectangle* parent = AsRectangle(Parent());
     if (!parent) return {};
     Vector2 size = parent->Size();
     Vector2 min{-parent->pivot.x * size.x, -parent->pivot.y * size.y};
@@ -167,7 +167,7 @@ void Rectangle::SetParentKeepingRect(Transform* parent) {
     SetParent(parent, true);
     harrow::Rect after = CanvasRect();
     Vector2 a = AnchoredPosition();
-    auto* pr = dynamic_cast<Rectangle*>(parent);
+    Rectangle* pr = AsRectangle(parent);
     Vector2 scale = pr ? Vector2{pr->LossyScale().x, pr->LossyScale().y} : Vector2{1, 1};
     if (scale.x != 0.0f && scale.y != 0.0f) {
         a.x += (before.x - after.x) / scale.x;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
 
 #include "engine/math/rect.h"
 #include "engine/render/affine2.h"
@@ -82,5 +83,15 @@ private:
     Vector2 visualAbout_{0.5f, 0.5f};
     std::array<float, 10> seen_{};
 };
+
+// The transform as a rectangle, or nullptr. UI code asks this of nearly every object it walks and of every level
+// above it, and nearly every one is a plain rectangle: the exact type is checked before the far dearer cast.
+inline Rectangle* AsRectangle(Transform* t) {
+    if (!t) return nullptr;
+    return typeid(*t) == typeid(Rectangle) ? static_cast<Rectangle*>(t) : dynamic_cast<Rectangle*>(t);
+}
+inline const Rectangle* AsRectangle(const Transform* t) {
+    return AsRectangle(const_cast<Transform*>(t));
+}
 
 }  // namespace harrow
