@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/math/mathf.h"
 #include "engine/render/debug_lines.h"
 
 namespace harrow {
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr Vector3 kRight{1.0f, 0.0f, 0.0f};
 constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
 constexpr int kCircleStepDegrees = 4;
@@ -147,7 +147,7 @@ void WireCube(const WirePen& pen, Vector3 size, Vector3 center, const std::funct
 void WireCircle(const WirePen& pen, Vector3 position, Vector3 up, float radius) {
     Frame f = FrameOf(up, radius);
     auto at = [&](int degrees) {
-        float a = static_cast<float>(degrees) * kDegToRad;
+        float a = static_cast<float>(degrees) * Mathf::Deg2Rad;
         return position + f.right * std::cos(a) + f.forward * std::sin(a);
     };
     for (int d = kCircleStepDegrees; d <= 360; d += kCircleStepDegrees) pen.Line(at(d - kCircleStepDegrees), at(d));
@@ -156,8 +156,8 @@ void WireCircle(const WirePen& pen, Vector3 position, Vector3 up, float radius) 
 void WireSphere(const WirePen& pen, Vector3 p, float r) {
     float step = 360.0f / static_cast<float>(kSphereSegments);
     for (int k = 1; k <= kSphereSegments; ++k) {
-        float a = step * static_cast<float>(k) * kDegToRad;
-        float b = step * static_cast<float>(k - 1) * kDegToRad;
+        float a = step * static_cast<float>(k) * Mathf::Deg2Rad;
+        float b = step * static_cast<float>(k - 1) * Mathf::Deg2Rad;
         pen.Line({p.x, p.y + r * std::sin(b), p.z + r * std::cos(b)},
                  {p.x, p.y + r * std::sin(a), p.z + r * std::cos(a)});
         pen.Line({p.x + r * std::cos(b), p.y, p.z + r * std::sin(b)},
