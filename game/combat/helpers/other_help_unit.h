@@ -166,6 +166,14 @@ protected:
 private:
     // The attack at a 0-based position of the unit's list; false (logged) when there is none.
     bool GetAttack(int position, InfoAttackUnit& out) const;
+    // The attack an event of the unit strikes with: its gun in use swapped in, and the event's substitute when
+    // the record lists one; false (logged) when a position is missing.
+    bool AttackForEvent(int& countEvent, int idAttackUse, InfoAttackUnit& record) const;
+    // The step the unit takes with the event's strike, when the record gives one.
+    void LungeForEvent(const InfoAttackUnit& record, int countEvent);
+    void SpawnAttackEffect(const InfoAttackUnit& record) const;
+    // Melee, ranged or blast, by the record's kind.
+    void DeliverAttack(const InfoAttackUnit& record, bool isSkill);
     InfoGun* FindGun(int idGun);
     std::vector<BoxCollider*> CastMeleeBox(const InfoAttackUnit& infoAttackUnit) const;
     Vector2 AreaBoxCenter(Vector2 from, const InfoAttackUnit& record) const;
