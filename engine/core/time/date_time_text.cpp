@@ -178,6 +178,35 @@ bool ParseOffset(Cursor& in, int count, Found& f) {
     return true;
 }
 
+// Two digits or fewer name the year of the hundred years that ends at kTwoDigitYearMax.
+bool ParseYear(Cursor& in, int count, Found& f) {
+    int v = 0;
+    if (!in.Digits(count, v)) return false;
+    if (count <= 2)
+        v += (v <= kTwoDigitYearMax % 100) ? kTwoDigitYearMax / 100 * 100 : kTwoDigitYearMax / 100 * 100 - 100;
+    return Put(f.year, v);
+}
+
+// Exactly `count` digits (at most kMaxFractionDigits), kept in units of the smallest digit.
+bool ParseFraction(Cursor& in, int count, Found& f) {
+    int v = 0;
+    int digits = std::min(count, kMaxFractionDigits);
+    if (!in.DigitRun(digits, digits, v)) return false;
+    int64_t scale = 1;
+    for (int i = digits; i < kMaxFractionDigits; i++) scale *= 10;
+    f.fraction = v * scale;
+    return true;
+}
+
+// "A"/"P" for one letter, "AM"/"PM" otherwise, either case.
+bool ParseDesignator(Cursor& in, int count, Found& f) {
+    if (count == 1)
+        return (in.Literal("A") || in.Literal("a")) ? Put(f.designator, 0)
+                                                    : (in.Literal("P") || in.Literal("p")) && Put(f.designator, 1);
+    return (in.Literal("AM") || in.Literal("am")) ? Put(f.designator, 0)
+                                                  : (in.Literal("PM") || in.Literal("pm")) && Put(f.designator, 1);
+}
+
 bool ParseToken(Cursor& in, const Token& k, Found& f) {
     int v = 0;
     int c = k.count;
@@ -185,10 +214,7 @@ bool ParseToken(Cursor& in, const Token& k, Found& f) {
         case 0:
             return in.Literal(k.literal);
         case 'y':
-            if (!in.Digits(c, v)) return false;
-            if (c <= 2)
-                v += (v <= kTwoDigitYearMax % 100) ? kTwoDigitYearMax / 100 * 100 : kTwoDigitYearMax / 100 * 100 - 100;
-            return Put(f.year, v);
+            return ParseYear(in, c, f);
         case 'M':
             if (c >= 3) return in.Name(kMonthNames, c == 3, v) && Put(f.month, v + 1);
             return in.Digits(c, v) && Put(f.month, v);
@@ -204,22 +230,10 @@ bool ParseToken(Cursor& in, const Token& k, Found& f) {
             return in.Digits(std::min(c, 2), v) && Put(f.minute, v);
         case 's':
             return in.Digits(std::min(c, 2), v) && Put(f.second, v);
-        case 'f': {
-            int digits = std::min(c, kMaxFractionDigits);
-            if (!in.DigitRun(digits, digits, v)) return false;
-            int64_t scale = 1;
-            for (int i = digits; i < kMaxFractionDigits; i++) scale *= 10;
-            f.fraction = v * scale;
-            return true;
-        }
+        case 'f':
+            return ParseFraction(in, c, f);
         case 't':
-            if (c == 1)
-                return (in.Literal("A") || in.Literal("a"))
-                           ? Put(f.designator, 0)
-                           : (in.Literal("P") || in.Literal("p")) && Put(f.designator, 1);
-            return (in.Literal("AM") || in.Literal("am"))
-                       ? Put(f.designator, 0)
-                       : (in.Literal("PM") || in.Literal("pm")) && Put(f.designator, 1);
+            return ParseDesignator(in, c, f);
         case 'z':
             return ParseOffset(in, c, f);
         default:
