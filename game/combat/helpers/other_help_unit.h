@@ -26,6 +26,7 @@ class ActionUnit;
 class BaseUnit;
 class BoxCollider;
 class BulletController;
+class ControlPoolsGP;
 class ControlAngleUnit;
 class ControlHeightUnit;
 class InfoMySelf;
@@ -186,6 +187,10 @@ private:
     // The player's unit shakes the camera by its gun in use, against the shot.
     void ShakeForShot(Vector2 look);
     void FireVolley(int idGun, const InfoAttackUnit& record);
+    // The shots a volley of `amountFire` becomes, each extra-shot bonus adding one by its chance.
+    int WithExtraShots(int amountFire) const;
+    // The muzzle flash and the ejected shell of a volley's first bullet.
+    void ShowFirstShot(ControlPoolsGP& pools, int idGun, const BulletController& bullet, Vector3 muzzle);
 
     // The gun whose magazine last ran dry: refilled by the automatic reload when the unit has no gun in use.
     int idGunRanDry = 0;
