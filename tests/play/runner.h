@@ -39,6 +39,10 @@ private:
     bool Type(const ScriptLine& line, std::string& error);
     bool RunMonkey(const ScriptLine& line, std::string& error);
     void PressAt(Vector2 reference);
+    // The back key pressed and released.
+    void Back();
+    // The topmost visible control at a reference point, if any.
+    const VisibleItem* TopControlAt(const std::vector<VisibleItem>& items, Vector2 point) const;
     // Pressed at `from`, moved a frame at a time to `to` over `seconds`, released there.
     void Glide(Vector2 from, Vector2 to, float seconds);
 
@@ -55,11 +59,8 @@ private:
     bool OpenWorldCommand(const ScriptLine& line, std::string& error);
     bool Spend(const ScriptLine& line, std::string& error);
     bool Autoplay(const ScriptLine& line, std::string& error);
-    // The back key pressed and released.
-    void Back();
+
     void Frame();
-    // The topmost visible control at a reference point, if any.
-    const VisibleItem* TopControlAt(const std::vector<VisibleItem>& items, Vector2 point) const;
 
     Application& app_;
     std::shared_ptr<ManualClock> clock_;
