@@ -187,6 +187,9 @@ private:
     // The player's unit shakes the camera by its gun in use, against the shot.
     void ShakeForShot(Vector2 look);
     void FireVolley(int idGun, const InfoAttackUnit& record);
+    // A directed gun's shot: a volley of the record's own gun for a unit holding none, else a burst or a volley
+    // of the gun in use.
+    void FireDirected(int idGun, const InfoAttackUnit& record);
     // The shots a volley of `amountFire` becomes, each extra-shot bonus adding one by its chance.
     int WithExtraShots(int amountFire) const;
     // The muzzle flash and the ejected shell of a volley's first bullet.
