@@ -8,6 +8,19 @@
 #include "engine/core/time/time.h"
 
 namespace harrow {
+namespace {
+
+// An exception escaping a callback is logged under the component's type and the callback's name.
+template <class Callback>
+void Guarded(const Component& c, const char* what, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Exception(e, c.Type().name + "." + what);
+    }
+}
+
+}  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
     static SceneRuntime runtime;
@@ -15,19 +28,11 @@ SceneRuntime& SceneRuntime::Get() {
 }
 
 void SceneRuntime::Guard(const Component& c, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e, c.Type().name + "." + what);
-    }
+    Guarded(c, what, fn);
 }
 
 void SceneRuntime::Call(Component& c, const char* what, void (Component::*method)()) {
-    try {
-        (c.*method)();
-    } catch (const std::exception& e) {
-        Log::Exception(e, c.Type().name + "." + what);
-    }
+    Guarded(c, what, [&c, method] { (c.*method)(); });
 }
 
 // ---- activation ----
