@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -10,60 +11,79 @@ namespace harrow {
 namespace {
 std::atomic<int> nextInstanceId{1};
 
-// The cores of all objects are read on every use of a Ref. Kept in slabs of their own, the cores of a crowd's
-// thousands of components sit together in a few pages instead of one cold line between the components
-// themselves. Blocks return to a free list and are reused; the slabs live for the process. Builds with the
-// address or thread checker take cores from the heap, so that those tools still see each block's life.
+// A crowd's passes read one kind of part of every unit in turn: the cores behind their Refs, then their brains,
+// their records, their animators. Kept in slabs by size, objects of one kind made one after another sit side by
+// side instead of a whole unit's worth of other parts apart, so such a pass walks a few pages at a steady stride
+// that the processor reads ahead. Blocks return to a free list of their size and are reused; the slabs live for
+// the process. Builds with the address or thread checker take every block from the heap, so that those tools
+// still see each block's life.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kPackCores = false;
+constexpr bool kPackBlocks = false;
 #else
-constexpr bool kPackCores = true;
+constexpr bool kPackBlocks = true;
 #endif
 
-class CoreSlabs {
+constexpr size_t kAlign = alignof(std::max_align_t);
+// Larger objects are rare and come from the heap.
+constexpr size_t kLargestBlock = 4096;
+constexpr size_t kSlabBytes = 64 * 1024;
+
+// Blocks of one size.
+class BlockPool {
 public:
-    static constexpr size_t kAlign = alignof(std::max_align_t);
-
-    // Never destroyed: a Ref in a static may release its core after every other static is gone.
-    static CoreSlabs& Get() {
-        alignas(CoreSlabs) static std::byte storage[sizeof(CoreSlabs)];
-        static CoreSlabs* slabs = ::new (storage) CoreSlabs();
-        return *slabs;
-    }
-
-    void* Take(size_t size) {
+    void* Take(size_t blockSize) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (blockSize_ == 0) blockSize_ = (size + kAlign - 1) / kAlign * kAlign;
-        if (size > blockSize_) return ::operator new(size);
-        if (free_.empty()) Grow();
+        if (free_.empty()) Grow(blockSize);
         void* block = free_.back();
         free_.pop_back();
         return block;
     }
-    void Give(void* block, size_t size) {
+    void Give(void* block) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (size > blockSize_) {
-            ::operator delete(block);
-            return;
-        }
         free_.push_back(block);
     }
 
 private:
-    static constexpr size_t kBlocksPerSlab = 1024;
-
-    void Grow() {
+    void Grow(size_t blockSize) {
+        const size_t count = std::max<size_t>(16, kSlabBytes / blockSize);
         // Operator new aligns to kAlign already.
-        slabs_.push_back(std::make_unique<std::byte[]>(blockSize_ * kBlocksPerSlab));
+        slabs_.push_back(std::make_unique<std::byte[]>(blockSize * count));
         std::byte* slab = slabs_.back().get();
-        // Handed out from the slab's start, so that objects made together get neighbouring cores.
-        for (size_t i = kBlocksPerSlab; i-- > 0;) free_.push_back(slab + i * blockSize_);
+        // Handed out from the slab's start, so that objects made together are neighbours.
+        for (size_t i = count; i-- > 0;) free_.push_back(slab + i * blockSize);
     }
 
     std::mutex mutex_;
-    size_t blockSize_ = 0;
     std::vector<void*> free_;
     std::vector<std::unique_ptr<std::byte[]>> slabs_;
+};
+
+class BlockPools {
+public:
+    // Never destroyed: a Ref in a static may release its core after every other static is gone.
+    static BlockPools& Get() {
+        alignas(BlockPools) static std::byte storage[sizeof(BlockPools)];
+        static BlockPools* pools = ::new (storage) BlockPools();
+        return *pools;
+    }
+    static bool Packs(size_t size) { return kPackBlocks && size <= kLargestBlock; }
+
+    void* Take(size_t size) {
+        if (!Packs(size)) return ::operator new(size);
+        return pools_[Class(size)].Take(Class(size) * kAlign);
+    }
+    void Give(void* block, size_t size) {
+        if (!Packs(size)) {
+            ::operator delete(block);
+            return;
+        }
+        pools_[Class(size)].Give(block);
+    }
+
+private:
+    static size_t Class(size_t size) { return (std::max<size_t>(size, 1) + kAlign - 1) / kAlign; }
+
+    BlockPool pools_[kLargestBlock / kAlign + 1];
 };
 
 template <class T>
@@ -72,17 +92,8 @@ struct CoreAllocator {
     CoreAllocator() = default;
     template <class U>
     CoreAllocator(const CoreAllocator<U>&) {}
-    T* allocate(size_t n) {
-        if (!kPackCores || n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-        return static_cast<T*>(CoreSlabs::Get().Take(sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) {
-        if (!kPackCores || n != 1) {
-            ::operator delete(p);
-            return;
-        }
-        CoreSlabs::Get().Give(p, sizeof(T));
-    }
+    T* allocate(size_t n) { return static_cast<T*>(BlockPools::Get().Take(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { BlockPools::Get().Give(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const CoreAllocator<U>&) const {
         return true;
@@ -98,6 +109,14 @@ Object::Object() : core_(std::allocate_shared<ObjectCore>(CoreAllocator<ObjectCo
 Object::~Object() {
     core_->destroyed = true;
     core_->target = nullptr;
+}
+
+void* Object::operator new(size_t size) {
+    return BlockPools::Get().Take(size);
+}
+
+void Object::operator delete(void* block, size_t size) {
+    BlockPools::Get().Give(block, size);
 }
 
 void RefBase::ThrowDead() const {

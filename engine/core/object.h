@@ -32,6 +32,9 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects come from slabs by size, so that many objects of one kind lie together (see object.cpp).
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     // Non-zero and never reused within a process.
     int GetInstanceId() const { return instanceId_; }

@@ -1,3 +1,5 @@
+// The 2D simulation's world and the bodies in it: each RigidBody owns a slot that holds its simulation body,
+// the world steps after the fixed steps, and contacts noted during a step are raised after it.
 #include "engine/physics/rigid_body.h"
 
 #include <box2d/box2d.h>
@@ -8,9 +10,11 @@
 #include <vector>
 
 #include "engine/core/time/time.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/body_contacts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/simulation_body.h"
 #include "engine/physics/tilemap_collider.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
@@ -20,8 +24,6 @@
 namespace harrow {
 namespace {
 
-constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979f;
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // Box2D needs shapes with an area; smaller ones are grown to this half extent.
 constexpr float kSmallestHalf = 0.005f;
 constexpr int kVelocityIterations = 8;
@@ -121,7 +123,7 @@ void MakeShape(SceneObject& object, Shape& out) {
         out.circle.m_radius = std::max(circle->Radius() * std::max(sx, sy), kSmallestHalf);
         out.circle.m_p.Set(circle->Offset().x * sx * mirror, circle->Offset().y * sy);
         out.shape = &out.circle;
-        out.area = 3.14159265f * out.circle.m_radius * out.circle.m_radius;
+        out.area = Mathf::Pi * out.circle.m_radius * out.circle.m_radius;
         out.collider = circle;
     } else {
         out.box.SetAsBox(0.5f, 0.5f);
@@ -141,7 +143,7 @@ void PushMovedPose(Slot& s) {
     Vector3 p = t.Position();
     float angle = t.EulerAngles().z;
     if (Vector2{p.x, p.y} == s.lastPosition && angle == s.lastAngle) return;
-    s.body->SetTransform({p.x, p.y}, angle * kDegreesToRadians);
+    s.body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
     s.body->SetAwake(true);  // a body asleep on the ground would otherwise hang where it was put
     RememberPose(s);
 }
@@ -150,7 +152,7 @@ void PullPose(Slot& s) {
     Transform& t = s.owner->GetTransform();
     b2Vec2 p = s.body->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});
-    t.SetRotation(Quaternion::Euler(0.0f, 0.0f, s.body->GetAngle() * kRadiansToDegrees));
+    t.SetRotation(Quaternion::Euler(0.0f, 0.0f, s.body->GetAngle() * Mathf::Rad2Deg));
     RememberPose(s);
 }
 
@@ -189,7 +191,7 @@ struct BodyAccess {
         b2BodyDef def;
         def.type = ToBox2d(r.bodyType);
         def.position = {t.Position().x, t.Position().y};
-        def.angle = t.EulerAngles().z * kDegreesToRadians;
+        def.angle = t.EulerAngles().z * Mathf::Deg2Rad;
         def.gravityScale = r.gravityScale;
         def.linearDamping = r.linearDrag;
         def.angularDamping = r.angularDrag;
@@ -205,6 +207,13 @@ struct BodyAccess {
         fixture.isSensor = shape.collider && shape.collider->IsTrigger();
         if (!r.contacts) fixture.filter.maskBits = 0;  // debris meets nothing
         return fixture;
+    }
+
+    // The fixture's user data is the slot, which the contact listener reads back.
+    static void AddFixture(const RigidBody& r, b2Body& body, const Shape& shape, int slot) {
+        b2FixtureDef fixture = FixtureDef(r, shape);
+        fixture.userData.pointer = static_cast<uintptr_t>(slot);
+        body.CreateFixture(&fixture);
     }
 };
 
@@ -265,8 +274,6 @@ int RigidBody::EnsureBody() {
     Shape shape;
     MakeShape(Owner(), shape);
     b2BodyDef def = BodyAccess::BodyDef(*this);
-    b2FixtureDef fixture = BodyAccess::FixtureDef(*this, shape);
-    fixture.userData.pointer = static_cast<uintptr_t>(slot);
     Slot& s = w.slots[static_cast<size_t>(slot)];
     s.owner = this;
     s.collider = shape.collider;
@@ -284,7 +291,7 @@ int RigidBody::EnsureBody() {
             });
         }
     } else {
-        s.body->CreateFixture(&fixture);
+        BodyAccess::AddFixture(*this, *s.body, shape, slot);
     }
     RememberPose(s);
     return body_;
@@ -307,48 +314,12 @@ void RigidBody::BuildTileFixtures(TilemapCollider& tiles) {
                            std::max(grid->cellSize.y * 0.5f, kSmallestHalf), b2Vec2(centre.x, centre.y), 0.0f);
         shape.area = grid->cellSize.x * grid->cellSize.y * static_cast<float>(map->TileCount());
         shape.collider = &tiles;
-        b2FixtureDef fixture = BodyAccess::FixtureDef(*this, shape);
-        fixture.userData.pointer = static_cast<uintptr_t>(slot);
-        body->CreateFixture(&fixture);
+        BodyAccess::AddFixture(*this, *body, shape, slot);
     }
 }
 
-void RigidBody::AddForce(Vector2 force, ForceMode mode) {
-    b2Body* b = BodyAccess::Of(*this);
-    if (!b) return;
-    if (mode == ForceMode::Impulse) {
-        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    } else {
-        b->ApplyForceToCenter({force.x, force.y}, true);
-    }
-}
-
-void RigidBody::AddTorque(float torque, ForceMode mode) {
-    b2Body* b = BodyAccess::Of(*this);
-    if (!b) return;
-    if (mode == ForceMode::Impulse) {
-        b->ApplyAngularImpulse(torque, true);
-    } else {
-        b->ApplyTorque(torque, true);
-    }
-}
-
-Vector2 RigidBody::Velocity() {
-    b2Body* b = BodyAccess::Of(*this);
-    return b ? Vector2{b->GetLinearVelocity().x, b->GetLinearVelocity().y} : Vector2{};
-}
-
-void RigidBody::SetVelocity(Vector2 velocity) {
-    if (b2Body* b = BodyAccess::Of(*this)) b->SetLinearVelocity({velocity.x, velocity.y});
-}
-
-float RigidBody::AngularVelocity() {
-    b2Body* b = BodyAccess::Of(*this);
-    return b ? b->GetAngularVelocity() * kRadiansToDegrees : 0.0f;
-}
-
-void RigidBody::SetAngularVelocity(float degreesPerSecond) {
-    if (b2Body* b = BodyAccess::Of(*this)) b->SetAngularVelocity(degreesPerSecond * kDegreesToRadians);
+b2Body* SimulationBody(RigidBody& body) {
+    return BodyAccess::Of(body);
 }
 
 void RigidBody::SetGravityScale(float scale) {

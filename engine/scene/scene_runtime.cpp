@@ -1,3 +1,4 @@
+// The life-cycle calls of scene objects and components, the per-frame lists and the delayed calls.
 #include "engine/scene/scene_runtime.h"
 
 #include <algorithm>
@@ -7,6 +8,19 @@
 #include "engine/core/time/time.h"
 
 namespace harrow {
+namespace {
+
+// An exception escaping a callback is logged under the component's type and the callback's name.
+template <class Callback>
+void Guarded(const Component& c, const char* what, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Exception(e, c.Type().name + "." + what);
+    }
+}
+
+}  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
     static SceneRuntime runtime;
@@ -14,19 +28,11 @@ SceneRuntime& SceneRuntime::Get() {
 }
 
 void SceneRuntime::Guard(const Component& c, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e, c.Type().name + "." + what);
-    }
+    Guarded(c, what, fn);
 }
 
 void SceneRuntime::Call(Component& c, const char* what, void (Component::*method)()) {
-    try {
-        (c.*method)();
-    } catch (const std::exception& e) {
-        Log::Exception(e, c.Type().name + "." + what);
-    }
+    Guarded(c, what, [&c, method] { (c.*method)(); });
 }
 
 // ---- activation ----
@@ -197,106 +203,6 @@ void SceneRuntime::RunInvokes() {
         if (owner) Guard(*owner, "Invoke", action);
     }
     std::erase_if(invokes_, [](const Invocation& c) { return !c.action || !c.owner; });
-}
-
-// ---- destruction ----
-
-void SceneRuntime::QueueDestroy(SceneObject& object, float delaySeconds) {
-    if (object.destroying_) return;
-    if (delaySeconds <= 0.0f) object.destroying_ = true;
-    destroyQueue_.push_back({Ref<SceneObject>(&object), {}, Time::TimeSinceStart() + delaySeconds});
-}
-
-void SceneRuntime::QueueDestroy(Component& component, float delaySeconds) {
-    destroyQueue_.push_back({{}, Ref<Component>(&component), Time::TimeSinceStart() + delaySeconds});
-}
-
-bool SceneRuntime::Due(const PendingDestroy& p) const {
-    return Time::TimeSinceStart() >= p.at;
-}
-
-void SceneRuntime::RunDestruction() {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& p : destroyQueue_) (Due(p) ? due : later).push_back(std::move(p));
-    destroyQueue_.swap(later);
-    for (auto& p : due) {
-        if (SceneObject* o = p.object.TryGet()) {
-            DestroyNow(*o);
-        } else if (Component* c = p.component.TryGet()) {
-            DestroyComponentNow(*c);
-        }
-    }
-}
-
-void SceneRuntime::DestroyComponentNow(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) {
-        Log::Error("a transform cannot be removed from its object: " + c.Owner().Name());
-        return;
-    }
-    SceneObject& owner = c.Owner();
-    DisableComponent(c);
-    Routines::StopAllOf(&c);
-    if (c.created_ && !c.destroyCalled_) {
-        c.destroyCalled_ = true;
-        Call(c, "OnDestroy", &Component::OnDestroy);
-    }
-    c.destroyCalled_ = true;
-    CompactAll();
-    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-}
-
-void SceneRuntime::TearDown(SceneObject& object) {
-    object.destroying_ = true;
-    if (object.activeInHierarchy_) Deactivate(object);
-    // Children go first, so that a parent's OnDestroy still sees a whole object of its own.
-    const std::vector<Transform*> children = object.transform_->Children();
-    for (Transform* child : children) TearDown(child->Owner());
-    for (size_t i = 0; i < object.components_.size(); i++) {
-        Component& c = *object.components_[i];
-        Routines::StopAllOf(&c);
-        if (c.created_ && !c.destroyCalled_) {
-            c.destroyCalled_ = true;
-            Call(c, "OnDestroy", &Component::OnDestroy);
-        }
-        c.destroyCalled_ = true;
-    }
-}
-
-void SceneRuntime::CompactAll() {
-    Compact(updates_, kCallUpdate);
-    Compact(fixedSteps_, kCallFixedStep);
-    Compact(lateUpdates_, kCallLateUpdate);
-}
-
-void SceneRuntime::DestroyNow(SceneObject& object) {
-    if (object.destroyed_) return;
-    TearDown(object);
-    CompactAll();
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* o : subtree) o->destroyed_ = true;
-    Transform& t = *object.transform_;
-    Scene& scene = *object.scene_;
-    if (t.parent_) {
-        t.parent_->RemoveChild(&t);
-    } else {
-        std::erase(scene.roots_, &t);
-    }
-    std::erase_if(scene.objects_, [](const std::unique_ptr<SceneObject>& p) { return p->destroyed_; });
-}
-
-void SceneRuntime::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.transform_->Children()) CollectSubtree(child->Owner(), out);
-}
-
-void SceneRuntime::DestroyAll(Scene& scene) {
-    const std::vector<Transform*> roots = scene.roots_;
-    for (Transform* root : roots) TearDown(root->Owner());
-    CompactAll();
-    scene.roots_.clear();
-    scene.objects_.clear();
 }
 
 void SceneRuntime::ForEachComponent(const std::function<void(Component&)>& fn) {

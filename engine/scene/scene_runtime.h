@@ -89,6 +89,8 @@ private:
     void List(Component& c);
     void Compact(Listed& list, uint32_t bit);
     void DestroyComponentNow(Component& c);
+    // Stops its routines and, for a component that was created, calls OnDestroy once.
+    void EndComponent(Component& c);
     void TearDown(SceneObject& object);
     void CompactAll();
     bool Due(const PendingDestroy& p) const;

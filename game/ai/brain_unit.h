@@ -3,6 +3,8 @@
 // target the unit has walked past in the lane modes. Owned by the unit AI; main thread only.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 
@@ -43,5 +45,12 @@ protected:
     // Finds the sibling motion part, event hub and unit.
     void OnCreate() override;
 };
+
+// A pass over the brain list is a chain of dependent loads for every unit: the handle's core, the brain, its
+// object, the unit's core and the unit. Called at `index` of a pass that walks by `direction` (+1 or -1), it
+// starts each link of the units a few places ahead, one link further the nearer a unit comes, so that the
+// cache misses of neighbouring units overlap instead of queueing one behind the other. It reads only live
+// objects and changes nothing.
+void ReadAheadBrains(const std::vector<Ref<BrainUnit>>& brains, int index, int direction);
 
 }  // namespace harrow

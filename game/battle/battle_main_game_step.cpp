@@ -2,6 +2,7 @@
 // walk from the last brain, so removals inside the step never skip or repeat a unit.
 #include <algorithm>
 
+#include "game/ai/brain_unit.h"
 #include "game/ai/conditions/trigger_check_action_ai.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/battle_main_game.h"
@@ -35,8 +36,10 @@ int Count(const std::vector<Ref<BrainUnit>>& list) {
     return static_cast<int>(list.size());
 }
 
-BaseUnit* UnitAt(BattleMainGame& b, int index) {
+// The live unit at `index` of a pass walking by `direction`; starts loading the units that come next.
+BaseUnit* UnitAt(BattleMainGame& b, int index, int direction = -1) {
     if (index >= Count(b.listBrainUnit)) return nullptr;
+    ReadAheadBrains(b.listBrainUnit, index, direction);
     const Ref<BrainUnit>& brain = b.listBrainUnit[static_cast<size_t>(index)];
     return Active(brain) ? brain->baseUnit.TryGet() : nullptr;
 }
@@ -70,7 +73,7 @@ void StepSnapshot(BattleMainGame& b) {
     b.listBaseUnitDataInBattle.clear();
     b.length = Count(b.listBrainUnit);
     for (int i = 0; i < b.length; ++i) {
-        BaseUnit* u = UnitAt(b, i);
+        BaseUnit* u = UnitAt(b, i, 1);
         if (!u) continue;
         b.listBaseUnitDataInBattle.push_back(Snapshot(*u));
         TryAttackSkill(*u);
@@ -320,6 +323,7 @@ void StepApply(BattleMainGame& b) {
 void StepEnd(BattleMainGame& b, float dt) {
     for (int i = b.length - 1; i >= 0; --i) {
         if (i >= Count(b.listBrainUnit)) continue;
+        ReadAheadBrains(b.listBrainUnit, i, -1);
         const Ref<BrainUnit>& brain = b.listBrainUnit[static_cast<size_t>(i)];
         if (brain && brain->baseUnit) brain->baseUnit->LateUpdateBase();
     }

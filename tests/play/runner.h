@@ -27,18 +27,40 @@ public:
 private:
     friend class Monkey;
 
+    // One frame of the virtual clock, in seconds.
+    static constexpr float kFrame = 1.0f / 60.0f;
+
     bool Execute(const ScriptLine& line, std::string& error);
+
+    // Input commands.
     bool Tap(const ScriptLine& line, std::string& error);
     bool Drag(const ScriptLine& line, std::string& error);
-    bool Expect(const ScriptLine& line, bool present, std::string& error);
-    void Dump();
-    bool Shot(const std::string& name, std::string& error);
+    bool Wheel(const ScriptLine& line, std::string& error);
+    bool Type(const ScriptLine& line, std::string& error);
+    bool RunMonkey(const ScriptLine& line, std::string& error);
     void PressAt(Vector2 reference);
     // The back key pressed and released.
     void Back();
-    void Frame();
     // The topmost visible control at a reference point, if any.
     const VisibleItem* TopControlAt(const std::vector<VisibleItem>& items, Vector2 point) const;
+    // Pressed at `from`, moved a frame at a time to `to` over `seconds`, released there.
+    void Glide(Vector2 from, Vector2 to, float seconds);
+
+    // Time, scenes and what the screen shows.
+    bool WaitCommand(const ScriptLine& line, std::string& error);
+    bool SwitchScene(const ScriptLine& line, std::string& error);
+    bool Expect(const ScriptLine& line, bool present, std::string& error);
+    bool ExpectSound(const ScriptLine& line, std::string& error);
+    void Dump();
+    bool Shot(const ScriptLine& line, std::string& error);
+
+    // Battle and home commands.
+    bool Strikes(const ScriptLine& line, std::string& error);
+    bool OpenWorldCommand(const ScriptLine& line, std::string& error);
+    bool Spend(const ScriptLine& line, std::string& error);
+    bool Autoplay(const ScriptLine& line, std::string& error);
+
+    void Frame();
 
     Application& app_;
     std::shared_ptr<ManualClock> clock_;

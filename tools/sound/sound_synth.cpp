@@ -125,17 +125,43 @@ float NoteFrequency(const std::string& token) {
     return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f);
 }
 
-bool CheckSoundRecipe(const SoundRecipe& r, std::string& error) {
-    if (r.sampleRate < 8000 || r.sampleRate > 96000 || r.peak <= 0.0f || r.peak > 0.99f) {
-        error = "the sample rate or peak is out of range";
-        return false;
-    }
+namespace {
+
+// A loop's bars, beats and tempo, or a one-shot's seconds, within kMaxSeconds.
+bool CheckLength(const SoundRecipe& r, std::string& error) {
     if (r.loop ? (r.bars < 1 || r.beatsPerBar < 1 || r.tempo < 30 || r.tempo > 300 || LoopSeconds(r) > kMaxSeconds)
                : (r.seconds <= 0.0f || r.seconds > kMaxSeconds)) {
         error = r.loop ? "a loop needs bars, beats and a tempo of 30 to 300 for at most 120 s"
                        : "a one-shot needs seconds between 0 and 120";
         return false;
     }
+    return true;
+}
+
+bool CheckTrack(const SynthTrack& track, const std::string& where, std::string& error) {
+    if (!CheckVoice(track.voice, where, error)) return false;
+    std::vector<std::string> tokens = Tokens(track.notes);
+    if (tokens.empty() || track.stepBeats <= 0.0f || track.gate <= 0.0f || track.gate > 1.0f) {
+        error = where + ": it needs notes, a step above 0 and a gate of at most 1";
+        return false;
+    }
+    for (const std::string& token : tokens) {
+        if (token != "x" && token != "." && token != "-" && NoteFrequency(token) <= 0.0f) {
+            error = where + ": \"" + token + "\" is not a note (such as A3 or F#4), x, . or -";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CheckSoundRecipe(const SoundRecipe& r, std::string& error) {
+    if (r.sampleRate < 8000 || r.sampleRate > 96000 || r.peak <= 0.0f || r.peak > 0.99f) {
+        error = "the sample rate or peak is out of range";
+        return false;
+    }
+    if (!CheckLength(r, error)) return false;
     if (r.echoDelay < 0 || r.echoFeedback < 0 || r.echoFeedback > 0.9f || r.echoMix < 0 || r.echoMix > 1) {
         error = "the echo is out of range";
         return false;
@@ -148,20 +174,7 @@ bool CheckSoundRecipe(const SoundRecipe& r, std::string& error) {
         if (!CheckVoice(r.layers[i], "layer " + std::to_string(i + 1), error)) return false;
     }
     for (size_t i = 0; i < r.tracks.size(); ++i) {
-        const SynthTrack& track = r.tracks[i];
-        const std::string where = "track " + std::to_string(i + 1);
-        if (!CheckVoice(track.voice, where, error)) return false;
-        std::vector<std::string> tokens = Tokens(track.notes);
-        if (tokens.empty() || track.stepBeats <= 0.0f || track.gate <= 0.0f || track.gate > 1.0f) {
-            error = where + ": it needs notes, a step above 0 and a gate of at most 1";
-            return false;
-        }
-        for (const std::string& token : tokens) {
-            if (token != "x" && token != "." && token != "-" && NoteFrequency(token) <= 0.0f) {
-                error = where + ": \"" + token + "\" is not a note (such as A3 or F#4), x, . or -";
-                return false;
-            }
-        }
+        if (!CheckTrack(r.tracks[i], "track " + std::to_string(i + 1), error)) return false;
     }
     if (r.layers.empty() && r.tracks.empty()) {
         error = "the recipe has no layer and no track";

@@ -95,6 +95,7 @@ void CoreMainGameHelper::AddUnitRows(std::vector<Ref<BrainUnit>>& listBrainUnit,
                                      float deltaTime) {
     endPlanRowKeys.clear();
     for (size_t i = 0; i < listBrainUnit.size(); ++i) {
+        ReadAheadBrains(listBrainUnit, static_cast<int>(i), 1);
         BrainUnit* brain = listBrainUnit[i].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         listResulfPlan.push_back(-1);

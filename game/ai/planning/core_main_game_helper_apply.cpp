@@ -82,8 +82,9 @@ void CoreMainGameHelper::FindTargetJob(std::vector<Vector2Int>& listAllAlly,
                                        const std::vector<Ref<BaseArea>>& listSurface) {
     pArrInfoUnitFindTargetData.clear();
     resulfTargets.clear();
-    for (Ref<BrainUnit>& brainRef : listBrainUnit) {
-        BrainUnit* brain = brainRef.TryGet();
+    for (size_t i = 0; i < listBrainUnit.size(); ++i) {
+        ReadAheadBrains(listBrainUnit, static_cast<int>(i), 1);
+        BrainUnit* brain = listBrainUnit[i].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         resulfTargets.push_back(0);
         if (!unit) {
@@ -135,6 +136,7 @@ void CoreMainGameHelper::ApplyBrainSearchResults(std::vector<Ref<BrainUnit>>& li
                                                  const std::vector<int>& listBaseAlly) {
     using TM = TypeManager;
     for (size_t i = 0; i < listBrainUnit.size() && i < resulfTargets.size(); ++i) {
+        ReadAheadBrains(listBrainUnit, static_cast<int>(i), 1);
         BrainUnit* brain = listBrainUnit[i].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         if (!unit) continue;

@@ -226,13 +226,24 @@ void Job::Execute(int index) {
 }
 
 void RowsByKey::Sort() {
-    std::sort(entries_.begin(), entries_.end());
+    runs_.clear();
+    for (size_t i = 0; i < added_.size(); ++i) {
+        const int32_t at = static_cast<int32_t>(i);
+        if (runs_.empty() || runs_.back().key != added_[i].first) runs_.push_back({added_[i].first, at, at});
+        runs_.back().end = at + 1;
+    }
+    // Runs of one key keep the order they were added in.
+    std::sort(runs_.begin(), runs_.end(),
+              [](const Run& a, const Run& b) { return a.key != b.key ? a.key < b.key : a.begin < b.begin; });
+    entries_.clear();
     keys_.clear();
     starts_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!keys_.empty() && keys_.back() == entries_[i].first) continue;
-        keys_.push_back(entries_[i].first);
-        starts_.push_back(static_cast<int32_t>(i));
+    for (const Run& run : runs_) {
+        if (keys_.empty() || keys_.back() != run.key) {
+            keys_.push_back(run.key);
+            starts_.push_back(static_cast<int32_t>(entries_.size()));
+        }
+        entries_.insert(entries_.end(), added_.begin() + run.begin, added_.begin() + run.end);
     }
     starts_.push_back(static_cast<int32_t>(entries_.size()));
 }

@@ -37,7 +37,8 @@ struct PlanAIGetDataKoCondition {
 };
 
 // Row numbers grouped by unit key, each group in row order. Rebuilt every step into storage kept between
-// steps: one sort instead of a hash map of small lists.
+// steps. A unit's rows are added together, so the rows come as runs of one key: only the runs are sorted, a few
+// per unit instead of every row.
 class RowsByKey {
 public:
     using Entry = std::pair<int32_t, int32_t>;  // (unit key, row)
@@ -49,14 +50,23 @@ public:
         for (size_t r = 0; r < rows.size(); ++r) Add(rows[r].keyMainUnit, static_cast<int32_t>(r));
         Sort();
     }
-    void Clear() { entries_.clear(); }
-    void Add(int32_t key, int32_t row) { entries_.push_back({key, row}); }
-    // Call after the last Add and before Find.
+    void Clear() { added_.clear(); }
+    void Add(int32_t key, int32_t row) { added_.push_back({key, row}); }
+    // Groups what was added; call after the last Add and before Find.
     void Sort();
-    // The entries of `key`, rows ascending; empty when it has none.
+    // The entries of `key`, in the order they were added; empty when it has none.
     std::span<const Entry> Find(int32_t key) const;
 
 private:
+    struct Run {
+        int32_t key;
+        int32_t begin;
+        int32_t end;
+    };
+
+    std::vector<Entry> added_;
+    std::vector<Run> runs_;
+    // The entries again, grouped by key in ascending key order.
     std::vector<Entry> entries_;
     // Each distinct key once, ascending, with where its entries start; a search reads this short list only.
     std::vector<int32_t> keys_;

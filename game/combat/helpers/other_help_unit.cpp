@@ -89,42 +89,59 @@ void OtherHelpUnit::ActiveAttackBySkill(int CountEventSkill, int idAttackActive)
 
 void OtherHelpUnit::AttackActiveDmg(int CountEventAttack, int idAttackUse, bool isSkill) {
     if (!baseUnit) return;
-    BaseUnit& unit = *baseUnit;
     if (CountEventAttack == 0) listKeyTargetActiveOnHit.clear();
-    unit.infoUnit.ActiveDelayAttack(idAttackUse);
+    baseUnit->infoUnit.ActiveDelayAttack(idAttackUse);
     InfoAttackUnit record;
-    if (!GetAttack(idAttackUse, record)) return;
-    // Only a unit holding a gun swaps it in; the others (zombies, allies, the wagon) fire the record's own gun
-    // on every pulse, including the ones past the event list and a skill's repeats.
-    if (unit.infoUnit.idGunUse >= 1) record.idGun = unit.infoUnit.idGunUse;
-    if (record.timeStopAtk > 0.0f) CountEventAttack = 0;
-    size_t count = static_cast<size_t>(CountEventAttack);
-    if (count < record.arrIndexEventAttack.size()) {
-        int substitute = record.arrIndexEventAttack[count];
-        if (!GetAttack(substitute, record)) return;
-    }
+    if (!AttackForEvent(CountEventAttack, idAttackUse, record)) return;
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
     if (record.typeShake > 0 && battle && battle->cameraShake) battle->cameraShake->ShakeCameraByType(record.typeShake);
-    if (count < record.distanceForeAttack.size()) {
-        if (count < record.timeForeAttack.size()) {
-            if (actionUnit) {
-                actionUnit->AddMoreMove.Raise(unit.motitionData.directionAttack, record.distanceForeAttack[count],
-                                              record.timeForeAttack[count]);
-            }
-        } else {
-            Log::Error("Ko co timeForeAttack : " + std::to_string(CountEventAttack));
-        }
+    LungeForEvent(record, CountEventAttack);
+    SpawnAttackEffect(record);
+    DeliverAttack(record, isSkill);
+}
+
+bool OtherHelpUnit::AttackForEvent(int& countEvent, int idAttackUse, InfoAttackUnit& record) const {
+    if (!GetAttack(idAttackUse, record)) return false;
+    // Only a unit holding a gun swaps it in; the others (zombies, allies, the wagon) fire the record's own gun
+    // on every pulse, including the ones past the event list and a skill's repeats.
+    if (baseUnit->infoUnit.idGunUse >= 1) record.idGun = baseUnit->infoUnit.idGunUse;
+    if (record.timeStopAtk > 0.0f) countEvent = 0;
+    size_t count = static_cast<size_t>(countEvent);
+    if (count < record.arrIndexEventAttack.size()) {
+        int substitute = record.arrIndexEventAttack[count];
+        if (!GetAttack(substitute, record)) return false;
     }
-    if (battle) {
-        Vector3 at = unit.baseUnitData.position + unit.posLocalImg;
-        // A blast cast as a box bursts where its box lies, which may be well ahead of the unit.
-        if (IsBoxBlast(record)) {
-            const Vector3& p = unit.baseUnitData.position;
-            Vector2 center = AreaBoxCenter({p.x, p.y}, record);
-            at = {center.x, center.y, at.z};
-        }
-        battle->SpawnEffectAtk(record.idEffect, at, unit.baseUnitData.facingRight);
+    return true;
+}
+
+void OtherHelpUnit::LungeForEvent(const InfoAttackUnit& record, int countEvent) {
+    size_t count = static_cast<size_t>(countEvent);
+    if (count >= record.distanceForeAttack.size()) return;
+    if (count >= record.timeForeAttack.size()) {
+        Log::Error("Ko co timeForeAttack : " + std::to_string(countEvent));
+        return;
     }
+    if (actionUnit) {
+        actionUnit->AddMoreMove.Raise(baseUnit->motitionData.directionAttack, record.distanceForeAttack[count],
+                                      record.timeForeAttack[count]);
+    }
+}
+
+void OtherHelpUnit::SpawnAttackEffect(const InfoAttackUnit& record) const {
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    if (!battle) return;
+    const BaseUnit& unit = *baseUnit;
+    Vector3 at = unit.baseUnitData.position + unit.posLocalImg;
+    // A blast cast as a box bursts where its box lies, which may be well ahead of the unit.
+    if (IsBoxBlast(record)) {
+        const Vector3& p = unit.baseUnitData.position;
+        Vector2 center = AreaBoxCenter({p.x, p.y}, record);
+        at = {center.x, center.y, at.z};
+    }
+    battle->SpawnEffectAtk(record.idEffect, at, unit.baseUnitData.facingRight);
+}
+
+void OtherHelpUnit::DeliverAttack(const InfoAttackUnit& record, bool isSkill) {
     switch (record.typeAttack) {
         case TypeManager::ATTACK_TYPE_MELEE:
         case TypeManager::ATTACK_TYPE_MELEE_KNOCKBACK:

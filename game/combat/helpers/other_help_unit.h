@@ -26,6 +26,7 @@ class ActionUnit;
 class BaseUnit;
 class BoxCollider;
 class BulletController;
+class ControlPoolsGP;
 class ControlAngleUnit;
 class ControlHeightUnit;
 class InfoMySelf;
@@ -166,6 +167,14 @@ protected:
 private:
     // The attack at a 0-based position of the unit's list; false (logged) when there is none.
     bool GetAttack(int position, InfoAttackUnit& out) const;
+    // The attack an event of the unit strikes with: its gun in use swapped in, and the event's substitute when
+    // the record lists one; false (logged) when a position is missing.
+    bool AttackForEvent(int& countEvent, int idAttackUse, InfoAttackUnit& record) const;
+    // The step the unit takes with the event's strike, when the record gives one.
+    void LungeForEvent(const InfoAttackUnit& record, int countEvent);
+    void SpawnAttackEffect(const InfoAttackUnit& record) const;
+    // Melee, ranged or blast, by the record's kind.
+    void DeliverAttack(const InfoAttackUnit& record, bool isSkill);
     InfoGun* FindGun(int idGun);
     std::vector<BoxCollider*> CastMeleeBox(const InfoAttackUnit& infoAttackUnit) const;
     Vector2 AreaBoxCenter(Vector2 from, const InfoAttackUnit& record) const;
@@ -178,6 +187,13 @@ private:
     // The player's unit shakes the camera by its gun in use, against the shot.
     void ShakeForShot(Vector2 look);
     void FireVolley(int idGun, const InfoAttackUnit& record);
+    // A directed gun's shot: a volley of the record's own gun for a unit holding none, else a burst or a volley
+    // of the gun in use.
+    void FireDirected(int idGun, const InfoAttackUnit& record);
+    // The shots a volley of `amountFire` becomes, each extra-shot bonus adding one by its chance.
+    int WithExtraShots(int amountFire) const;
+    // The muzzle flash and the ejected shell of a volley's first bullet.
+    void ShowFirstShot(ControlPoolsGP& pools, int idGun, const BulletController& bullet, Vector3 muzzle);
 
     // The gun whose magazine last ran dry: refilled by the automatic reload when the unit has no gun in use.
     int idGunRanDry = 0;

@@ -71,14 +71,7 @@ void OtherHelpUnit::ActiveRangeAttack(const InfoAttackUnit& record, bool isSkill
             if (canAim) ActiveBuletOneBullet(record);
             break;
         case TypeManager::ID_GUN_BULLET_DIRECTION:
-            if (!canAim) break;
-            if (unit.infoUnit.idGunUse < 1) {
-                FireVolley(gun.id, record);
-            } else if (unit.infoUnit.amountBurst > 0) {
-                ActiveFireBulletBrust(record);
-            } else {
-                FireVolley(unit.infoUnit.idGunUse, record);
-            }
+            if (canAim) FireDirected(gun.id, record);
             break;
         case TypeManager::ID_GUN_EXPLOSION:
             ActiveExplosionDmgEnemy(record);
@@ -86,6 +79,17 @@ void OtherHelpUnit::ActiveRangeAttack(const InfoAttackUnit& record, bool isSkill
         default:
             Log::Message("chua co type bullet nay : " + std::to_string(gun.typeGun));
             break;
+    }
+}
+
+void OtherHelpUnit::FireDirected(int idGun, const InfoAttackUnit& record) {
+    const InfoUnitData& stats = baseUnit->infoUnit;
+    if (stats.idGunUse < 1) {
+        FireVolley(idGun, record);
+    } else if (stats.amountBurst > 0) {
+        ActiveFireBulletBrust(record);
+    } else {
+        FireVolley(stats.idGunUse, record);
     }
 }
 

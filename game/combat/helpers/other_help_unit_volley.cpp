@@ -85,13 +85,8 @@ Vector2 OtherHelpUnit::LookDirection() const {
 
 void OtherHelpUnit::ActiveBulletDirectionTargetUseGun(int idGun, const InfoAttackUnit& record, float accuracy,
                                                       int amountFire, float speedBullet, float distanceBulletFire) {
-    BaseUnit& unit = *baseUnit;
-    const InfoUnitData& stats = unit.infoUnit;
-    int multiplier = 1;
-    for (int i = 0; i < stats.bonusExtraShot; i++) {
-        if (Random::Range(0, 100) < stats.rateExtraShot) multiplier++;
-    }
-    amountFire *= multiplier;
+    const InfoUnitData& stats = baseUnit->infoUnit;
+    amountFire = WithExtraShots(amountFire);
     if (amountFire <= 0) return;
     int kind = BulletKindOfGun(idGun);
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
@@ -112,18 +107,29 @@ void OtherHelpUnit::ActiveBulletDirectionTargetUseGun(int idGun, const InfoAttac
                                   stats.bonusBounce, stats.rateDmgBounce, stats.rangeFindTargetBounce,
                                   stats.rangeFindTargetBounce, stats.bonusPiercing, stats.rateBaseDmgPiercing,
                                   stats.rateDmgPiercing, stats.rateDmgExtraShot);
-        if (i == 0) {
-            Vector3 flash = posBulletMuzzle ? posBulletMuzzle->Position() : muzzle;
-            if (posBulletMuzzle) {
-                battle->controlPoolsGP->ShowMuzzle(idGun, flash, bullet->angle, unit.baseUnitData.facingRight,
-                                                   *posBulletMuzzle);
-            }
-            Vector3 shell = posBulletShell ? posBulletShell->Position() : muzzle;
-            battle->controlPoolsGP->spawnBulletShell(shell, unit.baseUnitData.position.x, unit.baseUnitData.position.y,
-                                                     unit.baseUnitData.facingRight);
-        }
+        if (i == 0) ShowFirstShot(*battle->controlPoolsGP, idGun, *bullet, muzzle);
     }
     ShakeForShot(look);
+}
+
+int OtherHelpUnit::WithExtraShots(int amountFire) const {
+    const InfoUnitData& stats = baseUnit->infoUnit;
+    int multiplier = 1;
+    for (int i = 0; i < stats.bonusExtraShot; i++) {
+        if (Random::Range(0, 100) < stats.rateExtraShot) multiplier++;
+    }
+    return amountFire * multiplier;
+}
+
+void OtherHelpUnit::ShowFirstShot(ControlPoolsGP& pools, int idGun, const BulletController& bullet, Vector3 muzzle) {
+    const BaseUnit& unit = *baseUnit;
+    Vector3 flash = posBulletMuzzle ? posBulletMuzzle->Position() : muzzle;
+    if (posBulletMuzzle) {
+        pools.ShowMuzzle(idGun, flash, bullet.angle, unit.baseUnitData.facingRight, *posBulletMuzzle);
+    }
+    Vector3 shell = posBulletShell ? posBulletShell->Position() : muzzle;
+    pools.spawnBulletShell(shell, unit.baseUnitData.position.x, unit.baseUnitData.position.y,
+                           unit.baseUnitData.facingRight);
 }
 
 void OtherHelpUnit::ShakeForShot(Vector2 look) {

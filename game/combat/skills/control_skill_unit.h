@@ -82,6 +82,11 @@ private:
     // The target unit's position, or the fallback when the unit holds no target.
     void SetFirstTarget(Vector3 fallback);
     void DropItems(InfoSkillUnitData& skill, int attackIndex);
+    // The skill kinds whose firing takes more than a call.
+    void RegenByTouch(InfoSkillUnitData& skill);
+    void ExplodeOnDeath(InfoSkillUnitData& skill);
+    void BlowAllEnemies(const InfoSkillUnitData& skill);
+    void DropSkillItem(InfoSkillUnitData& skill);
     void RaiseDieBienMatLuon();
 };
 

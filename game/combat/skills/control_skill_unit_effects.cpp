@@ -47,26 +47,13 @@ void ControlSkillUnit::ActiveSkillTrigger(ControlPlanAIData& controlPlanAIData) 
     InfoSkillUnitData& s = *found;
     int attackIndex = unit.infoUnit.GetIndexInfoAttackUnit(s.basedata.idAttack - 1);
     OtherHelpUnit* attack = unit.otherHelp.TryGet();
-    MainGamePlay* battle = UnitBattle::Context();
-    InfoAttackUnit record;
     switch (s.basedata.idSkill) {
         case TM::IDSKILL_TOUCH_REGEN_HP:
-            unit.RegenhpMyself(s.basedata.value);
-            if (ActionUnit* hub = unit.actionUnit.TryGet(); hub && attack) {
-                hub->ActiveEffectOnUnit.Raise(attack->trHeightUnit, TM::TYPE_EFFECT_REGEN_HP, kRegenMarkerSeconds,
-                                              unit.posEffectRegenHp);
-            }
-            s.countUseSkill += 1;
+            RegenByTouch(s);
             break;
-        case TM::IDSKILL_DIE_EXPLOSION: {
-            bool hasRecord = AttackOf(s, record);
-            if (hasRecord && attack) attack->ActiveAllExplosion(record);
-            RaiseDieBienMatLuon();
-            s.countUseSkill += 1;
-            if (hasRecord && battle)
-                battle->SpawnEffectAtk(record.idEffect, unit.baseUnitData.position + unit.posLocalImg, true);
+        case TM::IDSKILL_DIE_EXPLOSION:
+            ExplodeOnDeath(s);
             break;
-        }
         case TM::IDSKILL_TAUNT:
             if (attack) attack->SkillTauntActive(s);
             break;
@@ -80,24 +67,13 @@ void ControlSkillUnit::ActiveSkillTrigger(ControlPlanAIData& controlPlanAIData) 
         case TM::IDSKILL_DROP_BOX:
             break;
         case TM::IDSKILL_WIND_ALL_ENEMY:
-            if (attack && AttackOf(s, record)) {
-                Vector2 direction = unit.baseUnitData.facingRight ? Vector2{1.0f, 0.0f} : Vector2{-1.0f, 0.0f};
-                attack->ActiveFanAttack(InfoAttackUnitData(record, unit.baseUnitData.position,
-                                                           unit.infoUnit.rateDamBonus, direction, 0.0f, 0.0f, 0.0f,
-                                                           0.0f, 0.0f));
-            }
+            BlowAllEnemies(s);
             break;
         case TM::IDSKILL_MULTI_ARROW_TARGET:
             s.countUseSkill += 1;
             break;
         case TM::IDSKILL_ACTIVE_DROP_ITEM:
-            if (ControlPoolsGP* pools = UnitBattle::Pools(); pools && AttackOf(s, record)) {
-                int typeVatThe = unit.infoMyself ? unit.infoMyself->basedata.typeVatThe : 0;
-                int item = s.basedata.typeItem.empty() ? 0 : s.basedata.typeItem.front();
-                pools->ActiveDropItem(unit.baseUnitData.keyDicMain, unit.infoUnit, typeVatThe,
-                                      unit.baseUnitData.position, record, true, item);
-            }
-            s.countUseSkill += 1;
+            DropSkillItem(s);
             break;
         case TM::IDSKILL_ATTACK_SKILL_TU_TAT:
             if (!s.basedata.typeItem.empty()) {
@@ -110,7 +86,55 @@ void ControlSkillUnit::ActiveSkillTrigger(ControlPlanAIData& controlPlanAIData) 
             return;
     }
     mCountEventSkill += 1;
-    if (battle) battle->ActiveAttackUnit(unit, false, indexSkillUse, mCountEventSkill);
+    if (MainGamePlay* battle = UnitBattle::Context()) {
+        battle->ActiveAttackUnit(unit, false, indexSkillUse, mCountEventSkill);
+    }
+}
+
+void ControlSkillUnit::RegenByTouch(InfoSkillUnitData& s) {
+    BaseUnit& unit = *baseUnit;
+    unit.RegenhpMyself(s.basedata.value);
+    OtherHelpUnit* attack = unit.otherHelp.TryGet();
+    if (ActionUnit* hub = unit.actionUnit.TryGet(); hub && attack) {
+        hub->ActiveEffectOnUnit.Raise(attack->trHeightUnit, TM::TYPE_EFFECT_REGEN_HP, kRegenMarkerSeconds,
+                                      unit.posEffectRegenHp);
+    }
+    s.countUseSkill += 1;
+}
+
+void ControlSkillUnit::ExplodeOnDeath(InfoSkillUnitData& s) {
+    BaseUnit& unit = *baseUnit;
+    InfoAttackUnit record;
+    bool hasRecord = AttackOf(s, record);
+    if (OtherHelpUnit* attack = unit.otherHelp.TryGet(); hasRecord && attack) attack->ActiveAllExplosion(record);
+    RaiseDieBienMatLuon();
+    s.countUseSkill += 1;
+    MainGamePlay* battle = UnitBattle::Context();
+    if (hasRecord && battle) {
+        battle->SpawnEffectAtk(record.idEffect, unit.baseUnitData.position + unit.posLocalImg, true);
+    }
+}
+
+void ControlSkillUnit::BlowAllEnemies(const InfoSkillUnitData& s) {
+    BaseUnit& unit = *baseUnit;
+    OtherHelpUnit* attack = unit.otherHelp.TryGet();
+    InfoAttackUnit record;
+    if (!attack || !AttackOf(s, record)) return;
+    Vector2 direction = unit.baseUnitData.facingRight ? Vector2{1.0f, 0.0f} : Vector2{-1.0f, 0.0f};
+    attack->ActiveFanAttack(InfoAttackUnitData(record, unit.baseUnitData.position, unit.infoUnit.rateDamBonus,
+                                               direction, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void ControlSkillUnit::DropSkillItem(InfoSkillUnitData& s) {
+    BaseUnit& unit = *baseUnit;
+    InfoAttackUnit record;
+    if (ControlPoolsGP* pools = UnitBattle::Pools(); pools && AttackOf(s, record)) {
+        int typeVatThe = unit.infoMyself ? unit.infoMyself->basedata.typeVatThe : 0;
+        int item = s.basedata.typeItem.empty() ? 0 : s.basedata.typeItem.front();
+        pools->ActiveDropItem(unit.baseUnitData.keyDicMain, unit.infoUnit, typeVatThe, unit.baseUnitData.position,
+                              record, true, item);
+    }
+    s.countUseSkill += 1;
 }
 
 void ControlSkillUnit::DropItems(InfoSkillUnitData& s, int attackIndex) {

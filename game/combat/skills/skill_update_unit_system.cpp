@@ -53,6 +53,36 @@ void ApplyTriggerData(MainGamePlay& battle, const std::vector<ConditionInputData
     }
 }
 
+// One search record a request; a unit gone since stands as a dead row, which finds nothing.
+std::vector<InfoUnitFindTargetData> SearchRecords(MainGamePlay& battle, const std::vector<FindTargetData>& requests) {
+    std::vector<InfoUnitFindTargetData> records;
+    for (const FindTargetData& request : requests) {
+        if (BaseUnit* unit = battle.GetUnitDic(request.keyMain)) {
+            records.push_back(SearchRecord(*unit, request));
+        } else {
+            InfoUnitFindTargetData none;
+            none.keyDicMain = -1;
+            none.isDie = true;
+            records.push_back(none);
+        }
+    }
+    return records;
+}
+
+// The target each record finds (0 for none), searched as the battle's own step searches.
+std::vector<int32_t> FindTargets(MainGamePlay& battle, const std::vector<InfoUnitFindTargetData>& records) {
+    std::vector<int32_t> results(records.size(), 0);
+    if (records.empty()) return results;
+    std::vector<InfoAreaInFindTargetData> noAreas;
+    std::vector<Vector2Int> noAllies;
+    std::vector<Vector2Int>& allies = battle.controlGroupArmy ? battle.controlGroupArmy->listAllAlly : noAllies;
+    battle.unitFindTargetSystem->UpdateFindTarget2(
+        battle.listInfoUnitFindTarget, battle.listRaceCountUnitInfoUnitFindTarget,
+        battle.listCountUnitInRaceInfoUnitFindTarget, battle.listInfoByRaceSort, allies, records, noAreas,
+        Config::typeModeInGame, Config::stageGamePlay, results);
+    return results;
+}
+
 }  // namespace
 
 void SkillUpdateUnitSystem::UpdateSkillUnit(ControlPlanAIData& controlPlanAIData, float deltaTime,
@@ -86,29 +116,7 @@ bool SkillUpdateUnitSystem::CheckConditionSkillFast(std::vector<ConditionAction>
     rows.listConditionCheck = listConditionCheck;
     rows.listConditionInputCheck = listConditionInputCheck;
     rows.GetDataFindTargetCondition();
-    std::vector<InfoUnitFindTargetData> records;
-    std::vector<int32_t> results;
-    for (const FindTargetData& request : rows.listFindTargetDataCondition) {
-        results.push_back(0);
-        BaseUnit* unit = battle->GetUnitDic(request.keyMain);
-        if (unit) {
-            records.push_back(SearchRecord(*unit, request));
-        } else {
-            InfoUnitFindTargetData none;
-            none.keyDicMain = -1;
-            none.isDie = true;
-            records.push_back(none);
-        }
-    }
-    if (!records.empty()) {
-        std::vector<InfoAreaInFindTargetData> noAreas;
-        std::vector<Vector2Int> noAllies;
-        std::vector<Vector2Int>& allies = battle->controlGroupArmy ? battle->controlGroupArmy->listAllAlly : noAllies;
-        battle->unitFindTargetSystem->UpdateFindTarget2(
-            battle->listInfoUnitFindTarget, battle->listRaceCountUnitInfoUnitFindTarget,
-            battle->listCountUnitInRaceInfoUnitFindTarget, battle->listInfoByRaceSort, allies, records, noAreas,
-            Config::typeModeInGame, Config::stageGamePlay, results);
-    }
+    std::vector<int32_t> results = FindTargets(*battle, SearchRecords(*battle, rows.listFindTargetDataCondition));
     for (size_t j = 0; j < rows.listFindTargetDataCondition.size() && j < results.size(); ++j) {
         int row = rows.listFindTargetDataCondition[j].indexArrCoditionNow;
         if (row >= 0 && row < static_cast<int>(rows.arrConditionInputData.size()))

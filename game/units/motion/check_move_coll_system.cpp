@@ -25,6 +25,7 @@ void CheckMoveCollSystem::UpdateCheckMoveColl(const std::vector<Ref<BrainUnit>>&
     listPosOld.assign(n, Vector3{});
     listPosNew.assign(n, Vector3{});
     for (size_t i = 0; i < n; i++) {
+        ReadAheadBrains(listBrainUnit, static_cast<int>(i), 1);
         BrainUnit* brain = listBrainUnit[i].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         if (!unit) continue;

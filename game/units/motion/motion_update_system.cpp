@@ -73,6 +73,7 @@ void MotionUpdateSystem::UpdateMoveUnit(const std::vector<Ref<BrainUnit>>& brain
     CopyUnits(brainUnits);
     RunJobs(deltaTime);
     for (int i = 0; i < static_cast<int>(brainUnits.size()); i++) {
+        ReadAheadBrains(brainUnits, i, 1);
         BrainUnit* brain = brainUnits[static_cast<size_t>(i)].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         if (unit) ApplyUnit(*unit, i);
@@ -87,6 +88,7 @@ void MotionUpdateSystem::CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits
     listRangeListForeActive.resize(n);
     int first = 0;
     for (size_t i = 0; i < n; i++) {
+        ReadAheadBrains(brainUnits, static_cast<int>(i), 1);
         BrainUnit* brain = brainUnits[i].TryGet();
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         MotionUnit* motion = unit ? unit->motionUnit.TryGet() : nullptr;

@@ -1,0 +1,185 @@
+// The playtest commands that let time pass, change scenes, look at the screen and drive the battle and home
+// helpers.
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/audio/audio_device.h"
+#include "engine/render/device/render_device.h"
+#include "engine/scene/scene.h"
+#include "tests/play/battle_commands.h"
+#include "tests/play/home_spender.h"
+#include "tests/play/runner.h"
+
+namespace harrow {
+namespace {
+
+// Frames a scene change may take before the command gives up waiting.
+constexpr int kSceneFrames = 600;
+
+bool ContainsText(const std::vector<VisibleItem>& items, const std::string& text) {
+    for (const VisibleItem& item : items) {
+        if (item.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// After the seconds, in any order: "watch" or "skip" for the rewarded videos, "still" for a hero who never
+// walks in a fight, and an expected outcome.
+struct AutoplayWords {
+    float seconds = 0.0f;
+    VideoChoice videos = VideoChoice::Watch;
+    bool still = false;
+    std::string expected;
+
+    bool Read(const std::vector<std::string>& words) {
+        if (words.empty() || words.size() > 4 || !ScriptNumber(words[0], seconds) || seconds < 0.0f) return false;
+        for (size_t i = 1; i < words.size(); ++i) {
+            const std::string& word = words[i];
+            if (word == "watch" || word == "skip") {
+                videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
+            } else if (word == "still") {
+                still = true;
+            } else if (word == "won" || word == "lost" || word == "timeout") {
+                expected = word;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool PlaytestRunner::WaitCommand(const ScriptLine& line, std::string& error) {
+    float seconds = 0.0f;
+    if (line.words.size() != 1 || !ScriptNumber(line.words[0], seconds) || seconds < 0.0f) {
+        error = "wait takes SECONDS";
+        return false;
+    }
+    Wait(seconds);
+    return true;
+}
+
+bool PlaytestRunner::SwitchScene(const ScriptLine& line, std::string& error) {
+    // As a designer quitting and starting the program again in another scene, on the same folders.
+    if (line.words.size() != 1 || !Scenes::IsKnown(line.words[0])) {
+        error = "scene takes the NAME of a scene of this build";
+        return false;
+    }
+    const std::string& name = line.words[0];
+    Scenes::Load(name);
+    for (int i = 0; i < kSceneFrames && (!Scenes::HasActive() || Scenes::Active().Name() != name); i++) Frame();
+    Frame();
+    return true;
+}
+
+bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& error) {
+    if (line.words.empty() || line.words.size() > 2) {
+        error = present ? "expect takes \"TEXT\" [SECONDS]" : "expect-no takes \"TEXT\"";
+        return false;
+    }
+    float seconds = 0.0f;
+    if (line.words.size() == 2 && !ScriptNumber(line.words[1], seconds)) {
+        error = "\"" + line.words[1] + "\" is not a number of seconds";
+        return false;
+    }
+    const std::string& text = line.words[0];
+    for (float waited = 0.0f;; waited += kFrame) {
+        if (ContainsText(Graphics::CollectVisible(), text) == present) return true;
+        if (waited >= seconds) break;
+        Frame();
+    }
+    error = present ? "no visible text holds \"" + text + "\"" : "a visible text holds \"" + text + "\"";
+    return false;
+}
+
+bool PlaytestRunner::ExpectSound(const ScriptLine& line, std::string& error) {
+    // A playtest cannot listen: it checks that the clip reached the sound layer at least once.
+    if (line.words.size() != 1) {
+        error = "expect-sound takes CLIP";
+        return false;
+    }
+    if (AudioDevice::StartCount(line.words[0]) > 0) return true;
+    error = "the sound \"" + line.words[0] + "\" never started";
+    return false;
+}
+
+void PlaytestRunner::Dump() {
+    std::printf("scene %s\n", Scenes::HasActive() ? Scenes::Active().Name().c_str() : "(none)");
+    for (const VisibleItem& item : Graphics::CollectVisible()) {
+        std::printf("%s \"%s\" %s at %.0f,%.0f %.0fx%.0f\n", item.control ? "control" : "text", item.text.c_str(),
+                    item.name.c_str(), item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+    }
+    for (const auto& [clip, count] : AudioDevice::StartCounts())
+        std::printf("sound \"%s\" started %d\n", clip.c_str(), count);
+}
+
+bool PlaytestRunner::Shot(const ScriptLine& line, std::string& error) {
+    if (line.words.size() != 1) {
+        error = "shot takes NAME";
+        return false;
+    }
+    app_.Draw();
+    std::string path = (std::filesystem::path(shots_) / (line.words[0] + ".png")).string();
+    if (!app_.Device().SaveScreenshot(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    std::printf("shot %s\ndraw calls %d\n", path.c_str(), Graphics::LastFrameDrawCalls());
+    return true;
+}
+
+bool PlaytestRunner::Strikes(const ScriptLine& line, std::string& error) {
+    // How often each kind of unit struck since the last report, on and off ice; "slower-on-ice ID" also fails
+    // unless units of that id waited longer between strikes on ice than off it.
+    float id = 0.0f;
+    const bool checking = line.words.size() == 2 && line.words[0] == "slower-on-ice";
+    if ((!line.words.empty() && !checking) || (checking && !ScriptNumber(line.words[1], id))) {
+        error = "strikes takes nothing or slower-on-ice ID";
+        return false;
+    }
+    for (const std::string& report : strikes_.Report()) std::printf("%s\n", report.c_str());
+    const bool slower = !checking || strikes_.SlowerOnIce(static_cast<int>(id), error);
+    strikes_.Clear();
+    return slower;
+}
+
+bool PlaytestRunner::OpenWorldCommand(const ScriptLine& line, std::string& error) {
+    float world = 0.0f;
+    if (line.words.size() != 1 || !ScriptNumber(line.words[0], world) || world < 1.0f) {
+        error = "open-world takes the number of a world";
+        return false;
+    }
+    return OpenWorld(static_cast<int>(world), error);
+}
+
+bool PlaytestRunner::Spend(const ScriptLine& line, std::string& error) {
+    if (!line.words.empty()) {
+        error = "spend takes nothing";
+        return false;
+    }
+    HomeSpender spender([this] { Frame(); }, [this] { Back(); });
+    if (!spender.Run(error)) return false;
+    std::printf("%s\n", spender.Summary().c_str());
+    return true;
+}
+
+bool PlaytestRunner::Autoplay(const ScriptLine& line, std::string& error) {
+    AutoplayWords words;
+    if (!words.Read(line.words)) {
+        error = "autoplay takes SECONDS [watch|skip] [still] [won|lost|timeout]";
+        return false;
+    }
+    const std::string outcome = AutoplayBattle(
+        words.seconds, [this] { Frame(); }, words.videos, words.still);
+    std::printf("%s\n", outcome.c_str());
+    // With an expected outcome, any other fails the script.
+    if (!words.expected.empty() && outcome != words.expected) {
+        error = "autoplay ended \"" + outcome + "\", not \"" + words.expected + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace harrow
