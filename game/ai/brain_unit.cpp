@@ -1,5 +1,6 @@
 #include "game/ai/brain_unit.h"
 
+#include "engine/scene/read_ahead.h"
 #include "engine/scene/scene_object.h"
 #include "game/ai/ai_lookup.h"
 #include "game/ai/battle_links.h"
@@ -85,49 +86,16 @@ void BrainUnit::CheckTargetVuotQua() {
     unit->triggerMethodBaseUnitData.findTarget = true;
 }
 
-namespace {
-
-// How far ahead of the pass each link is started: the core first, the unit itself last.
-constexpr int kCoreAhead = 8;
-constexpr int kBrainAhead = 4;
-constexpr int kLinksAhead = 2;
-constexpr int kUnitAhead = 1;
-constexpr int kLine = 64;
-
-void Prefetch(const void* p, int lines = 1) {
-    for (int l = 0; l < lines; ++l) __builtin_prefetch(static_cast<const char*>(p) + l * kLine);
-}
-
-// The live object behind a handle, or null; reads only the core.
-template <class T>
-const T* LiveTarget(const Ref<T>& ref) {
-    const ObjectCore* core = ref.Core().get();
-    return core && !core->destroyed ? static_cast<const T*>(core->target) : nullptr;
-}
-
-}  // namespace
-
 void ReadAheadBrains(const std::vector<Ref<BrainUnit>>& brains, int index, int direction) {
-    const int count = static_cast<int>(brains.size());
-    auto at = [&](int ahead) -> const Ref<BrainUnit>* {
-        int k = index + ahead * direction;
-        return k >= 0 && k < count ? &brains[static_cast<size_t>(k)] : nullptr;
-    };
-    if (const Ref<BrainUnit>* r = at(kCoreAhead)) Prefetch(r->Core().get());
-    if (const Ref<BrainUnit>* r = at(kBrainAhead)) {
-        if (const BrainUnit* brain = LiveTarget(*r)) Prefetch(brain, 3);
+    ReadAheadComponents(brains, index, direction, 3);
+    if (const Ref<BrainUnit>* r = RefAhead(brains, index, direction, kReadAheadOwner)) {
+        if (const BrainUnit* brain = LiveTarget(*r)) PrefetchLines(brain->baseUnit.Core().get());
     }
-    if (const Ref<BrainUnit>* r = at(kLinksAhead)) {
-        if (const BrainUnit* brain = LiveTarget(*r)) {
-            Prefetch(&brain->Owner(), 3);
-            Prefetch(brain->baseUnit.Core().get());
-        }
-    }
-    if (const Ref<BrainUnit>* r = at(kUnitAhead)) {
+    if (const Ref<BrainUnit>* r = RefAhead(brains, index, direction, 1)) {
         const BrainUnit* brain = LiveTarget(*r);
         if (const BaseUnit* unit = brain ? LiveTarget(brain->baseUnit) : nullptr) {
-            Prefetch(unit, 2);
-            Prefetch(&unit->baseUnitData, 2);
+            PrefetchLines(unit, 2);
+            PrefetchLines(&unit->baseUnitData, 2);
         }
     }
 }

@@ -46,11 +46,8 @@ protected:
     void OnCreate() override;
 };
 
-// A pass over the brain list is a chain of dependent loads for every unit: the handle's core, the brain, its
-// object, the unit's core and the unit. Called at `index` of a pass that walks by `direction` (+1 or -1), it
-// starts each link of the units a few places ahead, one link further the nearer a unit comes, so that the
-// cache misses of neighbouring units overlap instead of queueing one behind the other. It reads only live
-// objects and changes nothing.
+// Read-ahead for a pass over the brain list (see engine/scene/read_ahead.h), which also starts each unit's core
+// and record the last places before the pass reaches it.
 void ReadAheadBrains(const std::vector<Ref<BrainUnit>>& brains, int index, int direction);
 
 }  // namespace harrow

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time/time.h"
+#include "engine/scene/read_ahead.h"
 #include "engine/scene/scene.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/control_pools_gp.h"
@@ -105,6 +106,7 @@ void MainGamePlay::FixedStep() {
 void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     int count = static_cast<int>(listSpineUnit.size());
     for (int i = 0; i < count && i < static_cast<int>(listSpineUnit.size()); ++i) {
+        ReadAheadComponents(listSpineUnit, i, 1, 4);
         AnimationUnitBase* driver = listSpineUnit[static_cast<size_t>(i)].TryGet();
         if (driver && driver->Owner().ActiveInHierarchy()) driver->UpdateMe(pDeltaTime);
     }
@@ -147,6 +149,7 @@ void MainGamePlay::UpdateInBattle(float pDeltaTime) {
     }
     count = static_cast<int>(listUpdateZ.size());
     for (int i = 0; i < count && i < static_cast<int>(listUpdateZ.size()); ++i) {
+        ReadAheadComponents(listUpdateZ, i, 1);
         UpdateZ* depth = listUpdateZ[static_cast<size_t>(i)].TryGet();
         if (depth && depth->Owner().ActiveInHierarchy()) depth->UpdateMe(pDeltaTime);
     }

@@ -1,5 +1,7 @@
 #include "tools/editor/screens/stage/door_popups.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/text/text.h"
 #include "engine/scene/scene.h"
@@ -25,6 +27,9 @@ constexpr int kFirstStage = 101;
 constexpr int kClearMap = 4;
 constexpr float kWidth = 680.0f;
 constexpr float kRowHeight = 48.0f;
+constexpr float kRowsTop = 160.0f;
+// The lists scroll past this height, so that the popup's buttons stay on the screen.
+constexpr float kMostRowsShown = 720.0f;
 
 // Searches from the last entry to the first for this very condition.
 bool RemoveSame(std::vector<std::shared_ptr<DKTriggerWave>>& list, const DKTriggerWave* item) {
@@ -106,9 +111,10 @@ void PopupEdotDoor::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transfor
     inputSizeRdY = &panel.FloatInput(popup, {200, 60, 100, 44}, "Door height",
                                      [this]() -> float* { return infoDoor ? &infoDoor->size.y : nullptr; });
     ui.Label(popup, "Leads to", {20, 120, 200, 36});
-    mRectListStageMoveContainer = &ui.Group(popup, "StageRows", {20, 160, kWidth, 40});
-    mRectDKTriggerOpenContainer = &ui.Group(popup, "OpenRows", {20, 220, kWidth, 40});
-    mRectDKTriggerCloseContainer = &ui.Group(popup, "CloseRows", {20, 280, kWidth, 40});
+    rowsContent = &ui.Scroll(popup, "DoorRows", {20, kRowsTop, kWidth, kMostRowsShown});
+    mRectListStageMoveContainer = &ui.Group(*rowsContent, "StageRows", {0, 0, kWidth, 40});
+    mRectDKTriggerOpenContainer = &ui.Group(*rowsContent, "OpenRows", {0, 60, kWidth, 40});
+    mRectDKTriggerCloseContainer = &ui.Group(*rowsContent, "CloseRows", {0, 120, kWidth, 40});
     btnDelete = &ui.MakeButton(
         popup, "Delete", {20, 340, 160, 44}, [this] { Delete(); }, "Ui/ButtonRed");
     btnBack = &ui.MakeButton(popup, "Close", {200, 340, 160, 44}, [this] { Back(); });
@@ -231,12 +237,16 @@ void PopupEdotDoor::AddConditionRow(Rectangle& box, bool open, const std::shared
 }
 
 void PopupEdotDoor::Layout() {
-    float y = 160.0f;
+    float rows = 0.0f;
     for (Rectangle* box :
          {mRectListStageMoveContainer.Get(), mRectDKTriggerOpenContainer.Get(), mRectDKTriggerCloseContainer.Get()}) {
-        box->SetAnchoredPosition({20.0f, -y});
-        y += box->SizeDelta().y + 4.0f;
+        box->SetAnchoredPosition({0.0f, -rows});
+        rows += box->SizeDelta().y + 4.0f;
     }
+    const float shown = std::min(rows, kMostRowsShown);
+    dynamic_cast<Rectangle&>(*rowsContent->Parent()).SetSizeDelta({kWidth, shown});
+    EditorUi::SetContentHeight(*rowsContent, rows);
+    const float y = kRowsTop + shown;
     RectOfButton(*btnDelete).SetAnchoredPosition({20.0f, -y});
     RectOfButton(*btnBack).SetAnchoredPosition({200.0f, -y});
     frame->SetSizeDelta({720.0f, y + 64.0f});

@@ -82,6 +82,8 @@ public:
     Ref<Image> iconAvatar;
     Ref<Button> btnDelete, btnBack, toggleIsOpen;
     Ref<Button> btnAddListStageMove;
+    // The scrolled content that holds the three lists below.
+    Ref<Rectangle> rowsContent;
     Ref<Rectangle> mRectListStageMoveContainer;
     std::vector<ItemDoorStageMoveTo> mListStageMove;
     Ref<Button> btnAddDKTriggerOpen;

@@ -100,7 +100,9 @@ void PopupCreateStageFirst::ShowPopupCreateStage() {
     panel_->Open(*popupCreateStage.frame);
 }
 
+// A "New stage" form left open belongs to the chooser and goes with it.
 void PopupCreateStageFirst::Hide() {
+    if (popupCreateStage.frame) panel_->Close(*popupCreateStage.frame);
     panel_->Close(*frame);
 }
 
