@@ -21,13 +21,6 @@ inline void PrefetchLines(const void* p, int lines = 1) {
     for (int l = 0; l < lines; ++l) __builtin_prefetch(static_cast<const char*>(p) + l * 64);
 }
 
-// The live target of a handle, or null; reads only the core.
-template <class T>
-const T* LiveTarget(const Ref<T>& ref) {
-    const ObjectCore* core = ref.Core().get();
-    return core && !core->destroyed ? static_cast<const T*>(core->target) : nullptr;
-}
-
 // The handle `ahead` places further along a pass at `index` walking by `direction` (+1 or -1), or null past an end.
 template <class T>
 const Ref<T>* RefAhead(const std::vector<Ref<T>>& list, int index, int direction, int ahead) {
@@ -40,10 +33,10 @@ template <class T>
 void ReadAheadComponents(const std::vector<Ref<T>>& list, int index, int direction, int lines = 2) {
     if (const Ref<T>* r = RefAhead(list, index, direction, kReadAheadCore)) PrefetchLines(r->Core().get());
     if (const Ref<T>* r = RefAhead(list, index, direction, kReadAheadTarget)) {
-        if (const T* c = LiveTarget(*r)) PrefetchLines(c, lines);
+        if (const T* c = r->TryGet()) PrefetchLines(c, lines);
     }
     if (const Ref<T>* r = RefAhead(list, index, direction, kReadAheadOwner)) {
-        if (const T* c = LiveTarget(*r)) PrefetchLines(&static_cast<const Component*>(c)->Owner(), 3);
+        if (const T* c = r->TryGet()) PrefetchLines(&c->Owner(), 3);
     }
 }
 

@@ -89,11 +89,11 @@ void BrainUnit::CheckTargetVuotQua() {
 void ReadAheadBrains(const std::vector<Ref<BrainUnit>>& brains, int index, int direction) {
     ReadAheadComponents(brains, index, direction, 3);
     if (const Ref<BrainUnit>* r = RefAhead(brains, index, direction, kReadAheadOwner)) {
-        if (const BrainUnit* brain = LiveTarget(*r)) PrefetchLines(brain->baseUnit.Core().get());
+        if (const BrainUnit* brain = r->TryGet()) PrefetchLines(brain->baseUnit.Core().get());
     }
     if (const Ref<BrainUnit>* r = RefAhead(brains, index, direction, 1)) {
-        const BrainUnit* brain = LiveTarget(*r);
-        if (const BaseUnit* unit = brain ? LiveTarget(brain->baseUnit) : nullptr) {
+        const BrainUnit* brain = r->TryGet();
+        if (const BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr) {
             PrefetchLines(unit, 2);
             PrefetchLines(&unit->baseUnitData, 2);
         }
