@@ -25,8 +25,9 @@ extern "C" void __tsan_release(void* address);
 namespace harrow {
 namespace {
 
-// Below this many items the hand-over to workers costs more than any body saves.
-constexpr int kInlineCount = 16;
+// A worker's task takes whole batches, and at least this many items: handing over a task costs more than a
+// few light items save, and a task that takes its batches in a row reads their neighbouring data together.
+constexpr int kLeastItemsATask = 32;
 
 struct Pool {
     int workers = 1;
@@ -74,17 +75,23 @@ int Workers::Count() {
 void ParallelFor(int count, int batchSize, const std::function<void(int begin, int end)>& body) {
     if (count <= 0) return;
     batchSize = std::max(batchSize, 1);
-    int batches = (count - 1) / batchSize + 1;
+    const int batches = (count - 1) / batchSize + 1;
     auto runBatch = [&](int b) {
         int64_t end = std::min<int64_t>(count, static_cast<int64_t>(b + 1) * batchSize);
         body(b * batchSize, static_cast<int>(end));
     };
     Pool& pool = ThePool();
-    if (batches == 1 || count <= kInlineCount || !pool.arena) {
+    const int perTask =
+        std::max({1, (kLeastItemsATask + batchSize - 1) / batchSize, (batches + pool.workers - 1) / pool.workers});
+    const int tasks = (batches - 1) / perTask + 1;
+    if (tasks == 1 || !pool.arena) {
         for (int b = 0; b < batches; b++) runBatch(b);
         return;
     }
-    OnWorkers(pool, batches, runBatch);
+    OnWorkers(pool, tasks, [&](int t) {
+        const int last = std::min(batches, (t + 1) * perTask);
+        for (int b = t * perTask; b < last; b++) runBatch(b);
+    });
 }
 
 void ParallelTasks(int count, const std::function<void(int index)>& body) {

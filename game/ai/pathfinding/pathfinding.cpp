@@ -360,9 +360,8 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
             SetBufferPathJob{size, &base, params.endPosition, &paths[0], &answers[0]}.Execute();
         }
     } else {
-        ParallelFor(count, 1, [&](int begin, int end) {
-            for (int i = begin; i < end; ++i) solve(i);
-        });
+        // Each search is long and their lengths differ: one task a search.
+        ParallelTasks(count, solve);
     }
     for (int i = 0; i < count; ++i) {
         if (!requests[i]) continue;

@@ -48,7 +48,7 @@ TEST_F(ParallelTest, EveryIndexRunsExactlyOnce) {
     ParallelFor(0, 4, [](int, int) { FAIL() << "no work, no call"; });
 }
 
-TEST_F(ParallelTest, OneWorkerOrOneBatchRunsOnTheCaller) {
+TEST_F(ParallelTest, OneWorkerOneBatchOrFewItemsRunOnTheCaller) {
     std::thread::id caller = std::this_thread::get_id();
     std::atomic<int> elsewhere = 0;
     auto body = [&](int, int) {
@@ -58,6 +58,8 @@ TEST_F(ParallelTest, OneWorkerOrOneBatchRunsOnTheCaller) {
     ParallelFor(5000, 10, body);
     Workers::Set(8);
     ParallelFor(50, 64, body);
+    // A few light items are not worth a hand-over.
+    ParallelFor(30, 1, body);
     EXPECT_EQ(elsewhere.load(), 0);
 }
 
