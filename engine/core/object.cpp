@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace harrow {
 namespace {
@@ -28,6 +33,44 @@ constexpr size_t kAlign = alignof(std::max_align_t);
 constexpr size_t kLargestBlock = 4096;
 constexpr size_t kSlabBytes = 64 * 1024;
 
+#if defined(__linux__)
+// The slabs are cut one after another from large regions that ask for the system's large pages. A crowd's step
+// touches a few lines in each of thousands of slabs; at the small page size their pages are more than the
+// processor keeps translated, and every page walk costs as much as a miss.
+constexpr size_t kLargePage = size_t{2} << 20;
+constexpr size_t kRegionBytes = 16 * kLargePage;
+
+class SlabSource {
+public:
+    static std::byte* Take(size_t bytes) {
+        static SlabSource source;
+        std::lock_guard<std::mutex> lock(source.mutex_);
+        if (source.left_ < bytes && !source.NewRegion()) return nullptr;
+        std::byte* slab = source.next_;
+        source.next_ += bytes;
+        source.left_ -= bytes;
+        return slab;
+    }
+
+private:
+    bool NewRegion() {
+        void* p = mmap(nullptr, kRegionBytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return false;
+        auto at = reinterpret_cast<uintptr_t>(p);
+        auto* start = reinterpret_cast<std::byte*>((at + kLargePage - 1) & ~(kLargePage - 1));
+        // Only advice: without large pages the region works the same.
+        madvise(start, kRegionBytes, MADV_HUGEPAGE);
+        next_ = start;
+        left_ = kRegionBytes;
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::byte* next_ = nullptr;
+    size_t left_ = 0;
+};
+#endif
+
 // Blocks of one size.
 class BlockPool {
 public:
@@ -46,9 +89,15 @@ public:
 private:
     void Grow(size_t blockSize) {
         const size_t count = std::max<size_t>(16, kSlabBytes / blockSize);
-        // Operator new aligns to kAlign already.
-        slabs_.push_back(std::make_unique<std::byte[]>(blockSize * count));
-        std::byte* slab = slabs_.back().get();
+        std::byte* slab = nullptr;
+#if defined(__linux__)
+        slab = SlabSource::Take(blockSize * count);
+#endif
+        if (!slab) {
+            // Operator new aligns to kAlign already.
+            slabs_.push_back(std::make_unique<std::byte[]>(blockSize * count));
+            slab = slabs_.back().get();
+        }
         // Handed out from the slab's start, so that objects made together are neighbours.
         for (size_t i = count; i-- > 0;) free_.push_back(slab + i * blockSize);
     }
