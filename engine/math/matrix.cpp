@@ -30,12 +30,13 @@ Matrix4 Matrix4::Ortho(float left, float right, float bottom, float top, float n
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& o) const {
+    // Column by column, each a sum of this matrix's columns, so that the four rows go through together; the sums
+    // run in the order k = 0..3 from zero, as a row-times-column product does.
     Matrix4 out;
-    for (int row = 0; row < 4; row++) {
-        for (int col = 0; col < 4; col++) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; k++) sum += At(row, k) * o.At(k, col);
-            out.At(row, col) = sum;
+    for (int col = 0; col < 4; col++) {
+        const float* b = &o.m[col * 4];
+        for (int row = 0; row < 4; row++) {
+            out.m[col * 4 + row] = 0.0f + m[row] * b[0] + m[4 + row] * b[1] + m[8 + row] * b[2] + m[12 + row] * b[3];
         }
     }
     return out;
