@@ -61,6 +61,19 @@ const Matrix4& Transform::LocalToWorld() const {
     return world_;
 }
 
+Matrix4 Transform::WorldToLocal() const {
+    // The units of a crowd move one after another under one parent, each asking for the same inverse: the last
+    // one this thread worked out is kept under the stamp of the matrix it inverts, which no other build shares.
+    thread_local uint64_t lastStamp = 0;
+    thread_local Matrix4 lastInverse;
+    const Matrix4& world = LocalToWorld();
+    if (worldStamp_ != lastStamp) {
+        lastInverse = world.Inverse();
+        lastStamp = worldStamp_;
+    }
+    return lastInverse;
+}
+
 Vector3 Transform::Position() const {
     return LocalToWorld().Translation();
 }

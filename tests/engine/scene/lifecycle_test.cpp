@@ -140,6 +140,23 @@ TEST_F(SceneTest, ACachedGrandchildFollowsEveryMoveAboveIt) {
     EXPECT_NEAR(t.Position().y, -4.0f, 1e-5f);
 }
 
+TEST_F(SceneTest, WorldPositionsSetUnderMovingAndAlternatingParents) {
+    SceneObject& a = CreateObject("a");
+    SceneObject& b = CreateObject("b");
+    b.GetTransform().SetLocalScale({2, 2, 2});
+    Transform& underA = CreateObject("x", &a.GetTransform()).GetTransform();
+    Transform& underB = CreateObject("y", &b.GetTransform()).GetTransform();
+    Transform& alsoUnderA = CreateObject("z", &a.GetTransform()).GetTransform();
+    for (float step : {0.0f, 3.0f, -7.5f}) {
+        a.GetTransform().SetLocalPosition({step, 1, 0});
+        for (Transform* t : {&underA, &underB, &alsoUnderA, &underA}) {
+            t->SetPosition({4, 5, 0});
+            EXPECT_NEAR(t->Position().x, 4.0f, 1e-5f) << t->Owner().Name() << " after a moved to " << step;
+            EXPECT_NEAR(t->Position().y, 5.0f, 1e-5f) << t->Owner().Name() << " after a moved to " << step;
+        }
+    }
+}
+
 TEST_F(SceneTest, SiblingOrderAndPathsFollowTheHierarchy) {
     SceneObject& root = CreateObject("root");
     SceneObject& a = CreateObject("a", &root.GetTransform());
