@@ -81,11 +81,12 @@ void MotionUpdateSystem::UpdateMoveUnit(const std::vector<Ref<BrainUnit>>& brain
 }
 
 void MotionUpdateSystem::CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits) {
+    // The lists were cleared: each slot is copied straight in, not first cleared to zero and then overwritten.
     const size_t n = brainUnits.size();
-    listBaseUnitData.resize(n);
-    listMotitionData.resize(n);
-    listTimeScale.resize(n);
-    listRangeListForeActive.resize(n);
+    listBaseUnitData.reserve(n);
+    listMotitionData.reserve(n);
+    listTimeScale.reserve(n);
+    listRangeListForeActive.reserve(n);
     int first = 0;
     for (size_t i = 0; i < n; i++) {
         ReadAheadBrains(brainUnits, static_cast<int>(i), 1);
@@ -93,11 +94,16 @@ void MotionUpdateSystem::CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         MotionUnit* motion = unit ? unit->motionUnit.TryGet() : nullptr;
         // A slot without a unit stays still: time scale 0 and no forced move.
-        listBaseUnitData[i] = unit ? unit->baseUnitData : BaseUnitData{};
-        listMotitionData[i] = unit ? unit->motitionData : MotitionData{};
-        listTimeScale[i] = unit ? brain->timeScale : 0.0f;
+        if (unit) {
+            listBaseUnitData.push_back(unit->baseUnitData);
+            listMotitionData.push_back(unit->motitionData);
+        } else {
+            listBaseUnitData.emplace_back();
+            listMotitionData.emplace_back();
+        }
+        listTimeScale.push_back(unit ? brain->timeScale : 0.0f);
         const int k = motion ? static_cast<int>(motion->listForeActive.size()) : 0;
-        listRangeListForeActive[i] = {first, first + k};
+        listRangeListForeActive.push_back({first, first + k});
         for (int j = 0; j < k; j++) {
             listAllForeActiveData.push_back(motion->listForeActive[static_cast<size_t>(j)]);
             listIndexListBaseUnitOnListFore.push_back(static_cast<int>(i));
