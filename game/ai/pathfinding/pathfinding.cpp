@@ -1,7 +1,6 @@
 #include "game/ai/pathfinding/pathfinding.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <limits>
 
@@ -177,9 +176,11 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 namespace {
 
 // The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
-// reused array can be put back in step with the grid by restoring only those.
-void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& closed, std::vector<int32_t>& touched,
-            Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition, int typeUnitMove) {
+// reused array can be put back in step with the grid by restoring only those. The kind of each cell is read from
+// `terrain`, the array built from the grid for this pass, which may be `nodes` itself.
+void Search(std::vector<PathNode>& nodes, const std::vector<PathNode>& terrain, OpenList& open,
+            std::vector<uint8_t>& closed, std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition,
+            Vector2Int endPosition, int typeUnitMove) {
     // Cells outside the grid have no node: no route.
     if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
         !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
@@ -201,7 +202,7 @@ void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& 
             Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
             if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
             const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
-            if (closed[n] || !Pathfinding::FindPathJob::CheckCanMove(typeUnitMove, nodes[n].typeNode)) continue;
+            if (closed[n] || !Pathfinding::FindPathJob::CheckCanMove(typeUnitMove, terrain[n].typeNode)) continue;
             // CalculateDistanceCost of two cells side by side: always one straight move.
             const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
@@ -222,19 +223,24 @@ void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& 
     }
 }
 
-// One thread's search space for a pass of requests: a copy of the pass's node array made once, and put back
-// after each search by restoring the nodes that search wrote. A search reaches a small part of a large arena,
-// so this keeps the cost of a request to the cells it visits rather than to the arena's size.
+// One thread's search space: a node array in its fresh state, kept from pass to pass and put back after each
+// search by restoring the nodes that search wrote. A search reaches a small part of a large arena, so the cost of
+// a request stays with the cells it visits rather than the arena's size. The fresh state of a node (its cell, no
+// cost, no parent) depends only on the grid's width and height; the cells' kinds come from each pass's own array.
 struct Workspace {
-    uint64_t pass = 0;
+    Vector2Int size{-1, -1};
     std::vector<PathNode> nodes;
     OpenList open;
     std::vector<uint8_t> closed;
     std::vector<int32_t> touched;
 
-    void Begin(uint64_t passId, const std::vector<PathNode>& base) {
-        if (pass == passId) return;
-        pass = passId;
+    void Begin(Vector2Int gridSize, const std::vector<PathNode>& base) {
+        if (size == gridSize && nodes.size() == base.size()) {
+            // A search that stopped on an exception left its nodes written.
+            if (!touched.empty()) Restore(base);
+            return;
+        }
+        size = gridSize;
         nodes = base;
         closed.assign(base.size(), 0);
         open.Reset(base.size());
@@ -250,8 +256,6 @@ struct Workspace {
     }
 };
 
-std::atomic<uint64_t> passCount{0};
-
 }  // namespace
 
 void Pathfinding::FindPathJob::Execute() {
@@ -266,7 +270,7 @@ void Pathfinding::FindPathJob::Execute() {
     open.Reset(nodes.size());
     if (closed.size() != nodes.size()) closed.assign(nodes.size(), 0);
     touched.clear();
-    Search(nodes, open, closed, touched, gridSize, startPosition, endPosition, typeUnitMove);
+    Search(nodes, nodes, open, closed, touched, gridSize, startPosition, endPosition, typeUnitMove);
     for (int32_t node : touched) closed[static_cast<size_t>(node)] = 0;
 }
 
@@ -341,14 +345,13 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
-    const uint64_t pass = ++passCount;
     auto solve = [&](int i) {
         if (!requests[i]) return;
         thread_local Workspace space;
-        space.Begin(pass, base);
+        space.Begin(size, base);
         const PathfindingParams& params = requests[i]->pathfindingParams;
-        Search(space.nodes, space.open, space.closed, space.touched, size, params.startPosition, params.endPosition,
-               requests[i]->typeUnitMove);
+        Search(space.nodes, base, space.open, space.closed, space.touched, size, params.startPosition,
+               params.endPosition, requests[i]->typeUnitMove);
         SetBufferPathJob{size, &space.nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
         space.Restore(base);
     };

@@ -1,6 +1,7 @@
 // The battle's path solver: answers every path request of a step together, one A* search per request on its
 // own copy of the grid's nodes (4-connected, every move costing 10), then one path-writing pass per request.
-// One per battle, made with the battle context. No state between calls.
+// One per battle, made with the battle context. Each thread keeps its search space from call to call, put back in
+// its fresh state after every search, so no answer depends on an earlier call.
 #pragma once
 
 #include <cstdint>

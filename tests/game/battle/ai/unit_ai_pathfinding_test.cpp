@@ -169,8 +169,9 @@ TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
     }
 }
 
-// A step's requests share the workers' search space, so a search that left anything behind would bend the
-// routes of the requests after it.
+// Requests share each worker's search space, within a step and from one step to the next (here four fields of
+// one size with different walls), so a search that left anything behind, or walls kept from an earlier field,
+// would bend the routes of the requests after it.
 TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
     std::mt19937 rng(11);
     for (int field = 0; field < 4; ++field) {
