@@ -5,8 +5,13 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 // The thread sanitizer cannot see inside the task library's own code, so it would take every hand-over of a
 // batch to a worker for a race. These marks tell it what the library guarantees: all the caller did before the
@@ -25,9 +30,44 @@ extern "C" void __tsan_release(void* address);
 namespace harrow {
 namespace {
 
-// A worker's task takes whole batches, and at least this many items: handing over a task costs more than a
-// few light items save, and a task that takes its batches in a row reads their neighbouring data together.
+// A loop is worth handing to the workers only with enough work for each task: a hand-over costs a few
+// microseconds, and a plain loop wins below about 12 µs of work. Each loop (known by its body's type, one per place
+// that calls ParallelFor) keeps what an item cost it last time, and gets at most one task a kLeastTaskNs of that.
+constexpr double kLeastTaskNs = 12000.0;
+// Until a loop has been timed, a task takes at least this many items.
 constexpr int kLeastItemsATask = 32;
+
+using Clock = std::chrono::steady_clock;
+
+// Nanoseconds an item took, per loop, smoothed over its runs; the split never changes what the batches compute.
+class ItemCosts {
+public:
+    // Negative until the loop has run once.
+    double Of(std::type_index loop) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = costs_.find(loop);
+        return it == costs_.end() ? -1.0 : it->second;
+    }
+    void Record(std::type_index loop, double nanoseconds, int items) {
+        double now = nanoseconds / items;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto [it, fresh] = costs_.try_emplace(loop, now);
+        if (!fresh) it->second = it->second * 0.75 + now * 0.25;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::type_index, double> costs_;
+};
+
+ItemCosts& TheItemCosts() {
+    static ItemCosts costs;
+    return costs;
+}
+
+double NanosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
 
 struct Pool {
     int workers = 1;
@@ -81,17 +121,38 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
         body(b * batchSize, static_cast<int>(end));
     };
     Pool& pool = ThePool();
-    const int perTask =
-        std::max({1, (kLeastItemsATask + batchSize - 1) / batchSize, (batches + pool.workers - 1) / pool.workers});
-    const int tasks = (batches - 1) / perTask + 1;
-    if (tasks == 1 || !pool.arena) {
+    if (!pool.arena || batches == 1) {
         for (int b = 0; b < batches; b++) runBatch(b);
         return;
     }
+    const std::type_index loop(body.target_type());
+    ItemCosts& costs = TheItemCosts();
+    const double itemNs = costs.Of(loop);
+    int tasks = 1;
+    if (itemNs < 0.0) {
+        const int leastBatches = (kLeastItemsATask + batchSize - 1) / batchSize;
+        tasks = std::max(1, batches / std::max(1, leastBatches));
+    } else {
+        tasks = static_cast<int>(std::min<double>(batches, itemNs * count / kLeastTaskNs));
+    }
+    tasks = std::clamp(tasks, 1, std::min(pool.workers, batches));
+    const int perTask = (batches + tasks - 1) / tasks;
+    tasks = (batches - 1) / perTask + 1;
+    if (tasks == 1) {
+        Clock::time_point start = Clock::now();
+        for (int b = 0; b < batches; b++) runBatch(b);
+        costs.Record(loop, NanosecondsSince(start), count);
+        return;
+    }
+    // The tasks' own times, so that waiting for a worker to wake does not count as work.
+    std::atomic<int64_t> busyNs{0};
     OnWorkers(pool, tasks, [&](int t) {
+        Clock::time_point start = Clock::now();
         const int last = std::min(batches, (t + 1) * perTask);
         for (int b = t * perTask; b < last; b++) runBatch(b);
+        busyNs += static_cast<int64_t>(NanosecondsSince(start));
     });
+    costs.Record(loop, static_cast<double>(busyNs.load()), count);
 }
 
 void ParallelTasks(int count, const std::function<void(int index)>& body) {

@@ -1,7 +1,8 @@
 // Data-parallel loops for the engine and the game, on a pool whose size Workers::Set chooses. The range is
 // cut into fixed batches of batchSize, the same cuts for every worker count, so a body that writes only its
-// own outputs gives the same result on one worker or eight. A worker takes a run of neighbouring batches, a few
-// dozen items at least, so one worker or a loop of few items runs inline on the calling thread, batch after batch.
+// own outputs gives the same result on one worker or eight. A worker takes a run of neighbouring batches. Each
+// loop's cost an item is timed as it runs, and the workers get a loop only when every task has some 12 µs of work,
+// so one worker or a light loop runs inline on the calling thread, batch after batch.
 // An exception from a body is rethrown on the caller once the loop has stopped.
 #pragma once
 

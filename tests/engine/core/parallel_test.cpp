@@ -63,6 +63,17 @@ TEST_F(ParallelTest, OneWorkerOneBatchOrFewItemsRunOnTheCaller) {
     EXPECT_EQ(elsewhere.load(), 0);
 }
 
+// Once a loop has been timed, it goes to the workers only with enough work for each task: a light loop of many
+// batches, handed over before it was timed, comes back to the caller.
+TEST_F(ParallelTest, ALoopTimedAsLightRunsOnTheCaller) {
+    Workers::Set(8);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn(64);
+    auto body = [&](int begin, int) { ranOn[begin] = std::this_thread::get_id(); };
+    for (int run = 0; run < 20; run++) ParallelFor(64, 1, body);
+    for (const std::thread::id& id : ranOn) EXPECT_EQ(id, caller);
+}
+
 TEST_F(ParallelTest, ABodysExceptionReachesTheCaller) {
     for (int workers : {1, 8}) {
         Workers::Set(workers);
