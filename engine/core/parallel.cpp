@@ -128,13 +128,9 @@ void ParallelFor(int count, int batchSize, const std::function<void(int begin, i
     const std::type_index loop(body.target_type());
     ItemCosts& costs = TheItemCosts();
     const double itemNs = costs.Of(loop);
-    int tasks = 1;
-    if (itemNs < 0.0) {
-        const int leastBatches = (kLeastItemsATask + batchSize - 1) / batchSize;
-        tasks = std::max(1, batches / std::max(1, leastBatches));
-    } else {
-        tasks = static_cast<int>(std::min<double>(batches, itemNs * count / kLeastTaskNs));
-    }
+    // A loop not yet timed is split by items.
+    int tasks = itemNs < 0.0 ? batches / ((kLeastItemsATask + batchSize - 1) / batchSize)
+                             : static_cast<int>(std::min<double>(batches, itemNs * count / kLeastTaskNs));
     tasks = std::clamp(tasks, 1, std::min(pool.workers, batches));
     const int perTask = (batches + tasks - 1) / tasks;
     tasks = (batches - 1) / perTask + 1;
