@@ -235,7 +235,7 @@ struct Workspace {
     std::vector<int32_t> touched;
 
     void Begin(Vector2Int gridSize, const std::vector<PathNode>& base) {
-        if (size == gridSize && nodes.size() == base.size()) {
+        if (size == gridSize) {
             // A search that stopped on an exception left its nodes written.
             if (!touched.empty()) Restore(base);
             return;
