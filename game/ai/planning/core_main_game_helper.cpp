@@ -145,8 +145,6 @@ void CoreMainGameHelper::GetDataFindTargetCondition() {
         resulfChecks.push_back(false);
         resulfHasTriggerData.push_back(false);
         resulfTriggerData.push_back(ConditionActionTriggerData::defaultNew());
-        arrConditionInputData.push_back(row);
-        arrConditionAction.push_back(dk);
         FindTargetData request;
         request.keyMain = row.keyDicMain;
         request.typeFind = 2;
@@ -210,6 +208,9 @@ void CoreMainGameHelper::GetDataFindTargetCondition() {
         }
         if (search) listFindTargetDataCondition.push_back(request);
     }
+    // The built rows become the job's rows; the build lists take the old ones' room and are cleared next step.
+    arrConditionInputData.swap(listConditionInputCheck);
+    arrConditionAction.swap(listConditionCheck);
     for (const ConditionInputData& row : arrConditionInputData) {
         arrPlanAIGetData.push_back(PlanAIGetData{row.keyDicMain, row.tileGetPlanNow, row.typeCheckConditionCheck,
                                                  row.typePlanGet, row.indexPlanActionDataCheck, row.indexListDkCheck,
