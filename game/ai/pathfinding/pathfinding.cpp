@@ -16,6 +16,10 @@ namespace {
 using PathNode = Pathfinding::PathNode;
 
 constexpr Vector2Int kNeighbourOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+// The bits of a cell in the pass's terrain array: who may enter it (CheckCanMove tells movement apart only by
+// ground or not).
+constexpr uint8_t kGroundMay = 1;
+constexpr uint8_t kOtherMay = 2;
 
 // The open list of the search, in the order a plain list keeps it (appends at the end, removal by moving the
 // last entry into the hole), with its entries also sorted into buckets by fCost, each bucket in list order, so
@@ -176,11 +180,11 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 namespace {
 
 // The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
-// reused array can be put back in step with the grid by restoring only those. The kind of each cell is read from
-// `terrain`, the array built from the grid for this pass, which may be `nodes` itself.
-void Search(std::vector<PathNode>& nodes, const std::vector<PathNode>& terrain, OpenList& open,
-            std::vector<uint8_t>& closed, std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition,
-            Vector2Int endPosition, int typeUnitMove) {
+// reused array can be put back in its fresh state by restoring only those. `canEnter(n)` tells whether the
+// searching unit may enter cell n.
+template <class CanEnter>
+void Search(std::vector<PathNode>& nodes, const CanEnter& canEnter, OpenList& open, std::vector<uint8_t>& closed,
+            std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition) {
     // Cells outside the grid have no node: no route.
     if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
         !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
@@ -202,7 +206,7 @@ void Search(std::vector<PathNode>& nodes, const std::vector<PathNode>& terrain, 
             Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
             if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
             const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
-            if (closed[n] || !Pathfinding::FindPathJob::CheckCanMove(typeUnitMove, terrain[n].typeNode)) continue;
+            if (closed[n] || !canEnter(n)) continue;
             // CalculateDistanceCost of two cells side by side: always one straight move.
             const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
@@ -223,10 +227,19 @@ void Search(std::vector<PathNode>& nodes, const std::vector<PathNode>& terrain, 
     }
 }
 
+// Puts a node back in its fresh state: no cost, no parent, no jump count; its cell stays. The search reads the
+// cells' kinds from the pass's own array, so a fresh node depends only on the grid's size.
+void ClearSearch(PathNode& node) {
+    node.gCost = std::numeric_limits<int32_t>::max();
+    node.hCost = 0;
+    node.fCost = 0;
+    node.cameFromNodeIndex = -1;
+    node.countJump = 0;
+}
+
 // One thread's search space: a node array in its fresh state, kept from pass to pass and put back after each
 // search by restoring the nodes that search wrote. A search reaches a small part of a large arena, so the cost of
-// a request stays with the cells it visits rather than the arena's size. The fresh state of a node (its cell, no
-// cost, no parent) depends only on the grid's width and height; the cells' kinds come from each pass's own array.
+// a request stays with the cells it visits rather than the arena's size.
 struct Workspace {
     Vector2Int size{-1, -1};
     std::vector<PathNode> nodes;
@@ -234,25 +247,34 @@ struct Workspace {
     std::vector<uint8_t> closed;
     std::vector<int32_t> touched;
 
-    void Begin(Vector2Int gridSize, const std::vector<PathNode>& base) {
+    void Begin(Vector2Int gridSize) {
         if (size == gridSize) {
             // A search that stopped on an exception left its nodes written.
-            if (!touched.empty()) Restore(base);
+            if (!touched.empty()) Restore();
             return;
         }
         size = gridSize;
-        nodes = base;
-        closed.assign(base.size(), 0);
-        open.Reset(base.size());
+        nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), PathNode{});
+        for (int y = 0; y < gridSize.y; ++y) {
+            for (int x = 0; x < gridSize.x; ++x) {
+                PathNode& node = nodes[static_cast<size_t>(Pathfinding::CalculateIndex(x, y, gridSize.x))];
+                node.x = x;
+                node.y = y;
+                node.index = Pathfinding::CalculateIndex(x, y, gridSize.x);
+                ClearSearch(node);
+            }
+        }
+        closed.assign(nodes.size(), 0);
+        open.Reset(nodes.size());
         touched.clear();
     }
-    void Restore(const std::vector<PathNode>& base) {
+    void Restore() {
         for (int32_t node : touched) {
-            nodes[static_cast<size_t>(node)] = base[static_cast<size_t>(node)];
+            ClearSearch(nodes[static_cast<size_t>(node)]);
             closed[static_cast<size_t>(node)] = 0;
         }
         touched.clear();
-        open.Reset(base.size());
+        open.Reset(nodes.size());
     }
 };
 
@@ -270,7 +292,9 @@ void Pathfinding::FindPathJob::Execute() {
     open.Reset(nodes.size());
     if (closed.size() != nodes.size()) closed.assign(nodes.size(), 0);
     touched.clear();
-    Search(nodes, nodes, open, closed, touched, gridSize, startPosition, endPosition, typeUnitMove);
+    const int move = typeUnitMove;
+    auto canEnter = [&nodes, move](int32_t n) { return CheckCanMove(move, nodes[static_cast<size_t>(n)].typeNode); };
+    Search(nodes, canEnter, open, closed, touched, gridSize, startPosition, endPosition);
     for (int32_t node : touched) closed[static_cast<size_t>(node)] = 0;
 }
 
@@ -341,31 +365,37 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
 void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
                                       const Grid<GridNode>& grid) {
     const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
-    std::vector<PathNode> base = GetPathNodeArray(grid);
+    // Who may enter each cell, read from the grid once for the whole pass, in node order: one bit for ground
+    // walkers, one for every other kind of movement, so the searches read a small array.
+    terrain_.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            const GridNode* cell =
+                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(size.y) + static_cast<size_t>(y)].get();
+            const int kind = cell ? cell->typeNode : 0;
+            const bool ground = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_GROUND, kind);
+            const bool other = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_FLY, kind);
+            terrain_[static_cast<size_t>(CalculateIndex(x, y, size.x))] =
+                static_cast<uint8_t>((ground ? kGroundMay : 0) | (other ? kOtherMay : 0));
+        }
+    }
+    const std::vector<uint8_t>& terrain = terrain_;
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());
     std::vector<PathFollow> answers(requests.size());
-    auto solve = [&](int i) {
+    // Each search is long and their lengths differ: one task a search (a single one runs here).
+    ParallelTasks(count, [&](int i) {
         if (!requests[i]) return;
         thread_local Workspace space;
-        space.Begin(size, base);
+        space.Begin(size);
         const PathfindingParams& params = requests[i]->pathfindingParams;
-        Search(space.nodes, base, space.open, space.closed, space.touched, size, params.startPosition,
-               params.endPosition, requests[i]->typeUnitMove);
+        const uint8_t may = requests[i]->typeUnitMove == TypeManager::TYPE_UNIT_MOVE_GROUND ? kGroundMay : kOtherMay;
+        auto canEnter = [&terrain, may](int32_t n) { return (terrain[static_cast<size_t>(n)] & may) != 0; };
+        Search(space.nodes, canEnter, space.open, space.closed, space.touched, size, params.startPosition,
+               params.endPosition);
         SetBufferPathJob{size, &space.nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
-        space.Restore(base);
-    };
-    if (count == 1) {
-        // The only search may use the array itself.
-        if (requests[0]) {
-            const PathfindingParams& params = requests[0]->pathfindingParams;
-            FindPathJob{size, &base, params.startPosition, params.endPosition, requests[0]->typeUnitMove}.Execute();
-            SetBufferPathJob{size, &base, params.endPosition, &paths[0], &answers[0]}.Execute();
-        }
-    } else {
-        // Each search is long and their lengths differ: one task a search.
-        ParallelTasks(count, solve);
-    }
+        space.Restore();
+    });
     for (int i = 0; i < count; ++i) {
         if (!requests[i]) continue;
         InfoPathfindingUnit& request = *requests[i];

@@ -1,7 +1,7 @@
-// The battle's path solver: answers every path request of a step together, one A* search per request on its
-// own copy of the grid's nodes (4-connected, every move costing 10), then one path-writing pass per request.
-// One per battle, made with the battle context. Each thread keeps its search space from call to call, put back in
-// its fresh state after every search, so no answer depends on an earlier call.
+// The battle's path solver: answers every path request of a step together, one A* search per request
+// (4-connected, every move costing 10) over the cells' kinds read once for the step, then one path-writing pass
+// per request. One per battle, made with the battle context. Each thread keeps its search space from call to
+// call, put back in its fresh state after every search, so no answer depends on an earlier call.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +76,11 @@ public:
     static int32_t GetLowestCostFNodeIndex(const std::vector<int32_t>& openList, const std::vector<PathNode>& nodes);
     // The path-writing walk from endNode; an empty list when it was never reached. The battle does not call it.
     static std::vector<PathPosition> CalculatePath(const std::vector<PathNode>& nodes, const PathNode& endNode);
+
+private:
+    // Who may enter each of the grid's cells in the current pass, in node order; kept so a pass allocates
+    // nothing.
+    std::vector<uint8_t> terrain_;
 };
 
 }  // namespace harrow
