@@ -1,4 +1,4 @@
-// One step of movement for every brain: copy, forced-move job, walking job, apply.
+// One step of movement for every brain: list, forced-move job, walking job, apply.
 #include "game/units/motion/motion_update_system.h"
 
 #include "engine/core/parallel.h"
@@ -16,6 +16,10 @@ namespace {
 
 // An idle unit without a target turns to face where its mount or its joystick points after this long.
 constexpr float kSecondsBeforeIdleTurn = 0.5f;
+
+// The records of a slot without a unit: it stays still.
+const BaseUnitData kNoUnitData{};
+const MotitionData kNoUnitMotion{};
 
 }  // namespace
 
@@ -70,7 +74,7 @@ void MotionUpdateSystem::ClearLists() {
 
 void MotionUpdateSystem::UpdateMoveUnit(const std::vector<Ref<BrainUnit>>& brainUnits, float deltaTime) {
     ClearLists();
-    CopyUnits(brainUnits);
+    ListUnits(brainUnits);
     RunJobs(deltaTime);
     for (int i = 0; i < static_cast<int>(brainUnits.size()); i++) {
         ReadAheadBrains(brainUnits, i, 1);
@@ -80,8 +84,7 @@ void MotionUpdateSystem::UpdateMoveUnit(const std::vector<Ref<BrainUnit>>& brain
     }
 }
 
-void MotionUpdateSystem::CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits) {
-    // The lists were cleared: each slot is copied straight in, not first cleared to zero and then overwritten.
+void MotionUpdateSystem::ListUnits(const std::vector<Ref<BrainUnit>>& brainUnits) {
     const size_t n = brainUnits.size();
     listBaseUnitData.reserve(n);
     listMotitionData.reserve(n);
@@ -94,13 +97,8 @@ void MotionUpdateSystem::CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits
         BaseUnit* unit = brain ? brain->baseUnit.TryGet() : nullptr;
         MotionUnit* motion = unit ? unit->motionUnit.TryGet() : nullptr;
         // A slot without a unit stays still: time scale 0 and no forced move.
-        if (unit) {
-            listBaseUnitData.push_back(unit->baseUnitData);
-            listMotitionData.push_back(unit->motitionData);
-        } else {
-            listBaseUnitData.emplace_back();
-            listMotitionData.emplace_back();
-        }
+        listBaseUnitData.push_back(unit ? &unit->baseUnitData : &kNoUnitData);
+        listMotitionData.push_back(unit ? &unit->motitionData : &kNoUnitMotion);
         listTimeScale.push_back(unit ? brain->timeScale : 0.0f);
         const int k = motion ? static_cast<int>(motion->listForeActive.size()) : 0;
         listRangeListForeActive.push_back({first, first + k});
@@ -199,8 +197,8 @@ void MotionUpdateSystem::ForeUnitJob::Execute(int index) const {
 
 void MotionUpdateSystem::MoveUnitJob::Execute(int index) const {
     const size_t i = static_cast<size_t>(index);
-    const BaseUnitData& data = (*listBaseUnitData)[i];
-    const MotitionData& motion = (*listMotitionData)[i];
+    const BaseUnitData& data = *(*listBaseUnitData)[i];
+    const MotitionData& motion = *(*listMotitionData)[i];
     resultsActiveFlip[i] = false;
     resultsDoneMove[i] = false;
     Vector3 pushed;

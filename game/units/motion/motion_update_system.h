@@ -1,5 +1,6 @@
-// Moves every unit once per fixed step: copies each unit's state record, movement record, time scale and
-// forced moves into lists, runs the forced-move job and then the walking job over them, and writes positions,
+// Moves every unit once per fixed step: lists each unit's state record, movement record, time scale and forced
+// moves (the records by address: nothing writes them while the jobs run), runs the forced-move job and then the
+// walking job over them, and writes positions,
 // flips, arrivals, dust puffs and the forced-move bookkeeping back into the units. Also counts down each unit's
 // timed time scale and stun. One per battle, made and disposed of by the battle context; the class is no
 // engine component. Main thread only; its jobs run and complete inside UpdateMoveUnit.
@@ -27,7 +28,7 @@ public:
     struct ForeUnitJob {
         void Execute(int index) const;
 
-        const std::vector<BaseUnitData>* listBaseUnitData = nullptr;
+        const std::vector<const BaseUnitData*>* listBaseUnitData = nullptr;
         float deltaTime = 0.0f;
         const std::vector<ForeActiveData>* listAllForeActiveData = nullptr;
         const std::vector<int>* listIndexListBaseUnitOnListFore = nullptr;
@@ -40,8 +41,8 @@ public:
     struct MoveUnitJob {
         void Execute(int index) const;
 
-        const std::vector<BaseUnitData>* listBaseUnitData = nullptr;
-        const std::vector<MotitionData>* listMotitionData = nullptr;
+        const std::vector<const BaseUnitData*>* listBaseUnitData = nullptr;
+        const std::vector<const MotitionData*>* listMotitionData = nullptr;
         const std::vector<std::pair<int, int>>* listRangeListForeActive = nullptr;
         const std::vector<float>* listTimeScale = nullptr;
         float deltaTime = 0.0f;
@@ -67,8 +68,9 @@ public:
     void RunJobs(float deltaTime);
 
     // ---- lists, cleared and refilled every step ----
-    std::vector<BaseUnitData> listBaseUnitData;
-    std::vector<MotitionData> listMotitionData;
+    // The units' own records; a slot without a unit points at a record in its reset state.
+    std::vector<const BaseUnitData*> listBaseUnitData;
+    std::vector<const MotitionData*> listMotitionData;
     std::vector<float> listTimeScale;
     // [first, end) of listAllForeActiveData.
     std::vector<std::pair<int, int>> listRangeListForeActive;
@@ -84,7 +86,7 @@ public:
 
 private:
     void ClearLists();
-    void CopyUnits(const std::vector<Ref<BrainUnit>>& brainUnits);
+    void ListUnits(const std::vector<Ref<BrainUnit>>& brainUnits);
     void ApplyUnit(BaseUnit& unit, int index);
 };
 

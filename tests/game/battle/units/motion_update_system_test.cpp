@@ -31,8 +31,8 @@ struct OneUnit {
 
     void Run(const BaseUnitData& d, const MotitionData& m, float timeScale, float dt,
              std::vector<ForeActiveData> fores = {}) {
-        system.listBaseUnitData = {d};
-        system.listMotitionData = {m};
+        system.listBaseUnitData = {&d};
+        system.listMotitionData = {&m};
         system.listTimeScale = {timeScale};
         system.listRangeListForeActive = {{0, static_cast<int>(fores.size())}};
         system.listAllForeActiveData = fores;
@@ -190,8 +190,9 @@ TEST(MotionUpdateSystemTest, ForcedMovesOfSeveralUnitsLandOnTheirOwnUnits) {
     MotionUpdateSystem system;
     MotitionData still;
     still.ResetValue();
-    system.listBaseUnitData = {At(0, 0), At(10, 0), At(20, 0)};
-    system.listMotitionData = {still, still, still};
+    const BaseUnitData units[] = {At(0, 0), At(10, 0), At(20, 0)};
+    system.listBaseUnitData = {&units[0], &units[1], &units[2]};
+    system.listMotitionData = {&still, &still, &still};
     system.listTimeScale = {1.0f, 1.0f, 1.0f};
     // Unit 0 has two pushes, unit 1 none, unit 2 one.
     system.listRangeListForeActive = {{0, 2}, {2, 2}, {2, 3}};
