@@ -298,11 +298,16 @@ public:
     // None when not waiting.
     Ref<BaseArea> waitAreaFire;
     Ref<UpdateZ> updateZ;
-    bool isHoldSkill = false;
     InfoSkillUnitData infoSkillHold;
-    std::vector<Ref<BaseArea>> listSurfaceAreaActive;
     InfoAreaJoinData infoAreaJoinData;
     int length = 0;
+    std::vector<Ref<BaseArea>> listSurfaceAreaActive;
+    // The touch skill's state, read by every step: kept beside the records a step reads.
+    bool isHoldSkill = false;
+    bool isDontCdSkill = false;
+    bool isTouchSkill = true;
+    // Seconds.
+    float countTimeCDSkill = 0.0f;
     UnitHpData unitHpData;
     TrangThaiBeHitData trangThaiBeHitData;
     TriggerMethodBaseUnitData triggerMethodBaseUnitData;
@@ -333,10 +338,6 @@ public:
     // Released at the end of this step.
     bool isDieAc = false;
     Vector3 posLocalImg;
-    bool isDontCdSkill = false;
-    // Seconds.
-    float countTimeCDSkill = 0.0f;
-    bool isTouchSkill = true;
     int ectSoundWalkOil = 0;
     int ectSoundWalkWater = 0;
     Vector2 posPWEffect{0.0f, 2.5f};
