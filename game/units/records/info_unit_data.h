@@ -76,6 +76,23 @@ struct InfoUnitData {
     // Effective values.
     int atkMelee = 0;
     int atkRange = 0;
+    // Read by every step (the plan rows, the target search, the attack timer): kept together.
+    // Seconds left before the next attack.
+    float timeWaitAttack = 0.0f;
+    bool updateTimeSpeedAttack = false;
+    bool isJustAtiveAttackInAnim = false;
+    bool isWillCritAttack = false;
+    bool isActiveReloadBullet = false;
+    bool isStartUnit = false;
+    int typeMoveUnit = 0;
+    int rankUnit = 0;
+    float maxRange = 0.0f;
+    // Auto-aim window.
+    float kcAutoFindX = 0.0f;
+    float kcAutoFindY = 0.0f;
+    // Target-search distances.
+    float kcFindTargetX = 0.0f;
+    float kcFindTargetY = 0.0f;
     // World units per second x 10, like the definition.
     float moveSpeed = 0.0f;
     int luck = 0;
@@ -92,36 +109,21 @@ struct InfoUnitData {
     float sizeAtkBonus = 0.0f;
     int knockbackBonus = 0;
     int knockBackResist = 0;
-    float maxRange = 0.0f;
     // Percent.
     int tileCrit = 0;
     int shield = 0;
     int level = 0;
     float rateSpeedAttack = 0.0f;
     float rateTeamDmg = 0.0f;
-    // Seconds left before the next attack.
-    float timeWaitAttack = 0.0f;
-    bool updateTimeSpeedAttack = false;
     float rateDamBonus = 0.0f;
     float ratePWDMG = 0.0f;
     float ratePWResDMG = 0.0f;
     int idDataUnit = 0;
     bool dataIsUnit = false;
     float rateBonusCritDmg = 0.0f;
-    bool isJustAtiveAttackInAnim = false;
-    bool isWillCritAttack = false;
-    // Auto-aim window.
-    float kcAutoFindX = 0.0f;
-    float kcAutoFindY = 0.0f;
-    // Target-search distances.
-    float kcFindTargetX = 0.0f;
-    float kcFindTargetY = 0.0f;
     // 0 for none.
     int idGunUse = 0;
-    int typeMoveUnit = 0;
-    bool isStartUnit = false;
     float percentRegenHpEndRound = 0.0f;
-    int rankUnit = 0;
     // TypeManager TYPE_PERSONALITY_UNIT_.
     int personality = 0;
     int bonusExtraShot = 0;
@@ -142,7 +144,6 @@ struct InfoUnitData {
     float bonusPercentRegenHpEndRoundBoost = 0.0f;
     float bonusPercentRegenHpKillBoost = 0.0f;
     float bonusTimeInvincibleShieldBoost = 0.0f;
-    bool isActiveReloadBullet = false;
     int combatType = 0;
     // Flat attack added against kinds of target.
     float atkToMeleeUnit = 0.0f;
