@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,13 @@
 #include "engine/math/vector.h"
 
 namespace harrow {
+
+// A number no grid has had: each grid takes one at its creation and another at each change of a cell, so a
+// reader that kept (grid, stamp) knows whether the cells are as it read them.
+inline uint64_t NextGridStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
 
 template <class TGridObject>
 class Grid {
@@ -70,8 +78,11 @@ public:
         SetGridObject(x, y, std::move(cell));
     }
     void TriggerGridObjectChanged(int x, int y) {
+        MarkChanged();
         if (!OnGridObjectChanged.Empty()) OnGridObjectChanged.Raise(this, OnGridObjectChangedEventArgs{x, y});
     }
+    // A cell changed without telling the listeners (a cell's silent set-up).
+    void MarkChanged() { changeStamp = NextGridStamp(); }
 
     // Raised on the main thread only, so a plain multicast event serves.
     Event<Grid*, OnGridObjectChangedEventArgs> OnGridObjectChanged;
@@ -83,6 +94,8 @@ public:
     Vector3 originPositionNow;
     // Cell (x, y) at x * height + y.
     std::vector<std::unique_ptr<TGridObject>> gridArray;
+    // Renewed by every change made through the grid or its cells' setters.
+    uint64_t changeStamp = NextGridStamp();
 
 private:
     size_t Slot(int x, int y) const {

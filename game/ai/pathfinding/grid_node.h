@@ -11,7 +11,10 @@ class GridNode {
 public:
     GridNode(Grid<GridNode>& pGrid, int pX, int pY, int pTypeNode) : grid(&pGrid), x(pX), y(pY), typeNode(pTypeNode) {}
 
-    void SetInfo(int pTypeNode) { typeNode = pTypeNode; }
+    void SetInfo(int pTypeNode) {
+        typeNode = pTypeNode;
+        grid->MarkChanged();
+    }
     void SetTypeNode(int pTypeNode) {
         typeNode = pTypeNode;
         grid->TriggerGridObjectChanged(x, y);
@@ -23,7 +26,8 @@ public:
     Grid<GridNode>* grid;
     int x = 0;
     int y = 0;
-    // TypeManager NODE_FINDPATH_.
+    // TypeManager NODE_FINDPATH_. Set only through SetInfo or SetTypeNode, which tell the grid: the path solver
+    // reads the kinds again only after a change.
     int typeNode = 0;
     int countUnitInGrid = 0;
 };

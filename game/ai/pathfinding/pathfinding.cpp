@@ -362,23 +362,31 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     }
 }
 
-void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
-                                      const Grid<GridNode>& grid) {
-    const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
-    // Who may enter each cell, read from the grid once for the whole pass, in node order: one bit for ground
-    // walkers, one for every other kind of movement, so the searches read a small array.
-    terrain_.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
-    for (int x = 0; x < size.x; ++x) {
-        for (int y = 0; y < size.y; ++y) {
+void Pathfinding::ReadTerrain(const Grid<GridNode>& grid) {
+    const int w = grid.GetWidth();
+    const int h = grid.GetHeight();
+    terrain_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
             const GridNode* cell =
-                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(size.y) + static_cast<size_t>(y)].get();
+                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)].get();
             const int kind = cell ? cell->typeNode : 0;
             const bool ground = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_GROUND, kind);
             const bool other = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_FLY, kind);
-            terrain_[static_cast<size_t>(CalculateIndex(x, y, size.x))] =
+            terrain_[static_cast<size_t>(CalculateIndex(x, y, w))] =
                 static_cast<uint8_t>((ground ? kGroundMay : 0) | (other ? kOtherMay : 0));
         }
     }
+    terrainGrid_ = &grid;
+    terrainStamp_ = grid.changeStamp;
+}
+
+void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindingUnit>>& requests,
+                                      const Grid<GridNode>& grid) {
+    const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
+    // Who may enter each cell, in node order: one bit for ground walkers, one for every other kind of movement,
+    // so the searches read a small array. Read from the grid again only when it is another grid or has changed.
+    if (&grid != terrainGrid_ || grid.changeStamp != terrainStamp_) ReadTerrain(grid);
     const std::vector<uint8_t>& terrain = terrain_;
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());

@@ -78,9 +78,12 @@ public:
     static std::vector<PathPosition> CalculatePath(const std::vector<PathNode>& nodes, const PathNode& endNode);
 
 private:
-    // Who may enter each of the grid's cells in the current pass, in node order; kept so a pass allocates
-    // nothing.
+    void ReadTerrain(const Grid<GridNode>& grid);
+
+    // Who may enter each of the grid's cells, in node order, as read from terrainGrid_ at terrainStamp_.
     std::vector<uint8_t> terrain_;
+    const Grid<GridNode>* terrainGrid_ = nullptr;
+    uint64_t terrainStamp_ = 0;
 };
 
 }  // namespace harrow

@@ -172,10 +172,14 @@ TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
 // Requests share each worker's search space, within a step and from one step to the next (here four fields of
 // one size with different walls), so a search that left anything behind, or walls kept from an earlier field,
 // would bend the routes of the requests after it.
+// One solver for all fields, which are laid over one grid and then a new one: a solver answering from the walls
+// of an earlier field fails.
 TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
     std::mt19937 rng(11);
+    Pathfinding solver;
+    auto grid = MakeGrid(30, 16);
     for (int field = 0; field < 4; ++field) {
-        auto grid = MakeGrid(30, 16);
+        if (field == 3) grid = MakeGrid(30, 16);
         for (int x = 0; x < 30; ++x) {
             for (int y = 0; y < 16; ++y) {
                 int roll = static_cast<int>(rng() % 12);
@@ -192,7 +196,7 @@ TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
             request->SetTypeUnitMove(static_cast<int>(rng() % 3));
             requests.push_back(request);
         }
-        Pathfinding().OnUpdatePathFinding(requests, *grid);
+        solver.OnUpdatePathFinding(requests, *grid);
         for (size_t i = 0; i < requests.size(); ++i) {
             const InfoPathfindingUnit& r = *requests[i];
             std::vector<Vector2Int> path;
