@@ -50,14 +50,10 @@ public:
     // Seconds of blending from the entry it replaced; set it to 0 for a hard cut before the next advance.
     float mixDuration = 0.0f;
 
-    Event<TrackEntry&> Started;
-    Event<TrackEntry&> Completed;
-    Event<TrackEntry&> Ended;
-    Event<TrackEntry&, const ClipEvent&> EventFired;
-
 private:
     friend class SkeletonAnimator;
 
+    // Read by every advance, so declared before the events: with the fields above they share a cache line.
     const SkeletonClip* clip_ = nullptr;
     int track_ = 0;
     float trackTime_ = 0.0f;
@@ -68,6 +64,12 @@ private:
     bool started_ = false;
     bool ended_ = false;
     int64_t born_ = -1;
+
+public:
+    Event<TrackEntry&> Started;
+    Event<TrackEntry&> Completed;
+    Event<TrackEntry&> Ended;
+    Event<TrackEntry&, const ClipEvent&> EventFired;
 };
 
 class SkeletonAnimator : public Component {
