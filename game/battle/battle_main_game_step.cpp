@@ -98,7 +98,7 @@ void StepDamage(BattleMainGame& b, float dt) {
     for (int i = b.length - 1; i >= 0; --i) {
         BaseUnit* u = UnitAt(b, i);
         if (!u || IsDead(*u)) continue;
-        if (u->systemDPS) u->systemDPS->UpdateSystem(dt);
+        u->systemDPS.UpdateSystem(dt);
         ManagerCollision* queue = b.listBrainUnit[static_cast<size_t>(i)]->managerCollision.TryGet();
         InfoMySelf* body = u->infoMyself.TryGet();
         if (queue && body && b.checkBeHitSystem) {

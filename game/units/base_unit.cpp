@@ -44,7 +44,6 @@ void BaseUnit::OnCreate() {
     updateZ = GetComponent<UpdateZ>();
     otherHelp = GetComponent<OtherHelpUnit>();
     controlSkillUnit = GetComponent<ControlSkillUnit>();
-    systemDPS = std::make_unique<SystemDamPerS>();
     infoAreaJoinData = InfoAreaJoinData{};
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
     if (ActionUnit* hub = actionUnit.TryGet()) {

@@ -23,6 +23,7 @@
 #include "game/combat/info_skill_unit.h"
 #include "game/config/info/info_attack_unit.h"
 #include "game/config/info/info_stage.h"
+#include "game/units/damage/system_dam_per_s.h"
 #include "game/units/motion/check_move_coll.h"
 #include "game/units/motion/motition_data.h"
 #include "game/units/records/base_unit_data.h"
@@ -47,7 +48,6 @@ class MotionUnit;
 class OtherHelpUnit;
 class SceneObject;
 class ShowRangeAttack;
-class SystemDamPerS;
 class TapGesture;
 class Transform;
 class TriggerEventWave;
@@ -278,9 +278,10 @@ public:
     Event<> actionRvMyTarget;
     Event<> actionRvLockTarget;
     MoreInfoVT moreInfoVt;
+    // Damage over time on this unit; stepped by every battle step, so kept in the unit.
+    SystemDamPerS systemDPS;
     // The optional parts below may be absent.
     Ref<Transform> shadownUnit;
-    std::unique_ptr<SystemDamPerS> systemDPS;
     Ref<Transform> targetHold;
     Ref<SceneObject> iconTouchSkill;
     Ref<TapGesture> btnSkill;

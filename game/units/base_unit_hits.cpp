@@ -187,7 +187,7 @@ void BaseUnit::BeHitActive(ControlPlanAIData& planData, const DmgIntoUnitData& d
     if (unitHpData.hp <= 0) {
         if (ActionUnit* hub = actionUnit.TryGet()) hub->SetTimeScale.Raise(1.0f);
     }
-    if (dmg.indexAttackDPS > 0 && systemDPS) systemDPS->SetInfoDMG(*this, dmg.infoAttackDPS, dmg.keyDicDmg);
+    if (dmg.indexAttackDPS > 0) systemDPS.SetInfoDMG(*this, dmg.infoAttackDPS, dmg.keyDicDmg);
 }
 
 void BaseUnit::CheckEffectHit(const DmgIntoUnitData& dmg) {

@@ -67,7 +67,7 @@ void ResetParts(BaseUnit& unit) {
     unit.trangThaiBeHitData.isDie = false;
     unit.isHoldSkill = false;
     if (Transform* hold = unit.targetHold.TryGet()) hold->Owner().SetActive(false);
-    if (unit.systemDPS) unit.systemDPS->ResetPool();
+    unit.systemDPS.ResetPool();
 }
 
 void DropBattleCallbacks(BaseUnit& unit) {

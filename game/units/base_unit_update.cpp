@@ -70,7 +70,7 @@ void BaseUnit::UpdateMeSystemDPS(float deltaTime) {
 }
 
 void BaseUnit::UpdateSystemDPS(float deltaTime) {
-    if (systemDPS) systemDPS->UpdateSystem(deltaTime);
+    systemDPS.UpdateSystem(deltaTime);
 }
 
 void BaseUnit::UpdateMoveJoinBattle() {

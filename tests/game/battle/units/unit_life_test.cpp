@@ -317,7 +317,7 @@ TEST_F(UnitLifeTest, DamageOverTimeTicksAtItsPeriodAndEndsWithItsTime) {
     attack.firstTimeActiveDPS = 0.45f;
     attack.timeDPS = 1.0f;
     attack.timeActiveDPS = 2.95f;
-    SystemDamPerS& dps = *unit.systemDPS;
+    SystemDamPerS& dps = unit.systemDPS;
     ElementDamPerS& element = dps.SetInfoDMG(unit, attack, 0);
     std::vector<int> tickSteps;
     int endStep = 0;
