@@ -116,7 +116,6 @@ void MotionUpdateSystem::RunJobs(float deltaTime) {
     listAllForeActiveData_IsComplete.assign(static_cast<size_t>(m), BlittableBool{});
     listResulfPosAdd.assign(static_cast<size_t>(m), Vector3{});
     ForeUnitJob fore;
-    fore.listBaseUnitData = &listBaseUnitData;
     fore.deltaTime = deltaTime;
     fore.listAllForeActiveData = &listAllForeActiveData;
     fore.listIndexListBaseUnitOnListFore = &listIndexListBaseUnitOnListFore;

@@ -28,7 +28,6 @@ public:
     struct ForeUnitJob {
         void Execute(int index) const;
 
-        const std::vector<const BaseUnitData*>* listBaseUnitData = nullptr;
         float deltaTime = 0.0f;
         const std::vector<ForeActiveData>* listAllForeActiveData = nullptr;
         const std::vector<int>* listIndexListBaseUnitOnListFore = nullptr;
