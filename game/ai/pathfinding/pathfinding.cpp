@@ -257,10 +257,11 @@ struct Workspace {
         nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), PathNode{});
         for (int y = 0; y < gridSize.y; ++y) {
             for (int x = 0; x < gridSize.x; ++x) {
-                PathNode& node = nodes[static_cast<size_t>(Pathfinding::CalculateIndex(x, y, gridSize.x))];
+                const int32_t index = Pathfinding::CalculateIndex(x, y, gridSize.x);
+                PathNode& node = nodes[static_cast<size_t>(index)];
                 node.x = x;
                 node.y = y;
-                node.index = Pathfinding::CalculateIndex(x, y, gridSize.x);
+                node.index = index;
                 ClearSearch(node);
             }
         }
@@ -368,8 +369,7 @@ void Pathfinding::ReadTerrain(const Grid<GridNode>& grid) {
     terrain_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            const GridNode* cell =
-                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)].get();
+            const GridNode* cell = grid.GetGridObject(x, y);
             const int kind = cell ? cell->typeNode : 0;
             const bool ground = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_GROUND, kind);
             const bool other = FindPathJob::CheckCanMove(TypeManager::TYPE_UNIT_MOVE_FLY, kind);
@@ -377,7 +377,6 @@ void Pathfinding::ReadTerrain(const Grid<GridNode>& grid) {
                 static_cast<uint8_t>((ground ? kGroundMay : 0) | (other ? kOtherMay : 0));
         }
     }
-    terrainGrid_ = &grid;
     terrainStamp_ = grid.changeStamp;
 }
 
@@ -386,7 +385,7 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     const Vector2Int size{grid.GetWidth(), grid.GetHeight()};
     // Who may enter each cell, in node order: one bit for ground walkers, one for every other kind of movement,
     // so the searches read a small array. Read from the grid again only when it is another grid or has changed.
-    if (&grid != terrainGrid_ || grid.changeStamp != terrainStamp_) ReadTerrain(grid);
+    if (grid.changeStamp != terrainStamp_) ReadTerrain(grid);
     const std::vector<uint8_t>& terrain = terrain_;
     const int count = static_cast<int>(requests.size());
     std::vector<std::vector<PathPosition>> paths(requests.size());

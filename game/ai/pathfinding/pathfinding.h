@@ -1,7 +1,8 @@
 // The battle's path solver: answers every path request of a step together, one A* search per request
-// (4-connected, every move costing 10) over the cells' kinds read once for the step, then one path-writing pass
-// per request. One per battle, made with the battle context. Each thread keeps its search space from call to
-// call, put back in its fresh state after every search, so no answer depends on an earlier call.
+// (4-connected, every move costing 10) over who may enter each cell, read from the grid again only after it
+// changed, then one path-writing pass per request. One per battle, made with the battle context. Each thread keeps its
+// search space from call to call, put back in its fresh state after every search, so no answer depends on an earlier
+// call.
 #pragma once
 
 #include <cstdint>
@@ -80,9 +81,9 @@ public:
 private:
     void ReadTerrain(const Grid<GridNode>& grid);
 
-    // Who may enter each of the grid's cells, in node order, as read from terrainGrid_ at terrainStamp_.
+    // Who may enter each of the grid's cells, in node order, as read at the grid stamp terrainStamp_ (a stamp
+    // names one grid in one state).
     std::vector<uint8_t> terrain_;
-    const Grid<GridNode>* terrainGrid_ = nullptr;
     uint64_t terrainStamp_ = 0;
 };
 

@@ -169,11 +169,9 @@ TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
     }
 }
 
-// Requests share each worker's search space, within a step and from one step to the next (here four fields of
-// one size with different walls), so a search that left anything behind, or walls kept from an earlier field,
-// would bend the routes of the requests after it.
-// One solver for all fields, which are laid over one grid and then a new one: a solver answering from the walls
-// of an earlier field fails.
+// Requests share each worker's search space, within a step and from one step to the next, and one solver answers
+// four fields of one size with different walls, the first three laid over one grid and the last over a new one:
+// a search that left anything behind, or walls kept from an earlier field, would bend the routes after it.
 TEST(UnitAiPathfinding, EveryRequestOfABatchGetsThePlainSearchRoute) {
     std::mt19937 rng(11);
     Pathfinding solver;
