@@ -1,7 +1,10 @@
 #include "game/ai/pathfinding/pathfinding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/parallel.h"
@@ -22,130 +25,102 @@ constexpr uint8_t kGroundMay = 1;
 constexpr uint8_t kOtherMay = 2;
 
 // The open list of the search, in the order a plain list keeps it (appends at the end, removal by moving the
-// last entry into the hole), with its entries also sorted into buckets by fCost, each bucket in list order, so
-// that "the first entry with the smallest fCost" is the front of the lowest bucket.
+// last entry into the hole), with its places also marked in buckets by fCost, so that "the first entry with the
+// smallest fCost" is the lowest marked place of the lowest bucket.
 //
 // Why a small ring of buckets suffices: the estimate changes by at most 10 between neighbouring cells, the cost
 // of a move, so fCost never drops along a move and rises by at most 20. Taken nodes therefore come out in
 // non-decreasing fCost, and every open node lies within 20 of the lowest.
+//
+// A bucket is a bit set over list places: marking, unmarking and moving an entry cost one bit each, and the list
+// stays dense, so finding a bucket's first place reads at most one word per 64 open nodes.
 class OpenList {
 public:
-    explicit OpenList(size_t nodeCount = 0) : listPos_(nodeCount, -1), fCost_(nodeCount, 0) {}
-
     // Empties the list for another search over `nodeCount` nodes, touching only what the last search left.
     void Reset(size_t nodeCount) {
         if (listPos_.size() != nodeCount) {
             listPos_.assign(nodeCount, -1);
             fCost_.assign(nodeCount, 0);
+            words_ = (nodeCount + 63) / 64;
+            bits_.assign(words_ * kRing, 0);
         } else {
-            for (int32_t node : list_) listPos_[node] = -1;
+            for (int32_t node : list_) {
+                Unmark(Slot(fCost_[node]), listPos_[node]);
+                listPos_[node] = -1;
+            }
         }
         list_.clear();
-        for (RingBucket& bucket : buckets_) bucket.Clear();
+        std::fill(std::begin(count_), std::end(count_), 0);
         fMin_ = 0;
     }
 
     bool Empty() const { return list_.empty(); }
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
     int32_t Lowest() {
-        while (Bucket(fMin_).Empty()) ++fMin_;
-        return Bucket(fMin_).Front().node;
+        while (count_[Slot(fMin_)] == 0) ++fMin_;
+        return list_[static_cast<size_t>(FirstPlace(Slot(fMin_)))];
     }
     void Append(int32_t node, int32_t fCost) {
-        listPos_[node] = static_cast<int32_t>(list_.size());
+        const auto place = static_cast<int32_t>(list_.size());
+        listPos_[node] = place;
         fCost_[node] = fCost;
         list_.push_back(node);
-        // The newest entry is last in list order, so it goes to the back of its bucket.
-        Bucket(fCost).entries.push_back(Entry{listPos_[node], node});
+        Mark(Slot(fCost), place);
         if (list_.size() == 1 || fCost < fMin_) fMin_ = fCost;
     }
     // The node's fCost dropped; its place in the list stays.
     void Decreased(int32_t node, int32_t fCost) {
-        Bucket(fCost_[node]).Erase(listPos_[node]);
+        Unmark(Slot(fCost_[node]), listPos_[node]);
         fCost_[node] = fCost;
-        Bucket(fCost).Insert(Entry{listPos_[node], node});
+        Mark(Slot(fCost), listPos_[node]);
         if (fCost < fMin_) fMin_ = fCost;
     }
     // Removes the node Lowest() returned.
     void RemoveLowest() {
-        RingBucket& lowest = Bucket(fMin_);
-        const int32_t node = lowest.Front().node;
-        const int32_t hole = listPos_[node];
+        const size_t lowest = Slot(fMin_);
+        const int32_t hole = FirstPlace(lowest);
+        const int32_t node = list_[static_cast<size_t>(hole)];
+        Unmark(lowest, hole);
         listPos_[node] = -1;
         const int32_t last = list_.back();
-        list_[hole] = last;
         list_.pop_back();
-        if (last != node && &Bucket(fCost_[last]) == &lowest) {
-            // The last entry shares the lowest bucket: the hole came before every other entry of it, so the
-            // last entry takes the front's place.
-            lowest.entries.pop_back();
-            lowest.entries[lowest.head] = Entry{hole, last};
-            listPos_[last] = hole;
-            return;
-        }
-        lowest.PopFront();
         if (last == node) return;
-        // The last entry moves into the hole: from the back of its bucket to its new place in list order.
-        RingBucket& bucket = Bucket(fCost_[last]);
-        bucket.entries.pop_back();
+        // The last entry moves into the hole.
+        const size_t bucket = Slot(fCost_[last]);
+        Unmark(bucket, static_cast<int32_t>(list_.size()));
+        Mark(bucket, hole);
+        list_[static_cast<size_t>(hole)] = last;
         listPos_[last] = hole;
-        bucket.Insert(Entry{hole, last});
     }
 
 private:
-    struct Entry {
-        int32_t listPos;
-        int32_t node;
-    };
-    // Entries in list order from `head` on; taking the front only moves `head`, since the front is taken far
-    // more often than anything else.
-    struct RingBucket {
-        bool Empty() const { return head == entries.size(); }
-        void Clear() {
-            entries.clear();
-            head = 0;
-        }
-        const Entry& Front() const { return entries[head]; }
-        void PopFront() {
-            if (++head == entries.size()) {
-                entries.clear();
-                head = 0;
-            }
-        }
-        void Insert(Entry e) { entries.insert(Find(e.listPos), e); }
-        void Erase(int32_t listPos) {
-            auto at = Find(listPos);
-            if (at == entries.begin() + static_cast<std::ptrdiff_t>(head)) {
-                PopFront();
-            } else {
-                entries.erase(at);
-            }
-        }
-        // The first entry at or after listPos; a search without branches on the data, whose order is random.
-        std::vector<Entry>::iterator Find(int32_t listPos) {
-            const Entry* base = entries.data() + head;
-            size_t len = entries.size() - head;
-            if (len == 0) return entries.end();
-            while (len > 1) {
-                size_t half = len / 2;
-                base = base[half].listPos < listPos ? base + half : base;
-                len -= half;
-            }
-            base += base->listPos < listPos ? 1 : 0;
-            return entries.begin() + (base - entries.data());
-        }
-
-        std::vector<Entry> entries;
-        size_t head = 0;
-    };
     static constexpr int32_t kRing = 64;
 
-    RingBucket& Bucket(int32_t fCost) { return buckets_[static_cast<size_t>(fCost & (kRing - 1))]; }
+    static size_t Slot(int32_t fCost) { return static_cast<size_t>(fCost & (kRing - 1)); }
+    uint64_t& Word(size_t bucket, int32_t place) { return bits_[bucket * words_ + static_cast<size_t>(place) / 64]; }
+    void Mark(size_t bucket, int32_t place) {
+        Word(bucket, place) |= uint64_t{1} << (place % 64);
+        ++count_[bucket];
+    }
+    void Unmark(size_t bucket, int32_t place) {
+        Word(bucket, place) &= ~(uint64_t{1} << (place % 64));
+        --count_[bucket];
+    }
+    // The bucket's lowest marked place; the bucket is not empty.
+    int32_t FirstPlace(size_t bucket) const {
+        const uint64_t* word = bits_.data() + bucket * words_;
+        size_t w = 0;
+        while (word[w] == 0) ++w;
+        return static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word[w])));
+    }
 
     std::vector<int32_t> list_;
     std::vector<int32_t> listPos_;
     std::vector<int32_t> fCost_;
-    RingBucket buckets_[kRing];
+    // kRing bit sets of `words_` words each, one after another.
+    std::vector<uint64_t> bits_;
+    size_t words_ = 0;
+    int32_t count_[kRing] = {};
     int32_t fMin_ = 0;
 };
 

@@ -151,21 +151,32 @@ TEST(UnitAiPathfinding, WaterStopsOnlyGroundMoversAndFireStopsNobody) {
 
 TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 120; ++trial) {
-        // Dense fields first, then open ones, where many routes tie.
-        const unsigned spread = trial < 60 ? 10 : 40;
-        auto grid = MakeGrid(24, 14);
-        for (int x = 0; x < 24; ++x) {
-            for (int y = 0; y < 14; ++y) {
-                int roll = static_cast<int>(rng() % spread);
-                int type = roll < 2 ? TM::NODE_FINDPATH_WALL : roll < 3 ? TM::NODE_FINDPATH_WATER : roll < 4 ? 3 : 1;
-                grid->GetGridObject(x, y)->SetInfo(type);
+    // Dense fields first, then open ones, where many routes tie; the wide open ones hold hundreds of open nodes.
+    struct Field {
+        int trials, width, height;
+        unsigned spread;
+    };
+    int trial = 0;
+    for (const Field& f : {Field{60, 24, 14, 10}, Field{60, 24, 14, 40}, Field{4, 90, 40, 40}}) {
+        for (int t = 0; t < f.trials; ++t, ++trial) {
+            auto grid = MakeGrid(f.width, f.height);
+            for (int x = 0; x < f.width; ++x) {
+                for (int y = 0; y < f.height; ++y) {
+                    int roll = static_cast<int>(rng() % f.spread);
+                    int type = roll < 2   ? TM::NODE_FINDPATH_WALL
+                               : roll < 3 ? TM::NODE_FINDPATH_WATER
+                               : roll < 4 ? 3
+                                          : 1;
+                    grid->GetGridObject(x, y)->SetInfo(type);
+                }
             }
+            Vector2Int start{static_cast<int>(rng() % static_cast<unsigned>(f.width)),
+                             static_cast<int>(rng() % static_cast<unsigned>(f.height))};
+            Vector2Int goal{static_cast<int>(rng() % static_cast<unsigned>(f.width)),
+                            static_cast<int>(rng() % static_cast<unsigned>(f.height))};
+            int mover = static_cast<int>(rng() % 3);
+            ASSERT_EQ(Solve(*grid, start, goal, mover), PlainSearch(*grid, start, goal, mover)) << "trial " << trial;
         }
-        Vector2Int start{static_cast<int>(rng() % 24), static_cast<int>(rng() % 14)};
-        Vector2Int goal{static_cast<int>(rng() % 24), static_cast<int>(rng() % 14)};
-        int mover = static_cast<int>(rng() % 3);
-        ASSERT_EQ(Solve(*grid, start, goal, mover), PlainSearch(*grid, start, goal, mover)) << "trial " << trial;
     }
 }
 
