@@ -155,11 +155,11 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 namespace {
 
 // The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
-// reused array can be put back in its fresh state by restoring only those. `canEnter(n)` tells whether the
-// searching unit may enter cell n.
-template <class CanEnter>
-void Search(std::vector<PathNode>& nodes, const CanEnter& canEnter, OpenList& open, std::vector<uint8_t>& closed,
-            std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition) {
+// reused array can be put back in its fresh state by restoring only those. `shut[n]` is nonzero where the
+// searching unit may not enter cell n; the search also shuts every node it takes, so one test per neighbour
+// tells both. The start is taken whatever its cell.
+void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& shut, std::vector<int32_t>& touched,
+            Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition) {
     // Cells outside the grid have no node: no route.
     if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
         !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
@@ -176,12 +176,12 @@ void Search(std::vector<PathNode>& nodes, const CanEnter& canEnter, OpenList& op
         const int32_t c = open.Lowest();
         if (c == goal) break;
         open.RemoveLowest();
-        closed[c] = 1;
+        shut[c] = 1;
         for (Vector2Int offset : kNeighbourOffsets) {
             Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
             if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
             const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
-            if (closed[n] || !canEnter(n)) continue;
+            if (shut[n]) continue;
             // CalculateDistanceCost of two cells side by side: always one straight move.
             const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
             if (tentative >= nodes[n].gCost) continue;
@@ -213,44 +213,63 @@ void ClearSearch(PathNode& node) {
 }
 
 // One thread's search space: a node array in its fresh state, kept from pass to pass and put back after each
-// search by restoring the nodes that search wrote. A search reaches a small part of a large arena, so the cost of
-// a request stays with the cells it visits rather than the arena's size.
+// search by restoring the nodes that search wrote, and for each kind of mover the cells it may not enter, as
+// read from one terrain. A search reaches a small part of a large arena, so the cost of a request stays with the
+// cells it visits rather than the arena's size.
 struct Workspace {
+    // The shut cells of ground walkers and of every other mover, and the terrain stamp each was read at.
+    struct Shut {
+        std::vector<uint8_t> cells;
+        uint64_t stamp = 0;
+        bool read = false;
+    };
+
     Vector2Int size{-1, -1};
     std::vector<PathNode> nodes;
     OpenList open;
-    std::vector<uint8_t> closed;
+    Shut shut[2];
     std::vector<int32_t> touched;
 
-    void Begin(Vector2Int gridSize) {
-        if (size == gridSize) {
-            // A search that stopped on an exception left its nodes written.
-            if (!touched.empty()) Restore();
-            return;
-        }
-        size = gridSize;
-        nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), PathNode{});
-        for (int y = 0; y < gridSize.y; ++y) {
-            for (int x = 0; x < gridSize.x; ++x) {
-                const int32_t index = Pathfinding::CalculateIndex(x, y, gridSize.x);
-                PathNode& node = nodes[static_cast<size_t>(index)];
-                node.x = x;
-                node.y = y;
-                node.index = index;
-                ClearSearch(node);
+    // The shut cells for movers allowed by `may` on `terrain`, read at `stamp`.
+    std::vector<uint8_t>& Begin(Vector2Int gridSize, const std::vector<uint8_t>& terrain, uint64_t stamp, uint8_t may) {
+        if (size != gridSize) {
+            size = gridSize;
+            nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), PathNode{});
+            for (int y = 0; y < gridSize.y; ++y) {
+                for (int x = 0; x < gridSize.x; ++x) {
+                    const int32_t index = Pathfinding::CalculateIndex(x, y, gridSize.x);
+                    PathNode& node = nodes[static_cast<size_t>(index)];
+                    node.x = x;
+                    node.y = y;
+                    node.index = index;
+                    ClearSearch(node);
+                }
             }
+            touched.clear();
+            for (Shut& s : shut) s.read = false;
+        } else if (!touched.empty()) {
+            // A search that stopped on an exception left its nodes written and its taken cells shut.
+            for (int32_t node : touched) ClearSearch(nodes[static_cast<size_t>(node)]);
+            touched.clear();
+            for (Shut& s : shut) s.read = false;
         }
-        closed.assign(nodes.size(), 0);
         open.Reset(nodes.size());
-        touched.clear();
+        Shut& s = shut[may == kGroundMay ? 0 : 1];
+        if (!s.read || s.stamp != stamp) {
+            s.cells.resize(nodes.size());
+            for (size_t i = 0; i < nodes.size(); ++i) s.cells[i] = (terrain[i] & may) != 0 ? 0 : 1;
+            s.stamp = stamp;
+            s.read = true;
+        }
+        return s.cells;
     }
-    void Restore() {
+    // Puts the nodes and the shut cells of the last search back.
+    void Restore(std::vector<uint8_t>& cells, const std::vector<uint8_t>& terrain, uint8_t may) {
         for (int32_t node : touched) {
             ClearSearch(nodes[static_cast<size_t>(node)]);
-            closed[static_cast<size_t>(node)] = 0;
+            cells[static_cast<size_t>(node)] = (terrain[static_cast<size_t>(node)] & may) != 0 ? 0 : 1;
         }
         touched.clear();
-        open.Reset(nodes.size());
     }
 };
 
@@ -259,19 +278,15 @@ struct Workspace {
 void Pathfinding::FindPathJob::Execute() {
     // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
     // node is written when the search first reaches it: nothing reads it before.
-    // The open list and the closed flags are kept per thread and emptied after each search: every closed node
-    // was touched.
     std::vector<PathNode>& nodes = *pathNodeArray;
     thread_local OpenList open;
-    thread_local std::vector<uint8_t> closed;
+    thread_local std::vector<uint8_t> shut;
     thread_local std::vector<int32_t> touched;
     open.Reset(nodes.size());
-    if (closed.size() != nodes.size()) closed.assign(nodes.size(), 0);
+    shut.resize(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) shut[i] = CheckCanMove(typeUnitMove, nodes[i].typeNode) ? 0 : 1;
     touched.clear();
-    const int move = typeUnitMove;
-    auto canEnter = [&nodes, move](int32_t n) { return CheckCanMove(move, nodes[static_cast<size_t>(n)].typeNode); };
-    Search(nodes, canEnter, open, closed, touched, gridSize, startPosition, endPosition);
-    for (int32_t node : touched) closed[static_cast<size_t>(node)] = 0;
+    Search(nodes, open, shut, touched, gridSize, startPosition, endPosition);
 }
 
 void Pathfinding::SetBufferPathJob::Execute() {
@@ -369,14 +384,12 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     ParallelTasks(count, [&](int i) {
         if (!requests[i]) return;
         thread_local Workspace space;
-        space.Begin(size);
         const PathfindingParams& params = requests[i]->pathfindingParams;
         const uint8_t may = requests[i]->typeUnitMove == TypeManager::TYPE_UNIT_MOVE_GROUND ? kGroundMay : kOtherMay;
-        auto canEnter = [&terrain, may](int32_t n) { return (terrain[static_cast<size_t>(n)] & may) != 0; };
-        Search(space.nodes, canEnter, space.open, space.closed, space.touched, size, params.startPosition,
-               params.endPosition);
+        std::vector<uint8_t>& shut = space.Begin(size, terrain, terrainStamp_, may);
+        Search(space.nodes, space.open, shut, space.touched, size, params.startPosition, params.endPosition);
         SetBufferPathJob{size, &space.nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
-        space.Restore();
+        space.Restore(shut, terrain, may);
     });
     for (int i = 0; i < count; ++i) {
         if (!requests[i]) continue;
