@@ -154,62 +154,73 @@ int32_t Pathfinding::GetLowestCostFNodeIndex(const std::vector<int32_t>& openLis
 
 namespace {
 
+// A node of a search: the cost of the best route found to it, its estimate to the goal, and the node that
+// route came from. Fresh, it has no route. Twelve bytes, so that a search over a large arena reads few lines.
+struct SearchNode {
+    int32_t gCost = std::numeric_limits<int32_t>::max();
+    int32_t hCost = 0;
+    int32_t cameFrom = -1;
+};
+
 // The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
-// reused array can be put back in its fresh state by restoring only those. `shut[n]` is nonzero where the
-// searching unit may not enter cell n; the search also shuts every node it takes, so one test per neighbour
-// tells both. The start is taken whatever its cell.
-void Search(std::vector<PathNode>& nodes, OpenList& open, std::vector<uint8_t>& shut, std::vector<int32_t>& touched,
-            Vector2Int gridSize, Vector2Int startPosition, Vector2Int endPosition) {
+// reused array can be put back in its fresh state by restoring only those. `cells[n]` is node n's cell, and
+// `shut[n]` is nonzero where the searching unit may not enter it; the search also shuts every node it takes, so
+// one test per neighbour tells both. The start is taken whatever its cell. A node's fCost is gCost + hCost.
+void Search(std::vector<SearchNode>& nodes, const std::vector<Vector2Int>& cells, OpenList& open,
+            std::vector<uint8_t>& shut, std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition,
+            Vector2Int endPosition) {
     // Cells outside the grid have no node: no route.
     if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
         !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
         return;
     const int32_t goal = Pathfinding::CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
-    PathNode& start = nodes[Pathfinding::CalculateIndex(startPosition.x, startPosition.y, gridSize.x)];
-    start.hCost = Pathfinding::CalculateDistanceCost(Vector2Int{start.x, start.y}, endPosition);
-    start.gCost = 0;
-    start.CalculateFCost();
-    start.countJump = 1;
-    touched.push_back(start.index);
-    open.Append(start.index, start.fCost);
+    const int32_t first = Pathfinding::CalculateIndex(startPosition.x, startPosition.y, gridSize.x);
+    nodes[first].hCost = Pathfinding::CalculateDistanceCost(startPosition, endPosition);
+    nodes[first].gCost = 0;
+    touched.push_back(first);
+    open.Append(first, nodes[first].hCost);
     while (!open.Empty()) {
         const int32_t c = open.Lowest();
         if (c == goal) break;
         open.RemoveLowest();
         shut[c] = 1;
+        const Vector2Int at = cells[static_cast<size_t>(c)];
+        // CalculateDistanceCost of two cells side by side: always one straight move.
+        const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
         for (Vector2Int offset : kNeighbourOffsets) {
-            Vector2Int cell{nodes[c].x + offset.x, nodes[c].y + offset.y};
+            Vector2Int cell{at.x + offset.x, at.y + offset.y};
             if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
             const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
             if (shut[n]) continue;
-            // CalculateDistanceCost of two cells side by side: always one straight move.
-            const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
-            if (tentative >= nodes[n].gCost) continue;
-            if (nodes[n].gCost == std::numeric_limits<int32_t>::max()) {
-                nodes[n].hCost = Pathfinding::CalculateDistanceCost(cell, endPosition);
+            SearchNode& next = nodes[n];
+            if (tentative >= next.gCost) continue;
+            if (next.gCost == std::numeric_limits<int32_t>::max()) {
+                next.hCost = Pathfinding::CalculateDistanceCost(cell, endPosition);
                 touched.push_back(n);
             }
-            nodes[n].gCost = tentative;
-            nodes[n].CalculateFCost();
-            nodes[n].cameFromNodeIndex = c;
-            nodes[n].countJump = nodes[c].countJump + 1;
+            next.gCost = tentative;
+            next.cameFrom = c;
             if (open.Contains(n)) {
-                open.Decreased(n, nodes[n].fCost);
+                open.Decreased(n, tentative + next.hCost);
             } else {
-                open.Append(n, nodes[n].fCost);
+                open.Append(n, tentative + next.hCost);
             }
         }
     }
 }
 
-// Puts a node back in its fresh state: no cost, no parent, no jump count; its cell stays. The search reads the
-// cells' kinds from the pass's own array, so a fresh node depends only on the grid's size.
-void ClearSearch(PathNode& node) {
-    node.gCost = std::numeric_limits<int32_t>::max();
-    node.hCost = 0;
-    node.fCost = 0;
-    node.cameFromNodeIndex = -1;
-    node.countJump = 0;
+// The route back from node `end` along `parentOf`, goal first: empty when the end was never reached from
+// anywhere. Bounded by the node count, so a broken chain cannot loop.
+template <class ParentOf, class CellOf>
+void WalkBack(int32_t end, size_t nodeCount, const ParentOf& parentOf, const CellOf& cellOf,
+              std::vector<PathPosition>& out) {
+    if (parentOf(end) == -1) return;
+    out.push_back(PathPosition{cellOf(end)});
+    int32_t next = parentOf(end);
+    for (size_t guard = 0; next >= 0 && static_cast<size_t>(next) < nodeCount && guard < nodeCount; ++guard) {
+        out.push_back(PathPosition{cellOf(next)});
+        next = parentOf(next);
+    }
 }
 
 // One thread's search space: a node array in its fresh state, kept from pass to pass and put back after each
@@ -225,35 +236,37 @@ struct Workspace {
     };
 
     Vector2Int size{-1, -1};
-    std::vector<PathNode> nodes;
+    std::vector<SearchNode> nodes;
+    std::vector<Vector2Int> cells;
     OpenList open;
     Shut shut[2];
     std::vector<int32_t> touched;
 
-    // The shut cells for movers allowed by `may` on `terrain`, read at `stamp`.
-    std::vector<uint8_t>& Begin(Vector2Int gridSize, const std::vector<uint8_t>& terrain, uint64_t stamp, uint8_t may) {
-        if (size != gridSize) {
-            size = gridSize;
-            nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), PathNode{});
-            for (int y = 0; y < gridSize.y; ++y) {
-                for (int x = 0; x < gridSize.x; ++x) {
-                    const int32_t index = Pathfinding::CalculateIndex(x, y, gridSize.x);
-                    PathNode& node = nodes[static_cast<size_t>(index)];
-                    node.x = x;
-                    node.y = y;
-                    node.index = index;
-                    ClearSearch(node);
-                }
-            }
-            touched.clear();
-            for (Shut& s : shut) s.read = false;
-        } else if (!touched.empty()) {
+    // Fresh nodes for a grid of `gridSize`.
+    void Size(Vector2Int gridSize) {
+        if (size == gridSize) {
             // A search that stopped on an exception left its nodes written and its taken cells shut.
-            for (int32_t node : touched) ClearSearch(nodes[static_cast<size_t>(node)]);
+            if (!touched.empty()) {
+                for (int32_t node : touched) nodes[static_cast<size_t>(node)] = SearchNode{};
+                touched.clear();
+                for (Shut& s : shut) s.read = false;
+            }
+        } else {
+            size = gridSize;
+            nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), SearchNode{});
+            cells.resize(nodes.size());
+            for (int y = 0; y < gridSize.y; ++y) {
+                for (int x = 0; x < gridSize.x; ++x)
+                    cells[static_cast<size_t>(Pathfinding::CalculateIndex(x, y, gridSize.x))] = {x, y};
+            }
             touched.clear();
             for (Shut& s : shut) s.read = false;
         }
         open.Reset(nodes.size());
+    }
+    // Fresh nodes, and the shut cells for movers allowed by `may` on `terrain`, read at `stamp`.
+    std::vector<uint8_t>& Begin(Vector2Int gridSize, const std::vector<uint8_t>& terrain, uint64_t stamp, uint8_t may) {
+        Size(gridSize);
         Shut& s = shut[may == kGroundMay ? 0 : 1];
         if (!s.read || s.stamp != stamp) {
             s.cells.resize(nodes.size());
@@ -263,11 +276,21 @@ struct Workspace {
         }
         return s.cells;
     }
+    // The route to `goal` found by the last search, goal first; the answer is the start's index, or -1.
+    void WritePath(Vector2Int goal, std::vector<PathPosition>& path, PathFollow& answer) const {
+        answer.pathIndex = -1;
+        if (!Pathfinding::IsPositionInsideGrid(goal, size)) return;
+        WalkBack(
+            Pathfinding::CalculateIndex(goal.x, goal.y, size.x), nodes.size(),
+            [this](int32_t n) { return nodes[static_cast<size_t>(n)].cameFrom; },
+            [this](int32_t n) { return cells[static_cast<size_t>(n)]; }, path);
+        if (!path.empty()) answer.pathIndex = static_cast<int>(path.size()) - 1;
+    }
     // Puts the nodes and the shut cells of the last search back.
-    void Restore(std::vector<uint8_t>& cells, const std::vector<uint8_t>& terrain, uint8_t may) {
+    void Restore(std::vector<uint8_t>& shutCells, const std::vector<uint8_t>& terrain, uint8_t may) {
         for (int32_t node : touched) {
-            ClearSearch(nodes[static_cast<size_t>(node)]);
-            cells[static_cast<size_t>(node)] = (terrain[static_cast<size_t>(node)] & may) != 0 ? 0 : 1;
+            nodes[static_cast<size_t>(node)] = SearchNode{};
+            shutCells[static_cast<size_t>(node)] = (terrain[static_cast<size_t>(node)] & may) != 0 ? 0 : 1;
         }
         touched.clear();
     }
@@ -276,45 +299,70 @@ struct Workspace {
 }  // namespace
 
 void Pathfinding::FindPathJob::Execute() {
-    // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The estimate of a
-    // node is written when the search first reaches it: nothing reads it before.
+    // A fresh array from GetPathNodeArray: no node has a cost, a parent or a jump count yet. The search runs on
+    // this thread's own nodes; every node it reached then gets its costs, its parent and its jump count, the
+    // number of cells from the start along its route.
     std::vector<PathNode>& nodes = *pathNodeArray;
-    thread_local OpenList open;
-    thread_local std::vector<uint8_t> shut;
-    thread_local std::vector<int32_t> touched;
-    open.Reset(nodes.size());
-    shut.resize(nodes.size());
+    thread_local Workspace space;
+    space.Size(gridSize);
+    if (space.nodes.size() != nodes.size()) return;
+    std::vector<uint8_t> shut(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) shut[i] = CheckCanMove(typeUnitMove, nodes[i].typeNode) ? 0 : 1;
-    touched.clear();
-    Search(nodes, open, shut, touched, gridSize, startPosition, endPosition);
+    Search(space.nodes, space.cells, space.open, shut, space.touched, gridSize, startPosition, endPosition);
+    for (int32_t n : space.touched) {
+        const SearchNode& found = space.nodes[static_cast<size_t>(n)];
+        PathNode& node = nodes[static_cast<size_t>(n)];
+        node.gCost = found.gCost;
+        node.hCost = found.hCost;
+        node.CalculateFCost();
+        node.cameFromNodeIndex = found.cameFrom;
+    }
+    // A taken node's route is final before anything is reached from it, so the jump count of a node is one more
+    // than its parent's: count each node's chain up to a node already counted.
+    std::vector<int32_t> chain;
+    for (int32_t n : space.touched) {
+        for (int32_t at = n; at != -1 && nodes[static_cast<size_t>(at)].countJump == 0;
+             at = nodes[static_cast<size_t>(at)].cameFromNodeIndex) {
+            chain.push_back(at);
+        }
+        while (!chain.empty()) {
+            PathNode& node = nodes[static_cast<size_t>(chain.back())];
+            node.countJump =
+                node.cameFromNodeIndex == -1 ? 1 : nodes[static_cast<size_t>(node.cameFromNodeIndex)].countJump + 1;
+            chain.pop_back();
+        }
+    }
+    for (int32_t n : space.touched) space.nodes[static_cast<size_t>(n)] = SearchNode{};
+    space.touched.clear();
 }
 
 void Pathfinding::SetBufferPathJob::Execute() {
     resulfPathFollow->pathIndex = -1;
     if (!IsPositionInsideGrid(endPosition, gridSize)) return;
     const std::vector<PathNode>& nodes = *pathNodeArray;
-    const PathNode& end = nodes[CalculateIndex(endPosition.x, endPosition.y, gridSize.x)];
-    if (end.cameFromNodeIndex == -1) return;
-    listPathPos->push_back(PathPosition{Vector2Int{end.x, end.y}});
-    int32_t next = end.cameFromNodeIndex;
-    // Bounded by the node count, so a broken chain cannot loop.
-    for (size_t guard = 0; next != -1 && guard < nodes.size(); ++guard) {
-        const PathNode& node = nodes[next];
-        listPathPos->push_back(PathPosition{Vector2Int{node.x, node.y}});
-        next = node.cameFromNodeIndex;
-    }
-    resulfPathFollow->pathIndex = static_cast<int>(listPathPos->size()) - 1;
+    const size_t before = listPathPos->size();
+    WalkBack(
+        CalculateIndex(endPosition.x, endPosition.y, gridSize.x), nodes.size(),
+        [&nodes](int32_t n) { return nodes[static_cast<size_t>(n)].cameFromNodeIndex; },
+        [&nodes](int32_t n) {
+            return Vector2Int{nodes[static_cast<size_t>(n)].x, nodes[static_cast<size_t>(n)].y};
+        },
+        *listPathPos);
+    if (listPathPos->size() > before) resulfPathFollow->pathIndex = static_cast<int>(listPathPos->size()) - 1;
 }
 
 std::vector<PathPosition> Pathfinding::CalculatePath(const std::vector<PathNode>& nodes, const PathNode& endNode) {
     std::vector<PathPosition> path;
-    if (endNode.cameFromNodeIndex == -1) return path;
-    path.push_back(PathPosition{Vector2Int{endNode.x, endNode.y}});
-    int32_t next = endNode.cameFromNodeIndex;
-    for (size_t guard = 0; next >= 0 && static_cast<size_t>(next) < nodes.size() && guard < nodes.size(); ++guard) {
-        path.push_back(PathPosition{Vector2Int{nodes[next].x, nodes[next].y}});
-        next = nodes[next].cameFromNodeIndex;
-    }
+    WalkBack(
+        endNode.index, nodes.size(),
+        [&nodes, &endNode](int32_t n) {
+            return n == endNode.index ? endNode.cameFromNodeIndex : nodes[static_cast<size_t>(n)].cameFromNodeIndex;
+        },
+        [&nodes, &endNode](int32_t n) {
+            return n == endNode.index ? Vector2Int{endNode.x, endNode.y}
+                                      : Vector2Int{nodes[static_cast<size_t>(n)].x, nodes[static_cast<size_t>(n)].y};
+        },
+        path);
     return path;
 }
 
@@ -387,8 +435,9 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
         const PathfindingParams& params = requests[i]->pathfindingParams;
         const uint8_t may = requests[i]->typeUnitMove == TypeManager::TYPE_UNIT_MOVE_GROUND ? kGroundMay : kOtherMay;
         std::vector<uint8_t>& shut = space.Begin(size, terrain, terrainStamp_, may);
-        Search(space.nodes, space.open, shut, space.touched, size, params.startPosition, params.endPosition);
-        SetBufferPathJob{size, &space.nodes, params.endPosition, &paths[i], &answers[i]}.Execute();
+        Search(space.nodes, space.cells, space.open, shut, space.touched, size, params.startPosition,
+               params.endPosition);
+        space.WritePath(params.endPosition, paths[i], answers[i]);
         space.Restore(shut, terrain, may);
     });
     for (int i = 0; i < count; ++i) {

@@ -175,7 +175,24 @@ TEST(UnitAiPathfinding, RoutesMatchThePlainSearchOnRandomFields) {
             Vector2Int goal{static_cast<int>(rng() % static_cast<unsigned>(f.width)),
                             static_cast<int>(rng() % static_cast<unsigned>(f.height))};
             int mover = static_cast<int>(rng() % 3);
-            ASSERT_EQ(Solve(*grid, start, goal, mover), PlainSearch(*grid, start, goal, mover)) << "trial " << trial;
+            const std::vector<Vector2Int> plain = PlainSearch(*grid, start, goal, mover);
+            ASSERT_EQ(Solve(*grid, start, goal, mover), plain) << "trial " << trial;
+            if (f.width > 24) continue;
+            // The job form over its own node array finds the same route, and counts the goal's cells from the
+            // start.
+            std::vector<Pathfinding::PathNode> nodes = Pathfinding::GetPathNodeArray(*grid);
+            Pathfinding::FindPathJob{{f.width, f.height}, &nodes, start, goal, mover}.Execute();
+            std::vector<PathPosition> written;
+            PathFollow follow;
+            Pathfinding::SetBufferPathJob{{f.width, f.height}, &nodes, goal, &written, &follow}.Execute();
+            std::vector<Vector2Int> route;
+            for (const PathPosition& p : written) route.push_back(p.position);
+            ASSERT_EQ(route, plain) << "trial " << trial;
+            const auto& reached = nodes[static_cast<size_t>(Pathfinding::CalculateIndex(goal.x, goal.y, f.width))];
+            if (!plain.empty()) {
+                EXPECT_EQ(reached.countJump, static_cast<int>(plain.size())) << "trial " << trial;
+            }
+            EXPECT_EQ(follow.pathIndex, static_cast<int>(plain.size()) - 1) << "trial " << trial;
         }
     }
 }
