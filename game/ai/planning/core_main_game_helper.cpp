@@ -208,7 +208,7 @@ void CoreMainGameHelper::GetDataFindTargetCondition() {
         }
         if (search) listFindTargetDataCondition.push_back(request);
     }
-    // The built rows become the job's rows; the build lists take the old ones' room and are cleared next step.
+    // The built rows become the job's rows without a copy; the build lists take the old ones' room.
     arrConditionInputData.swap(listConditionInputCheck);
     arrConditionAction.swap(listConditionCheck);
     for (const ConditionInputData& row : arrConditionInputData) {
@@ -224,6 +224,10 @@ void CoreMainGameHelper::UpdatePlanUnit(
     std::vector<Ref<BrainUnit>>& listBrainUnit, std::vector<Vector2Int>& listAllAlly,
     PlanAiUpdateSystem& planAiUpdateSystem, ConditionCheckSystem& conditionCheckSystem,
     std::vector<Ref<BaseArea>>& listSurface, const std::vector<int>& listBaseAlly, float deltaTime) {
+    // The rows are built in the room the last step's job read, which is still in the cache, so one room serves
+    // every step; the last step's rows are not read again.
+    listConditionInputCheck.swap(arrConditionInputData);
+    listConditionCheck.swap(arrConditionAction);
     listConditionInputCheck.clear();
     listConditionCheck.clear();
     arrKeyUnit.clear();
