@@ -18,7 +18,6 @@ namespace {
 
 using PathNode = Pathfinding::PathNode;
 
-constexpr Vector2Int kNeighbourOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 // The bits of a cell in the pass's terrain array: who may enter it (CheckCanMove tells movement apart only by
 // ground or not).
 constexpr uint8_t kGroundMay = 1;
@@ -162,53 +161,6 @@ struct SearchNode {
     int32_t cameFrom = -1;
 };
 
-// The A* search over a node array whose nodes are fresh; `touched` collects every node the search wrote, so a
-// reused array can be put back in its fresh state by restoring only those. `cells[n]` is node n's cell, and
-// `shut[n]` is nonzero where the searching unit may not enter it; the search also shuts every node it takes, so
-// one test per neighbour tells both. The start is taken whatever its cell. A node's fCost is gCost + hCost.
-void Search(std::vector<SearchNode>& nodes, const std::vector<Vector2Int>& cells, OpenList& open,
-            std::vector<uint8_t>& shut, std::vector<int32_t>& touched, Vector2Int gridSize, Vector2Int startPosition,
-            Vector2Int endPosition) {
-    // Cells outside the grid have no node: no route.
-    if (!Pathfinding::IsPositionInsideGrid(startPosition, gridSize) ||
-        !Pathfinding::IsPositionInsideGrid(endPosition, gridSize))
-        return;
-    const int32_t goal = Pathfinding::CalculateIndex(endPosition.x, endPosition.y, gridSize.x);
-    const int32_t first = Pathfinding::CalculateIndex(startPosition.x, startPosition.y, gridSize.x);
-    nodes[first].hCost = Pathfinding::CalculateDistanceCost(startPosition, endPosition);
-    nodes[first].gCost = 0;
-    touched.push_back(first);
-    open.Append(first, nodes[first].hCost);
-    while (!open.Empty()) {
-        const int32_t c = open.Lowest();
-        if (c == goal) break;
-        open.RemoveLowest();
-        shut[c] = 1;
-        const Vector2Int at = cells[static_cast<size_t>(c)];
-        // CalculateDistanceCost of two cells side by side: always one straight move.
-        const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
-        for (Vector2Int offset : kNeighbourOffsets) {
-            Vector2Int cell{at.x + offset.x, at.y + offset.y};
-            if (!Pathfinding::IsPositionInsideGrid(cell, gridSize)) continue;
-            const int32_t n = Pathfinding::CalculateIndex(cell.x, cell.y, gridSize.x);
-            if (shut[n]) continue;
-            SearchNode& next = nodes[n];
-            if (tentative >= next.gCost) continue;
-            if (next.gCost == std::numeric_limits<int32_t>::max()) {
-                next.hCost = Pathfinding::CalculateDistanceCost(cell, endPosition);
-                touched.push_back(n);
-            }
-            next.gCost = tentative;
-            next.cameFrom = c;
-            if (open.Contains(n)) {
-                open.Decreased(n, tentative + next.hCost);
-            } else {
-                open.Append(n, tentative + next.hCost);
-            }
-        }
-    }
-}
-
 // The route back from node `end` along `parentOf`, goal first: empty when the end was never reached from
 // anywhere. Bounded by the node count, so a broken chain cannot loop.
 template <class ParentOf, class CellOf>
@@ -227,8 +179,11 @@ void WalkBack(int32_t end, size_t nodeCount, const ParentOf& parentOf, const Cel
 // search by restoring the nodes that search wrote, and for each kind of mover the cells it may not enter, as
 // read from one terrain. A search reaches a small part of a large arena, so the cost of a request stays with the
 // cells it visits rather than the arena's size.
+//
+// The nodes cover the grid and a border one cell wide around it, which is shut to every mover, so a search
+// steps to a neighbour by adding to the node's number and never tests the grid's edges.
 struct Workspace {
-    // The shut cells of ground walkers and of every other mover, and the terrain stamp each was read at.
+    // The shut nodes of ground walkers and of every other mover, and the terrain stamp each was read at.
     struct Shut {
         std::vector<uint8_t> cells;
         uint64_t stamp = 0;
@@ -236,11 +191,21 @@ struct Workspace {
     };
 
     Vector2Int size{-1, -1};
+    // Nodes in a row: the grid's width and the border on both sides.
+    int32_t stride = 0;
     std::vector<SearchNode> nodes;
+    // The cell of each node; the border's lie outside the grid.
     std::vector<Vector2Int> cells;
     OpenList open;
     Shut shut[2];
     std::vector<int32_t> touched;
+
+    int32_t NodeOf(Vector2Int cell) const { return (cell.y + 1) * stride + cell.x + 1; }
+    // The cell's number in the grid's own order (x + y * width); only for nodes inside the grid.
+    size_t GridIndexOf(int32_t node) const {
+        const Vector2Int cell = cells[static_cast<size_t>(node)];
+        return static_cast<size_t>(Pathfinding::CalculateIndex(cell.x, cell.y, size.x));
+    }
 
     // Fresh nodes for a grid of `gridSize`.
     void Size(Vector2Int gridSize) {
@@ -253,44 +218,99 @@ struct Workspace {
             }
         } else {
             size = gridSize;
-            nodes.assign(static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y), SearchNode{});
+            stride = gridSize.x + 2;
+            nodes.assign(static_cast<size_t>(stride) * static_cast<size_t>(gridSize.y + 2), SearchNode{});
             cells.resize(nodes.size());
-            for (int y = 0; y < gridSize.y; ++y) {
-                for (int x = 0; x < gridSize.x; ++x)
-                    cells[static_cast<size_t>(Pathfinding::CalculateIndex(x, y, gridSize.x))] = {x, y};
+            for (size_t n = 0; n < cells.size(); ++n) {
+                cells[n] = {static_cast<int>(n % static_cast<size_t>(stride)) - 1,
+                            static_cast<int>(n / static_cast<size_t>(stride)) - 1};
             }
             touched.clear();
             for (Shut& s : shut) s.read = false;
         }
         open.Reset(nodes.size());
     }
-    // Fresh nodes, and the shut cells for movers allowed by `may` on `terrain`, read at `stamp`.
+    // Shut nodes with the border shut and each cell of the grid shut where `isShut(its grid index)`.
+    template <class IsShut>
+    void ReadShut(std::vector<uint8_t>& out, const IsShut& isShut) const {
+        out.assign(nodes.size(), 1);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                out[static_cast<size_t>(NodeOf({x, y}))] =
+                    isShut(static_cast<size_t>(Pathfinding::CalculateIndex(x, y, size.x))) ? 1 : 0;
+            }
+        }
+    }
+    // Fresh nodes, and the shut nodes for movers allowed by `may` on `terrain`, read at `stamp`.
     std::vector<uint8_t>& Begin(Vector2Int gridSize, const std::vector<uint8_t>& terrain, uint64_t stamp, uint8_t may) {
         Size(gridSize);
         Shut& s = shut[may == kGroundMay ? 0 : 1];
         if (!s.read || s.stamp != stamp) {
-            s.cells.resize(nodes.size());
-            for (size_t i = 0; i < nodes.size(); ++i) s.cells[i] = (terrain[i] & may) != 0 ? 0 : 1;
+            ReadShut(s.cells, [&terrain, may](size_t i) { return (terrain[i] & may) == 0; });
             s.stamp = stamp;
             s.read = true;
         }
         return s.cells;
+    }
+
+    // The A* search over the fresh nodes; `touched` collects every node it writes. `shut[n]` is nonzero where
+    // the searching unit may not enter node n; the search also shuts every node it takes, so one test per
+    // neighbour tells both. The start is taken whatever its cell. A node's fCost is gCost + hCost.
+    void Search(std::vector<uint8_t>& shutNodes, Vector2Int startPosition, Vector2Int endPosition) {
+        // Cells outside the grid have no node: no route.
+        if (!Pathfinding::IsPositionInsideGrid(startPosition, size) ||
+            !Pathfinding::IsPositionInsideGrid(endPosition, size))
+            return;
+        const int32_t goal = NodeOf(endPosition);
+        const int32_t first = NodeOf(startPosition);
+        nodes[first].hCost = Pathfinding::CalculateDistanceCost(startPosition, endPosition);
+        nodes[first].gCost = 0;
+        touched.push_back(first);
+        open.Append(first, nodes[first].hCost);
+        while (!open.Empty()) {
+            const int32_t c = open.Lowest();
+            if (c == goal) break;
+            open.RemoveLowest();
+            shutNodes[c] = 1;
+            // CalculateDistanceCost of two cells side by side: always one straight move.
+            const int32_t tentative = nodes[c].gCost + Pathfinding::MOVE_STRAIGHT_COST;
+            auto reach = [&](int32_t n) {
+                if (shutNodes[n]) return;
+                SearchNode& next = nodes[n];
+                if (tentative >= next.gCost) return;
+                if (next.gCost == std::numeric_limits<int32_t>::max()) {
+                    next.hCost = Pathfinding::CalculateDistanceCost(cells[static_cast<size_t>(n)], endPosition);
+                    touched.push_back(n);
+                }
+                next.gCost = tentative;
+                next.cameFrom = c;
+                if (open.Contains(n)) {
+                    open.Decreased(n, tentative + next.hCost);
+                } else {
+                    open.Append(n, tentative + next.hCost);
+                }
+            };
+            // The neighbours in a fixed order, which decides between routes of equal cost: left, right, up, down.
+            reach(c - 1);
+            reach(c + 1);
+            reach(c + stride);
+            reach(c - stride);
+        }
     }
     // The route to `goal` found by the last search, goal first; the answer is the start's index, or -1.
     void WritePath(Vector2Int goal, std::vector<PathPosition>& path, PathFollow& answer) const {
         answer.pathIndex = -1;
         if (!Pathfinding::IsPositionInsideGrid(goal, size)) return;
         WalkBack(
-            Pathfinding::CalculateIndex(goal.x, goal.y, size.x), nodes.size(),
-            [this](int32_t n) { return nodes[static_cast<size_t>(n)].cameFrom; },
+            NodeOf(goal), nodes.size(), [this](int32_t n) { return nodes[static_cast<size_t>(n)].cameFrom; },
             [this](int32_t n) { return cells[static_cast<size_t>(n)]; }, path);
         if (!path.empty()) answer.pathIndex = static_cast<int>(path.size()) - 1;
     }
-    // Puts the nodes and the shut cells of the last search back.
-    void Restore(std::vector<uint8_t>& shutCells, const std::vector<uint8_t>& terrain, uint8_t may) {
+    // Puts the nodes and the shut nodes of the last search back; every node it wrote lies inside the grid.
+    void Restore(std::vector<uint8_t>& shutNodes, const std::vector<uint8_t>& terrain, uint8_t may) {
         for (int32_t node : touched) {
             nodes[static_cast<size_t>(node)] = SearchNode{};
-            shutCells[static_cast<size_t>(node)] = (terrain[static_cast<size_t>(node)] & may) != 0 ? 0 : 1;
+            shutNodes[static_cast<size_t>(node)] = (terrain[GridIndexOf(node)] & may) != 0 ? 0 : 1;
         }
         touched.clear();
     }
@@ -303,30 +323,33 @@ void Pathfinding::FindPathJob::Execute() {
     // this thread's own nodes; every node it reached then gets its costs, its parent and its jump count, the
     // number of cells from the start along its route.
     std::vector<PathNode>& nodes = *pathNodeArray;
+    if (gridSize.x < 0 || gridSize.y < 0 ||
+        nodes.size() != static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y))
+        return;
     thread_local Workspace space;
     space.Size(gridSize);
-    if (space.nodes.size() != nodes.size()) return;
-    std::vector<uint8_t> shut(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) shut[i] = CheckCanMove(typeUnitMove, nodes[i].typeNode) ? 0 : 1;
-    Search(space.nodes, space.cells, space.open, shut, space.touched, gridSize, startPosition, endPosition);
+    std::vector<uint8_t> shut;
+    space.ReadShut(shut, [&nodes, this](size_t i) { return !CheckCanMove(typeUnitMove, nodes[i].typeNode); });
+    space.Search(shut, startPosition, endPosition);
     for (int32_t n : space.touched) {
         const SearchNode& found = space.nodes[static_cast<size_t>(n)];
-        PathNode& node = nodes[static_cast<size_t>(n)];
+        PathNode& node = nodes[space.GridIndexOf(n)];
         node.gCost = found.gCost;
         node.hCost = found.hCost;
         node.CalculateFCost();
-        node.cameFromNodeIndex = found.cameFrom;
+        node.cameFromNodeIndex = found.cameFrom == -1 ? -1 : static_cast<int32_t>(space.GridIndexOf(found.cameFrom));
     }
     // A taken node's route is final before anything is reached from it, so the jump count of a node is one more
     // than its parent's: count each node's chain up to a node already counted.
-    std::vector<int32_t> chain;
+    std::vector<size_t> chain;
     for (int32_t n : space.touched) {
-        for (int32_t at = n; at != -1 && nodes[static_cast<size_t>(at)].countJump == 0;
+        for (int32_t at = static_cast<int32_t>(space.GridIndexOf(n));
+             at != -1 && nodes[static_cast<size_t>(at)].countJump == 0;
              at = nodes[static_cast<size_t>(at)].cameFromNodeIndex) {
-            chain.push_back(at);
+            chain.push_back(static_cast<size_t>(at));
         }
         while (!chain.empty()) {
-            PathNode& node = nodes[static_cast<size_t>(chain.back())];
+            PathNode& node = nodes[chain.back()];
             node.countJump =
                 node.cameFromNodeIndex == -1 ? 1 : nodes[static_cast<size_t>(node.cameFromNodeIndex)].countJump + 1;
             chain.pop_back();
@@ -435,8 +458,7 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
         const PathfindingParams& params = requests[i]->pathfindingParams;
         const uint8_t may = requests[i]->typeUnitMove == TypeManager::TYPE_UNIT_MOVE_GROUND ? kGroundMay : kOtherMay;
         std::vector<uint8_t>& shut = space.Begin(size, terrain, terrainStamp_, may);
-        Search(space.nodes, space.cells, space.open, shut, space.touched, size, params.startPosition,
-               params.endPosition);
+        space.Search(shut, params.startPosition, params.endPosition);
         space.WritePath(params.endPosition, paths[i], answers[i]);
         space.Restore(shut, terrain, may);
     });
