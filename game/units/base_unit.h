@@ -207,6 +207,8 @@ public:
     void AreaFireWaitHide();
     void AreaFireWaitHideTrigger(ControlPlanAIData& controlPlanAIData);
     void OffActiveAIFire();
+    // The health bar, for a change that may show it; the next step looks at it again.
+    HpBarUnit* HpBarForChange();
 
     // ---- player control, touch skill, guns (deferred until the set-up is done) ----
     void ActiveModeControlUnit(int typeControl);
@@ -307,6 +309,9 @@ public:
     bool isHoldSkill = false;
     bool isDontCdSkill = false;
     bool isTouchSkill = true;
+    // False only once a step saw the health bar hidden; every change that may show it sets it again, so a step
+    // skips a hidden bar without reading it.
+    bool hpBarMayBeShown = true;
     // Seconds.
     float countTimeCDSkill = 0.0f;
     UnitHpData unitHpData;

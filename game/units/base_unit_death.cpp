@@ -34,7 +34,7 @@ void RefreshHpDisplay(BaseUnit& unit) {
 
 void ShowHeal(BaseUnit& unit, int amount) {
     // A heal of nothing (an end-of-stage regeneration of 0) flashes no bar and floats no "0".
-    HpBarUnit* bar = amount > 0 ? unit.hpbar.TryGet() : nullptr;
+    HpBarUnit* bar = amount > 0 ? unit.HpBarForChange() : nullptr;
     if (bar) {
         bar->ChangeBarHp(unit.unitHpData, amount, !unit.baseUnitData.facingRight, false,
                          TypeManager::ATTACK_RACE_REGEN_HEAL);

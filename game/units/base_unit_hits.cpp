@@ -46,7 +46,7 @@ void RefreshHpDisplay(BaseUnit& unit) {
 }
 
 void ShowHitOnBar(BaseUnit& unit, const DmgIntoUnitData& dmg) {
-    if (HpBarUnit* bar = unit.hpbar.TryGet()) {
+    if (HpBarUnit* bar = unit.HpBarForChange()) {
         bar->ChangeBarHp(unit.unitHpData, dmg.damageNhan, !(dmg.directionKnockBack.x < 0.0f), dmg.isCrit,
                          dmg.raceAttack);
     }

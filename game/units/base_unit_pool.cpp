@@ -61,7 +61,7 @@ void ResetParts(BaseUnit& unit) {
     if (BrainUnit* brain = unit.brainUnit.TryGet()) brain->ResetPool();
     unit.actionRvMyTarget.Clear();
     unit.actionRvLockTarget.Clear();
-    if (HpBarUnit* bar = unit.hpbar.TryGet()) bar->ResetBar(unit.unitHpData);
+    if (HpBarUnit* bar = unit.HpBarForChange()) bar->ResetBar(unit.unitHpData);
     if (OtherHelpUnit* attack = unit.otherHelp.TryGet()) attack->ResetPool();
     if (ControlSkillUnit* skills = unit.controlSkillUnit.TryGet()) skills->ResetPool();
     unit.trangThaiBeHitData.isDie = false;

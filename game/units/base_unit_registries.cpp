@@ -114,7 +114,7 @@ void FinishSetInfoUnitData(BaseUnit& unit, MainGamePlay* battle) {
         unit.mMoveJoinBattle = true;
     }
     unit.motitionData.timeMoveActiveDust = info.basedata.timeStepMove;
-    if (HpBarUnit* bar = unit.hpbar.TryGet()) {
+    if (HpBarUnit* bar = unit.HpBarForChange()) {
         bar->ActiveFirstSetInfoUnit(unit.baseUnitData.indexTag);
         bar->Hide();
     }

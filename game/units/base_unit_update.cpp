@@ -53,7 +53,16 @@ void BaseUnit::UpdateMe(ControlPlanAIData& /*controlPlanAIData*/, float deltaTim
     }
     UpdateCountTimeDelay(deltaTime);
     unitAllLinkUnitData.UpdateMe(deltaTime);
-    if (HpBarUnit* bar = hpbar.TryGet()) bar->UpdateMe(deltaTime * kHpBarTimeScale);
+    if (hpBarMayBeShown) {
+        HpBarUnit* bar = hpbar.TryGet();
+        if (bar) bar->UpdateMe(deltaTime * kHpBarTimeScale);
+        hpBarMayBeShown = bar && bar->IsShown();
+    }
+}
+
+HpBarUnit* BaseUnit::HpBarForChange() {
+    hpBarMayBeShown = true;
+    return hpbar.TryGet();
 }
 
 void BaseUnit::UpdateCountTimeDelay(float deltaTime) {

@@ -85,6 +85,23 @@ TEST_F(UnitLifeTest, AnUnfilledRecordIsNoHitButARealOneShowsAndReacts) {
     EXPECT_TRUE(unit.isHuongMinhSoVoiAttack) << "the hit came from the left";
 }
 
+// The unit's step counts a shown bar down to hiding and leaves a hidden one alone until a hit shows it again.
+TEST_F(UnitLifeTest, TheStepHidesTheBarAfterEachHit) {
+    BaseUnit& unit = MakeUnit(100);
+    for (int hit = 1; hit <= 2; ++hit) {
+        unit.unitHpData.hp = 100 - 10 * hit;
+        unit.BeHitActive(unit.controlPlanAIData, Hit(10));
+        ASSERT_TRUE(unit.hpbar->IsShown()) << "hit " << hit;
+        int steps = 0;
+        while (unit.hpbar->IsShown() && steps < 100) {
+            unit.UpdateMe(unit.controlPlanAIData, 1.0f / 60.0f);
+            ++steps;
+        }
+        EXPECT_GE(steps, 39) << "hit " << hit;
+        EXPECT_LE(steps, 41) << "hit " << hit;
+    }
+}
+
 TEST_F(UnitLifeTest, AKnockBackDuringAnAttackReadsOnlyAttacksTheUnitHas) {
     BaseUnit& unit = MakeUnit(100);
     unit.infoUnit.basedata.arrInfoAttackUnit = std::make_shared<std::vector<InfoAttackUnit>>(1);
