@@ -160,8 +160,10 @@ public:
     const InfoItemDieData* GetInfoItemDieData(int idUnit) const;
     const InfoItemDieData* GetInfoItemDieExplosionData(int idUnit) const;
     void UnitUseGun(int keyDicUnit, int pId);
-    // TypeManager NODE_FINDPATH_ of the cell at the position; -1 outside the grid.
+    // TypeManager NODE_FINDPATH_ of the cell at the position; -1 outside the grid. Safe from the step's jobs.
     int GetTypeNodeFindingpath(Vector3 position) const;
+    // Reads the path grid's node kinds again if the grid has changed since; main thread, outside the jobs.
+    void RefreshNodeKinds();
     static bool CheckCanMove(int typeMove, int typeNodeCheck) {
         if (typeNodeCheck == TypeManager::NODE_FINDPATH_GROUND || typeNodeCheck == TypeManager::NODE_FINDPATH_FIRE) {
             return true;
@@ -312,6 +314,11 @@ public:
     std::unique_ptr<Pathfinding> pathfinding;
     // Path requests of the current step.
     std::vector<std::shared_ptr<InfoPathfindingUnit>> infoPathfindingUnits;
+    // The node kind of every cell of the path grid in the grid's own order (-1 for a missing cell), as read at
+    // the grid stamp nodeKindsStamp: units ask for the cell under them many times a step, and a small array of
+    // kinds stays in the cache where the cells do not.
+    std::vector<int32_t> nodeKinds;
+    uint64_t nodeKindsStamp = 0;
     bool isEndWorld = false;
     // Scratch count of the list the current loop walks.
     int length = 0;

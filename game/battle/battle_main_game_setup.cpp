@@ -146,9 +146,31 @@ void BattleMainGame::OnDisable() {
 }
 
 int BattleMainGame::GetTypeNodeFindingpath(Vector3 position) const {
-    if (!pathfindingGridSetup || !pathfindingGridSetup->pathfindingGrid) return -1;
-    GridNode* node = pathfindingGridSetup->pathfindingGrid->GetGridObject(position);
-    return node ? node->typeNode : -1;
+    const PathfindingGridSetup* setup = pathfindingGridSetup.TryGet();
+    const Grid<GridNode>* grid = setup ? setup->pathfindingGrid.get() : nullptr;
+    if (!grid) return -1;
+    // A grid changed since the kinds were read (or another grid) is read directly.
+    if (grid->changeStamp != nodeKindsStamp) {
+        GridNode* node = grid->GetGridObject(position);
+        return node ? node->typeNode : -1;
+    }
+    int x = 0;
+    int y = 0;
+    grid->GetXY(position, x, y);
+    if (!grid->Contains(x, y)) return -1;
+    return nodeKinds[static_cast<size_t>(x) * static_cast<size_t>(grid->GetHeight()) + static_cast<size_t>(y)];
+}
+
+void BattleMainGame::RefreshNodeKinds() {
+    const PathfindingGridSetup* setup = pathfindingGridSetup.TryGet();
+    const Grid<GridNode>* grid = setup ? setup->pathfindingGrid.get() : nullptr;
+    if (!grid || grid->changeStamp == nodeKindsStamp) return;
+    nodeKinds.resize(grid->gridArray.size());
+    for (size_t slot = 0; slot < grid->gridArray.size(); ++slot) {
+        const GridNode* node = grid->gridArray[slot].get();
+        nodeKinds[slot] = node ? node->typeNode : -1;
+    }
+    nodeKindsStamp = grid->changeStamp;
 }
 
 void BattleMainGame::UnitUseGun(int keyDicUnit, int pId) {

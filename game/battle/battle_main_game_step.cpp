@@ -356,6 +356,7 @@ void StepEnd(BattleMainGame& b, float dt) {
 
 void BattleMainGame::UpdateInBattle(float pDeltaTime) {
     if (Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE) return;
+    RefreshNodeKinds();
     if (joystickInput) joystickInput->UpdateMe(pDeltaTime);
     if (cameraShake) cameraShake->UpdateMe(pDeltaTime);
     if (unitTalkSystem) unitTalkSystem->UpdateMe(pDeltaTime);

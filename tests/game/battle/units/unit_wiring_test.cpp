@@ -125,6 +125,25 @@ TEST_F(UnitWiringTest, WithoutAGridNoCellExistsAndNothingIsCounted) {
     EXPECT_FALSE(UnitGridLink::CellAt(Vector3{0.1f, 0.1f, 0.0f}, cell)) << "a grid that is gone has no cells";
 }
 
+// The battle answers a cell's kind from its own copy of the kinds, which must never lag behind the grid.
+TEST_F(UnitWiringTest, TheBattleSeesEveryChangeOfACellsKind) {
+    PathfindingGridSetup& grid = MakeGrid();
+    const Vector3 cell = grid.pathfindingGrid->GetWorldPosition(2, 1);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), 1) << "before the kinds are read";
+    battle->RefreshNodeKinds();
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), 1);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(Vector3{-5.0f, 0.0f, 0.0f}), -1) << "off the grid";
+    grid.pathfindingGrid->GetGridObject(2, 1)->SetTypeNode(TypeManager::NODE_FINDPATH_WATER);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), TypeManager::NODE_FINDPATH_WATER) << "before reading again";
+    battle->RefreshNodeKinds();
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), TypeManager::NODE_FINDPATH_WATER);
+    grid.pathfindingGrid->GetGridObject(2, 1)->SetInfo(TypeManager::NODE_FINDPATH_WALL);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), TypeManager::NODE_FINDPATH_WALL);
+    // Another grid of the same size.
+    grid.SetInfoFindpathGird(Vector3{}, 4, 4);
+    EXPECT_EQ(battle->GetTypeNodeFindingpath(cell), 1);
+}
+
 TEST_F(UnitWiringTest, DroppingATargetLeavesItsCallbackAndLookList) {
     BaseUnit& hunter = SpawnAt(Vector3{}, TypeManager::TAG_INDEX_ALLY);
     BaseUnit& first = SpawnAt(Vector3{2.0f, 0.0f, 0.0f}, TypeManager::TAG_INDEX_ZOMBIE);
