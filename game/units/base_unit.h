@@ -280,8 +280,6 @@ public:
     Event<> actionRvMyTarget;
     Event<> actionRvLockTarget;
     MoreInfoVT moreInfoVt;
-    // Damage over time on this unit; stepped by every battle step, so kept in the unit.
-    SystemDamPerS systemDPS;
     // The optional parts below may be absent.
     Ref<Transform> shadownUnit;
     Ref<Transform> targetHold;
@@ -312,6 +310,8 @@ public:
     // False only once a step saw the health bar hidden; every change that may show it sets it again, so a step
     // skips a hidden bar without reading it.
     bool hpBarMayBeShown = true;
+    // Damage over time on this unit; stepped by every battle step, so kept beside the records it reads.
+    SystemDamPerS systemDPS;
     // Seconds.
     float countTimeCDSkill = 0.0f;
     UnitHpData unitHpData;
