@@ -57,7 +57,8 @@ public:
     bool Contains(int32_t node) const { return listPos_[node] >= 0; }
     int32_t Lowest() {
         while (count_[Slot(fMin_)] == 0) ++fMin_;
-        return list_[static_cast<size_t>(FirstPlace(Slot(fMin_)))];
+        lowestPlace_ = FirstPlace(Slot(fMin_));
+        return list_[static_cast<size_t>(lowestPlace_)];
     }
     void Append(int32_t node, int32_t fCost) {
         const auto place = static_cast<int32_t>(list_.size());
@@ -74,10 +75,10 @@ public:
         Mark(Slot(fCost), listPos_[node]);
         if (fCost < fMin_) fMin_ = fCost;
     }
-    // Removes the node Lowest() returned.
+    // Removes the node Lowest() returned; nothing may change the list in between.
     void RemoveLowest() {
         const size_t lowest = Slot(fMin_);
-        const int32_t hole = FirstPlace(lowest);
+        const int32_t hole = lowestPlace_;
         const int32_t node = list_[static_cast<size_t>(hole)];
         Unmark(lowest, hole);
         listPos_[node] = -1;
@@ -121,6 +122,8 @@ private:
     size_t words_ = 0;
     int32_t count_[kRing] = {};
     int32_t fMin_ = 0;
+    // The list place Lowest() found.
+    int32_t lowestPlace_ = 0;
 };
 
 }  // namespace
