@@ -319,6 +319,12 @@ struct Workspace {
     }
 };
 
+// The calling thread's search space, shared by the solver's passes and the job form.
+Workspace& ThreadWorkspace() {
+    thread_local Workspace space;
+    return space;
+}
+
 }  // namespace
 
 void Pathfinding::FindPathJob::Execute() {
@@ -329,7 +335,7 @@ void Pathfinding::FindPathJob::Execute() {
     if (gridSize.x < 0 || gridSize.y < 0 ||
         nodes.size() != static_cast<size_t>(gridSize.x) * static_cast<size_t>(gridSize.y))
         return;
-    thread_local Workspace space;
+    Workspace& space = ThreadWorkspace();
     space.Size(gridSize);
     std::vector<uint8_t> shut;
     space.ReadShut(shut, [&nodes, this](size_t i) { return !CheckCanMove(typeUnitMove, nodes[i].typeNode); });
@@ -457,7 +463,7 @@ void Pathfinding::OnUpdatePathFinding(std::vector<std::shared_ptr<InfoPathfindin
     // Each search is long and their lengths differ: one task a search (a single one runs here).
     ParallelTasks(count, [&](int i) {
         if (!requests[i]) return;
-        thread_local Workspace space;
+        Workspace& space = ThreadWorkspace();
         const PathfindingParams& params = requests[i]->pathfindingParams;
         const uint8_t may = requests[i]->typeUnitMove == TypeManager::TYPE_UNIT_MOVE_GROUND ? kGroundMay : kOtherMay;
         std::vector<uint8_t>& shut = space.Begin(size, terrain, terrainStamp_, may);
