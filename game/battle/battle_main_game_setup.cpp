@@ -158,7 +158,7 @@ int BattleMainGame::GetTypeNodeFindingpath(Vector3 position) const {
     int y = 0;
     grid->GetXY(position, x, y);
     if (!grid->Contains(x, y)) return -1;
-    return nodeKinds[static_cast<size_t>(x) * static_cast<size_t>(grid->GetHeight()) + static_cast<size_t>(y)];
+    return nodeKinds[grid->Slot(x, y)];
 }
 
 void BattleMainGame::RefreshNodeKinds() {

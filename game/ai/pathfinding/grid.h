@@ -92,12 +92,12 @@ public:
     float inverseCellSize = 0.0f;
     Vector3 originPosition;
     Vector3 originPositionNow;
-    // Cell (x, y) at x * height + y.
+    // Cell (x, y) at Slot(x, y), x * height + y.
     std::vector<std::unique_ptr<TGridObject>> gridArray;
     // Renewed by every change made through the grid or its cells' setters.
     uint64_t changeStamp = NextGridStamp();
 
-private:
+    // Where cell (x, y) lies in gridArray; no bounds test.
     size_t Slot(int x, int y) const {
         return static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
     }

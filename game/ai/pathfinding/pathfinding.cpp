@@ -404,8 +404,7 @@ std::vector<Pathfinding::PathNode> Pathfinding::GetPathNodeArray(const Grid<Grid
     std::vector<PathNode> nodes(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            const GridNode* cell =
-                grid.gridArray[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)].get();
+            const GridNode* cell = grid.gridArray[grid.Slot(x, y)].get();
             PathNode& node = nodes[CalculateIndex(x, y, w)];
             node.x = x;
             node.y = y;
