@@ -256,6 +256,10 @@ std::unique_ptr<Texture> RenderDevice::CreateTexture(PixelImage pixels, std::str
     return std::make_unique<Texture>(core_, std::move(pixels), std::move(name));
 }
 
+std::unique_ptr<Texture> RenderDevice::CreateUnwrittenTexture(int width, int height, std::string name) {
+    return Texture::Unwritten(core_, width, height, std::move(name));
+}
+
 std::unique_ptr<RenderTarget> RenderDevice::CreateRenderTarget(int width, int height, float pixelsPerUnit) {
     auto texture = std::make_unique<Texture>(core_, width, height,
                                              "target " + std::to_string(width) + "x" + std::to_string(height));

@@ -100,6 +100,8 @@ public:
     bool SaveScreenshot(const std::string& pngPath) const;
 
     std::unique_ptr<Texture> CreateTexture(PixelImage pixels, std::string name);
+    // See Texture::Unwritten.
+    std::unique_ptr<Texture> CreateUnwrittenTexture(int width, int height, std::string name);
     std::unique_ptr<RenderTarget> CreateRenderTarget(int width, int height, float pixelsPerUnit = 100.0f);
     // Null draws to the window (or the headless surface) again.
     void SetTarget(RenderTarget* target);

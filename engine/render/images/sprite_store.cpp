@@ -27,6 +27,18 @@ bool IsLarge(int w, int h) {
     return w * h >= 160000;
 }
 
+// A page is not filled when it is made: each picture is written with its clear frame, which is all that drawing
+// it may sample beyond its own pixels.
+void WriteFramed(Texture& page, int x, int y, const PixelImage& image) {
+    const int w = image.Width() + 2 * kPadding;
+    const int h = image.Height() + 2 * kPadding;
+    page.Update(x + kPadding, y + kPadding, image);
+    page.Clear(x, y, w, kPadding);
+    page.Clear(x, y + h - kPadding, w, kPadding);
+    page.Clear(x, y + kPadding, kPadding, image.Height());
+    page.Clear(x + w - kPadding, y + kPadding, kPadding, image.Height());
+}
+
 }  // namespace
 
 // One atlas page, filled by the skyline rule, which packs pieces of mixed sizes in any order far tighter than
@@ -73,12 +85,12 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
         int pageWidth = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : w) : kPageSize;
         int pageHeight = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : h) : kPageSize;
         pages_.push_back(std::make_unique<Page>(
-            device_.CreateTexture(PixelImage(pageWidth, pageHeight), "sprites" + std::to_string(pages_.size())),
-            pageWidth, pageHeight, large));
+            device_.CreateUnwrittenTexture(pageWidth, pageHeight, "sprites" + std::to_string(pages_.size())), pageWidth,
+            pageHeight, large));
         page = pages_.back().get();
         page->Place(w, h, x, y);
     }
-    page->texture->Update(x + kPadding, y + kPadding, image);
+    WriteFramed(*page->texture, x, y, image);
     Rect rect{static_cast<float>(x + kPadding), static_cast<float>(y + kPadding), static_cast<float>(image.Width()),
               static_cast<float>(image.Height())};
     sprites_.push_back(std::make_unique<Sprite>(std::move(name), page->texture.get(), rect, settings));

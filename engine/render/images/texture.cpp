@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/render/device/render_error.h"
 #include "engine/render/device/renderer_core.h"
@@ -9,13 +11,17 @@
 namespace harrow {
 namespace {
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const PixelImage& image) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+SDL_Texture* Make(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.Data(), image.Width() * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const PixelImage& image) {
+    SDL_Texture* t = Make(renderer, image.Width(), image.Height());
+    if (t) SDL_UpdateTexture(t, nullptr, image.Data(), image.Width() * 4);
     return t;
 }
 
@@ -50,6 +56,18 @@ Texture::Texture(std::shared_ptr<RendererCore> core, PixelImage pixels, std::str
     if (!native_[0]) throw RenderError("cannot create texture " + name_ + ": " + SDL_GetError());
 }
 
+Texture::Texture(std::shared_ptr<RendererCore> core, std::string name, int width, int height)
+    : core_(std::move(core)), name_(std::move(name)), width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw RenderError("texture " + name_ + " has no pixels");
+    native_[0] = core_ && core_->renderer ? Make(core_->renderer, width, height) : nullptr;
+    if (!native_[0]) throw RenderError("cannot create texture " + name_ + ": " + SDL_GetError());
+}
+
+std::unique_ptr<Texture> Texture::Unwritten(std::shared_ptr<RendererCore> core, int width, int height,
+                                            std::string name) {
+    return std::unique_ptr<Texture>(new Texture(std::move(core), std::move(name), width, height));
+}
+
 Texture::Texture(std::shared_ptr<RendererCore> core, int width, int height, std::string name)
     : core_(std::move(core)), name_(std::move(name)), width_(width), height_(height), target_(true) {
     if (core_ && core_->renderer) {
@@ -78,6 +96,17 @@ void Texture::Update(int x, int y, const PixelImage& region) {
     const Color32* first =
         region.Data() + static_cast<size_t>(clipped.y - y) * static_cast<size_t>(region.Width()) + (clipped.x - x);
     SDL_UpdateTexture(native_[0], &clipped, first, region.Width() * 4);
+    DropVariants();
+}
+
+void Texture::Clear(int x, int y, int width, int height) {
+    if (IsTarget() || !native_[0]) return;
+    SDL_Rect rect{x, y, width, height};
+    SDL_Rect bounds{0, 0, width_, height_};
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return;
+    std::vector<Color32> clear(static_cast<size_t>(clipped.w) * static_cast<size_t>(clipped.h), Color32{0, 0, 0, 0});
+    SDL_UpdateTexture(native_[0], &clipped, clear.data(), clipped.w * 4);
     DropVariants();
 }
 

@@ -26,6 +26,10 @@ public:
     Texture(std::shared_ptr<RendererCore> core, PixelImage pixels, std::string name);
     // A drawable target of the given size (it has no grey or inverted copy).
     Texture(std::shared_ptr<RendererCore> core, int width, int height, std::string name);
+    // A texture whose pixels are left as the renderer makes them: only what Update or Clear has written may be
+    // drawn. A large page written piece by piece is then not filled and sent twice.
+    static std::unique_ptr<Texture> Unwritten(std::shared_ptr<RendererCore> core, int width, int height,
+                                              std::string name);
     ~Texture() override;
 
     const std::string& Name() const { return name_; }
@@ -35,6 +39,8 @@ public:
 
     // Writes a region (clipped to the texture) into the renderer's copy; the grey and inverted copies are remade.
     void Update(int x, int y, const PixelImage& region);
+    // Makes a region (clipped to the texture) fully clear.
+    void Clear(int x, int y, int width, int height);
     // The pixels as the renderer holds them; empty, with the reason logged, when it cannot read them back.
     PixelImage ReadPixels() const;
 
@@ -42,6 +48,7 @@ public:
     SDL_Texture* Native(TextureVariant variant = TextureVariant::Normal) const;
 
 private:
+    Texture(std::shared_ptr<RendererCore> core, std::string name, int width, int height);
     SDL_Texture* MakeVariant(TextureVariant variant) const;
     void DropVariants();
 

@@ -184,6 +184,9 @@ TEST(RenderDevice, ATextureReadsBackExactlyWhatWasWrittenAndDrawingGoesOnWhereIt
     PixelImage patch = SolidImage(3, 3, {250, 10, 90, 140});
     PixelImage expected = image;
     expected.Paste(patch, 5, 3);
+    // An unfilled page written whole, then partly cleared (once past its edge).
+    PixelImage cleared = expected;
+    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {6, 3}, {6, 4}}) cleared.Set(x, y, {0, 0, 0, 0});
 
     OffscreenWindow window({"test", 32, 32, false});
     std::unique_ptr<RenderDevice> headless = RenderDevice::OpenHeadless(32, 32);
@@ -194,6 +197,12 @@ TEST(RenderDevice, ATextureReadsBackExactlyWhatWasWrittenAndDrawingGoesOnWhereIt
         std::unique_ptr<RenderTarget> target = device->CreateRenderTarget(4, 4);
         device->SetTarget(target.get());
         ExpectSamePixels(texture->ReadPixels(), expected, where);
+        std::unique_ptr<Texture> unfilled = device->CreateUnwrittenTexture(7, 5, "unfilled page");
+        unfilled->Update(0, 0, image);
+        unfilled->Update(5, 3, patch);
+        unfilled->Clear(1, 1, 2, 2);
+        unfilled->Clear(6, 3, 4, 4);
+        ExpectSamePixels(unfilled->ReadPixels(), cleared, where);
         device->Clear(Color(0, 0, 1));
         device->SetTarget(nullptr);
         ExpectSamePixels(target->GetTexture().ReadPixels(), SolidImage(4, 4, {0, 0, 255, 255}), where);
