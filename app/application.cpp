@@ -25,6 +25,7 @@
 #include "engine/render/device/graphics.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/device/render_error.h"
+#include "engine/render/images/sprite_store.h"
 #include "engine/render/images/svg_rasterizer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
@@ -107,16 +108,25 @@ void SetProgramIcon(RenderDevice& device) {
     }
 }
 
+WindowSettings WindowOf(const Options& options) {
+    WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    return window;
+}
+
+// What the device will rasterise pictures at, before it is open; a headless one draws at one pixel a point.
+float LikelyRasterScale(const AppSetup& setup) {
+    return setup.headless ? 1.0f : RenderDevice::LikelyRasterScale(WindowOf(setup.options));
+}
+
 bool OpenDevice(const AppSetup& setup, std::unique_ptr<RenderDevice>& device) {
     try {
         if (setup.headless) {
             device = RenderDevice::OpenHeadless(setup.options.windowWidth, setup.options.windowHeight);
         } else {
-            WindowSettings window;
-            window.width = setup.options.windowWidth;
-            window.height = setup.options.windowHeight;
-            window.fullscreen = setup.options.fullscreen;
-            device = RenderDevice::OpenWindow(window);
+            device = RenderDevice::OpenWindow(WindowOf(setup.options));
             SetProgramIcon(*device);
         }
     } catch (const RenderError& e) {
@@ -147,8 +157,12 @@ bool OpenDataFolder(const Options& options, InstanceLock& lock) {
     return true;
 }
 
+std::string FirstScene(const Options& options) {
+    return options.scene.empty() ? kFirstScene : options.scene;
+}
+
 bool LoadFirstScene(const Options& options) {
-    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+    std::string scene = FirstScene(options);
     if (!Scenes::IsKnown(scene)) {
         Log::Error("unknown scene \"" + scene + "\"");
         return false;
@@ -178,10 +192,14 @@ bool Application::Start(const AppSetup& setup) {
     Input::Install();
     state_->pollHook = Loop::AddHook(LoopPhase::AfterUpdate, [] { WebRequests::Poll(); });
     WebRequests::Reached().Add([](bool reached) { Device::SetReachable(reached); });
+    // The first scene's pictures are drawn on the workers while the display opens, which takes the main thread a
+    // good part of the start-up.
+    PicturesAhead pictures([scene = FirstScene(setup.options)] { return ScenePaths(scene); }, LikelyRasterScale(setup));
     if (!OpenDevice(setup, state_->device)) return false;
     Vector2Int size = state_->device->DrawableSize();
     Input::SetScreenSize(size.x, size.y);
     Graphics::Install(*state_->device, !setup.headless);
+    pictures.HandTo(Graphics::Sprites());
     if (!LoadFirstScene(setup.options)) return false;
     WatchSceneSwitches();
     started_ = true;

@@ -1,7 +1,9 @@
 // The loaders of scene and template files: each text is parsed, read by an ObjectFileReader and its
-// references resolved; a template that includes itself is refused.
+// references resolved; a template that includes itself is refused. Also a look ahead at what a scene will load.
 #include "engine/assets/object_file.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -29,7 +31,49 @@ std::set<std::string>& LoadingTemplates() {
     return loading;
 }
 
+// Adds the paths that one object file's value refers to, and follows the templates among them.
+class PathScan {
+public:
+    void File(const std::filesystem::path& file) {
+        if (file.empty() || !files_.insert(file.string()).second) return;
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        JsonValue root;
+        if (in.bad() || !JsonValue::Parse(text, root, nullptr, file.string())) return;
+        Value(root, false);
+    }
+
+    std::vector<std::string> Take() { return std::move(paths_); }
+
+private:
+    void Value(const JsonValue& v, bool isTemplate) {
+        if (v.IsString()) {
+            std::string s = v.GetString();
+            if (isTemplate) {
+                File(Resources::FindFile(s, {".template.json"}));
+            } else if (s.size() > 1 && s.front() == '@' && seen_.insert(s).second) {
+                paths_.push_back(s.substr(1));
+                File(Resources::FindFile(std::string_view(s).substr(1), {".template.json"}));
+            }
+        } else if (v.IsArray()) {
+            for (size_t i = 0; i < v.Size(); i++) Value(v[i], false);
+        } else if (v.IsObject()) {
+            for (const auto& m : v.Members()) Value(m.value, m.key == "template");
+        }
+    }
+
+    std::set<std::string> files_;
+    std::set<std::string> seen_;
+    std::vector<std::string> paths_;
+};
+
 }  // namespace
+
+std::vector<std::string> ScenePaths(std::string_view name) {
+    PathScan scan;
+    scan.File(Resources::FindFile("Scenes/" + std::string(name), {".scene.json"}));
+    return scan.Take();
+}
 
 SceneObject* ReadTemplateText(std::string_view text, std::string_view sourceName) {
     std::string source(sourceName);

@@ -19,6 +19,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/scene.h"
 
@@ -29,6 +30,11 @@ void InstallObjectFiles();
 
 // Builds a scene's objects from "Scenes/<name>.scene.json" into `scene`; false, logged, on any error.
 bool BuildSceneFromFile(std::string_view name, Scene& scene);
+
+// The resource paths (without their "@") that the scene's file refers to, and the files of the templates it
+// starts objects from or refers to, and theirs, each once: what building the scene will load, known before it is
+// built. Unreadable files add nothing; building the scene reports them.
+std::vector<std::string> ScenePaths(std::string_view name);
 
 // Reads object-format text (one object) into the template store; nullptr, logged, on any error.
 SceneObject* ReadTemplateText(std::string_view text, std::string_view sourceName);

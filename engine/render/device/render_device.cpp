@@ -91,6 +91,14 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
     return device;
 }
 
+float RenderDevice::LikelyRasterScale(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1.0f;
+    // A centred window opens on the first display.
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1.0f;
+    return RasterScaleFor(1.0f, {std::max(mode.w, settings.width), std::max(mode.h, settings.height)});
+}
+
 // A hidden window of the offscreen video driver, which needs no display, with the accelerated renderer. It is
 // preferred to the software rasteriser, which is slower and reads past the end of a texture for some large
 // textured triangles.

@@ -66,6 +66,9 @@ public:
     explicit RenderDevice(Key) {}
     // Throws RenderError when no window or renderer can be had.
     static std::unique_ptr<RenderDevice> OpenWindow(const WindowSettings& settings);
+    // The raster scale that such a window will most likely have, known before it opens: its display's at one pixel
+    // a point (a high-density display gives more once the window is open). 1 when there is no display.
+    static float LikelyRasterScale(const WindowSettings& settings);
     // width x height pixels in memory; displayScale is what art and text are rasterised at.
     static std::unique_ptr<RenderDevice> OpenHeadless(int width, int height, float displayScale = 1.0f);
     ~RenderDevice();

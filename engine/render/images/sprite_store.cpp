@@ -131,10 +131,17 @@ PixelImage DrawPicture(const std::filesystem::path& file, const SpriteFileSettin
     return SvgRasterizer::RasterizeAtScale(file.string(), scale);
 }
 
+// Many pictures at once on the workers, in the order of their paths.
+std::vector<SpriteStore::Raster> RasteriseAll(const std::vector<std::string>& paths, float scale) {
+    std::vector<SpriteStore::Raster> rasters(paths.size());
+    ParallelTasks(static_cast<int>(paths.size()), [&](int i) {
+        rasters[static_cast<size_t>(i)] = SpriteStore::Rasterise(paths[static_cast<size_t>(i)], scale);
+    });
+    return rasters;
+}
+
 }  // namespace
 
-// Reads and rasterises one picture without touching the store, the log or the device, so that many may run at
-// once on worker threads.
 SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
     Raster out;
     auto file = Resources::FindFile(path, {".svg", ".png"});
@@ -164,19 +171,33 @@ void SpriteStore::Prepare(const std::vector<std::string>& paths) {
             fresh.push_back(path);
         }
     }
-    float scale = device_.RasterScale();
-    std::vector<Raster> rasters(fresh.size());
-    ParallelTasks(static_cast<int>(fresh.size()),
-                  [&](int i) { rasters[static_cast<size_t>(i)] = Rasterise(fresh[static_cast<size_t>(i)], scale); });
-    std::vector<size_t> order(fresh.size());
+    std::vector<Raster> rasters = RasteriseAll(fresh, device_.RasterScale());
+    Keep(fresh, rasters);
+}
+
+void SpriteStore::Adopt(std::vector<std::string> paths, std::vector<Raster> rasters, float scale) {
+    if (scale != device_.RasterScale()) return;
+    std::vector<std::string> fresh;
+    std::vector<Raster> kept;
+    for (size_t i = 0; i < paths.size() && i < rasters.size(); ++i) {
+        if (rasters[i].found && !prepared_.count(paths[i])) {
+            fresh.push_back(std::move(paths[i]));
+            kept.push_back(std::move(rasters[i]));
+        }
+    }
+    Keep(fresh, kept);
+}
+
+void SpriteStore::Keep(std::vector<std::string>& paths, std::vector<Raster>& rasters) {
+    std::vector<size_t> order(paths.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return rasters[a].image.Height() > rasters[b].image.Height(); });
     for (size_t i : order) {
         Raster& raster = rasters[i];
-        Sprite* sprite = raster.drawn ? Pack(fresh[i], raster.image, raster.settings) : nullptr;
+        Sprite* sprite = raster.drawn ? Pack(paths[i], raster.image, raster.settings) : nullptr;
         if (sprite) raster.image = PixelImage();
-        prepared_.emplace(std::move(fresh[i]), Prepared{sprite, std::move(raster)});
+        prepared_.emplace(std::move(paths[i]), Prepared{sprite, std::move(raster)});
     }
 }
 
@@ -196,6 +217,29 @@ Sprite* SpriteStore::Load(std::string_view path) {
     for (const std::string& error : raster.errors) Log::Error(error);
     if (!raster.drawn) return nullptr;
     return Pack(std::string(path), raster.image, raster.settings);
+}
+
+PicturesAhead::PicturesAhead(std::function<std::vector<std::string>()> paths, float scale)
+    : scale_(scale), thread_([this, paths = std::move(paths)] {
+          // What fails here is drawn again, and reported, by the loads themselves.
+          try {
+              paths_ = paths();
+              rasters_ = RasteriseAll(paths_, scale_);
+          } catch (const std::exception&) {
+              paths_.clear();
+              rasters_.clear();
+          }
+      }) {}
+
+PicturesAhead::~PicturesAhead() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void PicturesAhead::HandTo(SpriteStore& store) {
+    if (thread_.joinable()) thread_.join();
+    store.Adopt(std::move(paths_), std::move(rasters_), scale_);
+    paths_.clear();
+    rasters_.clear();
 }
 
 }  // namespace harrow

@@ -4,9 +4,11 @@
 // reference pixels. Owned by Graphics; sprites live until the store is dropped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -42,8 +44,7 @@ public:
     Sprite* Add(std::string name, const PixelImage& image, SpriteSettings settings);
     size_t PageCount() const { return pages_.size(); }
 
-private:
-    struct Page;
+    // One picture read and drawn, not yet packed.
     struct Raster {
         bool found = false;
         bool drawn = false;
@@ -51,8 +52,17 @@ private:
         SpriteSettings settings;
         std::vector<std::string> errors;
     };
+    // Reads and rasterises one picture without touching a store, the log or the device: safe on any thread.
     static Raster Rasterise(std::string_view path, float scale);
+    // Takes pictures rasterised elsewhere as if Prepare had made them, when they were drawn at this store's scale;
+    // pictures at another scale, and paths that are no picture, are dropped.
+    void Adopt(std::vector<std::string> paths, std::vector<Raster> rasters, float scale);
+
+private:
+    struct Page;
     Sprite* Pack(std::string name, const PixelImage& image, SpriteSettings settings);
+    // Packs fresh pictures tallest first and keeps them for their loads.
+    void Keep(std::vector<std::string>& paths, std::vector<Raster>& rasters);
 
     RenderDevice& device_;
     std::vector<std::unique_ptr<Page>> pages_;
@@ -63,6 +73,26 @@ private:
         Raster raster;
     };
     std::unordered_map<std::string, Prepared> prepared_;
+};
+
+// Pictures rasterised on the workers while the caller does something else (opens the display) before there is a
+// store to hold them. Which pictures may itself take a while to find out, so it is asked on the same thread.
+class PicturesAhead {
+public:
+    PicturesAhead(std::function<std::vector<std::string>()> paths, float scale);
+    // Waits for the work.
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+    // Waits for the work and gives its pictures to the store (see SpriteStore::Adopt).
+    void HandTo(SpriteStore& store);
+
+private:
+    std::vector<std::string> paths_;
+    float scale_;
+    std::vector<SpriteStore::Raster> rasters_;
+    std::thread thread_;
 };
 
 }  // namespace harrow

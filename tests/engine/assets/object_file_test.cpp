@@ -159,5 +159,19 @@ TEST_F(ObjectFiles, TemplateThatIncludesItselfIsRefused) {
     EXPECT_NE(allErrors_.find("includes itself"), std::string::npos) << allErrors_;
 }
 
+// What building a scene will load is known before it is built: its own references and those of every template it
+// reaches, by "template" or by reference, each once, through loops and missing files alike.
+TEST_F(ObjectFiles, ScenePathsFollowEveryTemplateOnce) {
+    Write("Unit/Loop.template.json",
+          R"({"children":[{"template":"Unit/Loop"}],"components":[{"type":"Gun","notes":"@Unit/a"}]})");
+    Write("Unit/Spawner.template.json", R"({"components":[{"type":"Spawner","what":"@Unit/Loop"}]})");
+    Write("Scenes/Range.scene.json", R"({"objects":[{"template":"Unit/Gun"},{"template":"Unit/Gun"},
+        {"template":"Unit/Missing"},{"components":[{"type":"Gun","notes":"@Unit/notes","owner":"Hero"}]},
+        {"template":"Unit/Spawner"}]})");
+    EXPECT_EQ(ScenePaths("Range"), (std::vector<std::string>{"Unit/notes", "Unit/Fast", "Unit/Loop", "Unit/a"}));
+    EXPECT_TRUE(ScenePaths("Nowhere").empty());
+    EXPECT_TRUE(allErrors_.empty()) << "building the scene reports its faults, not the look ahead: " << allErrors_;
+}
+
 }  // namespace
 }  // namespace harrow

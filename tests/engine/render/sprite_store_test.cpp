@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -22,10 +23,17 @@ struct Placed {
     Rect rect;
 };
 
-// Loads the paths in order, after preparing them all at once or not.
-std::vector<Placed> LoadAll(RenderDevice& device, const std::vector<std::string>& paths, bool prepare) {
+enum class Ahead { None, Prepared, DrawnBefore, DrawnBeforeAtAnotherScale };
+
+// Loads the paths in order, after preparing them all at once, or drawing them before the store is made, or not.
+std::vector<Placed> LoadAll(RenderDevice& device, const std::vector<std::string>& paths, Ahead ahead) {
+    std::optional<PicturesAhead> before;
+    auto which = [&paths] { return paths; };
+    if (ahead == Ahead::DrawnBefore) before.emplace(which, device.RasterScale());
+    if (ahead == Ahead::DrawnBeforeAtAnotherScale) before.emplace(which, device.RasterScale() * 2.0f);
     SpriteStore store(device);
-    if (prepare) store.Prepare(paths);
+    if (before) before->HandTo(store);
+    if (ahead == Ahead::Prepared) store.Prepare(paths);
     std::vector<Placed> out;
     for (const std::string& path : paths) {
         Sprite* sprite = store.Load(path);
@@ -48,21 +56,23 @@ TEST(SpriteStore, PicturesPreparedTogetherLoadAsTheyWouldOneByOneAndFailTheSameW
 
     const std::vector<std::string> paths{"Art/head", "Art/bar", "Art/broken", "Art/missing", "Art/head"};
     Log::ResetCounts();
-    std::vector<Placed> alone = LoadAll(*device, paths, false);
+    std::vector<Placed> alone = LoadAll(*device, paths, Ahead::None);
     int errorsAlone = Log::Count(LogType::Error);
-    Log::ResetCounts();
-    std::vector<Placed> together = LoadAll(*device, paths, true);
-    EXPECT_EQ(Log::Count(LogType::Error), errorsAlone) << "a bad sidecar and a bad picture are each reported";
     EXPECT_EQ(errorsAlone, 2);
-
-    ASSERT_EQ(alone.size(), together.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(alone[i].page != nullptr, together[i].page != nullptr) << paths[i];
-        EXPECT_EQ(alone[i].rect.width, together[i].rect.width) << paths[i];
-        EXPECT_EQ(alone[i].rect.height, together[i].rect.height) << paths[i];
+    for (Ahead ahead : {Ahead::Prepared, Ahead::DrawnBefore, Ahead::DrawnBeforeAtAnotherScale}) {
+        SCOPED_TRACE(static_cast<int>(ahead));
+        Log::ResetCounts();
+        std::vector<Placed> together = LoadAll(*device, paths, ahead);
+        EXPECT_EQ(Log::Count(LogType::Error), errorsAlone) << "a bad sidecar and a bad picture are each reported";
+        ASSERT_EQ(alone.size(), together.size());
+        for (size_t i = 0; i < paths.size(); ++i) {
+            EXPECT_EQ(alone[i].page != nullptr, together[i].page != nullptr) << paths[i];
+            EXPECT_EQ(alone[i].rect.width, together[i].rect.width) << paths[i];
+            EXPECT_EQ(alone[i].rect.height, together[i].rect.height) << paths[i];
+        }
+        EXPECT_TRUE(together[0].page && together[1].page && together[4].page);
+        EXPECT_FALSE(together[2].page || together[3].page);
     }
-    EXPECT_TRUE(together[0].page && together[1].page && together[4].page);
-    EXPECT_FALSE(together[2].page || together[3].page);
     Resources::SetRoot(before);
     fs::remove_all(root);
 }
