@@ -180,7 +180,8 @@ void SpriteStore::Adopt(std::vector<std::string> paths, std::vector<Raster> rast
     std::vector<std::string> fresh;
     std::vector<Raster> kept;
     for (size_t i = 0; i < paths.size() && i < rasters.size(); ++i) {
-        if (rasters[i].found && !prepared_.count(paths[i])) {
+        if (rasters[i].found && !prepared_.count(paths[i]) &&
+            std::find(fresh.begin(), fresh.end(), paths[i]) == fresh.end()) {
             fresh.push_back(std::move(paths[i]));
             kept.push_back(std::move(rasters[i]));
         }
