@@ -31,37 +31,27 @@ std::set<std::string>& LoadingTemplates() {
     return loading;
 }
 
-// Adds the paths that one object file's value refers to, and follows the templates among them.
+// Adds the paths that one object file refers to, and follows the templates among them.
 class PathScan {
 public:
     void File(const std::filesystem::path& file) {
         if (file.empty() || !files_.insert(file.string()).second) return;
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        JsonValue root;
-        if (in.bad() || !JsonValue::Parse(text, root, nullptr, file.string())) return;
-        Value(root, false);
+        if (in.bad()) return;
+        JsonEachString(text, [this](std::string_view key, std::string& value) {
+            if (key == "template") {
+                File(Resources::FindFile(value, {".template.json"}));
+            } else if (value.size() > 1 && value.front() == '@' && seen_.insert(value).second) {
+                paths_.push_back(value.substr(1));
+                File(Resources::FindFile(std::string_view(value).substr(1), {".template.json"}));
+            }
+        });
     }
 
     std::vector<std::string> Take() { return std::move(paths_); }
 
 private:
-    void Value(const JsonValue& v, bool isTemplate) {
-        if (v.IsString()) {
-            std::string s = v.GetString();
-            if (isTemplate) {
-                File(Resources::FindFile(s, {".template.json"}));
-            } else if (s.size() > 1 && s.front() == '@' && seen_.insert(s).second) {
-                paths_.push_back(s.substr(1));
-                File(Resources::FindFile(std::string_view(s).substr(1), {".template.json"}));
-            }
-        } else if (v.IsArray()) {
-            for (size_t i = 0; i < v.Size(); i++) Value(v[i], false);
-        } else if (v.IsObject()) {
-            for (const auto& m : v.Members()) Value(m.value, m.key == "template");
-        }
-    }
-
     std::set<std::string> files_;
     std::set<std::string> seen_;
     std::vector<std::string> paths_;

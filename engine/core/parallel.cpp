@@ -3,6 +3,7 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <atomic>
@@ -110,6 +111,48 @@ void Workers::Set(int n) {
 
 int Workers::Count() {
     return ThePool().workers;
+}
+
+struct BackgroundWork::State {
+    tbb::task_group group;
+    bool waiting = false;
+    int start = 0;
+    int finish = 0;
+};
+
+BackgroundWork::BackgroundWork(std::function<void()> work) {
+    Pool& pool = ThePool();
+    if (!pool.arena) {
+        work();
+        return;
+    }
+    state_ = std::make_unique<State>();
+    state_->waiting = true;
+    State* state = state_.get();
+    HARROW_TSAN_RELEASE(&state->start);
+    pool.arena->execute([state, work = std::move(work)]() mutable {
+        state->group.run([state, work = std::move(work)] {
+            HARROW_TSAN_ACQUIRE(&state->start);
+            work();
+            HARROW_TSAN_RELEASE(&state->finish);
+        });
+    });
+}
+
+BackgroundWork::~BackgroundWork() {
+    try {
+        Wait();
+    } catch (const std::exception&) {
+        // Nobody asked for the outcome.
+    }
+}
+
+void BackgroundWork::Wait() {
+    if (!state_ || !state_->waiting) return;
+    state_->waiting = false;
+    State* state = state_.get();
+    ThePool().arena->execute([state] { state->group.wait(); });
+    HARROW_TSAN_ACQUIRE(&state->finish);
 }
 
 void ParallelFor(int count, int batchSize, const std::function<void(int begin, int end)>& body) {

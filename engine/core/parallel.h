@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace harrow {
 
@@ -15,6 +16,22 @@ public:
     // n < 1 means one worker a hardware thread. Call from the main thread, outside any loop.
     static void Set(int n);
     static int Count();
+};
+
+// Work handed to the workers while the calling thread goes on with something else. Wait, or the destructor,
+// returns once it is done; Wait rethrows what it threw. On one worker it runs at once, on the calling thread.
+// Workers::Set must not be called while any is running.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<void()> work);
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+    void Wait();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 void ParallelFor(int count, int batchSize, const std::function<void(int begin, int end)>& body);

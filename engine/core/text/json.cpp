@@ -176,7 +176,62 @@ bool ParseDocument(std::string_view text, std::string_view source, Json& root, J
     return false;
 }
 
+// Hands each string value to a callback with the key it stands under; builds nothing.
+class StringWalk {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    explicit StringWalk(const std::function<void(std::string_view, std::string&)>& each) : each_(each) {}
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(number_integer_t) { return true; }
+    bool number_unsigned(number_unsigned_t) { return true; }
+    bool number_float(number_float_t, const string_t&) { return true; }
+    bool string(string_t& v) {
+        each_(keys_.empty() ? std::string_view() : std::string_view(keys_.back()), v);
+        return true;
+    }
+    bool binary(binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(); }
+    bool start_array(std::size_t) { return Open(); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(string_t& k) {
+        keys_.back() = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // An array's elements stand under no key.
+    bool Open() {
+        keys_.emplace_back();
+        return static_cast<int>(keys_.size()) <= kJsonMaxDepth;
+    }
+    bool Close() {
+        keys_.pop_back();
+        return true;
+    }
+
+    const std::function<void(std::string_view, std::string&)>& each_;
+    std::vector<std::string> keys_;
+};
+
 }  // namespace
+
+bool JsonEachString(std::string_view text, const std::function<void(std::string_view key, std::string& value)>& each) {
+    StringWalk walk(each);
+    try {
+        return Json::sax_parse(text.begin(), text.end(), &walk);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 struct JsonFieldReader::Impl {
     Json root;

@@ -9,6 +9,7 @@
 // shortest round-trip form with ".0" when integral.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,6 +144,10 @@ template <class T>
 std::string JsonWriteList(const std::vector<T>& list, JsonRefResolver* resolver = nullptr) {
     return JsonWrite(list, resolver);
 }
+
+// Calls each(key, value) for every string value in the text, in order, without building the document: key is the
+// member name it stands under, empty in an array. False when the text is not JSON (what came before was seen).
+bool JsonEachString(std::string_view text, const std::function<void(std::string_view key, std::string& value)>& each);
 
 // JSON of no fixed shape: objects keep their keys in insertion order. Getters never throw: a missing member
 // or element is null, and a value of another type gives the fallback.

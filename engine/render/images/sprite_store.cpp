@@ -221,7 +221,7 @@ Sprite* SpriteStore::Load(std::string_view path) {
 }
 
 PicturesAhead::PicturesAhead(std::function<std::vector<std::string>()> paths, float scale)
-    : scale_(scale), thread_([this, paths = std::move(paths)] {
+    : scale_(scale), work_([this, paths = std::move(paths)] {
           // What fails here is drawn again, and reported, by the loads themselves.
           try {
               paths_ = paths();
@@ -232,12 +232,10 @@ PicturesAhead::PicturesAhead(std::function<std::vector<std::string>()> paths, fl
           }
       }) {}
 
-PicturesAhead::~PicturesAhead() {
-    if (thread_.joinable()) thread_.join();
-}
+PicturesAhead::~PicturesAhead() = default;
 
 void PicturesAhead::HandTo(SpriteStore& store) {
-    if (thread_.joinable()) thread_.join();
+    work_.Wait();
     store.Adopt(std::move(paths_), std::move(rasters_), scale_);
     paths_.clear();
     rasters_.clear();

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/parallel.h"
 #include "engine/render/images/sprite.h"
 #include "engine/render/images/texture.h"
 
@@ -76,7 +76,7 @@ private:
 };
 
 // Pictures rasterised on the workers while the caller does something else (opens the display) before there is a
-// store to hold them. Which pictures may itself take a while to find out, so it is asked on the same thread.
+// store to hold them. Which pictures may itself take a while to find out, so that is asked in the same work.
 class PicturesAhead {
 public:
     PicturesAhead(std::function<std::vector<std::string>()> paths, float scale);
@@ -92,7 +92,7 @@ private:
     std::vector<std::string> paths_;
     float scale_;
     std::vector<SpriteStore::Raster> rasters_;
-    std::thread thread_;
+    BackgroundWork work_;
 };
 
 }  // namespace harrow

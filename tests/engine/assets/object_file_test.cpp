@@ -166,9 +166,10 @@ TEST_F(ObjectFiles, ScenePathsFollowEveryTemplateOnce) {
           R"({"children":[{"template":"Unit/Loop"}],"components":[{"type":"Gun","notes":"@Unit/a"}]})");
     Write("Unit/Spawner.template.json", R"({"components":[{"type":"Spawner","what":"@Unit/Loop"}]})");
     Write("Scenes/Range.scene.json", R"({"objects":[{"template":"Unit/Gun"},{"template":"Unit/Gun"},
-        {"template":"Unit/Missing"},{"components":[{"type":"Gun","notes":"@Unit/notes","owner":"Hero"}]},
+        {"template":"Unit/Missing"},{"components":[{"type":"Gun","notes":"@Unit/notes","spares":["@Unit/b"]}]},
         {"template":"Unit/Spawner"}]})");
-    EXPECT_EQ(ScenePaths("Range"), (std::vector<std::string>{"Unit/notes", "Unit/Fast", "Unit/Loop", "Unit/a"}));
+    EXPECT_EQ(ScenePaths("Range"),
+              (std::vector<std::string>{"Unit/notes", "Unit/Fast", "Unit/b", "Unit/Loop", "Unit/a"}));
     EXPECT_TRUE(ScenePaths("Nowhere").empty());
     EXPECT_TRUE(allErrors_.empty()) << "building the scene reports its faults, not the look ahead: " << allErrors_;
 }

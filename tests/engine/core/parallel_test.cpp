@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -94,6 +95,33 @@ TEST_F(ParallelTest, ABodysExceptionReachesTheCaller) {
             std::runtime_error)
             << workers;
     }
+}
+
+// Work in the background goes on while the caller does, may itself run loops on the workers, and is done when
+// Wait returns; its exception comes out of Wait. On one worker it is done before the constructor returns.
+TEST_F(ParallelTest, BackgroundWorkRunsBesideTheCallerAndIsDoneAfterWait) {
+    Workers::Set(8);
+    std::atomic<bool> callerWent{false};
+    std::atomic<bool> sawCaller{false};
+    std::vector<int> filled(64, 0);
+    {
+        BackgroundWork work([&] {
+            for (int i = 0; i < 2000 && !callerWent; i++) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawCaller = callerWent.load();
+            ParallelTasks(static_cast<int>(filled.size()), [&](int i) { filled[static_cast<size_t>(i)] = i + 1; });
+        });
+        callerWent = true;
+        work.Wait();
+        EXPECT_TRUE(sawCaller) << "the caller went on while the work waited for it";
+        for (size_t i = 0; i < filled.size(); i++) EXPECT_EQ(filled[i], static_cast<int>(i) + 1);
+    }
+    BackgroundWork failing([] { throw std::runtime_error("no picture"); });
+    EXPECT_THROW(failing.Wait(), std::runtime_error);
+
+    Workers::Set(1);
+    bool done = false;
+    BackgroundWork atOnce([&] { done = true; });
+    EXPECT_TRUE(done);
 }
 
 }  // namespace
