@@ -1,6 +1,8 @@
 // The program: parses the options, starts the game in a window and runs frames until it is closed,
 // interrupted or terminated. Minimising pauses the game and its frames, and the program sleeps until the window
 // comes back; restoring resumes it. The time from the process's start to its first shown frame is logged.
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdint>
 
@@ -17,6 +19,11 @@ namespace {
 
 // A minimised window still wakes this often, so that a signal to stop is seen.
 constexpr int kMinimizedWaitMs = 250;
+
+// Pictures are drawn into buffers of a few MiB that live only until they are packed. Left to itself the allocator
+// raises the size it maps straight from the system each time such a buffer is freed, so that later ones are cut
+// from a heap, whose free middle it cannot hand back: a fixed size keeps them mapped, and returned when freed.
+constexpr int kMappedAllocationBytes = 1 << 20;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
     harrow::Options options;
     int exitCode = 0;
     if (!harrow::ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
