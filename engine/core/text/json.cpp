@@ -60,15 +60,18 @@ std::string CleanMessage(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-// Receives the parser's events and builds the document; keeps the path being read for error reports.
-class Builder {
-public:
+// The value types of the parser's events, as its event receivers name them.
+struct SaxTypes {
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
+};
 
+// Receives the parser's events and builds the document; keeps the path being read for error reports.
+class Builder : public SaxTypes {
+public:
     Json root;
     std::string errorMessage;
     std::string errorPath;
@@ -177,14 +180,8 @@ bool ParseDocument(std::string_view text, std::string_view source, Json& root, J
 }
 
 // Hands each string value to a callback with the key it stands under; builds nothing.
-class StringWalk {
+class StringWalk : public SaxTypes {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
-
     explicit StringWalk(const std::function<void(std::string_view, std::string&)>& each) : each_(each) {}
 
     bool null() { return true; }
