@@ -9,10 +9,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 // The thread sanitizer cannot see inside the task library's own code, so it would take every hand-over of a
 // batch to a worker for a race. These marks tell it what the library guarantees: all the caller did before the
@@ -116,17 +118,22 @@ int Workers::Count() {
 struct BackgroundWork::State {
     tbb::task_group group;
     bool waiting = false;
+    // What work run at once threw, for Wait.
+    std::exception_ptr error;
     int start = 0;
     int finish = 0;
 };
 
-BackgroundWork::BackgroundWork(std::function<void()> work) {
+BackgroundWork::BackgroundWork(std::function<void()> work) : state_(std::make_unique<State>()) {
     Pool& pool = ThePool();
     if (!pool.arena) {
-        work();
+        try {
+            work();
+        } catch (...) {
+            state_->error = std::current_exception();
+        }
         return;
     }
-    state_ = std::make_unique<State>();
     state_->waiting = true;
     State* state = state_.get();
     HARROW_TSAN_RELEASE(&state->start);
@@ -148,7 +155,8 @@ BackgroundWork::~BackgroundWork() {
 }
 
 void BackgroundWork::Wait() {
-    if (!state_ || !state_->waiting) return;
+    if (state_->error) std::rethrow_exception(std::exchange(state_->error, nullptr));
+    if (!state_->waiting) return;
     state_->waiting = false;
     State* state = state_.get();
     ThePool().arena->execute([state] { state->group.wait(); });

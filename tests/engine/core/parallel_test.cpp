@@ -122,6 +122,8 @@ TEST_F(ParallelTest, BackgroundWorkRunsBesideTheCallerAndIsDoneAfterWait) {
     bool done = false;
     BackgroundWork atOnce([&] { done = true; });
     EXPECT_TRUE(done);
+    BackgroundWork failingAtOnce([] { throw std::runtime_error("no picture"); });
+    EXPECT_THROW(failingAtOnce.Wait(), std::runtime_error);
 }
 
 }  // namespace
