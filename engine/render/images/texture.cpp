@@ -56,7 +56,7 @@ Texture::Texture(std::shared_ptr<RendererCore> core, PixelImage pixels, std::str
     if (!native_[0]) throw RenderError("cannot create texture " + name_ + ": " + SDL_GetError());
 }
 
-Texture::Texture(std::shared_ptr<RendererCore> core, std::string name, int width, int height)
+Texture::Texture(UnwrittenTag, std::shared_ptr<RendererCore> core, int width, int height, std::string name)
     : core_(std::move(core)), name_(std::move(name)), width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw RenderError("texture " + name_ + " has no pixels");
     native_[0] = core_ && core_->renderer ? Make(core_->renderer, width, height) : nullptr;
@@ -65,7 +65,7 @@ Texture::Texture(std::shared_ptr<RendererCore> core, std::string name, int width
 
 std::unique_ptr<Texture> Texture::Unwritten(std::shared_ptr<RendererCore> core, int width, int height,
                                             std::string name) {
-    return std::unique_ptr<Texture>(new Texture(std::move(core), std::move(name), width, height));
+    return std::unique_ptr<Texture>(new Texture(UnwrittenTag{}, std::move(core), width, height, std::move(name)));
 }
 
 Texture::Texture(std::shared_ptr<RendererCore> core, int width, int height, std::string name)

@@ -48,7 +48,8 @@ public:
     SDL_Texture* Native(TextureVariant variant = TextureVariant::Normal) const;
 
 private:
-    Texture(std::shared_ptr<RendererCore> core, std::string name, int width, int height);
+    struct UnwrittenTag {};
+    Texture(UnwrittenTag, std::shared_ptr<RendererCore> core, int width, int height, std::string name);
     SDL_Texture* MakeVariant(TextureVariant variant) const;
     void DropVariants();
 
