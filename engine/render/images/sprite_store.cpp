@@ -167,9 +167,7 @@ SpriteStore::Raster SpriteStore::Rasterise(std::string_view path, float scale) {
 void SpriteStore::Prepare(const std::vector<std::string>& paths) {
     std::vector<std::string> fresh;
     for (const std::string& path : paths) {
-        if (!prepared_.count(path) && std::find(fresh.begin(), fresh.end(), path) == fresh.end()) {
-            fresh.push_back(path);
-        }
+        if (IsFresh(path, fresh)) fresh.push_back(path);
     }
     std::vector<Raster> rasters = RasteriseAll(fresh, device_.RasterScale());
     Keep(fresh, rasters);
@@ -180,13 +178,16 @@ void SpriteStore::Adopt(std::vector<std::string> paths, std::vector<Raster> rast
     std::vector<std::string> fresh;
     std::vector<Raster> kept;
     for (size_t i = 0; i < paths.size() && i < rasters.size(); ++i) {
-        if (rasters[i].found && !prepared_.count(paths[i]) &&
-            std::find(fresh.begin(), fresh.end(), paths[i]) == fresh.end()) {
+        if (rasters[i].found && IsFresh(paths[i], fresh)) {
             fresh.push_back(std::move(paths[i]));
             kept.push_back(std::move(rasters[i]));
         }
     }
     Keep(fresh, kept);
+}
+
+bool SpriteStore::IsFresh(const std::string& path, const std::vector<std::string>& taken) const {
+    return !prepared_.count(path) && std::find(taken.begin(), taken.end(), path) == taken.end();
 }
 
 void SpriteStore::Keep(std::vector<std::string>& paths, std::vector<Raster>& rasters) {

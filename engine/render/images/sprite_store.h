@@ -61,6 +61,8 @@ public:
 private:
     struct Page;
     Sprite* Pack(std::string name, const PixelImage& image, SpriteSettings settings);
+    // Neither prepared nor among those already taken for preparing.
+    bool IsFresh(const std::string& path, const std::vector<std::string>& taken) const;
     // Packs fresh pictures tallest first and keeps them for their loads.
     void Keep(std::vector<std::string>& paths, std::vector<Raster>& rasters);
 
