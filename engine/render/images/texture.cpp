@@ -50,10 +50,8 @@ struct RendererState {
 }  // namespace
 
 Texture::Texture(std::shared_ptr<RendererCore> core, PixelImage pixels, std::string name)
-    : core_(std::move(core)), name_(std::move(name)), width_(pixels.Width()), height_(pixels.Height()) {
-    if (pixels.Empty()) throw RenderError("texture " + name_ + " has no pixels");
-    native_[0] = core_ && core_->renderer ? Upload(core_->renderer, pixels) : nullptr;
-    if (!native_[0]) throw RenderError("cannot create texture " + name_ + ": " + SDL_GetError());
+    : Texture(UnwrittenTag{}, std::move(core), pixels.Width(), pixels.Height(), std::move(name)) {
+    SDL_UpdateTexture(native_[0], nullptr, pixels.Data(), pixels.Width() * 4);
 }
 
 Texture::Texture(UnwrittenTag, std::shared_ptr<RendererCore> core, int width, int height, std::string name)
