@@ -10,6 +10,7 @@
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/tap_gesture.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/canvas_scaler.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     RegisterComponent<Text>("Text");
     RegisterComponent<Mask>("Mask");
     RegisterComponent<Button>("Button");
+    RegisterComponent<TapGesture>("TapGesture");
     RegisterComponent<Toggle>("Toggle");
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Slider>("Slider");

@@ -21,6 +21,7 @@
 #include "game/combat/skills/item_boom_skill.h"
 #include "game/combat/skills/skill_boom_item.h"
 #include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_button.h"
 #include "game/combat/skills/touch_skill_show_target.h"
 #include "game/combat/surfaces/surface_components.h"
 #include "game/presentation/anim/anim_spine_play.h"
@@ -103,6 +104,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<ItemBoomSkill>("ItemBoomSkill");
     RegisterComponent<TouchArea>("TouchArea");
     RegisterComponent<TouchSkillShowTarget>("TouchSkillShowTarget");
+    RegisterComponent<TouchSkillButton>("TouchSkillButton");
     RegisterComponent<AnimUnitSkillBasic>("AnimUnitSkillBasic");
     if (!Resources::HasLoader(typeid(InfoItemDieScriptable))) RegisterDataAsset<InfoItemDieScriptable>();
     RegisterSurfaceComponents();

@@ -45,6 +45,7 @@ void BaseUnit::OnCreate() {
     otherHelp = GetComponent<OtherHelpUnit>();
     controlSkillUnit = GetComponent<ControlSkillUnit>();
     infoAreaJoinData = InfoAreaJoinData{};
+    if (TapGesture* button = btnSkill.TryGet()) AttachSkillButton(button, iconTouchSkill.TryGet());
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
     if (ActionUnit* hub = actionUnit.TryGet()) {
         hub->DisobeyAction.Add(this, &BaseUnit::SwitchToDisobey);

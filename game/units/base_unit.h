@@ -18,6 +18,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/tap_gesture.h"
 #include "game/ai/plans/control_plan_ai_data.h"
 #include "game/combat/hits/damage_into_unit.h"
 #include "game/combat/info_skill_unit.h"
@@ -48,7 +49,6 @@ class MotionUnit;
 class OtherHelpUnit;
 class SceneObject;
 class ShowRangeAttack;
-class TapGesture;
 class Transform;
 class TriggerEventWave;
 class UpdateZ;
@@ -56,9 +56,8 @@ struct DmgIntoUnitData;
 
 class BaseUnit : public Component {
 public:
-    // btnSkill joins the fields once a tap gesture component exists to point at.
     FIELDS(idUnit, idUnitData, isHelper, firstFacingRight, infoMyself, hpbar, shadownUnit, targetHold, iconTouchSkill,
-           posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
+           btnSkill, posEffectPoision, posEffectBurnFire, posEffectBeThunder, posEffectBeStun, posEffectBeFreeze,
            posEffectRegenHp, animCurve, mTimeActive)
 
     BaseUnit();
@@ -228,6 +227,11 @@ public:
     void StartTouchSkill();
     void TouchEventSkill();
     void TouchEventSkillTrigger(ControlPlanAIData& controlPlanAIData);
+    // A finger that leaves the skill button without a tap lets a held skill go unused.
+    void ReleaseHoldSkill();
+    // Hands the unit a skill button and ready icon that live outside its template (the battle display's), or
+    // takes them back with nullptr; the button's events are replaced, so it serves one unit at a time.
+    void AttachSkillButton(TapGesture* button, SceneObject* readyIcon);
     void UseGun(int pId);
     void UseGunActive(int pId);
     void RefrestShowRangeAttack();

@@ -1,6 +1,7 @@
 // Player control of a unit: taking control, joystick and camera, the touch skill and changing guns. The
 // operations that need a finished set-up wait for it, checking once per frame.
 #include <functional>
+#include <memory>
 
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
@@ -228,8 +229,26 @@ void BaseUnit::TouchEventSkillTrigger(ControlPlanAIData& controlPlanAIData) {
         if (ActionUnit* hub = actionUnit.TryGet()) hub->TouchSkillUnit.Raise();
     }
     // A held skill is released in any case.
+    ReleaseHoldSkill();
+}
+
+void BaseUnit::ReleaseHoldSkill() {
     isHoldSkill = false;
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
+}
+
+void BaseUnit::AttachSkillButton(TapGesture* button, SceneObject* readyIcon) {
+    btnSkill = button;
+    iconTouchSkill = readyIcon;
+    if (!button) return;
+    // New lists: whatever the button served before hears nothing more from it.
+    button->tapped = std::make_shared<TapGesture::GestureEvent>();
+    button->tapped->Add(this, &BaseUnit::TouchEventSkill);
+    button->touchDown = std::make_shared<TapGesture::GestureEvent>();
+    button->touchDown->Add(this, &BaseUnit::StartTouchSkill);
+    button->touchUp = std::make_shared<TapGesture::GestureEvent>();
+    button->touchUp->Add(this, &BaseUnit::ReleaseHoldSkill);
+    if (readyIcon) readyIcon->SetActive(isTouchSkill && !isDontCdSkill && !trangThaiBeHitData.isDie);
 }
 
 void BaseUnit::UseGun(int pId) {

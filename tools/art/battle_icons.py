@@ -1,5 +1,5 @@
 """Icons of the battle display: the fifteen ability medallions, and the display's own pictures (heart, bullets,
-stage skull, video badge, reload dial, the mount offer's bull).
+stage skull, video badge, reload dial, the mount offer's bull, the dynamite skill button).
 
 Each icon is drawn in a 128-unit square (y down) from plain outlines and painted by cel.form, like the home icons,
 so the display shares the battle art's ink, rim and hard-step shading.
@@ -161,5 +161,29 @@ def pointer():
             gloss(22, 48, 50, 8)]
 
 
+def dynamite():
+    """The skill button's face: three red sticks in a band, the fuse lit."""
+    sticks = [form("M%g 46L%g 46L%g 110L%g 110Z" % (x, x + 22, x + 22, x), "#e0413a", ink=7) for x in (31, 53, 75)]
+    band = form(poly([(28, 70), (100, 70), (100, 84), (28, 84)]), "#ffc533", ink=6)
+    fuse = form("M62 46Q60 30 74 24L78 28Q68 34 68 46Z", "#fff1d0", ink=5)
+    spark = form(star(82, 20, 16, 7), "#ffe07a", ink=6)
+    return sticks + [band, fuse, spark, gloss(36, 52, 12, 30)]
+
+
+def skill_well():
+    return [form(circle(64, 64, 58), "#2c1d45", ink=9), form(circle(64, 64, 48), "#463063", ink=5)]
+
+
+def skill_cover():
+    """Laid over the button and drained clockwise as the cooldown runs out."""
+    return [raw('<path d="%s" fill="#120a1e" opacity="0.72"/>' % circle(64, 64, 58))]
+
+
+def skill_ready():
+    """The corner badge of a skill that can be used."""
+    return [form(circle(64, 64, 50), "#62cc3f", ink=9), bolt(64, 64, 0.7, "#fff1d0")]
+
+
 HUD = {"heart": lambda: [heart()], "ammo": ammo, "skull": skull, "video": video, "dial": dial,
-       "dial_ready": dial_ready, "bull": bull, "pointer": pointer}
+       "dial_ready": dial_ready, "bull": bull, "pointer": pointer, "dynamite": dynamite, "skill_well": skill_well,
+       "skill_cover": skill_cover, "skill_ready": skill_ready}

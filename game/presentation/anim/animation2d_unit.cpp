@@ -187,6 +187,18 @@ void AnimUnitH1::SetHandAngle(float degrees) {
     if (hand) hand->SetEulerAngles({0.0f, 0.0f, degrees});
 }
 
+void AnimUnitH1::SkillkUnit(InfoSkillUnitData& infoSkill, BaseUnit& /*baseUnit*/) {
+    CountEventAttack = 0;
+    int index = infoSkill.basedata.indexSkill;
+    if (index == 1) {
+        PlayState(skill1);
+    } else if (index == 2) {
+        PlayState(skill2);
+    } else {
+        Log::Message("Ko co skill id : " + std::to_string(index));
+    }
+}
+
 void AnimUnitE1::AttackUnit(int idAttack, Ref<Transform> /*target*/) {
     CountEventAttack = 0;
     if (idAttack == 0) {

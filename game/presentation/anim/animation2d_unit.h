@@ -65,16 +65,20 @@ protected:
 
 class AnimUnitH1 : public Animation2dUnit {
 public:
-    FIELDS_WITH_BASE(Animation2dUnit, hand)
+    FIELDS_WITH_BASE(Animation2dUnit, hand, skill1, skill2)
 
     static constexpr float kTimeResetAim = 0.5f;
 
     void SetupInfo() override;
     void UpdateMe(float deltaTime) override;
     void AttackUnit(int idAttack, Ref<Transform> target) override;
+    // The skill slot's clip: 1 a throw, 2 a stamp.
+    void SkillkUnit(InfoSkillUnitData& infoSkill, BaseUnit& baseUnit) override;
     void LookTargetPosition(Vector3 myPos, Vector3 posTarget, float heightHalf, bool isMyRight) override;
     void UseGun(int id);
 
+    std::string skill1 = "skill1";
+    std::string skill2 = "skill2";
     Ref<Animation2dGun> animation2DGun;
     Ref<Transform> hand;
     Ref<GunObject> gunObject;
