@@ -7,14 +7,14 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/tap_gesture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
 
 namespace harrow {
 
 class BaseUnit;
-class Image;
-class SceneObject;
-class TapGesture;
-class Text;
 
 class TouchSkillButton : public Component {
 public:

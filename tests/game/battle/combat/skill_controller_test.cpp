@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/ui/controls/tap_gesture.h"
 #include "game/ai/brain_unit.h"
 #include "game/ai/conditions/trigger_check_action_ai.h"
 #include "game/ai/plans/control_plan_ai.h"
@@ -266,6 +267,30 @@ TEST_F(SkillControllerTest, ATouchSkillFiresFromTheStepRequestAndRaisesTheUnitsS
         EXPECT_EQ(raised, c.raised) << c.id;
         EXPECT_FALSE(unit->isTouchSkill) << "the touch cooldown started";
     }
+}
+
+TEST_F(SkillControllerTest, TheSkillButtonServesOneUnitAtATimeWithHoldTapAndReadyIcon) {
+    TapGesture& button = CreateObject("SkillButton").AddComponent<TapGesture>();
+    SceneObject& ready = CreateObject("Ready");
+    unit->AttachSkillButton(&button, &ready);
+    EXPECT_TRUE(ready.ActiveSelf()) << "a ready skill shows its icon at once";
+    button.touchDown->Raise();
+    EXPECT_TRUE(unit->isHoldSkill);
+    button.touchUp->Raise();
+    EXPECT_FALSE(unit->isHoldSkill) << "a finger that leaves lets the hold go";
+    EXPECT_FALSE(unit->triggerMethodBaseUnitData.touchEventSkill) << "and fires nothing";
+    button.tapped->Raise();
+    EXPECT_TRUE(unit->triggerMethodBaseUnitData.touchEventSkill);
+
+    unit->triggerMethodBaseUnitData.touchEventSkill = false;
+    unit->SetCountDownTouchSkill(8.0f);
+    BaseUnit& other = Registered(3.0f, TM::TAG_INDEX_ALLY);
+    other.AttachSkillButton(&button, &ready);
+    button.tapped->Raise();
+    EXPECT_FALSE(unit->triggerMethodBaseUnitData.touchEventSkill) << "the former unit hears nothing more";
+    EXPECT_TRUE(other.triggerMethodBaseUnitData.touchEventSkill);
+    other.SetCountDownTouchSkill(8.0f);
+    EXPECT_FALSE(ready.ActiveSelf()) << "a cooling skill hides the icon";
 }
 
 }  // namespace
