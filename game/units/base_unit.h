@@ -227,7 +227,7 @@ public:
     void StartTouchSkill();
     void TouchEventSkill();
     void TouchEventSkillTrigger(ControlPlanAIData& controlPlanAIData);
-    // A finger that leaves the skill button without a tap lets a held skill go unused.
+    // Ends a hold and hides its marker.
     void ReleaseHoldSkill();
     // Hands the unit a skill button and ready icon that live outside its template (the battle display's), or
     // takes them back with nullptr; the button's events are replaced, so it serves one unit at a time.

@@ -247,7 +247,7 @@ void BaseUnit::AttachSkillButton(TapGesture* button, SceneObject* readyIcon) {
     button->touchDown = std::make_shared<TapGesture::GestureEvent>();
     button->touchDown->Add(this, &BaseUnit::StartTouchSkill);
     button->touchUp = std::make_shared<TapGesture::GestureEvent>();
-    button->touchUp->Add(this, &BaseUnit::ReleaseHoldSkill);
+    button->touchUp->Add(this, &BaseUnit::TouchEventSkill);
     if (readyIcon) readyIcon->SetActive(isTouchSkill && !isDontCdSkill && !trangThaiBeHitData.isDie);
 }
 

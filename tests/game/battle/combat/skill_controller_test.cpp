@@ -277,10 +277,10 @@ TEST_F(SkillControllerTest, TheSkillButtonServesOneUnitAtATimeWithHoldTapAndRead
     button.touchDown->Raise();
     EXPECT_TRUE(unit->isHoldSkill);
     button.touchUp->Raise();
-    EXPECT_FALSE(unit->isHoldSkill) << "a finger that leaves lets the hold go";
-    EXPECT_FALSE(unit->triggerMethodBaseUnitData.touchEventSkill) << "and fires nothing";
+    EXPECT_TRUE(unit->triggerMethodBaseUnitData.touchEventSkill) << "the finger's release asks to fire";
+    unit->triggerMethodBaseUnitData.touchEventSkill = false;
     button.tapped->Raise();
-    EXPECT_TRUE(unit->triggerMethodBaseUnitData.touchEventSkill);
+    EXPECT_TRUE(unit->triggerMethodBaseUnitData.touchEventSkill) << "and so does a tap";
 
     unit->triggerMethodBaseUnitData.touchEventSkill = false;
     unit->SetCountDownTouchSkill(8.0f);
