@@ -6,7 +6,7 @@ Units: props and near layers at 100 px a world unit, far rows at 50, the strip a
 import math
 
 from arena import flat, foreground_box, foreground_clump, vgradient, SKY_TOP
-from cel import form, limb, raw, group, write_piece
+from cel import form, limb, raw, group, write_piece, INK
 
 PPU = 100
 
@@ -142,7 +142,9 @@ def write_layers(art, pal):
 
 
 def edge_items(pal):
-    """Posts and rails (a fence or a timber barrier), or reeds for wet ground."""
+    """Posts and rails (a fence), a mine's track on its timber trestle, or reeds for wet ground."""
+    if pal["edge"] == "track":
+        return trestle_items(pal)
     if pal["edge"] == "reeds":
         items = []
         for i in range(40):
@@ -162,4 +164,31 @@ def edge_items(pal):
                          % (x - 10, x + 10, x - 36, x - 58)))
         lean = ((i * 53) % 13 - 6) * (0.8 if pal["edge"] == "fence" else 2.2)
         items.append(group("translate(%d 0) rotate(%g)" % (x, lean), [form(post, pal["post"], ink=7)]))
+    return items
+
+
+def trestle_items(pal):
+    """A low timber trestle carrying the ore track along the field's top: braced posts, a deck beam, two rails,
+    and a lamp hung from every third post."""
+    items = []
+    for i in range(12):
+        x = 6 + 84 * i
+        items.append(raw('<path d="M%d 0 L%d 0 L%d 24 L%d 24Z" fill="#5a2a50" opacity="0.22"/>'
+                         % (x - 12, x + 12, x - 30, x - 54)))
+        items.append(limb("M%d -6 L%d -64 M%d -64 L%d -6" % (x, x + 84, x, x + 84), 9, pal["edge_colour"]))
+        items.append(form("M%d 0 L%d -74 L%d -74 L%d 0Z" % (x - 11, x - 11, x + 11, x + 11), pal["post"], ink=7))
+    items.append(form("M-4 -70 L1004 -70 L1004 -88 L-4 -88Z", pal["post"], ink=7))
+    for y in (-92, -100):
+        items.append(raw('<path d="M-4 %d L1004 %d" fill="none" stroke="%s" stroke-width="6"/>'
+                         '<path d="M-4 %d L1004 %d" fill="none" stroke="#c9c2d8" stroke-width="2.5"/>'
+                         % (y, y, INK, y - 1, y - 1)))
+    halo = ('<radialGradient id="trestle-lamp" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="54">'
+            '<stop offset="0" stop-color="#ffd27a" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#ffb062" stop-opacity="0"/></radialGradient>')
+    for i in range(1, 12, 3):
+        x = 6 + 84 * i + 42
+        items.append(flat('<circle cx="%d" cy="-42" r="54" fill="url(#trestle-lamp)"/>' % x, [halo] if i == 1 else []))
+        items.append(raw('<path d="M%d -70 L%d -54" fill="none" stroke="%s" stroke-width="3"/>' % (x, x, INK)))
+        items.append(form("M%d -54 L%d -54 L%d -30 L%d -30Z" % (x - 8, x + 8, x + 7, x - 7), "#ffe26c", ink=5,
+                          with_rim=False))
     return items

@@ -161,9 +161,10 @@ def status(type_effect, name):
 
 
 def damage_number():
-    """Drawn at scale 0.2 by TextLostHp, so the font is five times the size it shows at."""
+    """Drawn at scale 0.2 by TextLostHp, so the font is five times the size it shows at: 52 reference pixels at
+    rest, 65 at the top of a normal pop and 91 at a critical one; the battle camera shows them a tenth larger."""
     return obj("DamageNumber", (0, 0, 0), [
-        comp("TextRenderer", text="0", fontSize=220, bold=True, outline=True, useGradient=True,
+        comp("TextRenderer", text="0", fontSize=260, bold=True, outline=True, useGradient=True,
              gradientTop={"r": 1, "g": 1, "b": 1, "a": 1}, gradientBottom={"r": 1, "g": 0.89, "b": 0.42, "a": 1}),
         comp("TextLostHp", txtHp=".", animCurve=curve((0, 0), (1, 1)), animCurveMoveX=curve((0, 0), (1, 1)),
              animCurveYHeal=curve((0, 0), (1, 1)))])

@@ -3,7 +3,7 @@ the pooled piece that flies them (picture over a ground shadow, with its flight 
 "Datas/ItemDieInfo/itemDie" and "Datas/ItemDieInfo/PartDieExplosion". Drawn at 100 px a world unit, pivot at the
 centre so that a piece spins about its middle."""
 
-from cel import form, raw, write_piece
+from cel import form, group, raw, write_piece
 from effects import circle
 from hero_anims import write_json
 
@@ -68,8 +68,14 @@ TABLES = {
 }
 
 
+# Pieces are drawn at this many times their outline's size, so that a kill throws something the player sees
+# among the running units.
+DEBRIS_SCALE = 1.6
+
+
 def write_sprites():
-    return [write_piece("%s/%s" % (ART, name), make(), (0, 0), PPU, note) for name, (make, note) in PIECES.items()]
+    return [write_piece("%s/%s" % (ART, name), [group("scale(%g)" % DEBRIS_SCALE, make())], (0, 0), PPU, note)
+            for name, (make, note) in PIECES.items()]
 
 
 def table(which):

@@ -69,8 +69,19 @@ def write_status():
     w("status_stun", stars, (0, 0), "Status 5: stun")
     w("status_regen", [form("M-6 -20 L6 -20 L6 -6 L20 -6 L20 6 L6 6 L6 20 L-6 20 L-6 6 L-20 6 L-20 -6 L-6 -6Z",
                             "#62cc3f", ink=6)], (0, 0), "Status 6: regeneration")
-    # Three range rings: the hero's gun range, an enemy's attack range, a skill's area; scaled by the code.
-    for name, c in (("range_ally", "#5fe0d4"), ("range_enemy", "#f2415a"), ("range_skill", "#ffc533")):
+    # The hero's gun range is a quiet guide: a thin line with a faint glow just inside it, drawn large (it is
+    # stretched to the range in world units) so that the line stays about three pixels wide on screen.
+    halo = ('<radialGradient id="range-halo" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
+            'gradientTransform="scale(470 230)"><stop offset="0.9" stop-color="#5fe0d4" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#5fe0d4" stop-opacity="0.14"/></radialGradient>')
+    ring = raw('<ellipse cx="0" cy="0" rx="470" ry="230" fill="url(#range-halo)"/>')
+    ring.defs.append(halo)
+    w("range_ally", [ring, raw('<ellipse cx="0" cy="0" rx="470" ry="230" fill="none" stroke="%s" stroke-width="5" '
+                               'opacity="0.25"/>' % INK),
+                     raw('<ellipse cx="0" cy="0" rx="470" ry="230" fill="none" stroke="#9ff0e8" stroke-width="2.5" '
+                         'opacity="0.7"/>')], (0, 0), "The hero's range, stretched by the code to its size")
+    # An enemy's attack range and a skill's area; scaled by the code.
+    for name, c in (("range_enemy", "#f2415a"), ("range_skill", "#ffc533")):
         w(name, [raw('<ellipse cx="0" cy="0" rx="96" ry="96" fill="%s" fill-opacity="0.12" stroke="%s" '
                      'stroke-width="5" stroke-dasharray="14 10"/>' % (c, c)),
                  raw('<ellipse cx="0" cy="0" rx="100" ry="100" fill="none" stroke="%s" stroke-width="3" '

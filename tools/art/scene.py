@@ -230,8 +230,8 @@ def with_marks(units_list):
                 [obj("Img", (0, 0, 0), [sprite(e + "status_" + s)])]))
         if u["name"] in RANGES:
             r, size = RANGES[u["name"]]
-            u["children"].append(obj("Range_" + r, (0, 0, 1.0), [sprite(e + "range_" + r)],
-                                     scale=(size / 2, size / 2 * 0.36, 1)))
+            u["children"].append(obj("Range_" + r, (0, 0, 1.0), [sprite(e + "range_" + r,
+                                                                        size=(size, size * 0.36))]))
     return units_list
 
 

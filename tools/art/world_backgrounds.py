@@ -4,8 +4,10 @@ world 4 holds 7 and 8. A grid cell is a wall when its centre lies inside an obst
 lies inside a pool's; the prop stands with its foot on the rectangle's bottom edge, so it sorts with the units."""
 
 import json
+import math
 
 import backdrop
+import world_decals
 import world_props as wp
 from cel import write_piece
 from scene import foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z
@@ -13,7 +15,7 @@ from scene import foreground_row, obj, sky_layer, sprite, standing, star_layers,
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
         "far": "#b85a6a", "near": "#8a3f6c", "town": "#4e2858", "lit": "#ffc860", "far_style": "spires",
-        "skyline": "mine", "ground": ("#c97a58", "#a8604e", "#6e3a48"), "patch": "#8a4a48", "edge": "timber",
+        "skyline": "mine", "ground": ("#c97a58", "#a8604e", "#6e3a48"), "patch": "#8a4a48", "edge": "track",
         "edge_colour": "#8a4a2e", "post": "#a25a32", "fore": "#2e1838", "fore_h": 30,
         "cloud": ("#ff9a6e", "#8a3f6c"), "star": "#e8c8f0", "seed": 3},
     3: {"sky": ("#1d2450", "#2f4a6a", "#5f8a7a", "#b8c88a"), "glow": ("#f4f0c8", "#9fd8b0"), "disc": 46,
@@ -23,7 +25,7 @@ PALETTES = {
         "cloud": ("#8fb0a0", "#3a4a62"), "star": "#dff0e0", "seed": 11},
     4: {"sky": ("#24142b", "#4a1838", "#a8302e", "#f0703a"), "glow": ("#ffd27a", "#e2606a"), "disc": 40,
         "far": "#6a2a44", "near": "#4e1e3c", "town": "#2c1228", "lit": "#ffa726", "far_style": "smoke",
-        "skyline": "ruins", "ground": ("#9a5a4e", "#7a4446", "#4a2636"), "patch": "#3a1c2e", "edge": "fence",
+        "skyline": "ruins", "ground": ("#c27a5c", "#a25c52", "#6a3a46"), "patch": "#5a2a3a", "edge": "fence",
         "edge_colour": "#5a3038", "post": "#6b3e46", "fore": "#1e0e1e", "fore_h": 40,
         "cloud": ("#6a3a4a", "#3a1c30"), "star": "#f0b0a0", "seed": 23},
 }
@@ -80,6 +82,9 @@ def write_art():
         for name, (draw, width) in props.items():
             out.append(write_piece("%s/%s" % (art, name), draw(width * 100), (0, 0), backdrop.PPU,
                                    "Obstacle %s, %.1f wide; foot at the blocked rectangle's bottom" % (name, width)))
+        for name, (draw, stands) in world_decals.DECALS.get(world, {}).items():
+            out.append(write_piece("%s/%s" % (art, name), draw(0), (0, 0), backdrop.PPU,
+                                   "Ground detail %s; %s" % (name, "foot at (0, 0)" if stands else "lies flat")))
         for bg, (w, _, pools) in LAYOUTS.items():
             for i, (x0, x1, y0, y1) in enumerate(pools if w == world else []):
                 water = wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i)
@@ -119,14 +124,68 @@ def ground_layers(world, bg):
         out.append(obj("Patch%d" % i, (x, y, 895), [sprite(a("patch"))], scale=(s, s, 1)))
     out += below_field(a("patch"), bg)
     out.append(obj("Vignette", (0, -4.2, 890), [sprite(a("vignette"), size=(44, 15.8))]))
-    decals = ("crack", "pebbles", "crack", "skull", "bones", "pebbles", "crack", "bones")
-    for i, n in enumerate(decals):
-        x, y = -9 + ((i * 53 + bg * 29) % 180) / 10.0, -4.7 + ((i * 31 + bg * 17) % 70) / 10.0
-        if near_obstacle(bg, x, y):
-            continue
-        out.append(obj("Decal%d" % i, (x, y, 880), [sprite("Art/Battle/Arena1/" + n)]))
+    out += scatter(world, bg) + lights(world, bg) + tracks(world)
     for i, x in enumerate((-20, -10, 0, 10)):
         out.append(obj("Edge%d" % i, (x, 3.0, 503), [sprite(a("edge"))]))
+    return out
+
+
+# What lies about each world's ground, drawn in turn across the field: Arena1 pieces by their plain name, the
+# world's own (world_decals) as "w:NAME".
+SCATTER = {1: ("tuft", "pebbles", "crack", "tuft", "bones", "pebbles", "tuft", "skull", "crack"),
+           2: ("w:ore_chips", "pebbles", "w:sleeper", "crack", "w:ore_chips", "w:pick", "pebbles", "tuft"),
+           3: ("w:moss", "w:reed_tuft", "w:puddle", "w:mushrooms", "w:moss", "pebbles", "w:reed_tuft", "bones"),
+           4: ("w:scorch", "w:embers", "w:plank", "crack", "w:ground_fire", "bones", "w:embers", "skull")}
+
+
+def decal_art(world, name):
+    if name.startswith("w:"):
+        return "Art/Battle/World%d/%s" % (world, name[2:])
+    return "Art/Battle/Arena1/" + name
+
+
+def scatter(world, bg):
+    """One piece in each cell of a 2.2 by 1.6 grid over the field and a little beyond, nudged about its cell so
+    that no row lines up, and left out beside an obstacle or a pool."""
+    out, names = [], SCATTER[world]
+    for i in range(11 * 6):
+        col, row = i % 11, i // 11
+        x = -12.1 + 2.2 * col + 1.6 * _jitter(i, bg)
+        y = -5.2 + 1.6 * row + 1.0 * _jitter(i + 97, bg)
+        if near_obstacle(bg, x, y):
+            continue
+        name = names[(i * 7 + bg) % len(names)]
+        art = decal_art(world, name)
+        stands = name[2:] in world_decals.DECALS.get(world, {}) and world_decals.DECALS[world][name[2:]][1]
+        out.append(obj("Decal%d" % i, standing(x, y) if stands else (x, y, 880), [sprite(art, flipX=bool(i % 2))]))
+    return out
+
+
+def _jitter(i, k):
+    """A repeatable value in -0.5..0.5."""
+    return ((math.sin(i * 12.9898 + k * 78.233) * 43758.5453) % 1.0) - 0.5
+
+
+def lights(world, bg):
+    """World 4 is lit by its fires: a warm glow on the ground under every burning prop."""
+    if world != 4:
+        return []
+    burning = ("burning_barrel", "cart_wreck", "ruin")
+    _, obstacles, _ = LAYOUTS[bg]
+    return [obj("FireLight%d" % i, ((o[1] + o[2]) / 2, o[3], 879), [sprite("Art/Battle/World4/fire_light")],
+                scale=((o[2] - o[1]) * 0.7, (o[2] - o[1]) * 0.7, 1))
+            for i, o in enumerate(obstacles) if o[0] in burning]
+
+
+def tracks(world):
+    """The mine's rails run the length of the field in two rows."""
+    if world != 2:
+        return []
+    out = [obj("Rails%d_%d" % (r, i), (-13.5 + 3 * i, y, 881), [sprite("Art/Battle/World2/rails")])
+           for r, y in enumerate((-3.9, 1.9)) for i in range(10)]
+    # Ore carts stand on the trestle's rails, a world unit above the field's top edge.
+    out += [obj("TrestleCart%d" % i, (x, 3.97, 503.4), [sprite("Art/Battle/World2/mine_cart")], scale=(0.8, 0.8, 1))
+            for i, x in enumerate((-8.3, 3.6, 12.2))]
     return out
 
 
