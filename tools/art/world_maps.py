@@ -181,13 +181,14 @@ def mine():
                  raw('<circle cx="700" cy="96" r="48" fill="none" stroke="#24142b" stroke-width="20"/>'
                      '<circle cx="700" cy="96" r="48" fill="none" stroke="#9aa3b5" stroke-width="9"/>'
                      '<path d="M700 52L700 140M656 96L744 96" stroke="#24142b" stroke-width="6"/>')]
-    rails = [lines("M200 420L820 420", "#24142b", 12), lines("M200 420L820 420", "#9aa3b5", 5),
-             lines("M230 412L230 430M300 412L300 430M370 412L370 430M640 412L640 430M710 412L710 430M780 412L780 430",
+    # The rails run along the back, behind the figures' knees at most.
+    rails = [lines("M200 384L800 384", "#24142b", 12), lines("M200 384L800 384", "#9aa3b5", 5),
+             lines("M230 376L230 394M300 376L300 394M540 376L540 394M610 376L610 394M680 376L680 394M750 376L750 394",
                    "#8a4a2e", 8)]
-    cart = [form("M560 408L680 408L664 346L576 346Z", "#85494f", ink=10),
-            form("M580 350Q600 316 620 336Q640 310 664 350Z", "#c4f53a", ink=7),
-            form(box(584, 404, 604, 424), "#351c40", ink=6, with_rim=False),
-            form(box(636, 404, 656, 424), "#351c40", ink=6, with_rim=False)]
+    cart = [form("M540 372L660 372L644 310L556 310Z", "#85494f", ink=10),
+            form("M560 314Q580 280 600 300Q620 274 644 314Z", "#c4f53a", ink=7),
+            form(box(564, 368, 584, 388), "#351c40", ink=6, with_rim=False),
+            form(box(616, 368, 636, 388), "#351c40", ink=6, with_rim=False)]
     lantern = [limb("M240 370L240 260", 20, "#8a4a2e"), form(box(226, 262, 254, 296), "#ffc533", ink=7)]
     return spires + entrance + headframe + rails + cart + lantern + crate(180, 400) + crate(215, 400, 0.7)
 

@@ -30,13 +30,20 @@ def popup(name, component, size, title, children, close=True):
     return root, panel
 
 
+def child(node, name):
+    return next(c for c in node.children if c.name == name)
+
+
 def top_bar(menu):
     bar = Node("TopBar", rect((0, 1), (0, 0), (0, TOP), pivot=(0.5, 1), anchor_max=(1, 1)),
                [image(col=colour("#2c1d45", 0.92), raycast=True)])
     bar.add(Node("Edge", rect((0, 0), (0, 0), (0, 8), pivot=(0.5, 0), anchor_max=(1, 0)),
                  [image(col=colour("#24142b"))]))
+    # The level's progress: an ink-edged bar whose dimmed purple track shows even while the blue fill is empty.
+    bar.add(Node("ExpEdge", rect((0, 0.5), (150, -18), (342, 52), pivot=(0, 0.5)), [image(col=colour("#24142b"))]))
     exp = bar.add(Node("Exp", rect((0, 0.5), (156, -18), (330, 40), pivot=(0, 0.5)), template="Ui/FillBlue",
-                       sets={".:Slider": {"value": 0.0}}))
+                       sets={".:Slider": {"value": 0.0},
+                             "Well:Image": {"sprite": "@Ui/Art/FillPurple", "color": colour("#7a6a9a")}}))
     level = bar.add(Node("Level", rect((0, 0.5), (84, 0), (118, 118)), [], [
         picture("Badge", ART + "level", rect(size=(118, 118))),
         label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
@@ -126,8 +133,8 @@ def campaign_page(map_views):
     offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -36}}
     # In PLAY's place, covered by it: shows only while the focused world is locked and PLAY is hidden.
     main.add(Node("Locked", rect((0.5, 0.5), (620, -306), (620, 170)), [image("Ui/Art/Well", sliced=True)], [
-        picture("Lock", ART + "lock", rect((0, 0.5), (110, 4), (120, 120))),
-        label("Text", "LOCKED", rect((0, 0.5), (380, 4), (380, 90)), 64, 4, col=colour(MUTED)),
+        picture("Lock", ART + "lock", rect((0, 0.5), (60, 4), (120, 120), pivot=(0, 0.5))),
+        label("Text", "LOCKED", rect((0, 0.5), (400, 4), (380, 90), pivot=(0.5, 0.5)), 64, 4, col=colour(MUTED)),
     ]))
     play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -306), (620, 170)), "PLAY", 92, children=[
         Node("Cost", rect((1, 0.5), (-110, 8), (150, 84)), [image("Ui/Art/Well", sliced=True)], [
@@ -367,7 +374,7 @@ def build():
         "btnBack": back.ref("Button"),
         "m_GemView": gem.ref("CurrencyView"), "m_GoldView": gold.ref("CurrencyView"),
         "m_StaminaView": stamina.ref("CurrencyView"),
-        "m_TxtStaminaCountdown": bar.children[5].ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
+        "m_TxtStaminaCountdown": child(bar, "Countdown").ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
         "m_ExpBar": exp.ref("Slider"), "m_HorizontalSnapScrollView": pager.ref("HorizontalSnapScrollView"),
         "m_ShopScreen": shop.ref("ShopPanel"),
         "m_EquipmentScreen": equipment.ref("EquipmentPanel"),
