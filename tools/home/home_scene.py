@@ -70,7 +70,7 @@ def raise_tab(tab, name, icon):
     toggle switches this plate on and off (its own bright plate is made clear)."""
     raised = tab.add(Node("Raised", fill((-10, -2, -10, -34)), [image("Ui/Art/TabOn", sliced=True),
                                                                  {"type": "CanvasGroup"}], [
-        picture("Icon", ART + icon, rect((0, 0.5), (66, 22), (112, 112))),
+        picture("Icon", ART + icon, rect((0, 0.5), (14, 22), (112, 112), pivot=(0, 0.5))),
         label("Label", name, rect((0.5, 0.5), (54, -4), (256, 80)), 44, 4),
     ]))
     tab.sets[".:Toggle"]["graphic"] = raised.ref("CanvasGroup")
