@@ -117,8 +117,8 @@ bool GiveGear(int row, int rarity, int level, bool equip, std::string& error) {
         error = Format("give-gear: rarity {0} is not one of 1 to 6", rarity);
         return false;
     }
-    std::shared_ptr<EquipmentItem> item = data->EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(row, rarity,
-                                                                                                         level);
+    std::shared_ptr<EquipmentItem> item =
+        data->EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(row, rarity, level);
     if (!item) {
         error = Format("give-gear: the equipment table has no row {0}", row);
         return false;
