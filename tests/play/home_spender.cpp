@@ -107,6 +107,27 @@ bool OpenWorld(int world, std::string& error) {
     return true;
 }
 
+bool GiveGear(int row, int rarity, int level, bool equip, std::string& error) {
+    GameData* data = GameData::Instance();
+    if (!data || !data->Initialized()) {
+        error = "give-gear needs the player's data, and none is loaded";
+        return false;
+    }
+    if (rarity < 1 || rarity > 6) {
+        error = Format("give-gear: rarity {0} is not one of 1 to 6", rarity);
+        return false;
+    }
+    std::shared_ptr<EquipmentItem> item =
+        data->EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(row, rarity, level);
+    if (!item) {
+        error = Format("give-gear: the equipment table has no row {0}", row);
+        return false;
+    }
+    if (equip) data->EquipmentsGroup().Equip(item);
+    GameData::SaveUnforced();
+    return true;
+}
+
 void HomeSpender::Wait(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) frame_();
 }

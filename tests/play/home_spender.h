@@ -14,6 +14,11 @@ namespace harrow {
 // False, with `error` set, when there is no player data or no such world.
 bool OpenWorld(int world, std::string& error);
 
+// Gives the player one item of equipment row `row` at that rarity (1 to 6) and level, made and stored the way a
+// chest's draw is, and equips it when `equip` is set. False, with `error` set, without player data, for a row the
+// table lacks or a rarity outside 1 to 6.
+bool GiveGear(int row, int rarity, int level, bool equip, std::string& error);
+
 class HomeSpender {
 public:
     // `frame` runs one frame; `back` presses the back key.

@@ -60,6 +60,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
              return true;
          }},
         {"open-world", plain(&PlaytestRunner::OpenWorldCommand)},
+        {"give-gear", plain(&PlaytestRunner::GiveGearCommand)},
         {"spend", plain(&PlaytestRunner::Spend)},
         {"autoplay", plain(&PlaytestRunner::Autoplay)},
     };

@@ -57,6 +57,7 @@ private:
     // Battle and home commands.
     bool Strikes(const ScriptLine& line, std::string& error);
     bool OpenWorldCommand(const ScriptLine& line, std::string& error);
+    bool GiveGearCommand(const ScriptLine& line, std::string& error);
     bool Spend(const ScriptLine& line, std::string& error);
     bool Autoplay(const ScriptLine& line, std::string& error);
 

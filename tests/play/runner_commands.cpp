@@ -154,6 +154,19 @@ bool PlaytestRunner::OpenWorldCommand(const ScriptLine& line, std::string& error
     return OpenWorld(static_cast<int>(world), error);
 }
 
+bool PlaytestRunner::GiveGearCommand(const ScriptLine& line, std::string& error) {
+    float numbers[3] = {};
+    const size_t count = line.words.size();
+    bool valid = count == 3 || (count == 4 && line.words[3] == "equip");
+    for (size_t i = 0; valid && i < 3; ++i) valid = ScriptNumber(line.words[i], numbers[i]) && numbers[i] >= 1.0f;
+    if (!valid) {
+        error = "give-gear takes a row of the equipment table, a rarity, a level and optionally \"equip\"";
+        return false;
+    }
+    return GiveGear(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]),
+                    count == 4, error);
+}
+
 bool PlaytestRunner::Spend(const ScriptLine& line, std::string& error) {
     if (!line.words.empty()) {
         error = "spend takes nothing";

@@ -5,11 +5,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+from card_frames import F, FRAMES, MARKS, SILHOUETTES  # noqa: E402
 from cel import write_piece  # noqa: E402
 from gear_icons import EQUIPMENT  # noqa: E402
 from home_icons import ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
 from offer_icons import CHESTS, OFFERS, random_piece, window_icon  # noqa: E402
-from world_maps import island  # noqa: E402
+from world_maps import CENTRE, H, W, island  # noqa: E402
 
 OUT = "resources/Art/Home"
 ICON_PPU = 100
@@ -28,9 +29,6 @@ def main():
                                    "equipment row %d" % row, box=(-8, -8, S + 8, S + 8)))
     written.append(write_piece(os.path.join(OUT, "pedestal"), pedestal(), (200, 60), ICON_PPU, "pedestal",
                                box=(0, 0, 400, 130)))
-    for map_id in range(1, 5):
-        written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), (280, 200), ICON_PPU,
-                                   "map %d" % map_id, box=(0, 0, 560, 420)))
     for group, draw in PERK_SYMBOLS.items():
         written.append(write_piece(os.path.join(OUT, "perk_%d" % group), draw(), (S / 2, S / 2), ICON_PPU,
                                    "perk group %d" % group, box=(-8, -8, S + 8, S + 8)))
@@ -45,6 +43,16 @@ def main():
     # The window icon is read by the program itself, not by the sprite store.
     written.append(write_piece("resources/Art/Window/harrowline", window_icon(), (S / 2, S / 2), ICON_PPU,
                                "window icon", box=(-2, -2, S + 2, S + 2)))
+    # Written last: they hold the most shading gradients, whose serial ids would shift every piece after them.
+    for map_id in range(1, 5):
+        written.append(write_piece(os.path.join(OUT, "island_%d" % map_id), island(map_id), CENTRE, ICON_PPU,
+                                   "map %d" % map_id, box=(0, 0, W, H)))
+    for rarity, draw in FRAMES.items():
+        written.append(write_piece(os.path.join(OUT, "rarity_%d" % rarity), draw(), (F / 2, F / 2), ICON_PPU,
+                                   "card frame, rarity %d" % rarity, box=(0, 0, F, F)))
+    for name, draw in list(MARKS.items()) + [("slot_" + k, d) for k, d in SILHOUETTES.items()]:
+        written.append(write_piece(os.path.join(OUT, name), draw(), (S / 2, S / 2), ICON_PPU, name,
+                                   box=(-8, -8, S + 8, S + 8)))
     if "-v" in sys.argv:
         for w in written:
             print(w["file"], w["size"])

@@ -30,13 +30,20 @@ def popup(name, component, size, title, children, close=True):
     return root, panel
 
 
+def child(node, name):
+    return next(c for c in node.children if c.name == name)
+
+
 def top_bar(menu):
     bar = Node("TopBar", rect((0, 1), (0, 0), (0, TOP), pivot=(0.5, 1), anchor_max=(1, 1)),
                [image(col=colour("#2c1d45", 0.92), raycast=True)])
     bar.add(Node("Edge", rect((0, 0), (0, 0), (0, 8), pivot=(0.5, 0), anchor_max=(1, 0)),
                  [image(col=colour("#24142b"))]))
+    # The level's progress: an ink-edged bar whose dimmed purple track shows even while the blue fill is empty.
+    bar.add(Node("ExpEdge", rect((0, 0.5), (150, -18), (342, 52), pivot=(0, 0.5)), [image(col=colour("#24142b"))]))
     exp = bar.add(Node("Exp", rect((0, 0.5), (156, -18), (330, 40), pivot=(0, 0.5)), template="Ui/FillBlue",
-                       sets={".:Slider": {"value": 0.0}}))
+                       sets={".:Slider": {"value": 0.0},
+                             "Well:Image": {"sprite": "@Ui/Art/FillPurple", "color": colour("#7a6a9a")}}))
     level = bar.add(Node("Level", rect((0, 0.5), (84, 0), (118, 118)), [], [
         picture("Badge", ART + "level", rect(size=(118, 118))),
         label("Value", "1", rect(pos=(0, 2), size=(100, 70)), 50, 4),
@@ -58,6 +65,18 @@ def top_bar(menu):
     return bar, level, exp, stamina, gold, gem, settings
 
 
+def raise_tab(tab, name, icon):
+    """The active tab stands taller than the others, orange, its picture larger and lifted over its top edge: the
+    toggle switches this plate on and off (its own bright plate is made clear)."""
+    raised = tab.add(Node("Raised", fill((-10, -2, -10, -34)), [image("Ui/Art/TabOn", sliced=True),
+                                                                 {"type": "CanvasGroup"}], [
+        picture("Icon", ART + icon, rect((0, 0.5), (14, 22), (112, 112), pivot=(0, 0.5))),
+        label("Label", name, rect((0.5, 0.5), (54, -4), (256, 80)), 44, 4),
+    ]))
+    tab.sets[".:Toggle"]["graphic"] = raised.ref("CanvasGroup")
+    tab.sets["On:Image"] = {"color": colour("#ffffff", 0.0)}
+
+
 def tab_bar():
     bar = Node("TabBar", rect((0, 0), (0, 0), (0, BOTTOM), pivot=(0.5, 0), anchor_max=(1, 0)),
                [image(col=colour("#2c1d45", 0.95), raycast=True), {"type": "ToggleGroup"}])
@@ -71,6 +90,7 @@ def tab_bar():
                                                      "sizeDelta": {"x": -128, "y": 0}},
                                  ".:Toggle": {"isOn": i == 2, "group": bar.ref("ToggleGroup")}},
                            children=[picture("Icon", ART + icon, rect((0, 0.5), (62, 6), (84, 84)))]))
+        raise_tab(tab, name, icon)
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
             # Astride the tab's top right corner, above a long label.
@@ -91,26 +111,32 @@ def campaign_page(map_views):
     nxt = main.add(button("Next", "Orange", rect((0.5, 0.5), (140, -10), (110, 130)), "", 10, children=[
         picture("Arrow", "Ui/Art/Arrow", rect(pos=(2, 4), size=(56, 40)), aspect=True)]))
     nxt.children[0].rotation = [0, 0, 90]
-    board = main.add(Node("Board", rect((0.5, 0.5), (620, 190), (640, 400)),
+    # Board, the two tiles and PLAY stacked down the right side, a clear gap between each.
+    board = main.add(Node("Board", rect((0.5, 0.5), (620, 208), (640, 370)),
                           [image("Ui/Art/Panel", sliced=True, raycast=True), {"type": "CanvasGroup"}]))
     board.add(Node("Ribbon", rect((0.5, 1), (0, -4), (600, 100)), [image("Ui/Art/ButtonRed", sliced=True)], [
         label("Name", "1. Map", rect(pos=(0, 6), size=(560, 70)), 46, 4, col=colour(CREAM))]))
-    board.add(label("Description", "", rect(pos=(0, 20), size=(560, 170)), 30, 4, col=colour(CREAM), wrap=True,
+    board.add(label("Description", "", rect(pos=(0, 8), size=(560, 150)), 30, 4, col=colour(CREAM), wrap=True,
                     body=True))
     bar = board.add(Node("StageBar", rect((0.5, 0), (0, 60), (540, 56), pivot=(0.5, 0)), template="Ui/FillGreen",
                          sets={".:Slider": {"value": 0.0}}))
     board.add(label("Reach", "Reach: 0/10", rect((0.5, 0), (0, 64), (520, 50), pivot=(0.5, 0)), 34, 4))
-    rewards = main.add(button("StageRewards", "Blue", rect((0.5, 0.5), (465, -125), (300, 210)), "Stage Rewards", 30,
-                              children=[picture("Chest", ART + "chest", rect(pos=(0, 34), size=(100, 100))),
+    rewards = main.add(button("StageRewards", "Blue", rect((0.5, 0.5), (465, -88), (300, 190)), "Stage Rewards", 30,
+                              children=[picture("Chest", ART + "chest", rect(pos=(0, 32), size=(92, 92))),
                                         label("Count", "", rect((0.5, 0), (0, 14), (270, 34), pivot=(0.5, 0)), 26, 4,
                                               col=colour(CREAM), body=True),
                                         picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (60, 60)))]))
-    rewards.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -30}}
-    offline = main.add(button("OfflineRewards", "Purple", rect((0.5, 0.5), (780, -125), (300, 210)),
+    rewards.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -28}}
+    offline = main.add(button("OfflineRewards", "Purple", rect((0.5, 0.5), (780, -88), (300, 190)),
                               "Offline Earnings", 30,
-                              children=[picture("Glass", ART + "hourglass", rect(pos=(0, 34), size=(100, 100)))]))
-    offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -40}}
-    play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -302), (620, 180)), "PLAY", 92, children=[
+                              children=[picture("Glass", ART + "hourglass", rect(pos=(0, 32), size=(92, 92)))]))
+    offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -36}}
+    # In PLAY's place, covered by it: shows only while the focused world is locked and PLAY is hidden.
+    main.add(Node("Locked", rect((0.5, 0.5), (620, -306), (620, 170)), [image("Ui/Art/Well", sliced=True)], [
+        picture("Lock", ART + "lock", rect((0, 0.5), (60, 4), (120, 120), pivot=(0, 0.5))),
+        label("Text", "LOCKED", rect((0, 0.5), (400, 4), (380, 90), pivot=(0.5, 0.5)), 64, 4, col=colour(MUTED)),
+    ]))
+    play = main.add(button("Play", "Green", rect((0.5, 0.5), (620, -306), (620, 170)), "PLAY", 92, children=[
         Node("Cost", rect((1, 0.5), (-110, 8), (150, 84)), [image("Ui/Art/Well", sliced=True)], [
             picture("Bolt", ART + "stamina", rect((0, 0.5), (40, 0), (70, 70))),
             label("Value", "5", rect((0, 0.5), (100, 2), (60, 70)), 52, 4)])]))
@@ -348,7 +374,7 @@ def build():
         "btnBack": back.ref("Button"),
         "m_GemView": gem.ref("CurrencyView"), "m_GoldView": gold.ref("CurrencyView"),
         "m_StaminaView": stamina.ref("CurrencyView"),
-        "m_TxtStaminaCountdown": bar.children[5].ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
+        "m_TxtStaminaCountdown": child(bar, "Countdown").ref("Text"), "m_TxtLevel": level.children[1].ref("Text"),
         "m_ExpBar": exp.ref("Slider"), "m_HorizontalSnapScrollView": pager.ref("HorizontalSnapScrollView"),
         "m_ShopScreen": shop.ref("ShopPanel"),
         "m_EquipmentScreen": equipment.ref("EquipmentPanel"),
@@ -421,8 +447,7 @@ def world_map():
             sprite = {"type": "SpriteRenderer", "sprite": "@" + ART + "island_%d" % (i + 1)}
             if col:
                 sprite["color"] = col
-            island = view.add(Node(name, None, [sprite], position=[-3.7, 0.2, 0]))
-            island.scale = [1.75, 1.75, 1]
+            view.add(Node(name, None, [sprite], position=[-3.7, 0.2, 0]))
         view.components.append({"type": "MapView", "m_FixedId": i + 1,
                                 "m_MapAvatarActive": view.children[0].ref("SpriteRenderer"),
                                 "m_MapAvatarInactive": view.children[1].ref("SpriteRenderer")})
@@ -540,8 +565,10 @@ def shop_page():
                                   "childAlignment": 1},
                                  {"type": "SizeFitter", "horizontalFit": 0, "verticalFit": 1}]))
         pools[key] = grid.add(Node("Card", rect(size=(300, 300)), template="Templates/Home/OfferCard"))
+    # A scroll bar along the well's right edge, clear of the third column, says that more offers lie below.
+    bar = main.add(Node("Bar", rect((0.5, 0), (936, 0), (22, -100), anchor_max=(0.5, 1)), template="Ui/ScrollBar"))
     view.components.append({"type": "ScrollView", "content": content.ref("Rectangle"), "horizontal": False,
-                            "vertical": True})
+                            "vertical": True, "verticalBar": bar.ref("ScrollBar")})
     page.components.append({"type": "ShopPanel", "m_Main": main.ref("Rectangle"), "m_ScrollRect": view.ref("ScrollView"),
                             "m_ChestNormal": normal.ref("ChestView"), "m_ChestPremium": premium.ref("ChestPremiumView"),
                             "m_ShopItemGemViews": [pools["Gem"].ref("ShopItemView")],
@@ -585,8 +612,10 @@ def equipment_page():
     slots = []
     places = [(-300, 210), (-300, 40), (-300, -130), (340, 40), (340, -130), (340, 210), (0, -330)]
     names = ["Weapon", "Helmet", "Armor", "Gloves", "Boots", "Drone1", "Drone2"]
-    for name, (x, y) in zip(names, places):
-        slots.append(hero.add(Node(name, rect(pos=(x, y), size=(150, 150)), template="Templates/Home/SlotCard")))
+    shapes = ["weapon", "helmet", "armor", "gloves", "boots", "drone", "drone"]
+    for name, (x, y), shape in zip(names, places, shapes):
+        slots.append(hero.add(Node(name, rect(pos=(x, y), size=(150, 150)), template="Templates/Home/SlotCard",
+                                   sets={"Empty:Image": {"sprite": "@" + ART + "slot_" + shape}})))
     stats = main.add(Node("Stats", rect((0.5, 0.5), (-560, -340), (760, 96)), []))
     for i, (caption, icon, col) in enumerate((("ATTACK", "talent_2", GOLD), ("HEALTH", "talent_1", "#ff8a8a"))):
         well = stats.add(Node(caption.title(), rect(pos=(-236 + 472 * i, 0), size=(280, 96)),
@@ -631,7 +660,7 @@ def select_equipment_panel():
     comp = {"type": "SelectEquipmentPanel"}
     root, panel = popup("SelectEquipmentPanel", comp, (1300, 780), "EQUIPMENT", [])
     frame = panel.add(Node("Frame", rect((0, 1), (200, -236), (210, 210), pivot=(0.5, 0.5)),
-                           [image("Ui/Art/CardGrey", sliced=True)]))
+                           [image(ART + "rarity_1")]))
     frame.add(picture("Glow", "Ui/Art/Glow", rect(size=(200, 200))))
     icon = frame.add(picture("Icon", "Art/Battle/Guns/gun18", rect(size=(160, 160))))
     name = panel.add(label("Name", "Item", rect((0, 1), (360, -140), (560, 60), pivot=(0, 0.5)), 48, 3))

@@ -9,7 +9,7 @@ ART = "Art/Home/"
 def reward_tile():
     """A rarity frame, the icon and the amount (ItemView)."""
     return Node("RewardTile", rect(size=(150, 150)), [
-        image("Ui/Art/CardGrey", sliced=True),
+        image(ART + "rarity_1"),
         {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "txtValue": "Value:Text",
          "maxBgSize": {"x": 150, "y": 150}, "iconFixedRatio": 0.62},
     ], [
@@ -64,7 +64,7 @@ def talent_card():
         label("Message", "", rect((0.5, 0), (0, 122), (382, 58)), 23, 4, col=colour("#ff8a8a"), wrap=True,
               body=True),
         # On the frame's corner, clear of the name.
-        picture("CanUpgrade", ART + "alert", rect((1, 1), (6, 6), (56, 56)), aspect=True),
+        picture("CanUpgrade", ART + "can_upgrade", rect((1, 1), (6, 6), (56, 56)), aspect=True),
     ])
 
 
@@ -149,19 +149,27 @@ TEMPLATES["Home/OfferCard"] = offer_card
 
 
 def gear_card(kind):
-    """An item card (EquipmentSlot, or EquipmentEquippedSlot around the hero): rarity frame, glow, picture, level
-    tag, equipped tick, new badge."""
+    """An item card (EquipmentSlot, or EquipmentEquippedSlot around the hero): rarity frame with its pips, glow,
+    picture, level tag, equipped tick, new badge (red '!', top right), can-upgrade mark (green arrow, bottom left);
+    a slot card also shows its slot's silhouette while empty (the scene sets the picture)."""
+    refs = {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_TxtLevel": "Level:Text",
+            "m_BtnSelect": ".:Button", "m_EquippedMark": "Equipped", "m_Buzzed": "New", "m_IconCanUpgrade": "Up"}
+    children = [picture("Glow", "Ui/Art/Glow", rect(pos=(0, 2), size=(120, 120)))]
+    if kind == "EquipmentEquippedSlot":
+        refs["m_EmptyMark"] = "Empty"
+        empty = picture("Empty", ART + "slot_weapon", rect(pos=(0, -2), size=(96, 96)))
+        empty.active = False
+        children.append(empty)
     return Node("GearCard", rect(size=(150, 150)), [
-        image("Ui/Art/CardGrey", sliced=True, raycast=True), {"type": "Button", "targetGraphic": ".:Image"},
-        {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_TxtLevel": "Level:Text",
-         "m_BtnSelect": ".:Button", "m_EquippedMark": "Equipped", "m_Buzzed": "New", "m_IconCanUpgrade": "Up"},
-    ], [
-        picture("Glow", "Ui/Art/Glow", rect(pos=(0, 6), size=(120, 120))),
-        picture("Icon", "Art/Battle/Guns/gun18", rect(pos=(0, 8), size=(104, 104))),
-        label("Level", "Lv.1", rect((0, 0), (-2, 6), (-20, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
-        picture("Equipped", "Ui/Art/Check", rect((0, 1), (26, -26), (46, 46))),
-        picture("New", ART + "alert", rect((1, 1), (-16, -16), (42, 42))),
-        picture("Up", ART + "level", rect((0, 0), (12, 12), (36, 36))),
+        image(ART + "rarity_1", raycast=True), {"type": "Button", "targetGraphic": ".:Image"}, refs,
+    ], children + [
+        picture("Icon", "Art/Battle/Guns/gun18", rect(pos=(0, 2), size=(100, 100))),
+        # Right of the can-upgrade mark, clear of it at "Lv.20".
+        label("Level", "Lv.1", rect((0, 0), (12, 6), (-44, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
+        # Astride the top corners, outside the pips of the highest rarity.
+        picture("Equipped", "Ui/Art/Check", rect((0, 1), (8, -8), (40, 40))),
+        picture("New", ART + "alert", rect((1, 1), (-6, -6), (44, 44))),
+        picture("Up", ART + "can_upgrade", rect((0, 0), (18, 20), (38, 38))),
     ])
 
 

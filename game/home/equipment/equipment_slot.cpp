@@ -58,6 +58,7 @@ void EquipmentSlot::Refresh() {
         Switch(m_Buzzed, false);
         Switch(m_IconCanUpgrade, false);
         Switch(m_IconCanEquipment, false);
+        Switch(m_EmptyMark, true);
         return;
     }
     int rarity = m_Data->Rarity();
@@ -74,6 +75,7 @@ void EquipmentSlot::Refresh() {
     Switch(m_Buzzed, data && data->EquipmentsGroup().Inventory().Buzzed(m_Data->Id()));
     Switch(m_IconCanUpgrade, m_Data->CanUpgrade());
     Switch(m_IconCanEquipment, m_Data->CanEquipment());
+    Switch(m_EmptyMark, false);
 }
 
 void EquipmentSlot::Hide() {

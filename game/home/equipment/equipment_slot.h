@@ -1,7 +1,7 @@
 // The item card of the equipment screens: a rarity frame, the item's picture, its level tag, the equipped tick
-// and the new-item badge; it follows its item's level and rarity changes. EquipmentEquippedSlot is a card bound to
-// one equipment slot around the hero; CharacterView shows the hero figure holding the equipped weapon type.
-// Owned by their scene objects.
+// and the new-item badge, or on an empty card the empty mark (a slot's silhouette); it follows its item's level
+// and rarity changes. EquipmentEquippedSlot is a card bound to one equipment slot around the hero; CharacterView
+// shows the hero figure holding the equipped weapon type. Owned by their scene objects.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace harrow {
 class EquipmentSlot : public Component {
 public:
     FIELDS(m_ImgRarity, m_ImgIcon, m_TxtLevel, m_BtnSelect, m_EquippedMark, m_Buzzed, m_IconCanUpgrade,
-           m_IconCanEquipment)
+           m_IconCanEquipment, m_EmptyMark)
 
     using Selected = std::function<void(EquipmentSlot&)>;
 
@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> m_Buzzed;
     Ref<SceneObject> m_IconCanUpgrade;
     Ref<SceneObject> m_IconCanEquipment;
+    // Shown exactly while the card holds no item; may be absent.
+    Ref<SceneObject> m_EmptyMark;
 
 protected:
     void Start() override;
