@@ -21,6 +21,8 @@
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/screens/stage/stage_markers.h"
 #include "tools/editor/screens/stage/tool_create_stage_map.h"
+#include "tools/editor/screens/stage/tool_create_stage_map_panel.h"
+#include "tools/editor/screens/stage/wave_popups.h"
 
 namespace harrow {
 namespace {
@@ -184,6 +186,65 @@ TEST_F(StageEditorScene, EveryShippedStageSurvivesOpeningAndSavingInTheMap) {
         parsed->listEnemysStart.clear();
         EXPECT_EQ(saved->ToJSONText(), parsed->ToJSONText()) << path;
     }
+}
+
+TEST_F(StageEditorScene, MarkersShowTheirIdAFaintAreaAndAreGrabbedAtTheirPoint) {
+    ToolCreateStageMap& map = OpenStage7();
+    ASSERT_EQ(map.listPosSpawn.size(), 3u);
+    const PosSpawnInStage& random = *map.listPosSpawn[0];
+    EXPECT_EQ(random.txtId->text, "2");
+    EXPECT_EQ(random.bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    EXPECT_EQ(map.listUnitStartUI[0]->bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    EXPECT_EQ(map.listDoorUI[0]->bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    // A unit or door picture is larger than its handle: only the 0.4 square about the point grabs it.
+    for (const Component* marker : {static_cast<const Component*>(map.listPosSpawn[1].TryGet()),
+                                    static_cast<const Component*>(map.listUnitStartUI[0].TryGet()),
+                                    static_cast<const Component*>(map.listDoorUI[0].TryGet())}) {
+        ASSERT_TRUE(marker);
+        const ItemDrag* handle = map.dragCamera.HandleOf(marker->Owner());
+        ASSERT_TRUE(handle) << marker->Owner().Name();
+        EXPECT_EQ(handle->sizeItem, (Vector2{0.4f, 0.4f})) << marker->Owner().Name();
+    }
+}
+
+TEST_F(StageEditorScene, ADoorsStageRowTakesEachTypedChangeAtOnce) {
+    ToolCreateStageMap& map = OpenStage7();
+    auto door = map.listDoorUI[0]->infoDoor;
+    map.listDoorUI[0]->ActiveRightTouch();
+    Frames(2);
+    TextInput* first = nullptr;
+    for (TextInput* input : Scenes::Active().FindComponents<TextInput>()) {
+        if (input->Owner().ActiveInHierarchy() && input->GetText() == "101") first = input;
+    }
+    ASSERT_TRUE(first);
+    first->Focus();
+    for (const auto& [text, stages] : std::vector<std::pair<std::string, std::vector<int>>>{
+             {"3", {3, 205}}, {"30", {30, 205}}, {"30x", {30, 205}}, {"0", {30, 205}}}) {
+        first->SetText(text);
+        EXPECT_EQ(door->listRdMoveStage, stages) << text;
+    }
+    EXPECT_EQ(first->GetText(), "30") << "a refused text is put back";
+    EXPECT_TRUE(first->IsFocused()) << "nothing ended the edit";
+}
+
+TEST_F(StageEditorScene, TheWavePopupLeavesItsKindAsItWasForAKindItDoesNotKnow) {
+    ToolCreateStageMap& map = OpenStage7();
+    auto known = std::make_shared<InfoWave>();
+    known->typeWave = 2;
+    auto unknown = std::make_shared<InfoWave>();
+    unknown->typeWave = 7;
+    map.infoStage->waves = {known, unknown};
+    ToolCreateStageMapPanel* panel = ToolCreateStageMapPanel::instance();
+    ASSERT_TRUE(panel);
+    PopupEditWave& popup = panel->popupAllWave.popupEditWave;
+    popup.SetInfo(2, &map.infoStage->waves, known);
+    Frames(1);
+    ASSERT_TRUE(popup.typeWave);
+    EXPECT_EQ(popup.typeWave->Value(), 1);
+    popup.SetInfo(2, &map.infoStage->waves, unknown);
+    Frames(1);
+    EXPECT_EQ(popup.typeWave->Value(), 1);
+    EXPECT_EQ(unknown->typeWave, 7) << "showing a wave rewrote its kind";
 }
 
 TEST_F(StageEditorScene, AMarkerRemovedMidDragLeavesTheDragToTheMarkerHeld) {
