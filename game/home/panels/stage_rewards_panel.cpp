@@ -5,8 +5,8 @@
 
 #include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout/rectangle.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/core/helpers/component_extension.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/builtin_data.h"

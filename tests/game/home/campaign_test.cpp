@@ -87,7 +87,6 @@ TEST_F(CampaignTest, AMapStillGlidingIntoFocusIsNotPlayed) {
     EXPECT_FLOAT_EQ(world->GetCamera()->GetTransform().Position().x, 24.0f) << "the camera stops over map 2";
 }
 
-
 TEST_F(CampaignTest, TheStageRewardListIsCutToWholeRowsBelowItsTop) {
     Start();
     SceneObject& panelObject = Make("StageRewards");
