@@ -125,8 +125,10 @@ const StageRewardDefinition* StageRewardsPanel::GetStageReward(int index) const 
     return at >= 0 && at < Count() ? m_StageRewards[static_cast<size_t>(at)] : nullptr;
 }
 
-// The rows are built once per Init; opening the panel again only scrolls.
+// The main menu initialises its screens hidden at start, before a list can be laid out or the maps' progress is
+// final, so the list is built again each time the panel opens.
 void StageRewardsPanel::OnEnable() {
+    Rebuild();
     StartRoutine(ScrollToClaimable());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/rectangle.h"
 #include "game/config/config.h"

@@ -3,6 +3,7 @@
 // stand; a marker removed mid-drag leaves the drag; the unit form grows in place when a condition is added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +22,6 @@
 #include "tools/editor/model/stage_modes.h"
 #include "tools/editor/screens/stage/stage_markers.h"
 #include "tools/editor/screens/stage/tool_create_stage_map.h"
-#include "tools/editor/screens/stage/tool_create_stage_map_panel.h"
-#include "tools/editor/screens/stage/wave_popups.h"
 
 namespace harrow {
 namespace {
@@ -229,22 +228,36 @@ TEST_F(StageEditorScene, ADoorsStageRowTakesEachTypedChangeAtOnce) {
 
 TEST_F(StageEditorScene, TheWavePopupLeavesItsKindAsItWasForAKindItDoesNotKnow) {
     ToolCreateStageMap& map = OpenStage7();
-    auto known = std::make_shared<InfoWave>();
-    known->typeWave = 2;
-    auto unknown = std::make_shared<InfoWave>();
-    unknown->typeWave = 7;
-    map.infoStage->waves = {known, unknown};
-    ToolCreateStageMapPanel* panel = ToolCreateStageMapPanel::instance();
-    ASSERT_TRUE(panel);
-    PopupEditWave& popup = panel->popupAllWave.popupEditWave;
-    popup.SetInfo(2, &map.infoStage->waves, known);
-    Frames(1);
-    ASSERT_TRUE(popup.typeWave);
-    EXPECT_EQ(popup.typeWave->Value(), 1);
-    popup.SetInfo(2, &map.infoStage->waves, unknown);
-    Frames(1);
-    EXPECT_EQ(popup.typeWave->Value(), 1);
-    EXPECT_EQ(unknown->typeWave, 7) << "showing a wave rewrote its kind";
+    for (const char* button : {"Waves", "Add wave", "Add wave"}) ASSERT_TRUE(Press(button)) << button;
+    ASSERT_EQ(map.infoStage->waves.size(), 2u);
+    map.infoStage->waves[0]->typeWave = 2;
+    map.infoStage->waves[1]->typeWave = 7;
+    // The rows' Edit buttons from the top, and the popup's own kind dropdown.
+    auto editRow = [this](size_t row) {
+        std::vector<Button*> edits;
+        for (Button* b : Scenes::Active().FindComponents<Button>())
+            if (b->Owner().Name() == "Edit" && b->Owner().ActiveInHierarchy()) edits.push_back(b);
+        std::sort(edits.begin(), edits.end(),
+                  [](Button* a, Button* b) { return a->GetTransform().Position().y > b->GetTransform().Position().y; });
+        ASSERT_LT(row, edits.size());
+        edits[row]->Press();
+        Frames(2);
+    };
+    auto popupKind = []() -> Dropdown* {
+        for (Dropdown* d : Scenes::Active().FindComponents<Dropdown>()) {
+            const Transform* parent = d->GetTransform().Parent();
+            if (parent && parent->Owner().Name() == "WaveEdit" && d->Owner().ActiveInHierarchy()) return d;
+        }
+        return nullptr;
+    };
+    editRow(0);
+    ASSERT_TRUE(popupKind());
+    EXPECT_EQ(popupKind()->Value(), 1);
+    ASSERT_TRUE(Press("Close"));
+    editRow(1);
+    ASSERT_TRUE(popupKind());
+    EXPECT_EQ(popupKind()->Value(), 1) << "an unknown kind moved the dropdown";
+    EXPECT_EQ(map.infoStage->waves[1]->typeWave, 7) << "showing a wave rewrote its kind";
 }
 
 TEST_F(StageEditorScene, AMarkerRemovedMidDragLeavesTheDragToTheMarkerHeld) {
