@@ -24,11 +24,13 @@ namespace harrow {
 namespace {
 
 // An explosion without a gun is struck as a box cast around the unit, not as a shot.
+bool IsBlast(int typeAttack) {
+    return typeAttack == TypeManager::ATTACK_TYPE_EXPLOTION || typeAttack == TypeManager::ATTACK_TYPE_EXPLOTION_ALL ||
+           typeAttack == TypeManager::ATTACK_TYPE_EXPLOTION_DELETE;
+}
+
 bool IsBoxBlast(const InfoAttackUnit& record) {
-    const int t = record.typeAttack;
-    return record.idGun < 1 &&
-           (t == TypeManager::ATTACK_TYPE_EXPLOTION || t == TypeManager::ATTACK_TYPE_EXPLOTION_ALL ||
-            t == TypeManager::ATTACK_TYPE_EXPLOTION_DELETE);
+    return record.idGun < 1 && IsBlast(record.typeAttack);
 }
 
 }  // namespace
@@ -102,9 +104,11 @@ void OtherHelpUnit::AttackActiveDmg(int CountEventAttack, int idAttackUse, bool 
 
 bool OtherHelpUnit::AttackForEvent(int& countEvent, int idAttackUse, InfoAttackUnit& record) const {
     if (!GetAttack(idAttackUse, record)) return false;
-    // Only a unit holding a gun swaps it in; the others (zombies, allies, the wagon) fire the record's own gun
-    // on every pulse, including the ones past the event list and a skill's repeats.
-    if (baseUnit->infoUnit.idGunUse >= 1) record.idGun = baseUnit->infoUnit.idGunUse;
+    // A blast fires only from a gun in use and is otherwise a box strike. A plain shot of a unit holding no gun
+    // (zombies, allies, the wagon) fires the record's own gun on every pulse, including the ones past the event
+    // list and a skill's repeats: without it those units would never shoot.
+    const int inUse = baseUnit->infoUnit.idGunUse;
+    if (inUse >= 1 || IsBlast(record.typeAttack)) record.idGun = inUse;
     if (record.timeStopAtk > 0.0f) countEvent = 0;
     size_t count = static_cast<size_t>(countEvent);
     if (count < record.arrIndexEventAttack.size()) {

@@ -1,9 +1,12 @@
 #include "game/home/panels/stage_rewards_panel.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/text/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/rectangle.h"
 #include "framework/core/helpers/component_extension.h"
 #include "game/home/main_menu_panel.h"
 #include "game/meta/builtin_data.h"
@@ -92,6 +95,7 @@ void StageRewardsPanel::Rebuild() {
         if (data->MapsGroup().GetMap(mapId))
             for (const StageRewardDefinition* row : byMap[mapId]) m_StageRewards.push_back(row);
     if (!m_ScrollView || !m_StageRewardViewPrefab) return;
+    FitViewToWholeRows();
     m_StageRewardViewPrefab->Owner().SetActive(false);
     m_ScrollView->Init(Ref<OptimizedScrollItem>(m_StageRewardViewPrefab.TryGet()), Count(), true);
     // A rebuilt list shows its rows afresh, also where a view keeps the index it had.
@@ -100,11 +104,29 @@ void StageRewardsPanel::Rebuild() {
             row->Init(GetStageReward(row->Index()));
 }
 
+// The list stops with a row's top at the view's top (or its last row at the bottom); a view as tall as a whole
+// number of rows then shows whole rows there. The view gives up the rest at its bottom, keeping its top.
+void StageRewardsPanel::FitViewToWholeRows() {
+    ScrollView* view = m_ScrollView->scrollView.TryGet();
+    auto* viewRect = view ? dynamic_cast<Rectangle*>(&view->GetTransform()) : nullptr;
+    auto* rowRect = dynamic_cast<Rectangle*>(&m_StageRewardViewPrefab->GetTransform());
+    if (!viewRect || !rowRect) return;
+    const float pitch = rowRect->Size().y + m_ScrollView->spacing;
+    const float height = viewRect->Size().y;
+    if (pitch <= 0.0f || height < pitch) return;
+    const float rest = height - std::floor(height / pitch) * pitch;
+    if (rest < 0.5f) return;
+    viewRect->SetSizeDelta(viewRect->SizeDelta() - Vector2{0.0f, rest});
+    viewRect->SetAnchoredPosition(viewRect->AnchoredPosition() + Vector2{0.0f, rest * (1.0f - viewRect->Pivot().y)});
+}
+
 const StageRewardDefinition* StageRewardsPanel::GetStageReward(int index) const {
     int at = Count() - 1 - index;
     return at >= 0 && at < Count() ? m_StageRewards[static_cast<size_t>(at)] : nullptr;
 }
 
+// The main menu initialises its screens hidden at start, before a list can be laid out or the maps' progress is
+// final, so the list is built again each time the panel opens.
 void StageRewardsPanel::OnEnable() {
     Rebuild();
     StartRoutine(ScrollToClaimable());

@@ -65,6 +65,7 @@ protected:
 
 private:
     void Rebuild();
+    void FitViewToWholeRows();
     Routine ScrollToClaimable();
 
     std::vector<const StageRewardDefinition*> m_StageRewards;

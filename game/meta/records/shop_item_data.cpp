@@ -152,6 +152,7 @@ double ShopItemData::GetSecondsTillNextSession() const {
     const ShopItemDefinition& row = Definition();
     if (row.sessionDuration <= 0) return 0.0;
     DateTime now = TimerTaskManager::instance().GetNow();
+    // A group outside the table has no next day: its base is 0, so only the start time of day is left.
     double base = 0.0;
     int group = row.sessionGroup;
     if (group == IDs::SHOP_SESSION_EVERYDAY) {
@@ -162,8 +163,6 @@ double ShopItemData::GetSecondsTillNextSession() const {
         base = TimeHelper::GetSecondsTillDayOfWeek(static_cast<int>(Weekday::Monday), now);
     } else if (group == IDs::SHOP_SESSION_WEEKEND) {
         base = TimeHelper::GetSecondsTillDayOfWeek(static_cast<int>(Weekday::Saturday), now);
-    } else {
-        return 0.0;
     }
     return base + row.sessionStartTime;
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/rectangle.h"
 #include "game/config/config.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/campaign_panel.h"
+#include "game/home/panels/stage_rewards_panel.h"
 #include "game/home/panels/world_map_view.h"
 #include "tests/game/meta/meta_fixture.h"
 
@@ -83,6 +86,31 @@ TEST_F(CampaignTest, AMapStillGlidingIntoFocusIsNotPlayed) {
     for (int i = 0; i < 600 && world->Moving(); ++i) Loop::RunFrame(1.0f / 60.0f);
     EXPECT_FALSE(world->Moving());
     EXPECT_FLOAT_EQ(world->GetCamera()->GetTransform().Position().x, 24.0f) << "the camera stops over map 2";
+}
+
+TEST_F(CampaignTest, TheStageRewardListIsCutToWholeRowsBelowItsTop) {
+    Start();
+    SceneObject& panelObject = Make("StageRewards");
+    auto& panel = panelObject.AddComponent<StageRewardsPanel>();
+    SceneObject& viewObject = Make("View", &panelObject.GetTransform());
+    auto& view = dynamic_cast<Rectangle&>(viewObject.GetTransform());
+    panel.m_ScrollView = &viewObject.AddComponent<OptimizedVerticalScrollView>();
+    panel.m_ScrollView->scrollView = &viewObject.AddComponent<ScrollView>();
+    panel.m_ScrollView->spacing = 12.0f;
+    SceneObject& row = Make("Row", &viewObject.GetTransform());
+    dynamic_cast<Rectangle&>(row.GetTransform()).SetSize({1000.0f, 160.0f});
+    panel.m_StageRewardViewPrefab = &row.AddComponent<StageRewardView>();
+    struct Case {
+        float height, fitted;  // rows 160 apart by 12: four take 688
+    };
+    for (Case c : {Case{730.0f, 688.0f}, Case{688.0f, 688.0f}, Case{100.0f, 100.0f}}) {
+        view.SetSize({1000.0f, c.height});
+        view.SetAnchoredPosition({0.0f, 0.0f});
+        const float top = view.AnchoredPosition().y + c.height * (1.0f - view.Pivot().y);
+        panel.Init();
+        EXPECT_FLOAT_EQ(view.Size().y, c.fitted) << c.height;
+        EXPECT_FLOAT_EQ(view.AnchoredPosition().y + view.Size().y * (1.0f - view.Pivot().y), top) << c.height;
+    }
 }
 
 }  // namespace

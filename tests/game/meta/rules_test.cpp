@@ -96,6 +96,29 @@ TEST_F(Rules, SaleWindowsFollowTheDaysOfTheirGroup) {
     EXPECT_FALSE(weekend->CanBuy());
 }
 
+TEST_F(Rules, TheNextSessionIsTheNextDayOfTheGroupPlusTheStartTime) {
+    GameData& d = Start();  // Monday 09:00
+    std::shared_ptr<ShopItemData> offer = d.ShopItemsGroup().GetShopItem(4);
+    ShopItemDefinition& row = BuiltinData::Instance().shopItems[3];
+    ASSERT_EQ(row.id, 4);
+    constexpr double kDay = 86400.0, kToMidnight = 15 * 3600.0;
+    const std::vector<std::tuple<int, int, int, double>> cases = {// group, start, duration -> seconds
+                                                                  {0, 0, 3600, kToMidnight},
+                                                                  {2, 3600, 3600, 6 * kDay + kToMidnight + 3600},
+                                                                  {4, 0, 3600, kDay + kToMidnight},
+                                                                  {8, 0, 3600, 6 * kDay + kToMidnight},
+                                                                  {9, 60, 3600, 4 * kDay + kToMidnight + 60},
+                                                                  {12, 3600, 3600, 3600},
+                                                                  {-1, 0, 3600, 0},
+                                                                  {12, 3600, 0, 0}};
+    for (auto [group, start, duration, seconds] : cases) {
+        row.sessionGroup = group;
+        row.sessionStartTime = start;
+        row.sessionDuration = duration;
+        EXPECT_EQ(offer->GetSecondsTillNextSession(), seconds) << group << " from " << start;
+    }
+}
+
 TEST_F(Rules, LevelsClimbTheTableAndStopAtTheLast) {
     GameData& d = Start();
     MiscGroup& misc = d.MiscGroup();

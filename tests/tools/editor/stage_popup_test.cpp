@@ -3,6 +3,7 @@
 // stand; a marker removed mid-drag leaves the drag; the unit form grows in place when a condition is added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -184,6 +185,79 @@ TEST_F(StageEditorScene, EveryShippedStageSurvivesOpeningAndSavingInTheMap) {
         parsed->listEnemysStart.clear();
         EXPECT_EQ(saved->ToJSONText(), parsed->ToJSONText()) << path;
     }
+}
+
+TEST_F(StageEditorScene, MarkersShowTheirIdAFaintAreaAndAreGrabbedAtTheirPoint) {
+    ToolCreateStageMap& map = OpenStage7();
+    ASSERT_EQ(map.listPosSpawn.size(), 3u);
+    const PosSpawnInStage& random = *map.listPosSpawn[0];
+    EXPECT_EQ(random.txtId->text, "2");
+    EXPECT_EQ(random.bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    EXPECT_EQ(map.listUnitStartUI[0]->bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    EXPECT_EQ(map.listDoorUI[0]->bg->color, (Color{1.0f, 0.0f, 0.0f, 0.1f}));
+    // A unit or door picture is larger than its handle: only the 0.4 square about the point grabs it.
+    for (const Component* marker : {static_cast<const Component*>(map.listPosSpawn[1].TryGet()),
+                                    static_cast<const Component*>(map.listUnitStartUI[0].TryGet()),
+                                    static_cast<const Component*>(map.listDoorUI[0].TryGet())}) {
+        ASSERT_TRUE(marker);
+        const ItemDrag* handle = map.dragCamera.HandleOf(marker->Owner());
+        ASSERT_TRUE(handle) << marker->Owner().Name();
+        EXPECT_EQ(handle->sizeItem, (Vector2{0.4f, 0.4f})) << marker->Owner().Name();
+    }
+}
+
+TEST_F(StageEditorScene, ADoorsStageRowTakesEachTypedChangeAtOnce) {
+    ToolCreateStageMap& map = OpenStage7();
+    auto door = map.listDoorUI[0]->infoDoor;
+    map.listDoorUI[0]->ActiveRightTouch();
+    Frames(2);
+    TextInput* first = nullptr;
+    for (TextInput* input : Scenes::Active().FindComponents<TextInput>()) {
+        if (input->Owner().ActiveInHierarchy() && input->GetText() == "101") first = input;
+    }
+    ASSERT_TRUE(first);
+    first->Focus();
+    for (const auto& [text, stages] : std::vector<std::pair<std::string, std::vector<int>>>{
+             {"3", {3, 205}}, {"30", {30, 205}}, {"30x", {30, 205}}, {"0", {30, 205}}}) {
+        first->SetText(text);
+        EXPECT_EQ(door->listRdMoveStage, stages) << text;
+    }
+    EXPECT_EQ(first->GetText(), "30") << "a refused text is put back";
+    EXPECT_TRUE(first->IsFocused()) << "nothing ended the edit";
+}
+
+TEST_F(StageEditorScene, TheWavePopupLeavesItsKindAsItWasForAKindItDoesNotKnow) {
+    ToolCreateStageMap& map = OpenStage7();
+    for (const char* button : {"Waves", "Add wave", "Add wave"}) ASSERT_TRUE(Press(button)) << button;
+    ASSERT_EQ(map.infoStage->waves.size(), 2u);
+    map.infoStage->waves[0]->typeWave = 2;
+    map.infoStage->waves[1]->typeWave = 7;
+    // The rows' Edit buttons from the top, and the popup's own kind dropdown.
+    auto editRow = [this](size_t row) {
+        std::vector<Button*> edits;
+        for (Button* b : Scenes::Active().FindComponents<Button>())
+            if (b->Owner().Name() == "Edit" && b->Owner().ActiveInHierarchy()) edits.push_back(b);
+        std::sort(edits.begin(), edits.end(),
+                  [](Button* a, Button* b) { return a->GetTransform().Position().y > b->GetTransform().Position().y; });
+        ASSERT_LT(row, edits.size());
+        edits[row]->Press();
+        Frames(2);
+    };
+    auto popupKind = []() -> Dropdown* {
+        for (Dropdown* d : Scenes::Active().FindComponents<Dropdown>()) {
+            const Transform* parent = d->GetTransform().Parent();
+            if (parent && parent->Owner().Name() == "WaveEdit" && d->Owner().ActiveInHierarchy()) return d;
+        }
+        return nullptr;
+    };
+    editRow(0);
+    ASSERT_TRUE(popupKind());
+    EXPECT_EQ(popupKind()->Value(), 1);
+    ASSERT_TRUE(Press("Close"));
+    editRow(1);
+    ASSERT_TRUE(popupKind());
+    EXPECT_EQ(popupKind()->Value(), 1) << "an unknown kind moved the dropdown";
+    EXPECT_EQ(map.infoStage->waves[1]->typeWave, 7) << "showing a wave rewrote its kind";
 }
 
 TEST_F(StageEditorScene, AMarkerRemovedMidDragLeavesTheDragToTheMarkerHeld) {

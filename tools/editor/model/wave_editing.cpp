@@ -21,7 +21,8 @@ constexpr int kStartCondition = 3;
 }  // namespace
 
 int WaveKindIndex(int typeWave) {
-    return typeWave == kClearWave ? 1 : 0;
+    if (typeWave == kDelayWave) return 0;
+    return typeWave == kClearWave ? 1 : -1;
 }
 
 void TakeWaveKind(int index, int& kind) {

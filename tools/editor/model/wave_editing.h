@@ -16,7 +16,7 @@ namespace harrow {
 using WaveList = std::vector<std::shared_ptr<InfoWave>>;
 
 // The kind dropdowns' order: index 0 a delay wave (kind 1), 1 a wave that waits for the field to clear (kind 2).
-// Any other kind shows as the first.
+// Any other kind has no index (-1): a dropdown then keeps what it showed.
 int WaveKindIndex(int typeWave);
 // Sets the kind of a dropdown index; another index is logged and keeps the kind.
 void TakeWaveKind(int index, int& kind);

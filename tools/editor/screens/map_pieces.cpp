@@ -12,6 +12,20 @@ namespace {
 
 constexpr float kOutline = 0.04f;
 constexpr float kCellAlpha = 0.55f;
+constexpr int kWallNode = 2;
+// A wall is a near-opaque dark cell in a bright frame: the fill reads on light ground, the frame on dark.
+constexpr float kWallAlpha = 0.85f;
+constexpr float kWallFrame = 0.05f;
+const Color kWallFrameColor{1.0f, 0.85f, 0.1f, 1.0f};
+
+void DrawFrame(Transform& parent, Vector3 centre, float side, float thickness, Color color) {
+    const float h = (side - thickness) / 2.0f;
+    const float z = centre.z - 0.01f;
+    MakeSquare(parent, "Frame", {centre.x, centre.y + h, z}, {side, thickness}, color);
+    MakeSquare(parent, "Frame", {centre.x, centre.y - h, z}, {side, thickness}, color);
+    MakeSquare(parent, "Frame", {centre.x - h, centre.y, z}, {thickness, side}, color);
+    MakeSquare(parent, "Frame", {centre.x + h, centre.y, z}, {thickness, side}, color);
+}
 
 }  // namespace
 
@@ -81,10 +95,11 @@ void DrawPathGrid(Transform& parent, const Grid<GridNode>& grid) {
             const int type = CellType(&grid, x, y);
             if (type == kGroundNode) continue;
             Color c = NodeColor(type);
-            c.a = kCellAlpha;
+            c.a = type == kWallNode ? kWallAlpha : kCellAlpha;
             // Cells are centred on their world positions, as the battle reads them.
             const Vector3 at = grid.GetWorldPosition(x, y);
             MakeSquare(parent, "Cell", {at.x, at.y, 0.0f}, {cell * 0.96f, cell * 0.96f}, c);
+            if (type == kWallNode) DrawFrame(parent, {at.x, at.y, 0.0f}, cell * 0.96f, kWallFrame, kWallFrameColor);
         }
     }
     const float w = static_cast<float>(grid.GetWidth()) * cell;

@@ -263,6 +263,31 @@ TEST_F(OtherHelpUnitTest, EveryPulseOfARangedAttackFiresTheRecordGunUnlessAGunIs
     }
 }
 
+TEST_F(OtherHelpUnitTest, ABlastFiresOnlyFromAGunInUseAndIsOtherwiseABoxStrike) {
+    struct Case {
+        int typeAttack, idGunUse, magazineAfter;  // gun 17 holds 5 and a shot costs 1
+    };
+    // The record names gun 17 in every case; only the unit's gun in use makes a blast fire it.
+    for (Case c : {Case{TM::ATTACK_TYPE_EXPLOTION, 0, 5}, Case{TM::ATTACK_TYPE_EXPLOTION_ALL, 0, 5},
+                   Case{TM::ATTACK_TYPE_EXPLOTION_DELETE, 0, 5}, Case{TM::ATTACK_TYPE_EXPLOTION, 17, 4},
+                   Case{TM::ATTACK_TYPE_EXPLOTION_DELETE, 17, 4}}) {
+        InfoAttackUnit blast = Melee(0, 0);
+        blast.typeAttack = c.typeAttack;
+        blast.idGun = 17;
+        blast.indexBullet = 1;
+        blast.rangeBullet = 10.0f;
+        OtherHelpUnit& help = Attacker({blast});
+        help.baseUnit->infoUnit.idGunUse = c.idGunUse;
+        help.dicInfoGun[17] = Gun(17, TM::ID_GUN_SNIPER, 5, 6);
+        BaseUnit& target = Body(1.0f, TM::TAG_INDEX_ZOMBIE);
+        help.AttackActiveDmg(0, 0, false);
+        EXPECT_EQ(Queued(target), 1u) << c.typeAttack << " " << c.idGunUse;
+        EXPECT_EQ(help.dicInfoGun[17].indexBullet, c.magazineAfter) << c.typeAttack << " " << c.idGunUse;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(OtherHelpUnitTest, ReloadRefillsTheGunThatRanDry) {
     struct Case {
         int idGunUse, reloadStep, after;

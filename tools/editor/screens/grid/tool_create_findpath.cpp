@@ -1,6 +1,5 @@
 #include "tools/editor/screens/grid/tool_create_findpath.h"
 
-#include "engine/core/log.h"
 #include "engine/core/text/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -61,7 +60,6 @@ void ToolCreateFindpath::FixedStep() {
 
 void ToolCreateFindpath::Say(const std::string& message) const {
     if (message.empty()) return;
-    Log::Warning(message);
     if (ToolCreateFindpathPanel* panel = ToolCreateFindpathPanel::instance()) panel->Say(message);
 }
 
@@ -147,15 +145,17 @@ void ToolCreateFindpath::Redraw() {
 }
 
 GridMarkers ToolCreateFindpath::Markers() const {
-    auto at = [](const Ref<Transform>& marker) {
-        Vector3 p = marker ? marker->Position() : Vector3{};
-        p.z = 0.0f;
+    auto at = [](const Ref<Transform>& marker, const Vector3& loaded) {
+        Vector3 p = marker ? marker->Position() : loaded;
+        p.z = loaded.z;
         return p;
     };
-    return GridMarkers{at(leftFindpath), at(rightFindpath), at(topFindpath), at(botFindpath)};
+    return GridMarkers{at(leftFindpath, loadedAt_.left), at(rightFindpath, loadedAt_.right),
+                       at(topFindpath, loadedAt_.top), at(botFindpath, loadedAt_.bottom)};
 }
 
 void ToolCreateFindpath::PlaceMarkers(const GridMarkers& markers) {
+    loadedAt_ = markers;
     auto place = [](const Ref<Transform>& marker, Vector3 p) {
         if (marker) marker->SetPosition({p.x, p.y, kMarkerZ});
     };

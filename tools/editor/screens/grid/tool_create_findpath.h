@@ -60,6 +60,8 @@ private:
     DragCamera dragCamera_;
     Ref<Camera> camera_;
     Ref<Transform> rig_, gridView_;
+    // The markers are drawn in front of the grid; the depth they were loaded with is what a save writes back.
+    GridMarkers loadedAt_;
 };
 
 }  // namespace harrow

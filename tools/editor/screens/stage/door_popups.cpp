@@ -177,7 +177,7 @@ void PopupEdotDoor::AddStageRow(Rectangle& box, size_t i, float y) {
     row.bg = &ui_->Well(box, {0, y, 300, 44});
     row.inputStage = &ui_->Input(box, {4, y + 2, 200, 40}, IntText(list[i]), {});
     const size_t index = mListStageMove.size();
-    row.inputStage->endEdit.Add(frame.Get(), [this, index](const std::string& text) {
+    row.inputStage->valueChanged.Add(frame.Get(), [this, index](const std::string& text) {
         if (index < mListStageMove.size()) mListStageMove[index].TypeStage(text);
     });
     row.btnDel = &ui_->MakeButton(

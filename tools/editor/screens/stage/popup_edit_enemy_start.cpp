@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/text/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -84,7 +85,11 @@ void PopupEditEnemyStart::BuildHeader() {
     BuildAvatar();
     InfoEnemyWave* entry = infoEnemyWave.get();
     const int side = entry->typeTag >= 1 && entry->typeTag <= 5 ? entry->typeTag - 1 : 0;
-    if (entry->typeTag < 1 || entry->typeTag > 5) panel_->Say("Error ko co typetag nay : " + IntText(entry->typeTag));
+    if (entry->typeTag < 1 || entry->typeTag > 5) {
+        const std::string line = "Error ko co typetag nay : " + IntText(entry->typeTag);
+        Log::Message(line);
+        panel_->Say(line);
+    }
     auto held = infoEnemyWave;
     typeGroup = &ui_->Choice(*form, {124, 6, 150, 40}, kSides, side, [held](int index) { held->typeTag = index + 1; });
     toggleIsBoss = &ui_->Check(*form, "Boss", {280, 6, 112, 40}, entry->isBoss, [held](bool on) { held->isBoss = on; });

@@ -1,7 +1,5 @@
 #include "tools/editor/screens/stage/stage_markers.h"
 
-#include <algorithm>
-
 #include "engine/core/text/text.h"
 #include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
@@ -17,13 +15,14 @@ namespace harrow {
 namespace {
 
 constexpr float kSmall = 0.3f;
-constexpr float kHandleHalf = 0.2f;
+// Every marker is grabbed by a 0.4 square about its point, whatever it draws around it.
+constexpr float kHandleSide = 0.4f;
 constexpr float kIconHeight = 1.0f;
 constexpr float kIconY = 0.08f;
 constexpr int kRandomPoint = 2;
 constexpr int kBaseUnit = 1002;
 // The random area is a faint red so that the background shows through it.
-const Color kArea{1.0f, 0.0f, 0.0f, 0.25f};
+const Color kArea{1.0f, 0.0f, 0.0f, 0.1f};
 const Color kBlue{0.2f, 0.45f, 1.0f, 1.0f};
 const Color kGreen{0.2f, 0.9f, 0.3f, 1.0f};
 const Color kGold{1.0f, 0.77f, 0.2f, 1.0f};
@@ -43,14 +42,10 @@ void SetArea(const Ref<SpriteRenderer>& area, Vector2 size, Color color) {
     area->color = color;
 }
 
-// The marker's handle follows its picture, so a marker is grabbed wherever it is drawn.
-void ResizeHandle(SceneObject& marker, const SpriteRenderer* icon) {
+void ResizeHandle(SceneObject& marker) {
     ToolCreateStageMap* map = ToolCreateStageMap::instance();
     ItemDrag* handle = map ? map->dragCamera.HandleOf(marker) : nullptr;
-    if (!handle) return;
-    Vector2 half{kHandleHalf, kHandleHalf};
-    if (icon) half = {std::max(half.x, icon->size.x / 2.0f), std::max(half.y, icon->size.y / 2.0f)};
-    handle->ChangeSize(half.x * 2.0f, half.y * 2.0f);
+    if (handle) handle->ChangeSize(kHandleSide, kHandleSide);
 }
 
 void PlaceAt(SceneObject& marker, float x, float y, float z) {
@@ -76,8 +71,8 @@ void PosSpawnInStage::RefreshInfo() {
     const bool random = infoPosSpawn->type == kRandomPoint;
     SetArea(bg, random ? infoPosSpawn->sizeRd : Vector2{kSmall, kSmall}, random ? kArea : kBlue);
     if (bgDot) bgDot->color = random ? kGreen : kBlue;
-    SetLabel(txtId, "P" + IntText(infoPosSpawn->id));
-    ResizeHandle(Owner(), nullptr);
+    SetLabel(txtId, IntText(infoPosSpawn->id));
+    ResizeHandle(Owner());
 }
 
 void PosSpawnInStage::ActiveRightTouch() {
@@ -120,7 +115,7 @@ void ItemToolUnitStartInStage::RefreshInfo() {
     SetLabel(txtRank, "R:" + IntText(u.rank));
     SetLabel(txtLevel, "Lv:" + IntText(u.level));
     SetLabel(txtAmount, "x" + IntText(u.amount));
-    ResizeHandle(Owner(), iconAvatart.TryGet());
+    ResizeHandle(Owner());
 }
 
 bool ItemToolUnitStartInStage::ShowPicture() {
@@ -178,7 +173,7 @@ void ItemToolDoorInStage::RefreshInfo() {
     const std::string label = DoorLabel(infoDoor->type, infoDoor->listRdMoveStage);
     if (!label.empty()) SetLabel(txtType, label);
     if (txtType) txtType->GetTransform().SetLocalPosition({0.0f, labelY, -0.02f});
-    ResizeHandle(Owner(), iconAvatart.TryGet());
+    ResizeHandle(Owner());
 }
 
 void ItemToolDoorInStage::ActiveRightTouch() {

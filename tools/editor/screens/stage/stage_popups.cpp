@@ -123,10 +123,9 @@ void PopupCreateStage::Build(ToolCreateStageMapPanel& panel, const EditorUi& ui,
 }
 
 void PopupCreateStage::OkCreate() {
-    if (!idInput || idInput->GetText().empty()) return;
+    // Text that is no whole number creates nothing, and the popup stays for another try.
     int id = 0;
-    std::string message;
-    if (!ReadIntField("Stage id", idInput->GetText(), id, message)) return panel_->Say(message);
+    if (!idInput || !ParseInt(idInput->GetText(), id)) return;
     if (panel_->OkCreateStage(id, typeModeStage)) panel_->Close(*frame);
 }
 
@@ -162,7 +161,11 @@ void PopupEditStageUI::SetInfo(int idStage) {
     idStageNow = idStage;
     txtTitle->SetText("Stage " + IntText(idStage));
     const int shown = StageModeIndex(stage->typeModeGame);
-    if (shown < 0) panel_->Say("Error ko co typeModeGame nay : " + IntText(stage->typeModeGame));
+    if (shown < 0) {
+        const std::string line = "Error ko co typeModeGame nay : " + IntText(stage->typeModeGame);
+        Log::Message(line);
+        panel_->Say(line);
+    }
     // Only a change by the designer rewrites the file; an unknown stored mode stays as it is, and so does the
     // dropdown.
     if (shown >= 0) typeStage->SetValueWithoutNotify(shown);

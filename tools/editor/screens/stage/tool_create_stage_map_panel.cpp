@@ -125,9 +125,7 @@ void ToolCreateStageMapPanel::BuildMarkerToggles(Rectangle& bar) {
 }
 
 void ToolCreateStageMapPanel::Say(const std::string& message) {
-    if (message.empty()) return;
-    Log::Warning(message);
-    if (status_) status_->SetText(message);
+    if (!message.empty() && status_) status_->SetText(message);
 }
 
 void ToolCreateStageMapPanel::ShowTitle() {

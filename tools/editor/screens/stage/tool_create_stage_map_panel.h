@@ -43,7 +43,7 @@ public:
     static ToolCreateStageMapPanel* instance();
 
     StageSession& Session() { return session_; }
-    // Shows the message on the status line and logs it; nothing for an empty one.
+    // Shows the message on the status line; nothing for an empty one.
     void Say(const std::string& message);
     // Writes the record under that id (not the record's own), reporting the outcome; false when it failed.
     bool SaveStage(int idStage, const InfoStage& infoStage);

@@ -30,6 +30,10 @@ void PopupEditWave::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transfor
     panel_ = &panel;
     ui_ = &ui;
     frame = &ui.Popup(canvas, "WaveEdit", {916, 64, 460, 300}, "");
+    // The kind dropdown outlives the waves shown, so a kind it does not know leaves it as it was; the rest is
+    // bound to one wave's fields and made again for each.
+    body = &ui.Group(*frame, "Wave", {0, 0, 460, 300});
+    typeWave = &KindChoice(ui, *frame, {20, 60, 420, 44}, {"WAVE_DELAY", "WAVE_CLEAR"}, &infoWave);
 }
 
 void PopupEditWave::SetInfo(int tab, WaveListOf* list, std::shared_ptr<InfoWave> wave) {
@@ -37,28 +41,26 @@ void PopupEditWave::SetInfo(int tab, WaveListOf* list, std::shared_ptr<InfoWave>
     listWaves = list;
     infoWave = std::move(wave);
     if (!infoWave) return;
-    // The delay inputs are bound to this wave's fields, so they are made again for each wave.
-    EditorUi::ClearChildren(*frame);
+    EditorUi::ClearChildren(*body);
     BuildFields();
     BuildButtons();
     panel_->Open(*frame);
 }
 
 void PopupEditWave::BuildFields() {
-    Rectangle& popup = *frame;
+    Rectangle& popup = *body;
     const char* kinds[] = {"Normal - W", "Event - W", "Trigger - W"};
     const int kind = std::clamp(typeTab, kWaveTabNormal, kWaveTabTrigger) - kWaveTabNormal;
     const int64_t shownId = WaveTitleNumber(*infoWave, typeTab == kWaveTabTrigger);
     txtTitle = &ui_->Label(popup, kinds[kind] + IntText(shownId), {20, 12, 420, 36});
-    typeWave = &KindChoice(*ui_, popup, {20, 60, 420, 44}, {"WAVE_DELAY", "WAVE_CLEAR"}, &infoWave);
-    typeWave->SetValueWithoutNotify(WaveKindIndex(infoWave->typeWave));
+    if (const int shown = WaveKindIndex(infoWave->typeWave); shown >= 0) typeWave->SetValueWithoutNotify(shown);
     ui_->Label(popup, "Wait / gap", {20, 116, 140, 44});
     inputDelayWave = &panel_->FloatField(popup, {170, 116, 130, 44}, "Wave delay", infoWave->delayWave);
     inputDelaySpawn = &panel_->FloatField(popup, {310, 116, 130, 44}, "Spawn delay", infoWave->delaySpawm);
 }
 
 void PopupEditWave::BuildButtons() {
-    Rectangle& popup = *frame;
+    Rectangle& popup = *body;
     btnEditUnit = &ui_->MakeButton(
         popup, "Units", {20, 230, 130, 48},
         [this] {

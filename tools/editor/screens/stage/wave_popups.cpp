@@ -125,7 +125,9 @@ void PopupAllWave::SetRow(InfoWaveInAllWaveUI& row, int tab, WaveListOf* list, s
     Rectangle& box = *row.row;
     const int64_t shownId = WaveTitleNumber(*wave, tab == kWaveTabTrigger);
     row.txtTitle = &ui_->Label(box, "Wave " + IntText(shownId), {0, 0, 110, 44});
-    row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, WaveKindIndex(wave->typeWave),
+    // A new row's dropdown starts on its first entry; a kind it does not know leaves it there.
+    const int shown = WaveKindIndex(wave->typeWave);
+    row.typeWave = &ui_->Choice(box, {110, 2, 120, 40}, {"DELAY", "CLEAR"}, std::max(shown, 0),
                                 [wave](int index) { TakeWaveKind(index, wave->typeWave); });
     AddRowDelays(row, box);
     AddRowButtons(row, box);

@@ -57,6 +57,8 @@ public:
     void SetInfo(int tab, WaveListOf* list, std::shared_ptr<InfoWave> wave);
 
     Ref<Rectangle> frame;
+    // Everything of the popup but the kind dropdown.
+    Ref<Rectangle> body;
     Ref<Text> txtTitle;
     Ref<Dropdown> typeWave;
     Ref<TextInput> inputDelayWave, inputDelaySpawn;

@@ -46,9 +46,7 @@ void CreateWorldMapToolPanel::Start() {
 }
 
 void CreateWorldMapToolPanel::Say(const std::string& message) {
-    if (message.empty()) return;
-    Log::Warning(message);
-    if (status_) status_->SetText(message);
+    if (!message.empty() && status_) status_->SetText(message);
 }
 
 void CreateWorldMapToolPanel::Open(Rectangle& popup) {

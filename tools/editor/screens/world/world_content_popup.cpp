@@ -20,14 +20,8 @@ constexpr float kListBottom = 860.0f;
 }  // namespace
 
 void ItemWorldGroupView::SetInfo(int idGroup, int stageCount) {
-    const std::string count = IntText(stageCount) + " stage";
-    if (txtSLStage) {
-        if (txtIdGroup) txtIdGroup->SetText("Group " + IntText(idGroup));
-        txtSLStage->SetText(count);
-    } else if (txtIdGroup) {
-        // Without a count label of its own, the count follows the id on one line.
-        txtIdGroup->SetText("Group " + IntText(idGroup) + ": " + count);
-    }
+    if (txtIdGroup) txtIdGroup->SetText(IntText(idGroup));
+    if (txtSLStage) txtSLStage->SetText(IntText(stageCount) + " stage");
 }
 
 void ItemPoolInWorldTool::SetInfo(std::vector<std::shared_ptr<InfoPoolInWorldStage>>* pools,
@@ -99,7 +93,8 @@ void PopupInfoWorldTool::RefreshListInfoGroup() {
     for (const auto& g : infoWorldStage->listInfoGroup) {
         if (!g) continue;
         ItemWorldGroupView row;
-        row.txtIdGroup = &ui_->Label(*mRectInfoGroupContainer, "", {0, y, 260, 40});
+        row.txtIdGroup = &ui_->Label(*mRectInfoGroupContainer, "", {0, y, 80, 40});
+        row.txtSLStage = &ui_->Label(*mRectInfoGroupContainer, "", {90, y, 170, 40});
         row.SetInfo(g->idGroup, static_cast<int>(g->listIdStage.size()));
         mListInfoGroup.push_back(std::move(row));
         y += 42.0f;
