@@ -21,6 +21,16 @@ struct StoreProduct {
     bool availableToPurchase = true;
 };
 
+// A product as the game offers it: its store id, and the name and price that the game's own shop shows for it. A
+// store with a catalogue of its own answers from that catalogue; one without sells the product as listed.
+struct ProductListing {
+    std::string id;
+    std::string title;
+    // As the shop writes it for the player ("$0.99"); empty when the game shows no price.
+    std::string priceText;
+    double price = 0.0;
+};
+
 enum class PurchaseResult { Succeeded, Cancelled, Failed };
 
 struct PurchaseOutcome {
@@ -35,7 +45,7 @@ public:
     virtual ~StoreSdk() = default;
 
     // Registers the products as consumables; `done` answers once, true when the store can sell.
-    virtual void Initialize(std::vector<std::string> consumableIds, std::function<void(bool ok)> done) = 0;
+    virtual void Initialize(std::vector<ProductListing> consumables, std::function<void(bool ok)> done) = 0;
     virtual bool Initialized() const = 0;
     virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
     virtual std::vector<StoreProduct> Products() const = 0;

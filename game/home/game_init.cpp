@@ -38,14 +38,15 @@ void GameInit::Start() {
     if (m_SystemPanel) m_SystemPanel->SetActive(true);
 }
 
-std::vector<std::string> GameInit::StoreProductIds() {
-    std::vector<std::string> ids;
+std::vector<ProductListing> GameInit::StoreProducts() {
+    std::vector<ProductListing> products;
+    auto list = [&products](const ShopItemDefinition& row) {
+        if (!row.sku.empty()) products.push_back({row.sku, row.name, row.CostText(), row.price});
+    };
     BuiltinData& tables = BuiltinData::Instance();
-    for (const ShopItemDefinition& row : tables.shopItems)
-        if (!row.sku.empty()) ids.push_back(row.sku);
-    for (const ChestDefinition& row : tables.chests)
-        if (!row.sku.empty()) ids.push_back(row.sku);
-    return ids;
+    for (const ShopItemDefinition& row : tables.shopItems) list(row);
+    for (const ChestDefinition& row : tables.chests) list(row);
+    return products;
 }
 
 void GameInit::Init() {
@@ -59,7 +60,7 @@ void GameInit::Init() {
     // Without it every app event is dropped: the social service is the one that keeps them.
     Services::Social()->Initialize(nullptr);
     if (AdsHelper* ads = AdsHelper::Instance()) KeepAcrossLoads(ads->Owner());
-    if (PaymentHelper::Instance()) PaymentHelper::InitProducts(StoreProductIds(), nullptr);
+    if (PaymentHelper::Instance()) PaymentHelper::InitProducts(StoreProducts(), nullptr);
     m_Initialized = true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/sdk/store_sdk.h"
 
 namespace harrow {
 
@@ -19,8 +20,9 @@ public:
     FIELDS(m_SystemPanel)
 
     static GameInit* Instance() { return m_Instance.TryGet(); }
-    // Every non-empty store id of the shop table, then of the chest table, in table order.
-    static std::vector<std::string> StoreProductIds();
+    // Every row with a store id of the shop table, then of the chest table, in table order, under the name and
+    // price that its card shows.
+    static std::vector<ProductListing> StoreProducts();
 
     void Init();
     bool Initialized() const { return m_Initialized; }

@@ -33,8 +33,8 @@ void GamePayment::OnDestroy() {
     if (Registered().TryGet() == this) Registered() = nullptr;
 }
 
-void GamePayment::Init(std::vector<std::string> productIds, bool interceptPromotional, Callback onInitialized) {
-    mIAPProducts = std::move(productIds);
+void GamePayment::Init(std::vector<ProductListing> products, bool interceptPromotional, Callback onInitialized) {
+    mIAPProducts = std::move(products);
     mInterceptPromotionalPurchase = interceptPromotional;
     mOnInitialized = std::move(onInitialized);
     std::shared_ptr<StoreSdk> store = Services::Store();

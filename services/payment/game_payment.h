@@ -21,8 +21,8 @@ public:
 
     // Both the controller and the extensions are there once the store has reported itself ready.
     bool Initialized() const { return mStoreController && mStoreExtensionProvider; }
-    // Each call starts a new initialisation with the store.
-    void Init(std::vector<std::string> productIds, bool interceptPromotional, Callback onInitialized);
+    // Each call starts a new initialisation with the store, with the products as the shop lists them.
+    void Init(std::vector<ProductListing> products, bool interceptPromotional, Callback onInitialized);
     // Answers `onPurchased` once: true when the store sold the product, false otherwise. While a purchase runs a
     // second one is refused with false and the first keeps its caller.
     void Purchase(const std::string& productId, Callback onPurchased);
@@ -45,7 +45,7 @@ private:
     Callback mOnPurchased;
     Callback mOnRestored;
     Callback mOnInitialized;
-    std::vector<std::string> mIAPProducts;
+    std::vector<ProductListing> mIAPProducts;
     std::shared_ptr<StoreSdk> mStoreController;
     std::shared_ptr<StoreSdk> mStoreExtensionProvider;
     bool mInterceptPromotionalPurchase = true;
@@ -58,7 +58,7 @@ public:
     static PaymentHelper* Instance();
 
     // Without a GamePayment in the scene each of these logs an error and answers false (or 0, or the empty text).
-    static void InitProducts(std::vector<std::string> productIds, GamePayment::Callback onInitialized);
+    static void InitProducts(std::vector<ProductListing> products, GamePayment::Callback onInitialized);
     static void Purchase(const std::string& productId, GamePayment::Callback onPurchased);
     static double GetLocalizedPrice(const std::string& productId);
     static std::string GetLocalizedPriceString(const std::string& productId);

@@ -38,9 +38,9 @@ void PaymentHelper::OnDestroy() {
     if (Cached().TryGet() == this) Cached() = nullptr;
 }
 
-void PaymentHelper::InitProducts(std::vector<std::string> productIds, GamePayment::Callback onInitialized) {
+void PaymentHelper::InitProducts(std::vector<ProductListing> products, GamePayment::Callback onInitialized) {
     if (GamePayment* payment = Payment("InitProducts")) {
-        payment->Init(std::move(productIds), true, std::move(onInitialized));
+        payment->Init(std::move(products), true, std::move(onInitialized));
     } else if (onInitialized) {
         onInitialized(false);
     }

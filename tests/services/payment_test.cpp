@@ -21,7 +21,7 @@ protected:
         CreateObject("PaymentHelper").AddComponent<PaymentHelper>();
     }
     void InitStore() {
-        PaymentHelper::InitProducts({"gem_pack_1", "chest_2"}, [this](bool ok) { initAnswers.push_back(ok); });
+        PaymentHelper::InitProducts({{"gem_pack_1"}, {"chest_2"}}, [this](bool ok) { initAnswers.push_back(ok); });
         Frames(2);
         ASSERT_EQ(initAnswers, std::vector<bool>{true});
     }
@@ -96,7 +96,7 @@ TEST_F(PaymentTest, PurchasesTheStoreCannotTakeAreRefusedAtOnce) {
 TEST_F(PaymentTest, AStoreThatCannotSellFailsInitialisation) {
     store->SetSettings({.available = false});
     std::vector<bool> answers;
-    PaymentHelper::InitProducts({"gem_pack_1"}, Into(answers));
+    PaymentHelper::InitProducts({{"gem_pack_1"}}, Into(answers));
     Frames(2);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(Logged("GamePayment Initialize Failed"));

@@ -26,17 +26,21 @@ LocalStoreSdk::LocalStoreSdk(LocalStoreSettings settings)
 
 LocalStoreSdk::~LocalStoreSdk() = default;
 
-StoreProduct LocalStoreSdk::MakeProduct(const std::string& id) const {
-    auto found = settings_.prices.find(id);
-    double price = found != settings_.prices.end() ? found->second : settings_.defaultPrice;
-    return StoreProduct{id, id, price, Format("${0:F2}", price), "USD", true};
+StoreProduct LocalStoreSdk::MakeProduct(const ProductListing& listing) const {
+    const std::string& title = listing.title.empty() ? listing.id : listing.title;
+    auto scripted = settings_.prices.find(listing.id);
+    if (scripted == settings_.prices.end() && !listing.priceText.empty())
+        return StoreProduct{listing.id, title, listing.price, listing.priceText, "USD", true};
+    double price = scripted != settings_.prices.end() ? scripted->second : settings_.defaultPrice;
+    return StoreProduct{listing.id, title, price, Format("${0:F2}", price), "USD", true};
 }
 
-void LocalStoreSdk::Initialize(std::vector<std::string> consumableIds, std::function<void(bool ok)> done) {
+void LocalStoreSdk::Initialize(std::vector<ProductListing> consumables, std::function<void(bool ok)> done) {
     std::vector<StoreProduct> products;
-    for (const std::string& id : consumableIds) {
+    for (const ProductListing& listing : consumables) {
+        const std::string& id = listing.id;
         bool known = std::any_of(products.begin(), products.end(), [&](const StoreProduct& p) { return p.id == id; });
-        if (!id.empty() && !known) products.push_back(MakeProduct(id));
+        if (!id.empty() && !known) products.push_back(MakeProduct(listing));
     }
     bool ok = settings_.available;
     answers_.Add([this, ok, products = std::move(products), done = std::move(done)]() mutable {

@@ -1,6 +1,7 @@
-// The store that the game uses when no real one is present: every product sells at a test price, and a purchase
-// shows a confirmation naming the product and its price and saying plainly that no money is charged, with Buy and
-// Cancel. Tests script the answer through LocalStoreSettings. Made by Services (or by a test); steps with the loop.
+// The store that the game uses when no real one is present: every product sells under the name and at the price the
+// game listed it with (or a test price), and a purchase shows a confirmation naming the product and its price and
+// saying plainly that no money is charged, with Buy and Cancel. Tests script the answer through LocalStoreSettings.
+// Made by Services (or by a test); steps with the loop.
 #pragma once
 
 #include <map>
@@ -22,7 +23,8 @@ struct LocalStoreSettings {
     StoreAnswer answer = StoreAnswer::Player;
     // False makes initialisation fail, as a store without connection does.
     bool available = true;
-    // Prices by product id, in US dollars; others cost defaultPrice.
+    // Prices by product id, in US dollars, over the listed ones; a product listed without a price costs
+    // defaultPrice.
     std::map<std::string, double> prices;
     double defaultPrice = 0.99;
 };
@@ -44,7 +46,7 @@ public:
     void SetSettings(LocalStoreSettings settings) { settings_ = std::move(settings); }
     const LocalStoreSettings& Settings() const { return settings_; }
 
-    void Initialize(std::vector<std::string> consumableIds, std::function<void(bool ok)> done) override;
+    void Initialize(std::vector<ProductListing> consumables, std::function<void(bool ok)> done) override;
     bool Initialized() const override { return initialized_; }
     std::optional<StoreProduct> Product(const std::string& id) const override;
     std::vector<StoreProduct> Products() const override { return products_; }
@@ -67,7 +69,7 @@ private:
         std::optional<PurchaseOutcome> outcome;
     };
 
-    StoreProduct MakeProduct(const std::string& id) const;
+    StoreProduct MakeProduct(const ProductListing& listing) const;
     void Decide(PurchaseResult result, std::string reason);
 
     LocalStoreSettings settings_;

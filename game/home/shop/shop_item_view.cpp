@@ -60,7 +60,7 @@ void ShopItemView::ShowCommon(const std::shared_ptr<ShopItemData>& offer, Sprite
     const ShopItemDefinition& def = offer->Definition();
     if (m_TxtName) m_TxtName->SetText(def.name);
     bool money = def.currency == MONEY;
-    if (m_TxtCost) m_TxtCost->SetText((money ? "$" : "") + FloatG7(def.price));
+    if (m_TxtCost) m_TxtCost->SetText(def.CostText());
     if (m_ImgIcon) m_ImgIcon->SetSprite(icon);
     if (m_ImgCurrency) {
         m_ImgCurrency->Owner().SetActive(!money);

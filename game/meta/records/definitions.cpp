@@ -2,6 +2,7 @@
 
 #include "engine/core/text/text.h"
 #include "game/meta/builtin_data.h"
+#include "game/meta/meta_ids.h"
 #include "game/meta/records/reward_info.h"
 #include "game/meta/records/stats.h"
 #include "game/meta/services/general_assets.h"
@@ -76,6 +77,10 @@ std::vector<std::string> WeaponPerkDefinition::GetModsInfo() const {
 
 std::string TalentDefinition::GroupName() const {
     return BuiltinData::Instance().GetTalentGroup(group).name;
+}
+
+std::string ShopItemDefinition::CostText() const {
+    return (currency == IDs::CURRENCY_MONEY ? "$" : "") + FloatG7(price);
 }
 
 Ref<Sprite> ShopItemDefinition::Icon() const {

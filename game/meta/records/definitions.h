@@ -161,6 +161,8 @@ struct ShopItemDefinition {
     bool HasLimitedSession() const { return sessionDuration > 0; }
     bool IsFree() const { return currency == 0; }
     bool IsLimited() const { return maxBuy > 0 || maxBuyPerSession > 0; }
+    // The price as the offer's card shows it: a price in real money reads "$0.99".
+    std::string CostText() const;
     virtual Ref<Sprite> Icon() const;
 
     int id = 0;

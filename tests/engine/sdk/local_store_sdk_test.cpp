@@ -10,10 +10,16 @@
 namespace harrow {
 namespace {
 
-// A store that has registered two products and answered its initialisation.
+// A store that has registered three products (one listed twice, one without an id) and answered its
+// initialisation.
 struct OpenStore {
     explicit OpenStore(StoreAnswer answer) : store({.answer = answer, .prices = {{"gems_100", 4.99}}}) {
-        store.Initialize({"gems_100", "chest_gold", "", "gems_100"}, [this](bool ok) { initialized.push_back(ok); });
+        store.Initialize({{"gems_100", "Pile of Gems", "$1", 1.0},
+                          {"chest_gold"},
+                          {"", "Nameless", "$2", 2.0},
+                          {"starter", "Starter Pack", "$2.5", 2.5},
+                          {"gems_100", "Second listing", "$9", 9.0}},
+                         [this](bool ok) { initialized.push_back(ok); });
         store.Step();
     }
 
@@ -26,13 +32,36 @@ struct OpenStore {
     std::vector<PurchaseOutcome> outcomes;
 };
 
-TEST(LocalStore, RegistersEachProductOnceWithATestPrice) {
+TEST(LocalStore, SellsEachProductOnceAsListedUnlessAPriceIsScripted) {
     OpenStore s(StoreAnswer::Succeed);
     EXPECT_EQ(s.initialized, std::vector<bool>{true});
-    ASSERT_EQ(s.store.Products().size(), 2u);
-    EXPECT_EQ(s.store.Product("gems_100")->priceText, "$4.99");
-    EXPECT_EQ(s.store.Product("chest_gold")->priceText, "$0.99");
+    ASSERT_EQ(s.store.Products().size(), 3u);
+    struct Case {
+        std::string id, title, priceText;
+        double price;
+    };
+    const Case cases[] = {
+        {"gems_100", "Pile of Gems", "$4.99", 4.99},  // the scripted price wins, the listed name stays
+        {"chest_gold", "chest_gold", "$0.99", 0.99},  // listed without name or price
+        {"starter", "Starter Pack", "$2.5", 2.5},     // the listed text as it stands
+    };
+    for (const Case& c : cases) {
+        std::optional<StoreProduct> p = s.store.Product(c.id);
+        ASSERT_TRUE(p.has_value()) << c.id;
+        EXPECT_EQ(p->title, c.title);
+        EXPECT_EQ(p->priceText, c.priceText);
+        EXPECT_DOUBLE_EQ(p->price, c.price);
+    }
     EXPECT_FALSE(s.store.Product("unknown").has_value());
+}
+
+TEST(LocalStore, TheConfirmationNamesTheProductAndItsListedPrice) {
+    OpenStore s(StoreAnswer::Player);
+    ASSERT_TRUE(s.Buy("starter"));
+    std::optional<PurchasePrompt> prompt = s.store.Prompt();
+    ASSERT_TRUE(prompt.has_value());
+    EXPECT_EQ(prompt->title, "Starter Pack");
+    EXPECT_EQ(prompt->priceText, "$2.5");
 }
 
 TEST(LocalStore, EveryPurchaseAnswersExactlyOnceAndNeverInsideTheCall) {
@@ -81,7 +110,7 @@ TEST(LocalStore, RefusesPurchasesItCannotMake) {
     EXPECT_FALSE(unopened.Purchase("gems_100", [](const PurchaseOutcome&) { FAIL() << "answered a refusal"; }));
     LocalStoreSdk offline({.available = false});
     std::vector<bool> answers;
-    offline.Initialize({"gems_100"}, [&](bool ok) { answers.push_back(ok); });
+    offline.Initialize({{"gems_100"}}, [&](bool ok) { answers.push_back(ok); });
     offline.Step();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(offline.Initialized());

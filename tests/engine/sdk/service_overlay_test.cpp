@@ -141,13 +141,13 @@ TEST_F(OverlayTest, StoreConfirmationNamesProductAndPriceAndAnswersFromItsButton
         PurchaseResult result;
     };
     for (const Case& c : {Case{"Buy", PurchaseResult::Succeeded}, Case{"Cancel", PurchaseResult::Cancelled}}) {
-        LocalStoreSdk store({.prices = {{"gems_100", 4.99}}});
-        store.Initialize({"gems_100"}, {});
+        LocalStoreSdk store;
+        store.Initialize({{"gems_100", "Chest of Gems", "$4.99", 4.99}}, {});
         Pass(kFrame);
         std::vector<PurchaseResult> results;
         ASSERT_TRUE(store.Purchase("gems_100", [&](const PurchaseOutcome& o) { results.push_back(o.result); }));
         Pass(kFrame);
-        EXPECT_NE(Find("gems_100", false), nullptr);
+        EXPECT_NE(Find("Chest of Gems", false), nullptr);
         EXPECT_NE(Find("$4.99", false), nullptr);
         EXPECT_NE(Find("This is a test store: no money is charged.", false), nullptr);
         TapAt({200.0f, 200.0f});

@@ -84,8 +84,8 @@ TEST_F(OverlayPicture, RewardedAdPlaceholderIsSaved) {
 }
 
 TEST_F(OverlayPicture, PurchaseConfirmationIsSaved) {
-    LocalStoreSdk store({.prices = {{"gem_pack_large", 4.99}}});
-    store.Initialize({"gem_pack_large"}, {});
+    LocalStoreSdk store;
+    store.Initialize({{"gem_pack_large", "Vault of Gems", "$19.99", 19.99}}, {});
     Pass(kFrame);
     store.Purchase("gem_pack_large", {});
     Pass(kFrame);

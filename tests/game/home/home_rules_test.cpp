@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/local/local_social_sdk.h"
+#include "engine/sdk/local/local_store_sdk.h"
 #include "engine/sdk/services.h"
 #include "game/home/equipment/equipment_slot.h"
 #include "game/home/equipment/select_equipment_panel.h"
@@ -75,10 +76,36 @@ TEST_F(HomeRulesTest, WeaponBarsReadTheLevelTheNextAndTheLastCappedAtTheTablesEn
 
 TEST_F(HomeRulesTest, StoreProductsAreTheShopsThenTheChestsStoreIds) {
     Start();
-    std::vector<std::string> ids = GameInit::StoreProductIds();
+    std::vector<std::string> ids;
+    for (const ProductListing& p : GameInit::StoreProducts()) ids.push_back(p.id);
     std::vector<std::string> expected = {"harrowline.gems.small", "harrowline.gems.medium", "harrowline.gems.large",
                                          "harrowline.pack.starter"};
     EXPECT_EQ(ids, expected);
+}
+
+// The stand-in store's confirmation must name what the card sold and ask the price the card showed.
+TEST_F(HomeRulesTest, TheStoresConfirmationShowsEachOffersOwnTitleAndCardPrice) {
+    Start();
+    LocalStoreSdk store({.answer = StoreAnswer::Player});
+    store.Initialize(GameInit::StoreProducts(), {});
+    store.Step();
+    int checked = 0;
+    for (const ShopItemDefinition& row : BuiltinData::Instance().shopItems) {
+        if (row.sku.empty()) continue;
+        SCOPED_TRACE(row.sku);
+        ASSERT_TRUE(store.Purchase(row.sku, {}));
+        std::optional<PurchasePrompt> prompt = store.Prompt();
+        ASSERT_TRUE(prompt.has_value());
+        EXPECT_EQ(prompt->title, row.name);
+        EXPECT_EQ(prompt->priceText, row.CostText());
+        store.PressCancel();
+        store.Step();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+    ASSERT_TRUE(store.Purchase("harrowline.gems.medium", {}));
+    EXPECT_EQ(store.Prompt()->title, "Chest of Gems");
+    EXPECT_EQ(store.Prompt()->priceText, "$4.99");
 }
 
 TEST_F(HomeRulesTest, StartUpStartsTheSocialServiceSoAppEventsAreKept) {
