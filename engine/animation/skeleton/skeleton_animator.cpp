@@ -231,7 +231,9 @@ Vector3 SkeletonAnimator::BoneWorldPosition(std::string_view bone) {
 }
 
 void SkeletonAnimator::ApplyTracks() {
+    // A state that keys no colour shows the rest colour: a hit flash cut short by another state does not stay.
     pose_.BonesToSetup();
+    pose_.ColorsToSetup();
     for (const Track& t : tracks_) {
         const TrackEntry* e = t.current.get();
         if (!e || e->trackTime_ < 0.0f) continue;

@@ -69,7 +69,7 @@ void ApplyBone(const BoneTimeline& line, const BoneData& setup, BonePose& bone, 
     }
 }
 
-void ApplySlot(const SlotTimeline& line, SlotPose& slot, float time, float alpha) {
+void ApplySlot(const SlotTimeline& line, SlotPose& slot, float time, float alpha, float colorAlpha) {
     if (!line.attachments.empty() && alpha >= 0.5f) {
         int i = KeyBefore(line.attachments, time);
         if (i >= 0) slot.attachment = line.attachments[i].name;
@@ -79,7 +79,7 @@ void ApplySlot(const SlotTimeline& line, SlotPose& slot, float time, float alpha
         float f = Between(line.colors, time, i);
         Color c = line.colors[i].color;
         if (f > 0.0f) c = Color::Lerp(c, line.colors[i + 1].color, f);
-        slot.color = Color::Lerp(slot.color, c, alpha);
+        slot.color = Color::Lerp(slot.color, c, colorAlpha);
     }
 }
 
@@ -113,6 +113,11 @@ bool SkeletonClip::Keys(int bone, BoneTimeline::Kind kind) const {
     return (keyed[bone] >> static_cast<int>(kind)) & 1;
 }
 
+bool SkeletonClip::KeysColor(int slot) const {
+    return std::any_of(slots.begin(), slots.end(),
+                       [slot](const SlotTimeline& line) { return line.slot == slot && !line.colors.empty(); });
+}
+
 void SkeletonClip::Apply(SkeletonPose& pose, float time, float alpha, const SkeletonClip* other,
                          float untouchedAlpha) const {
     const Skeleton& data = *pose.skeleton;
@@ -120,7 +125,10 @@ void SkeletonClip::Apply(SkeletonPose& pose, float time, float alpha, const Skel
         float a = other && !other->Keys(line.bone, line.kind) ? untouchedAlpha : alpha;
         ApplyBone(line, data.Bones()[line.bone], pose.bones[line.bone], time, a);
     }
-    for (const SlotTimeline& line : slots) ApplySlot(line, pose.slots[line.slot], time, alpha);
+    for (const SlotTimeline& line : slots) {
+        float colorAlpha = other && !other->KeysColor(line.slot) ? untouchedAlpha : alpha;
+        ApplySlot(line, pose.slots[line.slot], time, alpha, colorAlpha);
+    }
     if (!drawOrder.empty() && alpha >= 0.5f) {
         int i = KeyBefore(drawOrder, time);
         if (i >= 0) pose.drawOrder = drawOrder[i].order;

@@ -77,10 +77,12 @@ public:
     // Whether this clip keys the bone's rotation, translation or scale; a clip fading out leaves the bones that
     // the clip fading in keys to it.
     bool Keys(int bone, BoneTimeline::Kind kind) const;
+    // Whether this clip keys the slot's colour.
+    bool KeysColor(int slot) const;
 
     // Blends the clip at `time` (seconds into it) into the pose by `alpha` (1 replaces). Attachment and draw-order
-    // keys take effect when alpha is at least one half. Bones that `other` does not key blend by `untouchedAlpha`
-    // instead, so that a clip fading out hands them back to the setup pose.
+    // keys take effect when alpha is at least one half. Bones and slot colours that `other` does not key blend by
+    // `untouchedAlpha` instead, so that a clip fading out hands them back to the setup pose.
     void Apply(SkeletonPose& pose, float time, float alpha, const SkeletonClip* other = nullptr,
                float untouchedAlpha = 1.0f) const;
 

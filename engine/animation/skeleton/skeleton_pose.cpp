@@ -27,6 +27,11 @@ void SkeletonPose::SlotsToSetup() {
     }
 }
 
+void SkeletonPose::ColorsToSetup() {
+    const auto& setup = skeleton->Slots();
+    for (size_t i = 0; i < slots.size(); i++) slots[i].color = setup[i].color;
+}
+
 void SkeletonPose::DrawOrderToSetup() {
     drawOrder.resize(slots.size());
     for (size_t i = 0; i < drawOrder.size(); i++) drawOrder[i] = static_cast<int>(i);

@@ -34,6 +34,8 @@ struct SkeletonPose {
     void Bind(const Skeleton& data);
     void BonesToSetup();
     void SlotsToSetup();
+    // Colours only: attachments keep what was last keyed, colours are what the clips playing now make them.
+    void ColorsToSetup();
     void DrawOrderToSetup();
     void UpdateWorld();
 };

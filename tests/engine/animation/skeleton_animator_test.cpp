@@ -147,6 +147,41 @@ TEST_F(SkeletonTest, AMixBlendsFromTheOldClipAndAHardCutSkipsIt) {
     }
 }
 
+// A hit flash keys the body red; a state that keys no colour must bring the rest colour back, at once after a
+// hard cut and through the mix after a blended one.
+TEST_F(SkeletonTest, AStateWithoutColourKeysLeavesTheColourAtRestAfterACutShortFlash) {
+    std::string withHit = kTestRig;
+    auto replace = [&withHit](const std::string& from, const std::string& to) {
+        withHit.replace(withHit.find(from), from.size(), to);
+    };
+    replace(R"("attack": "Anim/T/attack"})", R"("attack": "Anim/T/attack", "hit": "Anim/T/hit"})");
+    replace(R"("walk>attack": 0.1)", R"("walk>attack": 0.1, "hit>attack": 0.2)");
+    std::map<std::string, std::string> clips = TestClips();
+    clips["Anim/T/hit"] = R"({"duration": 0.3,
+        "slots": {"body": {"color": [[0, "ffffff"], [0.05, "ff0000"], [0.3, "ff0000"]]}}})";
+    std::string error;
+    std::shared_ptr<Skeleton> flashing = ReadTestRig(withHit, error, clips);
+    ASSERT_TRUE(flashing) << error;
+    struct Case {
+        const char* next;
+        float afterCut, green;  // seconds into the next state, the body's green then
+    };
+    const Case cases[] = {{"walk", 0.0f, 1.0f}, {"attack", 0.1f, 0.5f}, {"attack", 0.2f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.next) + " after " + std::to_string(c.afterCut));
+        SkeletonAnimator& a = MakeAnimator("hero");
+        a.SetSkeleton(Ref<Skeleton>(flashing.get()));
+        a.SetAnimation(0, "hit", false);
+        a.Advance(0.05f);
+        ASSERT_NEAR(a.Pose().slots[0].color.g, 0.0f, 1e-4f) << "the flash is on";
+        a.SetAnimation(0, c.next, true);
+        a.Advance(c.afterCut);
+        EXPECT_NEAR(a.Pose().slots[0].color.g, c.green, 1e-3f);
+        a.Advance(0.5f);
+        EXPECT_NEAR(a.Pose().slots[0].color.g, 1.0f, 1e-4f) << "at rest once the flash is gone";
+    }
+}
+
 TEST_F(SkeletonTest, TheSetupPoseAndAttachmentsByName) {
     SkeletonAnimator& a = MakeAnimator("walker");
     EXPECT_TRUE(a.SetAttachment("hand", "fist"));
