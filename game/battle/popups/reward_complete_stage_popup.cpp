@@ -10,6 +10,7 @@
 #include "game/battle/popups/lose_popup.h"
 #include "game/battle/popups/reward_info_ui_in_game.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/config/text/localization.h"
 #include "game/meta/services/ads_helper.h"
 #include "game/meta/services/analytics.h"
 #include "game/meta/services/general_api.h"
@@ -69,7 +70,8 @@ void RewardOpenBoxBossPopup::OnBoxVideo(bool watched) {
         if (reward && battle) battle->AddRewardListAll(*reward);
     if (btnAds) btnAds->Owner().SetActive(false);
     ListRewardRows(m_RewardViews, m_TrContent.TryGet(), {granted.empty() || !granted[0] ? drawn : *granted[0]});
-    if (mTxtBtnOk) mTxtBtnOk->SetText("Claim");
+    std::string claim = Localization::Get(Localization::ID::CLAIM);
+    if (mTxtBtnOk) mTxtBtnOk->SetText(claim.empty() ? "Claim" : claim);
     if (iconBox) iconBox->Owner().SetActive(false);
 }
 

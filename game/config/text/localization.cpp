@@ -38,6 +38,7 @@ void Localization::currentLanguage(std::string_view value) {
     Preferences::Get().SetString(kLanguageKey, value);
     Preferences::Get().Save();
     Init();
+    onLanguageChanged.Raise();
 }
 
 void Localization::Init() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/fields.h"
 #include "game/config/text/localization_keys.h"
 
@@ -50,8 +51,10 @@ public:
 
     // The preference "currentLanguage", "english" when unset.
     static std::string currentLanguage();
-    // Stores a different language and loads its texts; the same value does nothing.
+    // Stores a different language, loads its texts and raises onLanguageChanged; the same value does nothing.
     static void currentLanguage(std::string_view value);
+    // After a change of language, so that texts on screen can be written again.
+    static inline Event<> onLanguageChanged;
 
     // Loads the current language's texts unless they are the ones loaded.
     static void Init();

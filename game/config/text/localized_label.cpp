@@ -5,6 +5,15 @@
 
 namespace harrow {
 
+void LocalizedLabel::OnEnable() {
+    SetText();
+    Localization::onLanguageChanged.Add(this, &LocalizedLabel::SetText);
+}
+
+void LocalizedLabel::OnDisable() {
+    Localization::onLanguageChanged.Remove(this, &LocalizedLabel::SetText);
+}
+
 void LocalizedLabel::SetText() {
     // Each label is looked for on its own, so that a plain text alone is localised too.
     if (!textPro) textPro = FindOnObject(true);
@@ -23,8 +32,8 @@ std::string LocalizedLabel::Lookup() {
     return Localization::Get(mId);
 }
 
-TextRenderer* LocalizedLabel::FindOnObject(bool rich) const {
-    for (TextRenderer* label : Owner().GetComponents<TextRenderer>()) {
+Text* LocalizedLabel::FindOnObject(bool rich) const {
+    for (Text* label : Owner().GetComponents<Text>()) {
         if (label->richText == rich) return label;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/text/text.h"
 #include "game/config/text/localization.h"
 #include "game/config/text/localization_getter.h"
 #include "game/config/text/localized_label.h"
@@ -134,34 +135,62 @@ protected:
 
 TEST_F(Labels, APlainTextAloneIsLocalisedWhenEnabled) {
     SceneObject& object = CreateObject("claim");
-    TextRenderer& plain = object.AddComponent<TextRenderer>();
+    Text& plain = object.AddComponent<Text>();
     plain.richText = false;
     plain.SetText("designer text");
     LocalizedLabel& label = object.AddComponent<LocalizedLabel>();
     label.idString = "CLAIM";
     label.style = LocalizedLabel::Style::UpperCase;
     label.SetText();
-    EXPECT_EQ(plain.text, "CLAIM");
+    EXPECT_EQ(plain.GetText(), "CLAIM");
 }
 
 TEST_F(Labels, BothLabelsAreFilledAndAnUnknownKeyKeepsTheDesignerText) {
     SceneObject& object = CreateObject("both");
-    TextRenderer& plain = object.AddComponent<TextRenderer>();
+    Text& plain = object.AddComponent<Text>();
     plain.richText = false;
-    TextRenderer& rich = object.AddComponent<TextRenderer>();
+    Text& rich = object.AddComponent<Text>();
     rich.SetText("keep me");
     LocalizedLabel& label = object.AddComponent<LocalizedLabel>();
     label.idString = "NO_SUCH_KEY";
     LogCapture log;
     label.SetText();
-    EXPECT_EQ(rich.text, "keep me");
+    EXPECT_EQ(rich.GetText(), "keep me");
     EXPECT_NE(log.Errors().find("NO_SUCH_KEY"), std::string::npos);
 
     label.idString = "GOLD";
     label.style = LocalizedLabel::Style::LowerCase;
     label.SetText();
-    EXPECT_EQ(plain.text, "gold");
-    EXPECT_EQ(rich.text, "gold");
+    EXPECT_EQ(plain.GetText(), "gold");
+    EXPECT_EQ(rich.GetText(), "gold");
+}
+
+// A label on screen follows a change of language at once; one that is hidden catches up when it is shown.
+TEST_F(Labels, ASwitchOfLanguageRewritesTheLabelsOnScreenAndLaterTheHiddenOnes) {
+    UseLanguageFiles(
+        {{"Localization_english", R"(["HP","Melee"])"}, {"Localization_vietnamease", R"(["Máu","Cận chiến"])"}});
+    auto make = [](const char* name, const char* key) -> Text& {
+        // As a scene file makes it: the key is set before the label is first enabled.
+        SceneObject& object = CreateObject(name);
+        object.SetActive(false);
+        Text& shown = object.AddComponent<Text>();
+        object.AddComponent<LocalizedLabel>().idString = key;
+        object.SetActive(true);
+        return shown;
+    };
+    Text& melee = make("melee", "MELEE_ATK");
+    Text& hp = make("hp", "HP");
+    EXPECT_EQ(melee.GetText(), "Melee");
+    hp.Owner().SetActive(false);
+    Localization::currentLanguage("vietnamease");
+    EXPECT_EQ(melee.GetText(), "Cận chiến");
+    EXPECT_EQ(hp.GetText(), "HP") << "hidden: not written until shown";
+    hp.Owner().SetActive(true);
+    EXPECT_EQ(hp.GetText(), "Máu");
+    Localization::currentLanguage("english");
+    EXPECT_EQ(melee.GetText(), "Melee");
+    EXPECT_EQ(hp.GetText(), "HP");
+    RestoreResources();
 }
 
 }  // namespace
