@@ -70,6 +70,7 @@ void RewardOneByOnePopup::ShowRewardOneByOne() {
     RewardInfo reward = *m_RewardInfos.front();
     m_RewardInfos.erase(m_RewardInfos.begin());
     if (m_BtnConfirm) m_BtnConfirm->Owner().SetActive(m_RewardInfos.empty());
+    if (m_Hint) m_Hint->SetActive(!m_RewardInfos.empty());
     ItemView* tile = AddTile(reward);
     if (!tile) return;
     Ref<ItemView> shown(tile);

@@ -39,13 +39,16 @@ protected:
 
 class RewardOneByOnePopup : public RewardsPopup {
 public:
-    FIELDS_WITH_BASE(RewardsPopup)
+    FIELDS_WITH_BASE(RewardsPopup, m_Hint)
 
     void Init(const RewardList& rewards) override;
     void ShowRewardOneByOne();
     void BtnConfirm_Pressed() override;
     void BtnBack_Pressed() override;
     int RewardsLeft() const { return static_cast<int>(m_RewardInfos.size()); }
+
+    // Optional: the invitation to tap for the next reward, up while one is left.
+    Ref<SceneObject> m_Hint;
 };
 
 class LevelUpBonusPopup : public RewardsPopup {

@@ -1,6 +1,7 @@
 #include "game/home/popups/settings_panel.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "game/config/rows/unmanaged_data.h"
 #include "game/config/text/localization.h"
 
@@ -29,8 +30,12 @@ void SettingsPanel::ShowSettings() {
     if (m_SliderSfx) m_SliderSfx->SetValueWithoutNotify(UnmanagedData::SFXVolume());
     if (m_SliderMusic) m_SliderMusic->SetValueWithoutNotify(UnmanagedData::MusicVolume());
     std::string current = Localization::currentLanguage();
-    for (size_t i = 0; i < m_LanguageButtons.size() && i < m_Languages.size(); ++i)
-        if (Button* button = m_LanguageButtons[i].TryGet()) button->SetInteractable(m_Languages[i] != current);
+    for (size_t i = 0; i < m_LanguageButtons.size() && i < m_Languages.size(); ++i) {
+        Button* button = m_LanguageButtons[i].TryGet();
+        Image* face = button ? button->Owner().GetComponent<Image>() : nullptr;
+        Sprite* look = (m_Languages[i] == current ? m_SptLanguageChosen : m_SptLanguage).TryGet();
+        if (face && look) face->SetSprite(look);
+    }
 }
 
 void SettingsPanel::SelectLanguage(int index) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/images/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -15,7 +16,7 @@ namespace harrow {
 class SettingsPanel : public PanelController {
 public:
     FIELDS_WITH_BASE(PanelController, m_ToggleSfx, m_ToggleMusic, m_SliderSfx, m_SliderMusic, m_LanguageButtons,
-                     m_Languages)
+                     m_Languages, m_SptLanguage, m_SptLanguageChosen)
 
     // Shows the stored settings on the controls, without writing them back.
     void ShowSettings();
@@ -25,10 +26,12 @@ public:
     Ref<Toggle> m_ToggleMusic;
     Ref<Slider> m_SliderSfx;
     Ref<Slider> m_SliderMusic;
-    // One button a language, in the order of m_Languages; the chosen one is shown ticked (its toggle-like look is
-    // the button's interactable state: the chosen language cannot be chosen again).
+    // One button a language, in the order of m_Languages. Every one stays pressable (choosing the current one
+    // again changes nothing); the chosen one wears m_SptLanguageChosen, the others m_SptLanguage.
     std::vector<Ref<Button>> m_LanguageButtons;
     std::vector<std::string> m_Languages;
+    Ref<Sprite> m_SptLanguage;
+    Ref<Sprite> m_SptLanguageChosen;
 
 protected:
     void Start() override;

@@ -8,11 +8,13 @@
 #include "engine/ui/layout/rectangle.h"
 #include "framework/ui/audio/audio_managers.h"
 #include "game/config/rows/unmanaged_data.h"
+#include "game/config/text/localization.h"
 #include "game/home/equipment/compare_equipments_panel.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
 #include "game/home/popups/item_view.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
+#include "game/home/popups/settings_panel.h"
 #include "game/home/ui_fx_manager.h"
 #include "tests/game/meta/meta_fixture.h"
 
@@ -182,6 +184,7 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     for (const char* name : {"Tile", "Tile2", "Tile3", "Tile4"})
         popup.m_RewardViews.emplace_back(&Under<ItemView>(name, tiles));
     popup.m_BtnConfirm = &Under<Button>("Confirm", root);
+    popup.m_Hint = &Make("Hint", &root.GetTransform());
     root.SetActive(true);
     Frames(1);
     auto shownTiles = [&] {
@@ -197,6 +200,7 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     EXPECT_EQ(shownTiles(), 1);
     EXPECT_TRUE(popup.IsLock());
     EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "rewards are left";
+    EXPECT_TRUE(popup.m_Hint->ActiveSelf()) << "the invitation to tap for the next";
     EXPECT_EQ(copies(), 2) << "the gold burst's template is its pool's first free effect";
     popup.BtnBack_Pressed();
     EXPECT_EQ(shownTiles(), 2) << "the back button deals the next reward";
@@ -211,6 +215,7 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     EXPECT_FALSE(popup.m_BtnConfirm->Owner().ActiveSelf());
     popup.BtnConfirm_Pressed();
     EXPECT_TRUE(popup.m_BtnConfirm->Owner().ActiveSelf()) << "the last reward is out";
+    EXPECT_FALSE(popup.m_Hint->ActiveSelf()) << "nothing is left to open";
     EXPECT_EQ(popup.RewardsLeft(), 0);
     Frames(20);
     std::vector<float> xs;
@@ -220,6 +225,35 @@ TEST_F(HomeWidgetsTest, OneByOneRewardsDealATilePerPressAndFlyCoinsAndGems) {
     popup.BtnConfirm_Pressed();
     EXPECT_FALSE(popup.IsLock());
     EXPECT_EQ(fx.PlayFX(fx.mFXGold.TryGet(), nullptr), nullptr) << "no target, nothing played";
+}
+
+// Both languages stay pressable; the chosen one is told apart by its face, not greyed out as if disabled.
+TEST_F(HomeWidgetsTest, TheSettingsShowTheChosenLanguageAsChosen) {
+    Start();
+    SceneObject& root = Make("Settings");
+    root.SetActive(false);
+    SettingsPanel& panel = root.AddComponent<SettingsPanel>();
+    auto plain = std::make_shared<Sprite>("plain", nullptr, Rect{}, SpriteSettings{});
+    auto chosen = std::make_shared<Sprite>("chosen", nullptr, Rect{}, SpriteSettings{});
+    panel.m_SptLanguage = plain.get();
+    panel.m_SptLanguageChosen = chosen.get();
+    panel.m_Languages = {"english", "vietnamease"};
+    std::vector<Image*> faces;
+    for (const char* name : {"English", "Vietnamese"}) {
+        SceneObject& button = Make(name, &root.GetTransform());
+        faces.push_back(&button.AddComponent<Image>());
+        panel.m_LanguageButtons.emplace_back(&button.AddComponent<Button>());
+    }
+    root.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(faces[0]->GetSprite(), chosen.get());
+    EXPECT_EQ(faces[1]->GetSprite(), plain.get());
+    panel.SelectLanguage(1);
+    EXPECT_EQ(Localization::currentLanguage(), "vietnamease");
+    EXPECT_EQ(faces[0]->GetSprite(), plain.get());
+    EXPECT_EQ(faces[1]->GetSprite(), chosen.get());
+    for (const Ref<Button>& button : panel.m_LanguageButtons) EXPECT_TRUE(button->IsInteractable());
+    panel.SelectLanguage(0);
 }
 
 TEST_F(HomeWidgetsTest, ATileShrinksALongAmountToItsWidthAndGrowsBackForAShortOne) {
