@@ -1,5 +1,5 @@
 """Icons of the battle display: the fifteen ability medallions, and the display's own pictures (heart, bullets,
-stage skull, video badge, reload dial, the mount offer's bull, the dynamite skill button).
+stage flag, skull, video badge, reload dial, the mount offer's bull, the dynamite skill button).
 
 Each icon is drawn in a 128-unit square (y down) from plain outlines and painted by cel.form, like the home icons,
 so the display shares the battle art's ink, rim and hard-step shading.
@@ -129,6 +129,15 @@ def skull():
             form(circle(82, 62, 12), "#24142b", ink=4), form(poly([(60, 78), (68, 78), (64, 88)]), "#24142b", ink=3)]
 
 
+def flag():
+    """The stage counter's picture: a pennant on a pole planted on a mound, the mark of a stage taken."""
+    mound = "M20 116Q26 98 46 96Q64 94 82 100Q104 104 108 116Z"
+    pole = poly([(38, 20), (48, 20), (48, 104), (38, 104)])
+    pennant = "M48 24Q70 16 84 26Q98 36 114 30L106 54Q112 64 110 74Q94 80 80 70Q66 62 48 70Z"
+    return [form(mound, "#8a5a3c", ink=8), form(pole, "#b5713f", ink=7), form(pennant, "#f2415a", ink=8),
+            form(star(80, 48, 11, 5), "#fff1d0", ink=4), form(circle(43, 18, 8), "#ffc533", ink=6)]
+
+
 def video():
     screen = "M14 30L114 30L114 98L14 98Z"
     play = poly([(52, 44), (86, 64), (52, 84)])
@@ -186,4 +195,4 @@ def skill_ready():
 
 HUD = {"heart": lambda: [heart()], "ammo": ammo, "skull": skull, "video": video, "dial": dial,
        "dial_ready": dial_ready, "bull": bull, "pointer": pointer, "dynamite": dynamite, "skill_well": skill_well,
-       "skill_cover": skill_cover, "skill_ready": skill_ready}
+       "skill_cover": skill_cover, "skill_ready": skill_ready, "flag": flag}

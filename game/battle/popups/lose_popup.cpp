@@ -55,6 +55,16 @@ void LosePopup::SendAnalytics() {
     Analytics::SendEventMapLose(Config::worldIdSelect, WorldControlStage::indexStageInWorld);
 }
 
+std::string WinPopup::Line(bool runPlay, bool anyLoot) {
+    if (!runPlay) return "The stage is cleared.";
+    return anyLoot ? "The world is cleared. Loot:" : "The world is cleared.";
+}
+
+void WinPopup::SetInfo(const std::vector<RewardInfo>& rewards) {
+    LosePopup::SetInfo(rewards);
+    if (m_TxtLine) m_TxtLine->SetText(Line(Config::gpTestWorld == Config::gpTestStage, !rewards.empty()));
+}
+
 void WinPopup::SendAnalytics() {
     Analytics::SendEventMapWin(Config::worldIdSelect);
 }

@@ -3,6 +3,7 @@
 // by their scene objects; they close only through their buttons.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/ui/panel_controller.h"
@@ -36,7 +37,15 @@ private:
 
 class WinPopup : public LosePopup {
 public:
-    FIELDS_WITH_BASE(LosePopup)
+    FIELDS_WITH_BASE(LosePopup, m_TxtLine)
+
+    // The line over the rewards: a run names its loot, and a trial, which has none, names the stage it cleared.
+    static std::string Line(bool runPlay, bool anyLoot);
+
+    void SetInfo(const std::vector<RewardInfo>& rewards) override;
+
+    // Optional.
+    Ref<Text> m_TxtLine;
 
 protected:
     void SendAnalytics() override;

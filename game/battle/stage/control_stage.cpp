@@ -56,11 +56,15 @@ void ControlStage::LoadStageRecord() {
         if (GameplayPanel* panel = GameplayPanel::instance())
             panel->UpdateInfoStage(WorldControlStage::indexStageInWorld,
                                    static_cast<int>(WorldControlStage::listIdStageCreate->size()));
-    } else if (Config::gpTestStage) {
+        return;
+    }
+    if (Config::gpTestStage) {
         infoStage = Config::LoadStageLocal(Config::stageTryTest);
     } else {
         infoStage = InfoStage::CreateFromJSON("Datas/Map/stage101");
     }
+    // Outside a run the one stage is the whole of the play.
+    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateInfoStage(0, 1);
 }
 
 void ControlStage::SetupMapEffect() {
