@@ -57,6 +57,8 @@ public:
     void SpawnEffectAtk(int idEffect, Vector3 posStart, bool isRight) override;
     void UpdateUIInfoHP(UnitHpData& hp) override;
     void UpdateUIInfoGun(int indexBullet, int bonusRideReducBulletFire) override;
+    // The magazine of the gun the player's unit holds; 0 when it holds none.
+    int ControlledClipSize() const;
     void UpdateUIInfoCdReloadGun(float rateTime) override;
     // A finished battle stays finished through pause and resume.
     void PauseGame() override;

@@ -11,6 +11,7 @@
 #include "game/battle/setup/battle_setup.h"
 #include "game/battle/setup/battle_systems.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/combat/surfaces/base_area.h"
 #include "game/combat/surfaces/surface_join.h"
 #include "game/config/config.h"
@@ -75,7 +76,23 @@ void MainGamePlay::UpdateUIInfoHP(UnitHpData& hp) {
 }
 
 void MainGamePlay::UpdateUIInfoGun(int indexBullet, int bonusRideReducBulletFire) {
-    if (GameplayPanel* panel = GameplayPanel::instance()) panel->UpdateBullet(indexBullet, bonusRideReducBulletFire);
+    GameplayPanel* panel = GameplayPanel::instance();
+    if (!panel) return;
+    panel->UpdateBullet(indexBullet, bonusRideReducBulletFire);
+    int clip = ControlledClipSize();
+    bool unlimited = bonusRideReducBulletFire == -1 || clip <= 0;
+    panel->UpdateMagazine(unlimited ? 1.0f : static_cast<float>(indexBullet) / static_cast<float>(clip));
+}
+
+int MainGamePlay::ControlledClipSize() const {
+    const BaseUnit* unit = GetUnitDic(keyUnitControl);
+    if (!unit || unit->infoUnit.idGunUse <= 0) return 0;
+    // The unit's own gun copy first, as the count comes from it; the battle's table for a unit without one.
+    if (const OtherHelpUnit* attack = unit->otherHelp.TryGet()) {
+        auto it = attack->dicInfoGun.find(unit->infoUnit.idGunUse);
+        if (it != attack->dicInfoGun.end()) return it->second.clipSize;
+    }
+    return allInfoGuns.GetInfo(unit->infoUnit.idGunUse).clipSize;
 }
 
 void MainGamePlay::UpdateUIInfoCdReloadGun(float rateTime) {

@@ -148,6 +148,14 @@ def dial():
     return [form(circle(64, 64, 54), "#2c1d45", ink=9), form(circle(64, 64, 42), "#463063", ink=5)]
 
 
+def dial_sweep():
+    """The ring swept clockwise round the dial as the gun reloads: gold over the dark rim, a brighter inner edge."""
+    ring = "%s%s" % (circle(64, 64, 52), circle(64, 64, 44))
+    edge = "%s%s" % (circle(64, 64, 47), circle(64, 64, 44))
+    return [raw('<path d="%s" fill="#ffc533" fill-rule="evenodd"/>' % ring),
+            raw('<path d="%s" fill="#fff1d0" fill-rule="evenodd"/>' % edge)]
+
+
 def dial_ready():
     return [form(circle(64, 64, 54), "#62cc3f", ink=9), form(circle(64, 64, 42), "#463063", ink=5)]
 
@@ -194,5 +202,5 @@ def skill_ready():
 
 
 HUD = {"heart": lambda: [heart()], "ammo": ammo, "skull": skull, "video": video, "dial": dial,
-       "dial_ready": dial_ready, "bull": bull, "pointer": pointer, "dynamite": dynamite, "skill_well": skill_well,
-       "skill_cover": skill_cover, "skill_ready": skill_ready, "flag": flag}
+       "dial_sweep": dial_sweep, "dial_ready": dial_ready, "bull": bull, "pointer": pointer, "dynamite": dynamite,
+       "skill_well": skill_well, "skill_cover": skill_cover, "skill_ready": skill_ready, "flag": flag}

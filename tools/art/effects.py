@@ -282,7 +282,21 @@ def write_extras():
             items.append(raw('<path d="%s" fill="%s"/>' % (star(0, 0, 8, r * 0.55, r * 0.28, 10 * i), core)))
         out.append(write_piece("%s/explosion_%d" % (ART, i), items, (0, 0), PPU, "Explosion, frame %d" % i,
                                box=(-100, -100, 100, 100)))
+    out.append(write_view_vignette())
     return out
+
+
+def write_view_vignette():
+    """The darkening round the edges of the battle's view, carried by the camera between the ground and the
+    units. Drawn for a 24 x 15 unit rectangle: the oval clears a 16:9 view's middle and the dark pads out to the
+    rectangle's edges, so a taller or wider window still finds its edges shaded."""
+    vig = ('<radialGradient id="viewvig" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
+           'gradientTransform="translate(200 125) scale(167 94)"><stop offset="0.6" stop-color="#3a1c5e" '
+           'stop-opacity="0"/><stop offset="1" stop-color="#3a1c5e" stop-opacity="0.34"/></radialGradient>')
+    item = raw('<rect x="0" y="0" width="400" height="250" fill="url(#viewvig)"/>')
+    item.defs.append(vig)
+    return write_piece("%s/view_vignette" % ART, [item], (200, 125), PPU, "Darkening round the view's edges",
+                       box=(0, 0, 400, 250))
 
 
 def explosion_clips():

@@ -129,6 +129,10 @@ void GameplayPanel::UpdateBarHp(int hp, float inverseMaxHp) {
 
 void GameplayPanel::UpdateCdBullet(float rateTime) {
     if (mSliderCdReload) mSliderCdReload->SetValueWithoutNotify(rateTime);
+    // The rate runs from 1 to 0 over the reload, so what is done of it is the rest.
+    float done = std::clamp(1.0f - rateTime, 0.0f, 1.0f);
+    if (imgReloadSweep) imgReloadSweep->SetFillAmount(rateTime > 0.0f ? done : 0.0f);
+    if (rateTime > 0.0f && mSliderMagazine) mSliderMagazine->SetValueWithoutNotify(done);
     if (rateTime <= 0.0f && isReloading) {
         if (imgBgRoload) imgBgRoload->SetSprite(bgReloadDone.TryGet());
         isReloading = false;
@@ -142,6 +146,10 @@ void GameplayPanel::UpdateCdBullet(float rateTime) {
 void GameplayPanel::UpdateBullet(int bulletNow, int bonusRideReducBulletFire) {
     if (!txtBullet) return;
     txtBullet->SetText(bonusRideReducBulletFire == -1 ? std::string(kUnlimitedAmmo) : IntText(bulletNow));
+}
+
+void GameplayPanel::UpdateMagazine(float fraction) {
+    if (mSliderMagazine) mSliderMagazine->SetValueWithoutNotify(std::clamp(fraction, 0.0f, 1.0f));
 }
 
 void GameplayPanel::UpdateUIGun(int pId) {

@@ -30,7 +30,7 @@ public:
                      mSliderCdReload, mImgIconGun, txtBullet, imgBgRoload, bgReloadDone, bgReloading,
                      mRectEnemyOutContainer, mListUIEnemyOut, sfxReload, mLosePopup, mWinPopup, mPausePopup,
                      mPickAbilitySkillPopup, mGetMountPopup, mRewardCompleteStagePopup, mRewardOpenBoxBossPopup,
-                     mBtnSwitchGun, mBtnSkipStage, mBtnLose, mTxtDebugStage)
+                     mBtnSwitchGun, mBtnSkipStage, mBtnLose, mTxtDebugStage, mSliderMagazine, imgReloadSweep)
 
     using RewardsView = std::vector<RewardInfo>;
 
@@ -44,6 +44,9 @@ public:
     // "999" for unlimited ammunition (-1).
     void UpdateBullet(int bulletNow, int bonusRideReducBulletFire);
     void UpdateUIGun(int pId);
+    // The bar beside the count: the share of the magazine still loaded (1 for unlimited ammunition). During a
+    // reload the bar fills with the reload instead.
+    void UpdateMagazine(float fraction);
     void UpdateInfoStage(int indexStageNow, int maxIndexStage);
     void UpdateGoldInGame(int goldNow);
     // At most ten arrows pointing off screen; positions after the tenth are not looked at.
@@ -91,6 +94,9 @@ public:
     Ref<Image> imgBgRoload;
     Ref<Sprite> bgReloadDone;
     Ref<Sprite> bgReloading;
+    // Swept round the dial as a reload runs; empty when the gun is loaded.
+    Ref<Image> imgReloadSweep;
+    Ref<Slider> mSliderMagazine;
     // Sounds as the reload starts; none keeps the reload quiet.
     Ref<HybirdAudioSFX> sfxReload;
     Ref<Rectangle> mRectEnemyOutContainer;

@@ -65,6 +65,29 @@ TEST_F(BattleDisplay, TheReloadDialSwitchesOnlyWhenReloadingStartsOrEnds) {
     EXPECT_EQ(display->imgBgRoload->GetSprite(), done.get());
 }
 
+TEST_F(BattleDisplay, TheBarDrainsWithTheMagazineAndRefillsAsTheDialSweepsTheReload) {
+    Rectangle& root = static_cast<Rectangle&>(display->GetTransform());
+    Slider& bar = Box("Magazine", root).Owner().AddComponent<Slider>();
+    Image& sweep = Box("Sweep", root).Owner().AddComponent<Image>();
+    display->mSliderMagazine = &bar;
+    display->imgReloadSweep = &sweep;
+    display->UpdateMagazine(0.25f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.25f);
+    display->UpdateMagazine(-1.0f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.0f) << "a count below 0 shows an empty bar";
+    struct Step {
+        float rate, bar, sweep;
+    };
+    // The reload's rate runs from 1 down to 0; its end leaves the bar for the refilled count to set.
+    for (Step s : {Step{1.0f, 0.0f, 0.0f}, Step{0.75f, 0.25f, 0.25f}, Step{0.1f, 0.9f, 0.9f}, Step{0.0f, 0.9f, 0.0f}}) {
+        display->UpdateCdBullet(s.rate);
+        EXPECT_FLOAT_EQ(bar.Value(), s.bar) << s.rate;
+        EXPECT_FLOAT_EQ(sweep.FillAmount(), s.sweep) << s.rate;
+    }
+    display->UpdateMagazine(1.0f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+}
+
 TEST_F(BattleDisplay, GunIconsTakeTheirOwnEntriesAndOtherIdsTheirPlaceInTheList) {
     GPAssetsCollection assets;
     std::vector<std::shared_ptr<Sprite>> sprites;
