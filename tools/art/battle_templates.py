@@ -101,7 +101,8 @@ def shadow(size=1.0):
 def hero_template():
     children = [shadow(), obj("Ring", (0, 0, 0.6), [sprite(E + "hero_ring")]), body_box((0.6, 1.4), 0.7),
                 attack_box(), hero_anim(), hp_bar(True, 1.78)] + points((0.55, 0.66), (0.2, 0.66))
-    return unit_root("U3001", 3001, True, children, "Anim/mainHeight", "Anim")
+    # The skill controller carries his dynamite.
+    return unit_root("U3001", 3001, True, children, "Anim/mainHeight", "Anim", skills=True)
 
 
 def zombie_template(uid, folder, extra, fire, skin="skin1", size=1.0, skills=False):
