@@ -17,14 +17,24 @@
 namespace harrow {
 namespace {
 
+// The side of a page of pieces at raster scale 1; the largest picture a store takes.
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;
 
-// Backdrops and panels go on smaller pages of their own, so that the many small pieces of characters and effects,
-// drawn interleaved by depth, share a page and a batch, while a half-filled page of large pictures costs little.
-constexpr int kLargePageSize = 1024;
+// Backdrops and panels go on pages of their own, so that the many small pieces of characters and effects, drawn
+// interleaved by depth, share a page and a batch. A page costs its whole size on the renderer however little of it
+// is written, so a large picture's page is just its size.
 bool IsLarge(int w, int h) {
     return w * h >= 160000;
+}
+
+// Pieces are drawn at the raster scale, so a page of them is too: it then holds the same pieces, and makes the
+// same batches, at every display size. Whole 256 pixel steps, and never smaller than the piece it is opened for.
+int PieceSide(float rasterScale, int w, int h) {
+    constexpr int kStep = 256;
+    const auto scaled = static_cast<int>(std::ceil(static_cast<float>(kPageSize) * std::min(rasterScale, 1.0f)));
+    const int side = std::max({scaled, w, h, kStep});
+    return std::min(kPageSize, (side + kStep - 1) / kStep * kStep);
 }
 
 // A page is not filled when it is made: each picture is written with its clear frame, which is all that drawing
@@ -81,9 +91,9 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
             Log::Error("sprite " + name + " is larger than an atlas page");
             return nullptr;
         }
-        // A large picture that does not fit a large page has a page of just its size.
-        int pageWidth = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : w) : kPageSize;
-        int pageHeight = large ? (w <= kLargePageSize && h <= kLargePageSize ? kLargePageSize : h) : kPageSize;
+        const int side = large ? 0 : PieceSide(device_.RasterScale(), w, h);
+        const int pageWidth = large ? w : side;
+        const int pageHeight = large ? h : side;
         pages_.push_back(std::make_unique<Page>(
             device_.CreateUnwrittenTexture(pageWidth, pageHeight, "sprites" + std::to_string(pages_.size())), pageWidth,
             pageHeight, large));
