@@ -23,9 +23,11 @@ constexpr int kPadding = 2;
 
 // Backdrops and panels go on pages of their own, so that the many small pieces of characters and effects, drawn
 // interleaved by depth, share a page and a batch. A page costs its whole size on the renderer however little of it
-// is written, so a large picture's page is just its size.
-bool IsLarge(int w, int h) {
-    return w * h >= 160000;
+// is written, so a large picture's page is just its size. The kinds are told apart by the size at raster scale 1
+// (reference pixels), so that a picture is of the same kind at every display size.
+bool IsLarge(int w, int h, float rasterScale) {
+    const float scale = rasterScale > 0.0f ? rasterScale : 1.0f;
+    return static_cast<float>(w) * static_cast<float>(h) >= 160000.0f * scale * scale;
 }
 
 // Pieces are drawn at the raster scale, so a page of them is too: it then holds the same pieces, and makes the
@@ -79,7 +81,7 @@ Sprite* SpriteStore::Pack(std::string name, const PixelImage& image, SpriteSetti
     int x = 0;
     int y = 0;
     Page* page = nullptr;
-    const bool large = IsLarge(w, h);
+    const bool large = IsLarge(w, h, settings.rasterScale);
     for (auto& p : pages_) {
         if (p->large == large && p->Place(w, h, x, y)) {
             page = p.get();

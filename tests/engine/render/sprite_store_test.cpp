@@ -113,10 +113,12 @@ TEST(SpriteStore, PiecesOfMixedSizesPackTightlyWithoutOverlapping) {
 }
 
 // A page costs its whole size on the renderer, so each one is sized to what it holds: pieces share a page drawn at
-// the raster scale, which holds the same pieces at every display size, and a large picture has a page of its size.
+// the raster scale, which holds the same pieces at every display size, and a large picture, told apart by its size
+// in reference pixels, has a page of its own size.
 TEST(SpriteStore, PagesAreSizedToThePicturesTheyHold) {
     struct Case {
-        float scale;
+        float deviceScale;
+        float pictureScale;  // what the picture was drawn at
         int width;
         int height;
         int pageWidth;
@@ -124,24 +126,27 @@ TEST(SpriteStore, PagesAreSizedToThePicturesTheyHold) {
         bool shared;  // whether a second such picture goes on the same page
     };
     const Case cases[] = {
-        {1.0f, 100, 100, 2048, 2048, true},    // pieces at full scale
-        {2.0f, 100, 100, 2048, 2048, true},    // a sharper display keeps the largest page
-        {0.667f, 100, 100, 1536, 1536, true},  // 1366 rounded up to whole steps
-        {0.5f, 100, 100, 1024, 1024, true},
-        {0.5f, 1300, 100, 1536, 1536, true},  // a piece wider than the scaled page still gets a page that fits it
-        {1.0f, 700, 500, 704, 504, false},    // a large picture, with its clear frame
-        {0.5f, 1900, 1000, 1904, 1004, false},
+        {1.0f, 1.0f, 100, 100, 2048, 2048, true},      // pieces at full scale
+        {2.0f, 2.0f, 100, 100, 2048, 2048, true},      // a sharper display keeps the largest page
+        {0.667f, 0.667f, 100, 100, 1536, 1536, true},  // 1366 rounded up to whole steps
+        {0.5f, 0.5f, 100, 100, 1024, 1024, true},
+        {0.5f, 1.0f, 1300, 100, 1536, 1536, true},  // made by code at scale 1, wider than the scaled page
+        {1.0f, 1.0f, 700, 500, 704, 504, false},    // a large picture, with its clear frame
+        {0.5f, 0.5f, 300, 300, 304, 304, false},    // 600 x 600 reference pixels: large at any scale
+        {0.5f, 0.5f, 1900, 1000, 1904, 1004, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.scale) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        auto device = RenderDevice::OpenHeadless(16, 16, c.scale);
+        SCOPED_TRACE(std::to_string(c.deviceScale) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        auto device = RenderDevice::OpenHeadless(16, 16, c.deviceScale);
         SpriteStore store(*device);
-        Sprite* first = store.Add("first", PixelImage(c.width, c.height), SpriteSettings{});
+        SpriteSettings settings;
+        settings.rasterScale = c.pictureScale;
+        Sprite* first = store.Add("first", PixelImage(c.width, c.height), settings);
         ASSERT_NE(first, nullptr);
         const Texture* page = first->Page().TryGet();
         EXPECT_EQ(page->Width(), c.pageWidth);
         EXPECT_EQ(page->Height(), c.pageHeight);
-        Sprite* second = store.Add("second", PixelImage(c.width, c.height), SpriteSettings{});
+        Sprite* second = store.Add("second", PixelImage(c.width, c.height), settings);
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->Page().TryGet() == page, c.shared);
     }
