@@ -23,10 +23,10 @@ constexpr int kPadding = 2;
 
 // Backdrops and panels go on pages of their own, so that the many small pieces of characters and effects, drawn
 // interleaved by depth, share a page and a batch. A page costs its whole size on the renderer however little of it
-// is written, so a large picture's page is just its size. The kinds are told apart by the size at raster scale 1
-// (reference pixels), so that a picture is of the same kind at every display size.
+// is written, so a large picture's page is just its size. Below raster scale 1, where pages of pieces shrink with
+// the scale, the kinds are told apart by the size at scale 1, so that a picture is of the same kind as there.
 bool IsLarge(int w, int h, float rasterScale) {
-    const float scale = rasterScale > 0.0f ? rasterScale : 1.0f;
+    const float scale = rasterScale > 0.0f ? std::min(rasterScale, 1.0f) : 1.0f;
     return static_cast<float>(w) * static_cast<float>(h) >= 160000.0f * scale * scale;
 }
 

@@ -128,6 +128,7 @@ TEST(SpriteStore, PagesAreSizedToThePicturesTheyHold) {
     const Case cases[] = {
         {1.0f, 1.0f, 100, 100, 2048, 2048, true},      // pieces at full scale
         {2.0f, 2.0f, 100, 100, 2048, 2048, true},      // a sharper display keeps the largest page
+        {2.0f, 2.0f, 500, 500, 504, 504, false},       // and tells the kinds apart by the pixels drawn
         {0.667f, 0.667f, 100, 100, 1536, 1536, true},  // 1366 rounded up to whole steps
         {0.5f, 0.5f, 100, 100, 1024, 1024, true},
         {0.5f, 1.0f, 1300, 100, 1536, 1536, true},  // made by code at scale 1, wider than the scaled page
