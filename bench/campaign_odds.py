@@ -9,8 +9,8 @@
             hour passes between runs (stamina refills); counts the run at which world 4 is won, up to 40, and
             the runs after which something could be bought
 
-Usage: bench/campaign_odds.py [--build build/release] [--seeds 20] [--jobs 3] [--runs 40] [--resources DIR]
-                              [WHAT ...]
+Usage: bench/campaign_odds.py [--build build/release] [--seeds 20] [--first-seed 1] [--jobs 3] [--runs 40]
+                              [--resources DIR] [WHAT ...]
 Prints one line per measurement with its seeds and the wall time it took. Not part of ./check.
 """
 
@@ -127,7 +127,8 @@ def rate(results, wanted="won"):
 
 
 def measure(what, args, pool):
-    seeds = range(1, args.seeds + 1)
+    seeds = range(args.first_seed, args.first_seed + args.seeds)
+    named = "%d-%d" % (seeds[0], seeds[-1])
     began = time.time()
     if what in ("autoplay", "still"):
         results = list(pool.map(lambda s: first_run(args.build, s, what == "still"), seeds))
@@ -142,20 +143,22 @@ def measure(what, args, pool):
         for seed, (r, trail, _) in zip(seeds, found):
             print("  spender seed %d: %s   %s" % (seed, "world 4 won at run %d" % r if r else "not won", trail))
         median = sorted(won)[len(won) // 2] if won else None
-        print("spender: world 4 won within %d runs on %d of %d seeds, median run %s, latest %s (seeds 1-%d, %.0f s)"
-              % (args.runs, len(won), len(found), median, max(won) if won else None, args.seeds, took))
+        print("spender: world 4 won within %d runs on %d of %d seeds, median run %s, latest %s (seeds %s, %.0f s)"
+              % (args.runs, len(won), len(found), median, max(won) if won else None, named, took))
         print("spender: an upgrade or talent bought after %d of %d runs" % (buying, runs))
         return
     took = time.time() - began
     wins, total = rate(results)
-    print("%s: won %d of %d = %.0f%%  (seeds 1-%d, %.0f s)  %s"
-          % (what, wins, total, 100.0 * wins / total, args.seeds, took, " ".join(r[0] for r in results)))
+    print("%s: won %d of %d = %.0f%%  (seeds %s, %.0f s)  %s"
+          % (what, wins, total, 100.0 * wins / total, named, took, " ".join(r[0] for r in results)))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--seeds", type=int, default=20)
+    # Tune on one range of seeds and report on another, so the figures are not the ones the numbers were fitted to.
+    parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--runs", type=int, default=40)
     parser.add_argument("--resources", help="resources folder to play instead of the build's own")
