@@ -218,7 +218,7 @@ TEST_F(CampaignContent, TheCampaignFieldsEveryEnemyKindEveryKindOfWaveAndTheHaza
             }
         }
     }
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 24, 25, 26}) EXPECT_TRUE(kinds.count(kind)) << "enemy " << kind;
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 23, 24, 25, 26}) EXPECT_TRUE(kinds.count(kind)) << "enemy " << kind;
     for (int surface :
          {TM::ID_AREA_SURFACE_OIL, TM::ID_AREA_SURFACE_FIRE, TM::ID_AREA_SURFACE_SMALL_FIRE, TM::ID_AREA_SURFACE_WATER})
         EXPECT_TRUE(surfaces.count(surface)) << "surface " << surface;

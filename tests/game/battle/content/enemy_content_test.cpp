@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@
 #include "game/ai/ai_types.h"
 #include "game/ai/plans/plan_action.h"
 #include "game/config/config_assets.h"
+#include "game/config/info/info_stage.h"
+#include "game/config/info/info_world_stage.h"
+#include "game/meta/meta_ids.h"
 #include "game/meta/records/definitions.h"
 #include "game/presentation/anim/spine_unit.h"
 #include "game/presentation/presentation_components.h"
@@ -154,6 +158,18 @@ void ExpectHitBoxFromTheGround(const SceneObject& unit) {
     EXPECT_GE(box->Offset().y + box->Size().y / 2.0f, 1.0f);
 }
 
+// Every attack of the unit, and the reach its brain closes to, stay inside the hero's gun reach.
+void ExpectWithinReach(int id, float reach) {
+    Ref<SetInfoUnitScriptable> definition =
+        Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + std::to_string(id));
+    ASSERT_TRUE(definition) << "unit " << id;
+    const InfoUnit& unit = definition->infoUnit;
+    EXPECT_LT(unit.rangeAttackX, reach) << "unit " << id;
+    if (!unit.arrInfoAttackUnit) return;
+    for (const InfoAttackUnit& attack : *unit.arrInfoAttackUnit)
+        EXPECT_LT(attack.maxRangeAttackX, reach) << "unit " << id << " attack " << attack.indexAttack;
+}
+
 TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGivesIt) {
     auto table = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
     ASSERT_TRUE(table);
@@ -195,6 +211,45 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
             EXPECT_TRUE(HasTelegraphedSkill(definition->infoUnit)) << "a boss strikes without warning";
         }
     }
+}
+
+// A new player meets world 1 with the starting gun: nothing there may shoot from beyond its reach, or the hero is
+// worn down by what it cannot answer. Each world ends on a boss unit of its own, not on an ordinary kind flagged so.
+TEST_F(EnemyContent, WorldOneStaysInsideTheStartingGunsReachAndEachWorldEndsOnItsOwnBoss) {
+    auto enemies = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
+    auto gear = JsonHelper::GetJsonList<EquipmentDefinition>(Resources::LoadText("Data/Equipments")->Text());
+    ASSERT_TRUE(enemies && gear);
+    const EquipmentDefinition& gun = gear->at(Constants::DEFAULT_WEAPON - 1);
+    const float reach = AttributeParseExtenstion::GetValueOf(gun.Attributes, IDs::MOD_ATTACK_RANGE);
+    ASSERT_GT(reach, 0.0f);
+    std::map<int, int> worldOfBoss;
+    for (int worldId = 1; worldId <= 4; ++worldId) {
+        SCOPED_TRACE("world " + std::to_string(worldId));
+        auto world = InfoWorldStage::CreateFromJSON("Datas/WorldMap/world" + std::to_string(worldId));
+        ASSERT_TRUE(world && !world->listInfoPoolInWorld.empty());
+        const int lastGroup = world->listInfoPoolInWorld.back()->idGroupGet;
+        for (const auto& group : world->listInfoGroup) {
+            for (int stageId : group->listIdStage) {
+                auto stage = InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(stageId));
+                ASSERT_TRUE(stage);
+                for (const auto* list : {&stage->waves, &stage->listEventWaves, &stage->listTriggerWaves}) {
+                    for (const auto& wave : *list) {
+                        for (const auto& entry : wave->listEnemys) {
+                            if (worldId == 1) ExpectWithinReach(entry->id, reach);
+                            if (group->idGroup != lastGroup || !entry->isBoss) continue;
+                            auto row = std::find_if(enemies->begin(), enemies->end(),
+                                                    [&](const EnemyDefinition& r) { return r.id == entry->id; });
+                            ASSERT_NE(row, enemies->end());
+                            EXPECT_EQ(row->enemyType, 2) << "stage " << stageId << " ends on enemy " << entry->id;
+                            auto [it, fresh] = worldOfBoss.emplace(entry->id, worldId);
+                            EXPECT_TRUE(fresh || it->second == worldId) << "enemy " << entry->id << " ends two worlds";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(worldOfBoss.size(), 4u);
 }
 
 }  // namespace
