@@ -16,8 +16,8 @@ WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID =
 
 # stage: (level, units added to every entry, health added to every unit, attack added to every unit)
 DIFFICULTY = {
-    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 0, 0, 0), 104: (3, 0, 0, 0), 105: (2, 0, 0, 0),
-    106: (3, 0, 0, 0), 107: (3, 0, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
+    101: (1, 0, 0, -2), 102: (1, 0, 0, -2), 103: (2, 0, 0, -2), 104: (3, 0, 0, -2), 105: (2, 0, 0, -2),
+    106: (3, 0, 0, -2), 107: (3, 0, 0, -2), 108: (3, 0, 0, -2), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
     206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
@@ -38,8 +38,8 @@ BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -1200, 307: 0, 308: 0, 315: 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run.
 # The second row stays mild: a stage tried alone is played once more at that row and must stay clearable.
 BONUS = {
-    1: [(0.0, 0.0), (0.05, 0.1), (0.1, 0.2), (0.15, 0.3), (0.2, 0.4), (0.25, 0.5), (0.3, 0.6), (0.35, 0.7),
-        (0.4, 0.8), (0.45, 0.9)],
+    1: [(0.0, 0.0), (0.03, 0.1), (0.06, 0.2), (0.09, 0.3), (0.12, 0.4), (0.15, 0.5), (0.18, 0.6), (0.21, 0.7),
+        (0.24, 0.8), (0.27, 0.9)],
     2: [(0.0, 0.0), (0.05, 0.1), (0.2, 0.5), (0.35, 0.9), (0.5, 1.3), (0.65, 1.7), (0.8, 2.1), (0.95, 2.5),
         (1.1, 2.9), (1.25, 3.3)],
     3: [(0.0, 0.0), (0.05, 0.1), (0.22, 0.52), (0.39, 0.94), (0.56, 1.36), (0.73, 1.78), (0.9, 2.2), (1.07, 2.62),
@@ -48,18 +48,23 @@ BONUS = {
         (1.8, 4.3), (2.05, 4.9), (2.3, 5.5), (2.55, 6.1)],
 }
 
+# world: how much harder than written its bonus rows make the enemies, from the third stage of a run on (the
+# first two rows stay as written, so a stage tried alone stays clearable). This is what a world asks of the gear
+# the worlds before it paid for.
+STEEPER = {1: 1.0, 2: 2.0, 3: 2.5, 4: 3.0}
+
 # world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
 # of every normal wave are this many times their written length, and a light unit keeps these shares of its
 # kind's health and attack). A fight is a press of weak bodies the hero shoots his way through; the heavy kinds
 # (bloater, brute, caller, acid spitter) and the bosses keep their written numbers. The acid spitter shoots from
 # behind the crowd, where the gun, which takes the nearest enemy, reaches it last: its poison is what a crowded
 # stage of worlds 3 and 4 costs the hero most, so those worlds crowd a little less.
-CROWD = {1: (2.0, 0.6, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
+CROWD = {1: (1.5, 0.7, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
 LIGHT = {WALKER, SPITTER, RUNNER, FLYER, CRAWLER, BURNING}
 
 # world: (the kinds that climb the fence, the stage times in seconds at which they come, units over each gap).
 # A surge climbs over every gap of the fence at once, beside the waves from the sides.
-FENCE = {1: ((WALKER,), (10.0, 24.0), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
+FENCE = {1: ((WALKER,), (14.0,), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
          3: ((FLYER, WALKER), (12.0,), 1), 4: ((RUNNER, BURNING), (12.0,), 1)}
 SURGE_GAP = 1.2
 
@@ -70,8 +75,8 @@ UNIT = "resources/Datas/DataInfoUnit/InfoUnit%d.asset.json"
 MODE_NORMAL, MODE_REST, MODE_BOSS = 4, 5, 6
 ZOMBIE = 3
 
-# The boss of each world: world 1 ends on a big walker, the others on their own bosses.
-BOSS = {1: WALKER, 2: 24, 3: 25, 4: 26}
+# The boss of each world, the unit that ends its run: the brute, then the three bosses drawn for their worlds.
+BOSS = {1: 23, 2: 24, 3: 25, 4: 26}
 
 # Surfaces and the built-in spots where a start surface lies (10 to 17: x along the lower half of the field).
 OIL, FIRE, SMALL_FIRE, WATER, ICE, SMOKE, LIGHTNING, THUNDER, MEDKIT = 1, 2, 3, 4, 5, 6, 7, 8, 9
@@ -222,16 +227,17 @@ def frontier(stage_id, a, b, c, d):
         wave(2, 1.5, [unit(SPITTER, c, 1.5, LEFT), unit(WALKER, d, 1.0, RIGHT)])])
 
 
-def frontier_boss(stage_id):
+def frontier_boss(stage_id, boss=WALKER, talk=""):
+    """A boss stage of the frontier; the boss walks in from the right, where the first waves came from."""
     return stage(stage_id, 1, MODE_BOSS, waves=[
         wave(1, 2.0, [unit(WALKER, 4, 1.2, RIGHT), unit(SPITTER, 2, 1.5, LEFT)]),
-        wave(2, 2.0, [unit(SPITTER, 2, 1.0, RIGHT), unit(WALKER, 1, 0.5, LEFT, level=2, boss=True)])])
+        wave(2, 2.0, [unit(SPITTER, 2, 1.0, LEFT), unit(boss, 1, 0.5, RIGHT, level=2, boss=True, talk=talk)])])
 
 
 def world1():
     stages = [frontier(101, 3, 2, 1, 3), frontier(102, 4, 3, 2, 4), frontier(103, 4, 3, 2, 4),
               frontier(104, 4, 3, 2, 4), frontier(105, 5, 4, 3, 5), frontier(106, 5, 4, 3, 5),
-              frontier(107, 6, 5, 4, 6), frontier_boss(108), rest(109, 1), frontier_boss(110)]
+              frontier(107, 6, 5, 4, 6), frontier_boss(108), rest(109, 1), frontier_boss(110, BOSS[1], "This farm is mine!")]
     groups = [[101], [102, 103], [104], [105, 106, 107], [108], [109], [110]]
     pools = [(1, 1), (2, 2), (3, 1), (4, 3), (5, 1), (6, 1), (7, 1)]
     return stages, groups, pools
@@ -574,13 +580,14 @@ def check(data, grids, errors):
 
 def world_json(world_id, groups, pools):
     draws = sum(amount for _, amount in pools)
-    bonus = BONUS[world_id]
+    bonus = [row if i < 2 else (row[0] * STEEPER[world_id], row[1] * STEEPER[world_id])
+             for i, row in enumerate(BONUS[world_id])]
     if len(bonus) != draws:
         sys.exit("world %d: %d bonus rows for a run of %d stages" % (world_id, len(bonus), draws))
     return {"id": world_id,
             "listInfoGroup": [{"idGroup": i + 1, "listIdStage": g} for i, g in enumerate(groups)],
             "listInfoPoolInWorld": [{"id": i + 1, "idGroupGet": g, "amountGet": n} for i, (g, n) in enumerate(pools)],
-            "listStatsBonusByStageWin": [{"index": i, "statsBonusAtkEnemy": float(a), "statsBonusHpEnemy": float(h)}
+            "listStatsBonusByStageWin": [{"index": i, "statsBonusAtkEnemy": round(a, 3), "statsBonusHpEnemy": round(h, 3)}
                                          for i, (a, h) in enumerate(bonus)]}
 
 
