@@ -88,14 +88,14 @@ TEST_F(Economy, OfflineRewardsAreNotFrozenEmptyAtTheFirstLook) {
     GameData& d = Start();
     Play(8);
     d.CurrenciesGroup().AddGold(10000);
-    ASSERT_NE(d.TalentsGroup().Upgrade(7), nullptr);  // 2 coin a minute while away
+    ASSERT_NE(d.TalentsGroup().Upgrade(7), nullptr);  // 4 coin a minute while away
     EXPECT_TRUE(d.CalcOfflineRewards()->empty());
     Play(8);
     GameData& again = Restart(3600);
     std::shared_ptr<RewardList> rewards = again.CalcOfflineRewards();
     ASSERT_FALSE(rewards->empty());
     EXPECT_EQ(again.CalcOfflineRewards(), rewards);  // the same list until claimed
-    EXPECT_NEAR((*rewards)[0]->value, 120, 2);
+    EXPECT_NEAR((*rewards)[0]->value, 240, 2);
 }
 
 TEST_F(Economy, UnreadableOrShortStoredListsLoadAsEmptySlotsAndLevels) {

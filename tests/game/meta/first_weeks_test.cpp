@@ -130,7 +130,7 @@ TEST_F(FirstWeeks, APlayersFirstDaysSurviveEveryRestart) {
     EXPECT_EQ(data->EquipmentsGroup().Inventory().GetItemById(starter->id)->r, 2);
     EXPECT_EQ(data->EquipmentsGroup().Inventory().GetItemById(materials[0]->id), nullptr);
 
-    // The idle-income talent is bought once and pays 2 coin a minute for five hours away.
+    // The idle-income talent is bought once and pays 4 coin a minute for five hours away.
     const int idle = 7;
     Loot(IDs::CURRENCY_GOLD, 1000);
     coin = data->CurrenciesGroup().TotalGold();
@@ -143,11 +143,11 @@ TEST_F(FirstWeeks, APlayersFirstDaysSurviveEveryRestart) {
     std::shared_ptr<RewardList> offline = data->CalcOfflineRewards();
     ASSERT_FALSE(offline->empty());
     EXPECT_EQ((*offline)[0]->id, IDs::CURRENCY_GOLD);
-    EXPECT_NEAR((*offline)[0]->value, 600, 2);
+    EXPECT_NEAR((*offline)[0]->value, 1200, 2);
     coin = data->CurrenciesGroup().TotalGold();
     GeneralAPI::ClaimRewards(*offline);
     data->ResetOfflineTime();
-    EXPECT_NEAR(data->CurrenciesGroup().TotalGold(), coin + 600, 2);
+    EXPECT_NEAR(data->CurrenciesGroup().TotalGold(), coin + 1200, 2);
     Play(6);
     RestartKeeping(10);
     EXPECT_TRUE(data->CalcOfflineRewards()->empty());
