@@ -82,7 +82,7 @@ def write_props():
     w = lambda name, items, pivot, note, **kw: out.append(  # noqa: E731
         write_piece("%s/%s" % (ART, name), items, pivot, PPU, note, **kw))
     w("barrels", [shadow(92, 18, 0, -2), barrel(-6, -58, 0.9), barrel(-40, 0), barrel(38, -6, 1.05)], (0, 0),
-      "Obstacle 1, barrels on x -6.0..-4.5, y -2.0..-1.0; foot at the rectangle's bottom")
+      "Obstacle 1, barrels on x -6.0..-4.5, y -4.5..-3.5; foot at the rectangle's bottom")
     w("tombstones", [shadow(86, 14, 0, -4), tombstone(-36, -20, 1.15, -4), tombstone(40, 0, 0.9, 7),
                      form("M-70 4 Q-40 -14 -6 2 Q-40 12 -70 4Z", "#9b5c4c", ink=5),
                      form("M10 6 Q40 -8 72 6 Q40 14 10 6Z", "#9b5c4c", ink=5)], (0, 0),

@@ -147,7 +147,7 @@ def background():
     return out
 
 
-OBSTACLES = [("barrels", -6.0, -4.5, -2.0, -1.0), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),
+OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),
              ("well", -1.0, 0.5, 1.0, 2.0), ("wagon", 6.5, 8.5, 1.0, 2.0)]
 
 

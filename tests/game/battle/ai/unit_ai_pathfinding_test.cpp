@@ -307,7 +307,7 @@ TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
     struct Rect {
         float x0, x1, y0, y1;
     };
-    const Rect props[] = {{-6.0f, -4.5f, -2.0f, -1.0f},
+    const Rect props[] = {{-6.0f, -4.5f, -4.5f, -3.5f},
                           {2.0f, 3.5f, 0.0f, 0.5f},
                           {5.0f, 6.0f, -3.5f, -2.5f},
                           {-1.0f, 0.5f, 1.0f, 2.0f},
