@@ -16,8 +16,8 @@ WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID =
 
 # stage: (level, units added to every entry, health added to every unit, attack added to every unit)
 DIFFICULTY = {
-    101: (1, 0, 0, -2), 102: (1, 0, 0, -2), 103: (2, 0, 0, -2), 104: (3, 0, 0, -2), 105: (2, 0, 0, -2),
-    106: (3, 0, 0, -2), 107: (3, 0, 0, -2), 108: (3, 0, 0, -2), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
+    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 0, 0, 0), 104: (3, 0, 0, 0), 105: (2, 0, 0, 0),
+    106: (3, 0, 0, 0), 107: (3, 0, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
     206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
@@ -38,8 +38,8 @@ BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -1200, 307: 0, 308: 0, 315: 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run.
 # The second row stays mild: a stage tried alone is played once more at that row and must stay clearable.
 BONUS = {
-    1: [(0.0, 0.0), (0.03, 0.1), (0.06, 0.2), (0.09, 0.3), (0.12, 0.4), (0.15, 0.5), (0.18, 0.6), (0.21, 0.7),
-        (0.24, 0.8), (0.27, 0.9)],
+    1: [(0.0, 0.0), (0.05, 0.1), (0.1, 0.2), (0.15, 0.3), (0.2, 0.4), (0.25, 0.5), (0.3, 0.6), (0.35, 0.7),
+        (0.4, 0.8), (0.45, 0.9)],
     2: [(0.0, 0.0), (0.05, 0.1), (0.2, 0.5), (0.35, 0.9), (0.5, 1.3), (0.65, 1.7), (0.8, 2.1), (0.95, 2.5),
         (1.1, 2.9), (1.25, 3.3)],
     3: [(0.0, 0.0), (0.05, 0.1), (0.22, 0.52), (0.39, 0.94), (0.56, 1.36), (0.73, 1.78), (0.9, 2.2), (1.07, 2.62),
@@ -59,12 +59,12 @@ STEEPER = {1: 1.0, 2: 1.8, 3: 2.2, 4: 2.6}
 # (bloater, brute, caller, acid spitter) and the bosses keep their written numbers. The acid spitter shoots from
 # behind the crowd, where the gun, which takes the nearest enemy, reaches it last: its poison is what a crowded
 # stage of worlds 3 and 4 costs the hero most, so those worlds crowd a little less.
-CROWD = {1: (1.5, 0.7, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
+CROWD = {1: (2.0, 0.6, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
 LIGHT = {WALKER, SPITTER, RUNNER, FLYER, CRAWLER, BURNING}
 
 # world: (the kinds that climb the fence, the stage times in seconds at which they come, units over each gap).
 # A surge climbs over every gap of the fence at once, beside the waves from the sides.
-FENCE = {1: ((WALKER,), (14.0,), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
+FENCE = {1: ((WALKER,), (10.0, 24.0), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
          3: ((FLYER, WALKER), (12.0,), 1), 4: ((RUNNER, BURNING), (12.0,), 1)}
 SURGE_GAP = 1.2
 
