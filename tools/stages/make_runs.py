@@ -51,7 +51,7 @@ BONUS = {
 # world: how much harder than written its bonus rows make the enemies, from the third stage of a run on (the
 # first two rows stay as written, so a stage tried alone stays clearable). This is what a world asks of the gear
 # the worlds before it paid for.
-STEEPER = {1: 1.0, 2: 2.6, 3: 3.4, 4: 4.2}
+STEEPER = {1: 1.0, 2: 2.4, 3: 3.0, 4: 3.8}
 
 # world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
 # of every normal wave are this many times their written length, and a light unit keeps these shares of its
