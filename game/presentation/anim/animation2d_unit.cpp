@@ -183,20 +183,25 @@ void AnimUnitH1::RestoreFirePoints() {
     attack->posBulletShell = ownPosBulletShell;
 }
 
+void Animation2dUnit::PlaySkillSlot(const InfoSkillUnitData& infoSkill, const std::string& first,
+                                    const std::string& second) {
+    CountEventAttack = 0;
+    int index = infoSkill.basedata.indexSkill;
+    if (index == 1) {
+        PlayState(first);
+    } else if (index == 2) {
+        PlayState(second);
+    } else {
+        Log::Message("Ko co skill id : " + std::to_string(index));
+    }
+}
+
 void AnimUnitH1::SetHandAngle(float degrees) {
     if (hand) hand->SetEulerAngles({0.0f, 0.0f, degrees});
 }
 
 void AnimUnitH1::SkillkUnit(InfoSkillUnitData& infoSkill, BaseUnit& /*baseUnit*/) {
-    CountEventAttack = 0;
-    int index = infoSkill.basedata.indexSkill;
-    if (index == 1) {
-        PlayState(skill1);
-    } else if (index == 2) {
-        PlayState(skill2);
-    } else {
-        Log::Message("Ko co skill id : " + std::to_string(index));
-    }
+    PlaySkillSlot(infoSkill, skill1, skill2);
 }
 
 void AnimUnitE1::AttackUnit(int idAttack, Ref<Transform> /*target*/) {
@@ -209,15 +214,7 @@ void AnimUnitE1::AttackUnit(int idAttack, Ref<Transform> /*target*/) {
 }
 
 void AnimUnitE1::SkillkUnit(InfoSkillUnitData& infoSkill, BaseUnit& /*baseUnit*/) {
-    CountEventAttack = 0;
-    int index = infoSkill.basedata.indexSkill;
-    if (index == 1) {
-        PlayState(skill1);
-    } else if (index == 2) {
-        PlayState(skill2);
-    } else {
-        Log::Message("Ko co skill id : " + std::to_string(index));
-    }
+    PlaySkillSlot(infoSkill, skill1, skill2);
 }
 
 void AnimUnit5::AttackUnit(int idAttack, Ref<Transform> /*target*/) {

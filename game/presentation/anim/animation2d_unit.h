@@ -60,6 +60,8 @@ public:
 
 protected:
     void PlayState(const std::string& state);
+    // Plays the clip of the skill's slot: 1 the first, 2 the second; any other slot is logged.
+    void PlaySkillSlot(const InfoSkillUnitData& infoSkill, const std::string& first, const std::string& second);
     BaseUnit* Unit();
 };
 
