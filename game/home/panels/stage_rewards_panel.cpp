@@ -77,10 +77,12 @@ void StageRewardView::BtnClaim_Pressed() {
 
 void StageRewardsPanel::Init() {
     PanelController::Init();
-    Rebuild();
+    BuildRows();
+    ShowRows();
 }
 
-void StageRewardsPanel::Rebuild() {
+void StageRewardsPanel::BuildRows() {
+    m_RowsBuilt = true;
     m_StageRewards.clear();
     GameData* data = GameData::Instance();
     if (!data) return;
@@ -94,6 +96,9 @@ void StageRewardsPanel::Rebuild() {
     for (int mapId : order)
         if (data->MapsGroup().GetMap(mapId))
             for (const StageRewardDefinition* row : byMap[mapId]) m_StageRewards.push_back(row);
+}
+
+void StageRewardsPanel::ShowRows() {
     if (!m_ScrollView || !m_StageRewardViewPrefab) return;
     FitViewToWholeRows();
     m_StageRewardViewPrefab->Owner().SetActive(false);
@@ -125,10 +130,11 @@ const StageRewardDefinition* StageRewardsPanel::GetStageReward(int index) const 
     return at >= 0 && at < Count() ? m_StageRewards[static_cast<size_t>(at)] : nullptr;
 }
 
-// The main menu initialises its screens hidden at start, before a list can be laid out or the maps' progress is
-// final, so the list is built again each time the panel opens.
+// A panel placed in the scene rather than made from a template is never initialised by the panel stack: its rows
+// are built at its first opening instead. An opening lays the list out over the rows, which a hidden list cannot.
 void StageRewardsPanel::OnEnable() {
-    Rebuild();
+    if (!m_RowsBuilt) BuildRows();
+    ShowRows();
     StartRoutine(ScrollToClaimable());
 }
 

@@ -64,11 +64,13 @@ protected:
     void OnEnable() override;
 
 private:
-    void Rebuild();
+    void BuildRows();
+    void ShowRows();
     void FitViewToWholeRows();
     Routine ScrollToClaimable();
 
     std::vector<const StageRewardDefinition*> m_StageRewards;
+    bool m_RowsBuilt = false;
 };
 
 }  // namespace harrow

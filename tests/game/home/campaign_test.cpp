@@ -113,5 +113,15 @@ TEST_F(CampaignTest, TheStageRewardListIsCutToWholeRowsBelowItsTop) {
     }
 }
 
+TEST_F(CampaignTest, AStageRewardPanelPlacedInTheSceneListsItsRowsAtItsFirstOpening) {
+    Start();
+    SceneObject& panelObject = Make("StageRewards");
+    panelObject.SetActive(false);
+    auto& panel = panelObject.AddComponent<StageRewardsPanel>();
+    ASSERT_EQ(panel.Count(), 0);
+    panelObject.SetActive(true);
+    EXPECT_GT(panel.Count(), 0) << "rows built without an Init from the panel stack";
+}
+
 }  // namespace
 }  // namespace harrow
