@@ -43,12 +43,8 @@ void EnsurePlayerData() {
     holder.AddComponent<GameData>().Init();
 }
 
-bool IsRunPlay() {
-    return Config::gpTestWorld == Config::gpTestStage;
-}
-
 void StartRunIfNeeded() {
-    if (!IsRunPlay() || WorldControlStage::HasStageLeft()) return;
+    if (!Config::PlaysRun() || WorldControlStage::HasStageLeft()) return;
     if (Config::gpTestWorld) {
         WorldControlStage::CreateNewMapWorld(Config::worldTryTest);
     } else {

@@ -37,11 +37,6 @@ bool SortByCountIndeNode(const std::shared_ptr<InfoPathfindingUnit>& a, const st
     return CountIndeNode(*a) > CountIndeNode(*b);
 }
 
-// A stage trial plays one stage outside any run.
-bool IsRunPlay() {
-    return Config::gpTestWorld == Config::gpTestStage;
-}
-
 // Once the stage is cleared the player's unit is out of harm's way, as the bases are, so that nothing left on
 // the field (fire, poison, a last bullet, a queued summon) can kill it between the offer and the door.
 void ProtectControlledUnit(MainGamePlay& battle) {
@@ -75,7 +70,7 @@ bool FinishWorldRunModes(MainGamePlay& battle, const BaseUnit& u, bool isBase) {
     Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
     battle.PauseGame();
     ProtectControlledUnit(battle);
-    if (!IsRunPlay()) {
+    if (!Config::PlaysRun()) {
         // Nothing to record or pay without a run: the trial simply ends.
         if (GameplayPanel* panel = GameplayPanel::instance()) panel->ShowWinPopup({});
         battle.isActivePopupFinish = true;

@@ -26,10 +26,6 @@ namespace {
 
 constexpr int kGunBasic = 17;
 
-bool IsRunPlay() {
-    return Config::gpTestWorld == Config::gpTestStage;
-}
-
 int GunOfWeapon(int baseId) {
     switch (baseId) {
         case 13:
@@ -68,7 +64,7 @@ void SetupInfo(MainGamePlay& battle) {
     if (battle.cameraShake) battle.cameraShake->SetInfo();
     ControlStage* stage = battle.controlStage.TryGet();
     if (stage) stage->SetupInfo();
-    if (IsRunPlay()) {
+    if (Config::PlaysRun()) {
         battle.bonusAtkEnemy = WorldControlStage::GetStatsBonusAtkEnemy();
         battle.bonusHpEnemy = WorldControlStage::GetStatsBonusHpEnemy();
     }
@@ -138,7 +134,7 @@ void PlaceStageDoorPictures(MainGamePlay& battle) {
 void ShowStageOnDisplay(MainGamePlay& battle) {
     GameplayPanel* panel = GameplayPanel::instance();
     if (!panel) return;
-    if (IsRunPlay()) {
+    if (Config::PlaysRun()) {
         panel->SetDebugStage(WorldControlStage::dataPlayerInWorldSave.idWorld, WorldControlStage::GetStageInWorldNow(),
                              battle.bonusAtkEnemy, battle.bonusHpEnemy);
     } else {
@@ -176,7 +172,7 @@ Routine SetupRoutine(Ref<MainGamePlay> battle) {
     CreateDoorCompleteStage(*battle);
     PlaceStageDoorPictures(*battle);
     Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
-    if (IsRunPlay()) BringAbilitiesOntoPlayer(*battle);
+    if (Config::PlaysRun()) BringAbilitiesOntoPlayer(*battle);
     ShowStageOnDisplay(*battle);
 }
 

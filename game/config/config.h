@@ -124,6 +124,8 @@ public:
     static inline int worldTryTest = 1;
     static inline bool gpTestStage = false;
     static inline int stageTryTest = 101;
+    // Normal play and a world trial play a world run; a stage trial and the stage resource play one stage alone.
+    static bool PlaysRun() { return gpTestWorld == gpTestStage; }
     // The world the player chose at home; the one value the home side hands to the battle.
     static inline int worldIdSelect = 1;
     static inline int MIN_LEVEL_INTERSTITIAL = 5;

@@ -62,7 +62,7 @@ std::string WinPopup::Line(bool runPlay, bool anyLoot) {
 
 void WinPopup::SetInfo(const std::vector<RewardInfo>& rewards) {
     LosePopup::SetInfo(rewards);
-    if (m_TxtLine) m_TxtLine->SetText(Line(Config::gpTestWorld == Config::gpTestStage, !rewards.empty()));
+    if (m_TxtLine) m_TxtLine->SetText(Line(Config::PlaysRun(), !rewards.empty()));
 }
 
 void WinPopup::SendAnalytics() {

@@ -49,7 +49,7 @@ void ControlStage::SetupInfo() {
 }
 
 void ControlStage::LoadStageRecord() {
-    if (Config::gpTestWorld == Config::gpTestStage) {
+    if (Config::PlaysRun()) {
         int id = WorldControlStage::GetStageInWorldNow();
         infoStage = Config::gpTestStage ? Config::LoadStageLocal(id)
                                         : InfoStage::CreateFromJSON("Datas/Map/stage" + std::to_string(id));
