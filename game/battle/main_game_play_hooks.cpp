@@ -85,13 +85,11 @@ void MainGamePlay::UpdateUIInfoGun(int indexBullet, int bonusRideReducBulletFire
 }
 
 int MainGamePlay::ControlledClipSize() const {
-    const BaseUnit* unit = GetUnitDic(keyUnitControl);
+    BaseUnit* unit = GetUnitDic(keyUnitControl);
     if (!unit || unit->infoUnit.idGunUse <= 0) return 0;
     // The unit's own gun copy first, as the count comes from it; the battle's table for a unit without one.
-    if (const OtherHelpUnit* attack = unit->otherHelp.TryGet()) {
-        auto it = attack->dicInfoGun.find(unit->infoUnit.idGunUse);
-        if (it != attack->dicInfoGun.end()) return it->second.clipSize;
-    }
+    if (OtherHelpUnit* attack = unit->otherHelp.TryGet())
+        if (const InfoGun* gun = attack->FindGun(unit->infoUnit.idGunUse)) return gun->clipSize;
     return allInfoGuns.GetInfo(unit->infoUnit.idGunUse).clipSize;
 }
 

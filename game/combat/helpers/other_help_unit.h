@@ -143,6 +143,8 @@ public:
     std::shared_ptr<ControlAngleUnit> controlAngleUnit;
     // Gun id to the unit's copy of the gun; the copy's indexBullet is the live magazine.
     std::map<int, InfoGun> dicInfoGun;
+    // The unit's own copy of a gun it carries, or null.
+    InfoGun* FindGun(int idGun);
     Vector3 firstPosTargetOfSkill;
     // Keys already damaged by the current attack animation.
     std::vector<int> listKeyTargetActiveOnHit;
@@ -175,7 +177,6 @@ private:
     void SpawnAttackEffect(const InfoAttackUnit& record) const;
     // Melee, ranged or blast, by the record's kind.
     void DeliverAttack(const InfoAttackUnit& record, bool isSkill);
-    InfoGun* FindGun(int idGun);
     std::vector<BoxCollider*> CastMeleeBox(const InfoAttackUnit& infoAttackUnit) const;
     Vector2 AreaBoxCenter(Vector2 from, const InfoAttackUnit& record) const;
     void QueueAreaPacket(Vector2 center, int mask, const InfoAttackUnit& record);
