@@ -170,11 +170,27 @@ void ExpectWithinReach(int id, float reach) {
         EXPECT_LT(attack.maxRangeAttackX, reach) << "unit " << id << " attack " << attack.indexAttack;
 }
 
+// A kind drawn on the walker's standing rig at another size is hit where it is drawn: its body box is the
+// walker's, scaled as its picture is. The flyer's box reaches down from the air and the crawler's is knee high.
+void ExpectBodyBoxFollowsDrawnSize(int id, const SceneObject& unit, const BoxCollider& walker) {
+    if (id == 6 || id == 8) return;
+    Transform* size = unit.GetTransform().Find("mainHeight/rotate/Size");
+    const float scale = size ? size->LocalScale().x : 1.0f;
+    const BoxCollider* box = unit.GetTransform().Find("Body")->Owner().GetComponent<BoxCollider>();
+    EXPECT_NEAR(box->Size().x, walker.Size().x * scale, 1e-3f) << "drawn at " << scale;
+    EXPECT_NEAR(box->Size().y, walker.Size().y * scale, 1e-3f) << "drawn at " << scale;
+    EXPECT_NEAR(box->Offset().y, walker.Offset().y * scale, 1e-3f) << "drawn at " << scale;
+}
+
 TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGivesIt) {
     auto table = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
     ASSERT_TRUE(table);
     Ref<SetInfoUnitScriptable> hero = Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit3001");
     ASSERT_TRUE(hero);
+    Ref<SceneObject> walker = Resources::Load<SceneObject>("Unit/U1");
+    ASSERT_TRUE(walker && walker->GetTransform().Find("Body"));
+    const BoxCollider* walkerBox = walker->GetTransform().Find("Body")->Owner().GetComponent<BoxCollider>();
+    ASSERT_TRUE(walkerBox);
     for (const Enemy& e : kEnemies) {
         const std::string id = std::to_string(e.id);
         SCOPED_TRACE("enemy " + id);
@@ -190,6 +206,7 @@ TEST_F(EnemyContent, EveryEnemyLoadsDrawsInItsSkinAndCanUseWhatItsDefinitionGive
         ExpectSkinDrawsEveryPiece(*animator->skeleton, driver->skin);
         ExpectDriverClipsExist(*animator->skeleton, *driver);
         ExpectHitBoxFromTheGround(*unit);
+        ExpectBodyBoxFollowsDrawnSize(e.id, *unit, *walkerBox);
 
         Ref<SetInfoUnitScriptable> definition =
             Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + id);
