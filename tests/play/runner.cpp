@@ -59,6 +59,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
              std::printf("hash %016llx\n", static_cast<unsigned long long>(BattleUnitHash()));
              return true;
          }},
+        {"hero-colour", plain(&PlaytestRunner::HeroColour)},
         {"open-world", plain(&PlaytestRunner::OpenWorldCommand)},
         {"give-gear", plain(&PlaytestRunner::GiveGearCommand)},
         {"spend", plain(&PlaytestRunner::Spend)},

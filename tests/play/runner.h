@@ -56,6 +56,9 @@ private:
 
     // Battle and home commands.
     bool Strikes(const ScriptLine& line, std::string& error);
+    // Prints the drawn colour of each piece of the hero; "hero-colour rest" also fails unless every piece shows
+    // its rest colour.
+    bool HeroColour(const ScriptLine& line, std::string& error);
     bool OpenWorldCommand(const ScriptLine& line, std::string& error);
     bool GiveGearCommand(const ScriptLine& line, std::string& error);
     bool Spend(const ScriptLine& line, std::string& error);

@@ -145,6 +145,26 @@ bool PlaytestRunner::Strikes(const ScriptLine& line, std::string& error) {
     return slower;
 }
 
+bool PlaytestRunner::HeroColour(const ScriptLine& line, std::string& error) {
+    const bool rest = line.words.size() == 1 && line.words[0] == "rest";
+    if (!line.words.empty() && !rest) {
+        error = "hero-colour takes nothing or \"rest\"";
+        return false;
+    }
+    std::vector<std::string> tinted;
+    const std::vector<std::string> pieces = HeroPieceColours(tinted);
+    for (const std::string& piece : pieces) std::printf("%s\n", piece.c_str());
+    if (pieces.empty()) {
+        error = "no hero in a battle";
+        return false;
+    }
+    if (rest && !tinted.empty()) {
+        error = "the hero is drawn tinted: " + tinted.front() + (tinted.size() > 1 ? " and others" : "");
+        return false;
+    }
+    return true;
+}
+
 bool PlaytestRunner::OpenWorldCommand(const ScriptLine& line, std::string& error) {
     float world = 0.0f;
     if (line.words.size() != 1 || !ScriptNumber(line.words[0], world) || world < 1.0f) {
