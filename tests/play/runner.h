@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +50,13 @@ private:
     // Time, scenes and what the screen shows.
     bool WaitCommand(const ScriptLine& line, std::string& error);
     bool SwitchScene(const ScriptLine& line, std::string& error);
-    bool Expect(const ScriptLine& line, bool present, std::string& error);
+    // `whole`: a visible text is exactly TEXT, not merely holds it.
+    bool Expect(const ScriptLine& line, bool present, bool whole, std::string& error);
     bool ExpectSound(const ScriptLine& line, std::string& error);
     void Dump();
+    // Numbers a text shows: remembered, then held to a change.
+    bool Remember(const ScriptLine& line, std::string& error);
+    bool ExpectChange(const ScriptLine& line, std::string& error);
     bool Shot(const ScriptLine& line, std::string& error);
 
     // Battle and home commands.
@@ -72,6 +77,8 @@ private:
     uint32_t seed_;
     int monkeys_ = 0;
     StrikeCounter strikes_;
+    // By the path that `remember` was given.
+    std::map<std::string, int64_t> remembered_;
 };
 
 // Reads a number word of a script line; false when it is not one.

@@ -16,9 +16,9 @@ namespace {
 // Frames a scene change may take before the command gives up waiting.
 constexpr int kSceneFrames = 600;
 
-bool ContainsText(const std::vector<VisibleItem>& items, const std::string& text) {
+bool ShowsText(const std::vector<VisibleItem>& items, const std::string& text, bool whole) {
     for (const VisibleItem& item : items) {
-        if (item.text.find(text) != std::string::npos) return true;
+        if (whole ? item.text == text : item.text.find(text) != std::string::npos) return true;
     }
     return false;
 }
@@ -74,9 +74,9 @@ bool PlaytestRunner::SwitchScene(const ScriptLine& line, std::string& error) {
     return true;
 }
 
-bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& error) {
+bool PlaytestRunner::Expect(const ScriptLine& line, bool present, bool whole, std::string& error) {
     if (line.words.empty() || line.words.size() > 2) {
-        error = present ? "expect takes \"TEXT\" [SECONDS]" : "expect-no takes \"TEXT\"";
+        error = line.command + " takes \"TEXT\" [SECONDS]";
         return false;
     }
     float seconds = 0.0f;
@@ -86,11 +86,12 @@ bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& e
     }
     const std::string& text = line.words[0];
     for (float waited = 0.0f;; waited += kFrame) {
-        if (ContainsText(Graphics::CollectVisible(), text) == present) return true;
+        if (ShowsText(Graphics::CollectVisible(), text, whole) == present) return true;
         if (waited >= seconds) break;
         Frame();
     }
-    error = present ? "no visible text holds \"" + text + "\"" : "a visible text holds \"" + text + "\"";
+    const char* verb = whole ? " is \"" : " holds \"";
+    error = (present ? std::string("no visible text") : std::string("a visible text")) + verb + text + "\"";
     return false;
 }
 

@@ -1,6 +1,9 @@
 // Every shipped table loads, and every id one table gives into another leads somewhere. A failure names the
 // file and the row (from 1). Later content adds its checks here.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -262,6 +265,45 @@ TEST_F(Content, LevelsComparisonsEnemiesAndHeroesHoldUp) {
         Check(e.chapter >= 1 && e.chapter <= static_cast<int>(data_->maps.size()), "Data/Enemies", i, "no such map");
     }
     ASSERT_FALSE(data_->heroes.empty()) << "Data/Heroes: row 1 is required";
+}
+
+// The comparison's bars measure what equipping the weapon does: its row of each pair of weapons stands in the ratio
+// of the stats the hero gets with each (attack per bullet, range, fire rate, accuracy, reloads a second, magazine).
+// Rows are whole numbers, so each may be off by half a step of its own scale.
+TEST_F(Content, WeaponComparisonsStandInTheRatioOfWhatEquippingGives) {
+    GameData& game = Start();
+    struct Measured {
+        int id;
+        std::array<float, 6> row, stat;
+    };
+    std::vector<Measured> weapons;
+    for (const EquipmentDefinition& def : data_->equipments) {
+        if (def.slot != IDs::EQ_SLOT_WEAPON) continue;
+        const WeaponComparion* row = data_->GetWeaponComparion(def.id);
+        ASSERT_NE(row, nullptr) << "Data/WeaponComparion: no row for weapon " << def.id;
+        game.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(def.id, 1, 1)->Equip();
+        HeroStats s = game.HeroesGroup().GetCurHeroStats();
+        float reloads = s.ReloadTimeTotal() > 0.0f ? 1.0f / s.ReloadTimeTotal() : 0.0f;
+        auto whole = [](int v) { return static_cast<float>(v); };
+        weapons.push_back({def.id,
+                           {whole(row->damage), whole(row->range), whole(row->fireRate), whole(row->accuracy),
+                            whole(row->reloadSpeed), whole(row->magazine)},
+                           {s.GetTotalAtkToDisplay(def.id), s.AttackRangeTotal(), s.FireRateTotal(), s.AccuracyTotal(),
+                            reloads, whole(s.MagazineTotal())}});
+    }
+    const char* names[] = {"damage", "range", "fireRate", "accuracy", "reloadSpeed", "magazine"};
+    for (size_t i = 0; i < weapons.size(); i++) {
+        for (size_t j = i + 1; j < weapons.size(); j++) {
+            const Measured &a = weapons[i], &b = weapons[j];
+            for (size_t k = 0; k < std::size(names); k++) {
+                // a.row / a.stat = b.row / b.stat, each row within half a step of the one scale.
+                float skew = a.row[k] * b.stat[k] - b.row[k] * a.stat[k];
+                EXPECT_LE(std::fabs(skew), 0.5f * (a.stat[k] + b.stat[k]) + 1e-3f)
+                    << "Data/WeaponComparion: " << names[k] << " of weapons " << a.id << " and " << b.id << " ("
+                    << a.row[k] << " and " << b.row[k] << ") against equipped " << a.stat[k] << " and " << b.stat[k];
+            }
+        }
+    }
 }
 
 TEST_F(Content, IconListsHaveAnEntryForEveryRow) {
