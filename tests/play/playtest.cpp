@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     setup.options.windowHeight = 1080;
     std::string window, clockText, shots, scriptPath, trialStage, trialRun;
     int trialWorld = 0;
+    int trialRow = 0;
     uint32_t seed = 1;
     cli.add_option("--scene", setup.options.scene, "first scene");
     cli.add_option("--seed", seed, "random seed");
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     cli.add_option("--trial-world", trialWorld, "play this shipped world as a world trial in GamePlay");
     cli.add_option("--trial-run", trialRun,
                    "play a run of these shipped stages, in this order, as a world trial in GamePlay (e.g. 203,213)");
+    cli.add_option("--trial-row", trialRow,
+                   "with --trial-run: the world's enemy bonus row that the run's first stage takes (default 0)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("SCRIPT", scriptPath, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
     if (trialWorld != 0 || !trialRun.empty()) {
         // The shipped files are read now, to refuse a bad list before the game starts.
         bool armed = Resources::FindRoot(argv[0]) &&
-                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, error));
+                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, trialRow, error));
         if (!armed) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
 #include "tests/play/home_spender.h"
+#include "tests/play/run_watch.h"
 #include "tests/play/runner.h"
 
 namespace harrow {
@@ -205,9 +206,11 @@ bool PlaytestRunner::Autoplay(const ScriptLine& line, std::string& error) {
         error = "autoplay takes SECONDS [watch|skip] [still] [won|lost|timeout]";
         return false;
     }
+    RunWatch watch;
     const std::string outcome = AutoplayBattle(
-        words.seconds, [this] { Frame(); }, words.videos, words.still);
-    std::printf("%s\n", outcome.c_str());
+        words.seconds, [this] { Frame(); }, words.videos, words.still, &watch);
+    for (const std::string& boss : watch.Bosses()) std::printf("%s\n", boss.c_str());
+    std::printf("%s\n%s\n", watch.Where().c_str(), outcome.c_str());
     // With an expected outcome, any other fails the script.
     if (!words.expected.empty() && outcome != words.expected) {
         error = "autoplay ended \"" + outcome + "\", not \"" + words.expected + "\"";
