@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/render/device/render_device.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
 #include "tests/play/home_spender.h"
@@ -59,6 +60,36 @@ bool PlaytestRunner::WaitCommand(const ScriptLine& line, std::string& error) {
         return false;
     }
     Wait(seconds);
+    return true;
+}
+
+bool PlaytestRunner::ClockCommand(const ScriptLine& line, std::string& error) {
+    int64_t micros = 0;
+    if (line.words.size() != 1 || !ScriptClock(line.words[0], micros)) {
+        error = "clock takes a UTC time such as \"2027-01-04 09:00:00\"";
+        return false;
+    }
+    clock_->SetWall(micros);
+    return true;
+}
+
+bool PlaytestRunner::ZoneCommand(const ScriptLine& line, std::string& error) {
+    int seconds = 0;
+    if (line.words.size() != 1 || !ScriptZone(line.words[0], seconds)) {
+        error = "zone takes an offset from UTC such as +07:00 or -11:00";
+        return false;
+    }
+    clock_->SetOffset(seconds);
+    return true;
+}
+
+bool PlaytestRunner::Minimise(bool minimised, std::string& error) {
+    if (minimised == minimised_) {
+        error = minimised ? "the game is minimised already" : "the game is not minimised";
+        return false;
+    }
+    minimised_ = minimised;
+    Loop::SetPaused(minimised);
     return true;
 }
 
