@@ -79,26 +79,29 @@ bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
         error = "no visible text \"" + line.words[2] + "\"";
         return false;
     }
-    // Of the controls with the label, the first, or the one nearest the text: a row's own button in a list.
+    // Of the uncovered controls with the label, the first, or the one nearest the text: a row's own button in a
+    // list. A control under a popup is not there for a player's finger.
     const VisibleItem* chosen = nullptr;
+    const VisibleItem* covering = nullptr;
     for (const VisibleItem& item : items) {
         if (!item.control || (item.text != label && item.name != label)) continue;
-        if (!near) {
-            chosen = &item;
-            break;
+        const VisibleItem* top = TopControlAt(items, Center(item.rect));
+        if (top && top != &item) {
+            if (!covering) covering = top;
+            continue;
         }
-        if (!chosen || Distance(Center(item.rect), beside) < Distance(Center(chosen->rect), beside)) chosen = &item;
+        if (!chosen || (near && Distance(Center(item.rect), beside) < Distance(Center(chosen->rect), beside)))
+            chosen = &item;
+        if (!near) break;
     }
     if (chosen) {
-        const VisibleItem& item = *chosen;
-        Vector2 at = Center(item.rect);
-        const VisibleItem* top = TopControlAt(items, at);
-        if (top && top != &item) {
-            error = "\"" + label + "\" is covered by \"" + (top->text.empty() ? top->name : top->text) + "\"";
-            return false;
-        }
-        PressAt(at);
+        PressAt(Center(chosen->rect));
         return true;
+    }
+    if (covering) {
+        error =
+            "\"" + label + "\" is covered by \"" + (covering->text.empty() ? covering->name : covering->text) + "\"";
+        return false;
     }
     error = "no visible control \"" + label + "\"";
     return false;

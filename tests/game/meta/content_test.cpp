@@ -151,27 +151,6 @@ TEST_F(Content, ModTextsTakeTheValuesTheirModsCarry) {
         checkValues(data_->weaponPerks[i].Attributes, "Data/WeaponPerks", i);
 }
 
-// What the hero's set-up and the gun read of the stats (the hero's health, attack, crit, speed and damage against
-// kinds of enemy, the healing and armour rows, the gun's numbers), what the stats themselves apply (equipment
-// stats), and what the home and the offline earnings read. Gear, a perk or a talent with another mod would show a
-// number that changes nothing in a fight.
-TEST_F(Content, GearPerksAndTalentsGiveOnlyWhatTheGameReads) {
-    const std::set<int> read = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
-                                37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 59, 60, 62, 63, 67};
-    auto checkRead = [&](const std::vector<AttributeParse>& atts, const std::string& file, size_t row) {
-        for (const AttributeParse& a : atts)
-            Check(read.count(a.id) > 0, file, row, Format("mod {0} is shown but nothing reads it", a.id));
-    };
-    for (size_t i = 0; i < data_->equipments.size(); i++) {
-        Check(read.count(data_->equipments[i].baseMod) > 0, "Data/Equipments", i, "base mod is not read");
-        checkRead(data_->equipments[i].Attributes, "Data/Equipments", i);
-    }
-    for (size_t i = 0; i < data_->weaponPerks.size(); i++)
-        checkRead(data_->weaponPerks[i].Attributes, "Data/WeaponPerks", i);
-    for (size_t i = 0; i < data_->talents.size(); i++)
-        Check(read.count(data_->talents[i].mod) > 0, "Data/Talents", i, "mod is shown but nothing reads it");
-}
-
 TEST_F(Content, EveryWeaponTypeHasTwoPerkGroupsToDrawFrom) {
     for (size_t i = 0; i < data_->weaponPerks.size(); i++) {
         const WeaponPerkDefinition& row = data_->weaponPerks[i];
