@@ -21,9 +21,14 @@ std::vector<SpriteAnimator*>& Running() {
     return running;
 }
 
-std::multimap<std::string, SpriteAnimator::PropertySetter>& Properties() {
-    static std::multimap<std::string, SpriteAnimator::PropertySetter> setters;
-    return setters;
+struct Property {
+    SpriteAnimator::PropertySetter set;
+    SpriteAnimator::PropertyGetter get;
+};
+
+std::multimap<std::string, Property>& Properties() {
+    static std::multimap<std::string, Property> properties;
+    return properties;
 }
 
 std::vector<SpriteAnimator::SpriteSetter>& SpriteSetters() {
@@ -31,39 +36,62 @@ std::vector<SpriteAnimator::SpriteSetter>& SpriteSetters() {
     return setters;
 }
 
-template <class F>
-SpriteAnimator::PropertySetter OnTransform(F change) {
-    return [change](SceneObject& o, float v) {
-        change(o.GetTransform(), v);
-        return true;
-    };
+// A transform property: its setter and its getter.
+template <class Set, class Get>
+Property OnTransform(Set change, Get read) {
+    return {[change](SceneObject& o, float v) {
+                change(o.GetTransform(), v);
+                return true;
+            },
+            [read](SceneObject& o) -> std::optional<float> { return read(o.GetTransform()); }};
 }
 
-template <class F>
-SpriteAnimator::PropertySetter OnSpriteColor(F change) {
-    return [change](SceneObject& o, float v) {
-        auto* r = o.GetComponent<SpriteRenderer>();
-        if (r) change(r->color, v);
-        return r != nullptr;
-    };
+// A colour channel of a sprite renderer.
+Property OnSpriteColor(float Color::*channel) {
+    return {[channel](SceneObject& o, float v) {
+                auto* r = o.GetComponent<SpriteRenderer>();
+                if (r) r->color.*channel = v;
+                return r != nullptr;
+            },
+            [channel](SceneObject& o) -> std::optional<float> {
+                auto* r = o.GetComponent<SpriteRenderer>();
+                if (!r) return std::nullopt;
+                return r->color.*channel;
+            }};
 }
 
 void RegisterBuiltInProperties() {
     using T = Transform;
     auto& p = Properties();
-    p.emplace("position.x", OnTransform([](T& t, float v) {
-                  t.SetLocalPosition({v, t.LocalPosition().y, t.LocalPosition().z});
-              }));
-    p.emplace("position.y", OnTransform([](T& t, float v) {
-                  t.SetLocalPosition({t.LocalPosition().x, v, t.LocalPosition().z});
-              }));
-    p.emplace("rotation", OnTransform([](T& t, float v) { t.SetLocalEulerAngles({0, 0, v}); }));
-    p.emplace("scale.x", OnTransform([](T& t, float v) { t.SetLocalScale({v, t.LocalScale().y, t.LocalScale().z}); }));
-    p.emplace("scale.y", OnTransform([](T& t, float v) { t.SetLocalScale({t.LocalScale().x, v, t.LocalScale().z}); }));
-    p.emplace("color.r", OnSpriteColor([](Color& c, float v) { c.r = v; }));
-    p.emplace("color.g", OnSpriteColor([](Color& c, float v) { c.g = v; }));
-    p.emplace("color.b", OnSpriteColor([](Color& c, float v) { c.b = v; }));
-    p.emplace("color.a", OnSpriteColor([](Color& c, float v) { c.a = v; }));
+    p.emplace("position.x", OnTransform(
+                                [](T& t, float v) {
+                                    t.SetLocalPosition({v, t.LocalPosition().y, t.LocalPosition().z});
+                                },
+                                [](T& t) { return t.LocalPosition().x; }));
+    p.emplace("position.y", OnTransform(
+                                [](T& t, float v) {
+                                    t.SetLocalPosition({t.LocalPosition().x, v, t.LocalPosition().z});
+                                },
+                                [](T& t) { return t.LocalPosition().y; }));
+    p.emplace("rotation", OnTransform(
+                              [](T& t, float v) {
+                                  t.SetLocalEulerAngles({0, 0, v});
+                              },
+                              [](T& t) { return t.LocalEulerAngles().z; }));
+    p.emplace("scale.x", OnTransform(
+                             [](T& t, float v) {
+                                 t.SetLocalScale({v, t.LocalScale().y, t.LocalScale().z});
+                             },
+                             [](T& t) { return t.LocalScale().x; }));
+    p.emplace("scale.y", OnTransform(
+                             [](T& t, float v) {
+                                 t.SetLocalScale({t.LocalScale().x, v, t.LocalScale().z});
+                             },
+                             [](T& t) { return t.LocalScale().y; }));
+    p.emplace("color.r", OnSpriteColor(&Color::r));
+    p.emplace("color.g", OnSpriteColor(&Color::g));
+    p.emplace("color.b", OnSpriteColor(&Color::b));
+    p.emplace("color.a", OnSpriteColor(&Color::a));
     SpriteAnimator::RegisterSpriteSetter([](SceneObject& o, Sprite* s) {
         auto* r = o.GetComponent<SpriteRenderer>();
         if (r) r->sprite = s;
@@ -102,8 +130,8 @@ void RegisterSpriteAnimation() {
     RegisterComponent<SpriteAnimator>("SpriteAnimator");
 }
 
-void SpriteAnimator::RegisterProperty(std::string name, PropertySetter setter) {
-    Properties().emplace(std::move(name), std::move(setter));
+void SpriteAnimator::RegisterProperty(std::string name, PropertySetter setter, PropertyGetter getter) {
+    Properties().emplace(std::move(name), Property{std::move(setter), std::move(getter)});
 }
 
 void SpriteAnimator::RegisterSpriteSetter(SpriteSetter setter) {
@@ -112,7 +140,16 @@ void SpriteAnimator::RegisterSpriteSetter(SpriteSetter setter) {
 
 void SpriteAnimator::ApplyProperty(const std::string& name, SceneObject& target, float value) {
     auto [begin, end] = Properties().equal_range(name);
-    for (auto it = begin; it != end; ++it) it->second(target, value);
+    for (auto it = begin; it != end; ++it) it->second.set(target, value);
+}
+
+std::optional<float> SpriteAnimator::ReadProperty(const std::string& name, SceneObject& target) {
+    auto [begin, end] = Properties().equal_range(name);
+    for (auto it = begin; it != end; ++it) {
+        if (!it->second.get) continue;
+        if (std::optional<float> value = it->second.get(target)) return value;
+    }
+    return std::nullopt;
 }
 
 void SpriteAnimator::ApplySprite(SceneObject& target, Sprite* sprite) {

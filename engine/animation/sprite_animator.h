@@ -5,9 +5,13 @@
 // It advances every frame by the scaled frame time (a paused battle freezes it), or by real time with
 // unscaledTime. Playing the state already playing does not restart a loop or a clip still running, but replays a
 // one-shot clip that has finished.
+//
+// A state shows the rest value of every property it does not key: what the object held before the animator first
+// wrote it. So a state left early (a hit flash cut short by a run) leaves nothing of itself behind.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +31,10 @@ public:
     // name (sprite renderers and UI images both have a colour); each that applies is used.
     using PropertySetter = std::function<bool(SceneObject&, float)>;
     using SpriteSetter = std::function<bool(SceneObject&, Sprite*)>;
-    static void RegisterProperty(std::string name, PropertySetter setter);
+    // Reads a property back, so that a state which does not key it can show its rest value; none when the object
+    // has nothing it applies to. A property registered without one keeps whatever was last written.
+    using PropertyGetter = std::function<std::optional<float>(SceneObject&)>;
+    static void RegisterProperty(std::string name, PropertySetter setter, PropertyGetter getter = {});
     static void RegisterSpriteSetter(SpriteSetter setter);
 
     // False (logged) for a state that does not exist.
@@ -64,7 +71,15 @@ protected:
 
 private:
     static void AdvanceRunning();
+    // A property's value before the animator first wrote it, by the path of its object.
+    struct RestValue {
+        std::string path;
+        std::string property;
+        float value = 0.0f;
+    };
+
     static void ApplyProperty(const std::string& name, SceneObject& target, float value);
+    static std::optional<float> ReadProperty(const std::string& name, SceneObject& target);
     static void ApplySprite(SceneObject& target, Sprite* sprite);
     const SpriteAnimatorData* Data() const { return controller.TryGet(); }
     const AnimatorState* State() const;
@@ -75,6 +90,9 @@ private:
     void Enter(int state, float time);
     bool FireEvents(float from, float to);
     void ApplyPose();
+    // On the first pose of a state: remembers the rest values of what its clip keys, and writes back those of
+    // what it does not.
+    void EnterPose(const SpriteClip& clip, Transform& root);
     bool Holds(const AnimatorTransition& t);
     bool TryTransitions();
 
@@ -83,6 +101,9 @@ private:
     float time_ = 0.0f;
     bool entered_ = false;
     int64_t serial_ = 0;
+    // The serial of the state last posed.
+    int64_t posed_ = -1;
+    std::vector<RestValue> rest_;
 };
 
 void RegisterSpriteAnimation();

@@ -52,6 +52,7 @@ void SpriteAnimator::ApplyPose() {
     if (!c) return;
     float t = c->length <= 0.0f ? 0.0f : c->loop ? std::fmod(time_, c->length) : std::min(time_, c->length);
     Transform& root = GetTransform();
+    if (posed_ != serial_) EnterPose(*c, root);
     for (const SpriteClipCurve& curve : c->curves) {
         Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
         if (!target) continue;
@@ -66,6 +67,29 @@ void SpriteAnimator::ApplyPose() {
         }
         if (!target || !shown) continue;
         ApplySprite(target->Owner(), shown->sprite.TryGet());
+    }
+}
+
+void SpriteAnimator::EnterPose(const SpriteClip& clip, Transform& root) {
+    posed_ = serial_;
+    auto keys = [&clip](const RestValue& r) {
+        return std::any_of(clip.curves.begin(), clip.curves.end(), [&r](const SpriteClipCurve& curve) {
+            return curve.path == r.path && curve.property == r.property;
+        });
+    };
+    for (const RestValue& r : rest_) {
+        if (keys(r)) continue;
+        Transform* target = r.path.empty() ? &root : root.Find(r.path);
+        if (target) ApplyProperty(r.property, target->Owner(), r.value);
+    }
+    for (const SpriteClipCurve& curve : clip.curves) {
+        auto known = std::find_if(rest_.begin(), rest_.end(), [&curve](const RestValue& r) {
+            return r.path == curve.path && r.property == curve.property;
+        });
+        if (known != rest_.end()) continue;
+        Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
+        std::optional<float> value = target ? ReadProperty(curve.property, target->Owner()) : std::nullopt;
+        if (value) rest_.push_back({curve.path, curve.property, *value});
     }
 }
 

@@ -133,7 +133,11 @@ void PathStep(BattleMainGame& b, BaseUnit& u) {
     if (!path || !grid) return;
     int& index = path->pathFollow.pathIndex;
     if (index < 0 || index >= static_cast<int>(path->pathPositions.size())) return;
-    path->CatchUpTo(u.baseUnitData.girdPosNow);
+    const int typeMove = u.infoUnit.typeMoveUnit;
+    path->CatchUpTo(u.baseUnitData.girdPosNow, [grid, typeMove](Vector2Int cell) {
+        const GridNode* node = grid->GetGridObject(cell.x, cell.y);
+        return node && BattleMainGame::CheckCanMove(typeMove, node->typeNode);
+    });
     if (path->pathPositions[static_cast<size_t>(index)].position != u.baseUnitData.girdPosNow) return;
     index -= 1;
     if (index < 0) return;

@@ -230,7 +230,8 @@ public:
     // Ends a hold and hides its marker.
     void ReleaseHoldSkill();
     // Hands the unit a skill button and ready icon that live outside its template (the battle display's), or
-    // takes them back with nullptr; the button's events are replaced, so it serves one unit at a time.
+    // takes them back with nullptr. Either way the unit first leaves the button it had and ends a hold made on it;
+    // the new button's events are replaced, so it serves one unit at a time.
     void AttachSkillButton(TapGesture* button, SceneObject* readyIcon);
     void UseGun(int pId);
     void UseGunActive(int pId);

@@ -238,6 +238,13 @@ void BaseUnit::ReleaseHoldSkill() {
 }
 
 void BaseUnit::AttachSkillButton(TapGesture* button, SceneObject* readyIcon) {
+    // The button served before is taken back first: this unit leaves its events, and a hold it began ends.
+    if (TapGesture* former = btnSkill.TryGet()) {
+        if (former->tapped) former->tapped->Remove(this, &BaseUnit::TouchEventSkill);
+        if (former->touchDown) former->touchDown->Remove(this, &BaseUnit::StartTouchSkill);
+        if (former->touchUp) former->touchUp->Remove(this, &BaseUnit::TouchEventSkill);
+        ReleaseHoldSkill();
+    }
     btnSkill = button;
     iconTouchSkill = readyIcon;
     if (!button) return;

@@ -4,11 +4,15 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/text/text.h"
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/helpers/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
@@ -62,6 +66,25 @@ uint64_t BattleUnitHash() {
         Mix(h, unit->unitHpData.hp);
     }
     return h;
+}
+
+std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted) {
+    // What reads as full: a colour key written as a byte.
+    constexpr float kFull = 1.0f - 1.0f / 512.0f;
+    std::vector<std::string> lines;
+    MainGamePlay* battle = MainGamePlay::Instance.TryGet();
+    BaseUnit* hero = battle ? Hero(*battle) : nullptr;
+    OtherHelpUnit* parts = hero ? hero->Owner().GetComponent<OtherHelpUnit>() : nullptr;
+    Transform* anim = parts ? parts->trAnimUnit.TryGet() : nullptr;
+    Transform* body = anim ? anim->Find("mainHeight/rotate/body") : nullptr;
+    if (!body) return lines;
+    for (SpriteRenderer* piece : body->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+        const Color c = piece->color;
+        const std::string& name = piece->Owner().Name();
+        lines.push_back(Format("piece {0} {1:F3} {2:F3} {3:F3} {4:F3}", name, c.r, c.g, c.b, c.a));
+        if (c.r < kFull || c.g < kFull || c.b < kFull) tinted.push_back(name);
+    }
+    return lines;
 }
 
 std::string AutoplayBattle(float seconds, const std::function<void()>& frameOnly, VideoChoice videos, bool still,

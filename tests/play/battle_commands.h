@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/play/battle_flow.h"
 
@@ -13,6 +14,10 @@ class RunWatch;
 
 // Every live unit's key, position and health, in key order; 0 outside a battle.
 uint64_t BattleUnitHash();
+// The drawn colour of each piece of the hero's body, one line a piece ("piece NAME R G B A"); empty outside a
+// battle or without a hero. `tinted` names the pieces drawn with red, green or blue below full, which the hero's
+// pieces are at rest.
+std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted);
 // Plays the world run for up to `seconds`, one frame per call of `frame`: steers the player's unit by the
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise. With `still` the hero

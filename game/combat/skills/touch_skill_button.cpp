@@ -26,17 +26,23 @@ void TouchSkillButton::Update() {
     BaseUnit* unit = ShownUnitWithTouchSkill();
     // A pooled unit comes back under a new key: a new life is served afresh.
     if (unit != served_.TryGet() || (unit && unit->keyDicMain != servedKey_)) Serve(unit);
-    if (TapGesture* button = gesture.TryGet()) button->Owner().SetActive(unit != nullptr);
+    TapGesture* button = gesture.TryGet();
+    // A press that began before the hand-over ends unheard: the new unit gets the button once the finger is up.
+    if (unit && !attached_ && button && !button->IsHeld()) {
+        unit->AttachSkillButton(button, readyIcon.TryGet());
+        attached_ = true;
+    }
+    if (button) button->Owner().SetActive(unit != nullptr);
     if (unit) ShowCooldown(*unit);
 }
 
 void TouchSkillButton::Serve(BaseUnit* unit) {
     BaseUnit* old = served_.TryGet();
-    if (old && old->btnSkill.TryGet() == gesture.TryGet()) old->AttachSkillButton(nullptr, nullptr);
+    if (old && attached_ && old->btnSkill.TryGet() == gesture.TryGet()) old->AttachSkillButton(nullptr, nullptr);
     served_ = unit;
     servedKey_ = unit ? unit->keyDicMain : 0;
+    attached_ = false;
     cooldownFrom_ = 0.0f;
-    if (unit) unit->AttachSkillButton(gesture.TryGet(), readyIcon.TryGet());
 }
 
 void TouchSkillButton::ShowCooldown(const BaseUnit& unit) {

@@ -66,11 +66,11 @@ bool Blocked(int typeMove, Vector3 probe, const NodeTypeAt& typeNodeAt) {
     return node < 1 || !BattleMainGame::CheckCanMove(typeMove, node);
 }
 
-// A unit already on a wall or water cell it may not enter (cut over an obstacle's corner, pushed by a crowd or
-// a hit) would find every side of it closed, since each probe lands in that same cell: it is let walk out.
+// A unit already on a wall or water cell it may not enter, or off the grid (cut over an obstacle's corner,
+// pushed by a crowd or a hit) would find every side of it closed, since each probe lands in that same cell or
+// off the grid too: it is let walk out.
 bool StandsOnClosedCell(int typeMove, Vector3 at, const NodeTypeAt& typeNodeAt) {
-    const int node = typeNodeAt(at);
-    return node >= 1 && !BattleMainGame::CheckCanMove(typeMove, node);
+    return Blocked(typeMove, at, typeNodeAt);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "engine/render/device/renderer.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -102,6 +104,39 @@ TEST_F(SpriteAnimatorTest, PlayingTheCurrentStateKeepsALoopButReplaysAFinishedOn
     animator->Advance(0.15f);
     EXPECT_EQ(log->hits.size(), 2u);
     EXPECT_FALSE(animator->Play("fly"));
+}
+
+// A hit flash keys the arm's green down and back up over 0.16 s; the states it hands over to key no colour. Left
+// early by a play, or at its end by its exit transition, the arm must show its rest colour again. The flash keys
+// no rotation, so while it plays the arm holds its rest angle, not the last one idle gave it.
+TEST_F(SpriteAnimatorTest, AStateThatDoesNotKeyAPropertyShowsItsRestValue) {
+    auto flash = std::make_shared<SpriteClip>();
+    flash->length = 0.16f;
+    flash->loop = false;
+    flash->curves = {{"Arm", "color.g", {{0, 1}, {0.04f, 0.35f}, {0.16f, 1}}, false}};
+    data->states.push_back({"flash", flash.get(), 1, {{"idle", {}, true, 1}}});
+    SpriteRenderer& armPicture = arm->Owner().AddComponent<SpriteRenderer>();
+    armPicture.color = {1.0f, 0.9f, 1.0f, 1.0f};
+    arm->SetLocalEulerAngles({0, 0, 30});
+    auto angle = [this] { return std::fmod(ArmAngle() + 360.0f, 360.0f); };
+    struct Case {
+        const char* name;
+        float before;      // seconds into the flash
+        const char* next;  // played then; none lets the flash end by itself
+        float angle;       // what the next state keys at its start
+    };
+    const Case cases[] = {{"a walk cuts it short", 0.04f, "walk", 340.0f}, {"it ends into idle", 0.2f, nullptr, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->Play("idle", 0.5f);
+        animator->Play("flash", 0.0f);
+        EXPECT_NEAR(angle(), 30.0f, 1e-3f) << "the flash keys no rotation: the rest angle";
+        animator->Advance(c.before);
+        if (c.next) animator->Play(c.next, 0.0f);
+        EXPECT_NE(animator->CurrentState(), "flash");
+        EXPECT_FLOAT_EQ(armPicture.color.g, 0.9f) << "the rest colour, not the flash's";
+        EXPECT_NEAR(angle(), c.angle, 1e-3f) << "the next state's own key";
+    }
 }
 
 }  // namespace

@@ -120,6 +120,36 @@ TEST(UnitAiPathfinding, AUnitAlreadyFurtherAlongItsPathGoesOnFromWhereItStands) 
     }
 }
 
+// Two walkers crowded off their paths, each into the row of the other's, walked back to the cells they had
+// left, keeping their x, and pressed into each other for good. Off its path a unit heads for the furthest cell of
+// its path beside it that it can step to straight; on its path, or with no such cell, it follows as before.
+TEST(UnitAiPathfinding, AUnitPushedOffItsPathGoesOnFromTheNextCellBesideIt) {
+    InfoPathfindingUnit follow;
+    // Goal first: the path runs left along row 1 from (5, 1) to (0, 1); (2, 2) is a rock.
+    for (int x = 0; x <= 5; ++x) follow.pathPositions.push_back({{x, 1}});
+    auto open = [](Vector2Int cell) { return !(cell == Vector2Int{2, 2}); };
+    struct Case {
+        const char* what;
+        int index;
+        Vector2Int standsOn;
+        int expected;
+    } cases[] = {
+        {"pushed up a row: on to the path's cell diagonally ahead", 4, {4, 2}, 3},
+        {"pushed down a row", 4, {4, 0}, 3},
+        {"the furthest of the cells beside it", 5, {4, 2}, 3},
+        {"beside the rock: no corner is cut round it", 3, {3, 2}, 3},
+        {"below the rock: the corner is open", 3, {3, 0}, 2},
+        {"two rows off: nothing beside it", 4, {4, 3}, 4},
+        {"on the cell it left: follows as before", 3, {4, 1}, 3},
+        {"on the cell it heads for", 3, {3, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        follow.pathFollow.pathIndex = c.index;
+        follow.CatchUpTo(c.standsOn, open);
+        EXPECT_EQ(follow.pathFollow.pathIndex, c.expected) << c.what;
+    }
+}
+
 TEST(UnitAiPathfinding, NoRouteAnswersMinusOneWithAnEmptyPath) {
     auto grid = MakeGrid(5, 3);
     for (int y = 0; y < 3; ++y) grid->GetGridObject(2, y)->SetInfo(TM::NODE_FINDPATH_WALL);

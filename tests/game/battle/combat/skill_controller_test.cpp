@@ -14,6 +14,7 @@
 #include "game/combat/helpers/other_help_unit.h"
 #include "game/combat/skills/control_skill_unit.h"
 #include "game/combat/skills/touch_area.h"
+#include "game/combat/skills/touch_skill_button.h"
 #include "game/combat/skills/touch_skill_show_target.h"
 #include "game/config/info/info_stage.h"
 #include "tests/game/battle/unit_battle_scene.h"
@@ -291,6 +292,57 @@ TEST_F(SkillControllerTest, TheSkillButtonServesOneUnitAtATimeWithHoldTapAndRead
     EXPECT_TRUE(other.triggerMethodBaseUnitData.touchEventSkill);
     other.SetCountDownTouchSkill(8.0f);
     EXPECT_FALSE(ready.ActiveSelf()) << "a cooling skill hides the icon";
+}
+
+// The display's button changes hands while a finger holds it (the hero mounts, or the button is hidden): the unit
+// left gives up its hold and its marker and hears neither the release nor the tap that ends the press, and the
+// unit taken on does not fire on a release of a press it never saw; it serves the next press.
+TEST_F(SkillControllerTest, TheDisplaysButtonHandedOverDuringAHoldFiresForNobody) {
+    SceneObject& display = CreateObject("Display");
+    TapGesture& button = CreateObject("SkillButton", &display.GetTransform()).AddComponent<TapGesture>();
+    TouchSkillButton& serving = display.AddComponent<TouchSkillButton>();
+    serving.gesture = &button;
+    BaseUnit& other = Registered(3.0f, TM::TAG_INDEX_ALLY);
+    other.controlSkillUnit = &other.Owner().AddComponent<ControlSkillUnit>();
+    for (BaseUnit* u : {unit, &other}) {
+        u->controlSkillUnit->isHasTouchSkill = true;
+        u->isTouchSkill = true;
+        u->targetHold = &CreateObject("Hold").GetTransform();
+        u->targetHold->Owner().SetActive(false);
+    }
+    auto fired = [](BaseUnit& u) { return u.triggerMethodBaseUnitData.touchEventSkill; };
+    struct Case {
+        const char* name;
+        BaseUnit* next;  // the unit shown after the hand-over; none hides the button
+    };
+    const Case cases[] = {{"to another unit", &other}, {"to nobody", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->keyUnitControl = unit->keyDicMain;
+        Frames(2);
+        button.OnPointerDown(PointerEvent{});
+        ASSERT_TRUE(unit->isHoldSkill);
+        ASSERT_TRUE(unit->targetHold->Owner().ActiveSelf());
+        battle->keyUnitControl = c.next ? c.next->keyDicMain : 0;
+        Frames(1);
+        EXPECT_FALSE(unit->isHoldSkill) << "the hold ended with the hand-over";
+        EXPECT_FALSE(unit->targetHold->Owner().ActiveSelf()) << "and its marker went away";
+        if (c.next) {
+            button.OnPointerUp(PointerEvent{});
+            button.OnPointerClick(PointerEvent{});
+        }
+        Frames(1);
+        EXPECT_FALSE(fired(*unit)) << "the unit left hears nothing";
+        EXPECT_FALSE(fired(other)) << "the release of a press it never saw";
+        if (!c.next) continue;
+        button.OnPointerDown(PointerEvent{});
+        EXPECT_TRUE(other.isHoldSkill) << "the next press is the new unit's";
+        button.OnPointerUp(PointerEvent{});
+        EXPECT_TRUE(fired(other));
+        EXPECT_FALSE(fired(*unit));
+        other.triggerMethodBaseUnitData.touchEventSkill = false;
+        other.ReleaseHoldSkill();
+    }
 }
 
 }  // namespace
