@@ -8,8 +8,8 @@
             the rewards, chests, level gifts and offline earnings and spends them on gear and talents; half an
             hour passes between runs (stamina refills); counts the run at which world 4 is won, up to 40, and
             the runs after which something could be bought; then, with the gear the spender had on first reaching
-            each world, that world's boss stage alone at its run's last bonus row, once with a hero who only
-            stands and once steered by the bot
+            each world, that world's boss stage alone at its run's last bonus row, steered by the bot, once with
+            a hero who stops and only stands once the boss is on the field
 
 Each measurement also prints where its runs were lost or timed out (world, stage and place in the run) and how
 long the fights with the worlds' bosses lasted, from the boss's arrival to its death or the hero's.
@@ -116,16 +116,14 @@ class Fight:
         self.hp_before, self.hp_max, self.hp_after = int(hp_before), int(hp_max), int(hp_after)
 
     def seconds_to_fall(self):
-        """How long the hero would last at the rate he lost health in this fight; the fight's own length when he
-        fell, none when he lost nothing."""
-        if not self.killed:
-            return self.seconds
+        """How long a hero at full health would last at the rate this one lost health in the fight; none when he
+        lost nothing."""
         lost = self.hp_before - self.hp_after
-        return self.hp_before * self.seconds / lost if lost > 0 else None
+        return self.hp_max * self.seconds / lost if lost > 0 else None
 
     def __str__(self):
         if not self.killed:
-            return "%d fell %.0fs" % (self.stage, self.seconds)
+            return "%d fell %.0fs (from %d/%d)" % (self.stage, self.seconds, self.hp_before, self.hp_max)
         falls = self.seconds_to_fall()
         return "%d won %.0fs (%d->%d%s)" % (self.stage, self.seconds, self.hp_before, self.hp_after,
                                            ", falls in %.0fs" % falls if falls else "")
@@ -159,7 +157,8 @@ def boss_trial(build, seed, world, gear, still):
     with tempfile.TemporaryDirectory(prefix="odds-") as data:
         shutil.copytree(gear, data, dirs_exist_ok=True)
         options = ["--trial-run", str(stage), "--trial-row", str(row), "--data-dir", data]
-        return Run(playtest(build, seed, BOSS_TRIAL.format(still=" still" if still else ""), options=options)[0])
+        script = BOSS_TRIAL.format(still=" still-at-boss" if still else "")
+        return Run(playtest(build, seed, script, options=options)[0])
 
 
 def spender(build, seed, runs):
@@ -265,8 +264,8 @@ def report_trials(found):
         before = sum(1 for _, _, _, _, trials in found for w, s, _ in trials if w == world and not s.bosses)
         falls = sorted(f.seconds_to_fall() for f in still if f.seconds_to_fall() is not None)
         beaten = sorted(f.seconds for f in steered if f.killed)
-        print("boss of world %d at the gear on reaching it: standing hero falls after %s (least %s); steered hero "
-              "kills it in %d of %d, %s" % (
+        print("boss of world %d at the gear on reaching it: a standing hero at full health falls after %s (least %s); "
+              "steered hero kills it in %d of %d, %s" % (
                   world, "median %.0f s" % falls[len(falls) // 2] if falls else "-",
                   "%.0f s" % falls[0] if falls else "-", len(beaten), len(steered),
                   "median %.0f s, %.0f-%.0f s" % (beaten[len(beaten) // 2], beaten[0], beaten[-1]) if beaten else "-"))

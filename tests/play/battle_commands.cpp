@@ -88,7 +88,7 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted) {
 }
 
 std::string AutoplayBattle(float seconds, const std::function<void()>& frameOnly, VideoChoice videos, bool still,
-                           RunWatch* watch) {
+                           RunWatch* watch, bool stillAtBoss) {
     const std::function<void()> frame = [&] {
         frameOnly();
         if (watch) watch->Sample(kFrame);
@@ -119,7 +119,8 @@ std::string AutoplayBattle(float seconds, const std::function<void()>& frameOnly
         }
         BaseUnit* hero = battle ? Hero(*battle) : nullptr;
         std::optional<Vector2> walk = flow.Walk();
-        bool fighting = hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING && !still;
+        const bool standing = still || (stillAtBoss && watch && watch->Fighting());
+        bool fighting = hero && Config::stageGamePlay == Config::STAGE_GAMEPLAY_PLAYING && !standing;
         Vector2 wish = walk ? moves.WalkTo(*battle, *hero, *walk) : fighting ? moves.Choose(*battle, *hero) : Vector2{};
         bool steer = wish.x != 0.0f || wish.y != 0.0f;
         if (steer && !held) {

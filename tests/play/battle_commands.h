@@ -22,8 +22,9 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted);
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise. With `still` the hero
 // is never steered in a fight (it aims and fires on its own as when the stick is let go) and only walks to the
-// doors once a stage is cleared. A watch, when given, looks at every frame (run_watch.h).
+// doors once a stage is cleared. A watch, when given, looks at every frame (run_watch.h); with `stillAtBoss` the
+// hero is steered until a world's boss is on the field and then stands.
 std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos = VideoChoice::Watch,
-                           bool still = false, RunWatch* watch = nullptr);
+                           bool still = false, RunWatch* watch = nullptr, bool stillAtBoss = false);
 
 }  // namespace harrow

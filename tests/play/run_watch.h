@@ -15,6 +15,8 @@ public:
     std::string Where() const;
     // One line per boss fight that ended: "boss S killed after T s, hero H0/M -> H1/M" or "... hero fell ...".
     const std::vector<std::string>& Bosses() const { return bosses_; }
+    // A world's boss is on the field and the hero is alive.
+    bool Fighting() const { return bossKey_ != 0; }
 
 private:
     void EndFight(bool killed);

@@ -26,11 +26,13 @@ bool ShowsText(const std::vector<VisibleItem>& items, const std::string& text, b
 }
 
 // After the seconds, in any order: "watch" or "skip" for the rewarded videos, "still" for a hero who never
-// walks in a fight, and an expected outcome.
+// walks in a fight, "still-at-boss" for one who stops walking once a world's boss is on the field, and an
+// expected outcome.
 struct AutoplayWords {
     float seconds = 0.0f;
     VideoChoice videos = VideoChoice::Watch;
     bool still = false;
+    bool stillAtBoss = false;
     std::string expected;
 
     bool Read(const std::vector<std::string>& words) {
@@ -41,6 +43,8 @@ struct AutoplayWords {
                 videos = word == "skip" ? VideoChoice::Skip : VideoChoice::Watch;
             } else if (word == "still") {
                 still = true;
+            } else if (word == "still-at-boss") {
+                stillAtBoss = true;
             } else if (word == "won" || word == "lost" || word == "timeout") {
                 expected = word;
             } else {
@@ -234,12 +238,12 @@ bool PlaytestRunner::Spend(const ScriptLine& line, std::string& error) {
 bool PlaytestRunner::Autoplay(const ScriptLine& line, std::string& error) {
     AutoplayWords words;
     if (!words.Read(line.words)) {
-        error = "autoplay takes SECONDS [watch|skip] [still] [won|lost|timeout]";
+        error = "autoplay takes SECONDS [watch|skip] [still|still-at-boss] [won|lost|timeout]";
         return false;
     }
     RunWatch watch;
     const std::string outcome = AutoplayBattle(
-        words.seconds, [this] { Frame(); }, words.videos, words.still, &watch);
+        words.seconds, [this] { Frame(); }, words.videos, words.still, &watch, words.stillAtBoss);
     for (const std::string& boss : watch.Bosses()) std::printf("%s\n", boss.c_str());
     std::printf("%s\n%s\n", watch.Where().c_str(), outcome.c_str());
     // With an expected outcome, any other fails the script.
