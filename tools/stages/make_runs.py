@@ -16,8 +16,8 @@ WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID =
 
 # stage: (level, units added to every entry, health added to every unit, attack added to every unit)
 DIFFICULTY = {
-    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 0, 0, 0), 104: (3, 0, 0, 0), 105: (2, 0, 0, 0),
-    106: (3, 0, 0, 0), 107: (3, 0, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
+    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 1, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
+    106: (3, 1, 0, 0), 107: (3, 1, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
     206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
@@ -32,26 +32,28 @@ DIFFICULTY = {
     411: (19, 0, 0, 0), 412: (19, 0, 0, 0), 413: (20, 0, 0, 0), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
-# boss stage: health added to its boss alone (the stage's own health column applies to the others)
-BOSS_HEALTH = {108: 0, 110: 0, 207: 0, 208: 0, 214: -1200, 307: 0, 308: 0, 315: -1800, 407: 0, 408: 0, 415: -1400}
+# boss stage: (health, attack) added to its boss alone; the stage's own columns apply to the others. A world's
+# boss meets its run's last bonus row, so its own numbers are set against that row: a hero who only stands lasts
+# a while, a steered one beats it at the gear the worlds before paid for.
+BOSS_ADDED = {108: (0, 0), 110: (-250, -4), 207: (0, 0), 208: (0, 0), 214: (-1600, -17), 307: (0, 0), 308: (0, 0),
+              315: (-2300, -22), 407: (0, 0), 408: (0, 0), 415: (-2000, -18)}
 
-# world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run.
-# The second row stays mild: a stage tried alone is played once more at that row and must stay clearable.
+# world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
+# enemies' factors (1 + bonus) rise at most 1.35 times from a stage to the next, so a run climbs without a step;
+# the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
+# World 1's middle stages also bring one more unit an entry (DIFFICULTY): a hero who steers outruns them, one who
+# only stands is reached by them.
+MOST_RISE = 1.35
 BONUS = {
-    1: [(0.0, 0.0), (0.05, 0.1), (0.1, 0.2), (0.15, 0.3), (0.2, 0.4), (0.25, 0.5), (0.3, 0.6), (0.35, 0.7),
-        (0.4, 0.8), (0.45, 0.9)],
-    2: [(0.0, 0.0), (0.05, 0.1), (0.2, 0.5), (0.35, 0.9), (0.5, 1.3), (0.65, 1.7), (0.8, 2.1), (0.95, 2.5),
-        (1.1, 2.9), (1.25, 3.3)],
-    3: [(0.0, 0.0), (0.05, 0.1), (0.22, 0.52), (0.39, 0.94), (0.56, 1.36), (0.73, 1.78), (0.9, 2.2), (1.07, 2.62),
-        (1.24, 3.04), (1.41, 3.46), (1.58, 3.88)],
-    4: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.7), (0.55, 1.3), (0.8, 1.9), (1.05, 2.5), (1.3, 3.1), (1.55, 3.7),
-        (1.8, 4.3), (2.05, 4.9), (2.3, 5.5), (2.55, 6.1)],
+    1: [(0.0, 0.0), (0.15, 0.2), (0.3, 0.2), (0.45, 0.6), (0.6, 0.8), (0.75, 1.0), (0.9, 1.2), (1.05, 1.4),
+        (1.2, 1.55), (1.3, 1.7)],
+    2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.5, 1.68), (2.0, 2.61), (2.4, 3.87), (2.8, 5.0),
+        (3.1, 6.0), (3.3, 6.8)],
+    3: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.56, 1.68), (2.45, 2.61), (3.6, 3.87), (5.21, 5.57),
+        (7.0, 7.86), (8.8, 10.5), (10.5, 13.0)],
+    4: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.56, 1.68), (2.45, 2.6), (3.65, 3.85), (5.2, 5.5),
+        (7.3, 7.7), (10.0, 10.6), (12.5, 14.6), (8.0, 9.0)],
 }
-
-# world: how much harder than written its bonus rows make the enemies, from the third stage of a run on (the
-# first two rows stay as written, so a stage tried alone stays clearable). This is what a world asks of the gear
-# the worlds before it paid for.
-STEEPER = {1: 1.0, 2: 2.4, 3: 3.0, 4: 3.8}
 
 # world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
 # of every normal wave are this many times their written length, and a light unit keeps these shares of its
@@ -168,7 +170,8 @@ def entry_json(e, stage_id, normal):
             "indexPosition": e["at"], "typeTag": ZOMBIE, "isBoss": e["boss"], "idSkin": 0,
             "infoPosSpawnCustom": no_spot(), "isFirstTalk": bool(e["talk"]), "contentTalk": e["talk"],
             "timeShowTalk": 2.5 if e["talk"] else 0.0, "rank": 1, "level": level + e["level"],
-            "atkAdd": atk + softer, "hpAdd": BOSS_HEALTH[stage_id] if e["boss"] else hp + weaker, "speedAdd": 0.0,
+            "atkAdd": atk + (BOSS_ADDED[stage_id][1] if e["boss"] else softer),
+            "hpAdd": BOSS_ADDED[stage_id][0] if e["boss"] else hp + weaker, "speedAdd": 0.0,
             "atkSpeedAdd": 0.0, "luckAdd": 0, "sizeAdd": 0.0,
             "hpSizeAdd": 0.0, "atkSizeAdd": 0.0, "knockbackAdd": 0, "isTriggerWave": bool(triggers),
             "dkTriggerWave": triggers, "isTriggerHelp": False, "dkTriggerHelp": []}
@@ -511,7 +514,7 @@ def world4():
             wave(2, 1.5, [unit(CALLER, 2, 2.0, LEFT), unit(RUNNER, 5, 0.4, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])]),
         rest(414, 8),
         # The town hall in flames: the last boss of the campaign.
-        stage(415, 7, MODE_BOSS, surfaces=embers(10, 15, longer=80.0) + [surface(OIL, 11, 80.0)], waves=[
+        stage(415, 7, MODE_BOSS, surfaces=embers(10, 15) + [surface(OIL, 11, 30.0)], waves=[
             wave(1, 2.0, [unit(RUNNER, 3, 0.5, RIGHT), unit(ACID, 1, 1.0, LEFT), unit(FLYER, 3, 0.5, RIGHT)]),
             wave(2, 1.5, [unit(BRUTE, 1, 1.0, LEFT), unit(CALLER, 1, 1.0, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 0.8, LEFT)])],
@@ -584,8 +587,12 @@ def check(data, grids, errors):
 
 def world_json(world_id, groups, pools):
     draws = sum(amount for _, amount in pools)
-    bonus = [row if i < 2 else (row[0] * STEEPER[world_id], row[1] * STEEPER[world_id])
-             for i, row in enumerate(BONUS[world_id])]
+    bonus = BONUS[world_id]
+    for i in range(1, len(bonus)):
+        for kind, k in (("attack", 0), ("health", 1)):
+            if 1.0 + bonus[i][k] > MOST_RISE * (1.0 + bonus[i - 1][k]) + 1e-9:
+                sys.exit("world %d: the enemies' %s factor rises more than %g times at stage %d"
+                         % (world_id, kind, MOST_RISE, i + 1))
     if len(bonus) != draws:
         sys.exit("world %d: %d bonus rows for a run of %d stages" % (world_id, len(bonus), draws))
     return {"id": world_id,

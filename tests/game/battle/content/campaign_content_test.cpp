@@ -159,6 +159,20 @@ TEST_F(CampaignContent, EveryStageOfEveryWorldStandsOnItsOwnGridAndNamesWhatExis
     }
 }
 
+// From one stage of a run to the next, the enemies' health and attack factors (1 + the world's bonus) rise at
+// most this many times, so that no stage of a run is a wall the one before gave no warning of.
+constexpr float kMostRiseInARun = 1.35f;
+
+void ExpectRunClimbsWithoutAStep(const InfoWorldStage& world) {
+    const auto& rows = world.listStatsBonusByStageWin;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_LE(1.0f + rows[i]->statsBonusHpEnemy, kMostRiseInARun * (1.0f + rows[i - 1]->statsBonusHpEnemy))
+            << "health, stage " << i + 1;
+        EXPECT_LE(1.0f + rows[i]->statsBonusAtkEnemy, kMostRiseInARun * (1.0f + rows[i - 1]->statsBonusAtkEnemy))
+            << "attack, stage " << i + 1;
+    }
+}
+
 // A run draws its stages group by group: each group must hold what its draws take, some group more, so that two
 // runs differ, and the run ends on the rest stage and then the boss.
 TEST_F(CampaignContent, EveryWorldDrawsItsMapsStagesFromLargerGroupsAndEndsOnRestThenBoss) {
@@ -185,6 +199,7 @@ TEST_F(CampaignContent, EveryWorldDrawsItsMapsStagesFromLargerGroupsAndEndsOnRes
         ASSERT_EQ(world->listStatsBonusByStageWin.size(), static_cast<size_t>(total));
         for (size_t i = 0; i < world->listStatsBonusByStageWin.size(); ++i)
             EXPECT_EQ(world->listStatsBonusByStageWin[i]->index, static_cast<int>(i));
+        ExpectRunClimbsWithoutAStep(*world);
         auto modesOf = [&](int idGroup) {
             std::set<int> modes;
             for (const auto& group : world->listInfoGroup) {
