@@ -137,6 +137,10 @@ std::string PreferenceStore::OpenAndLoad(const std::string& path, bool& damaged)
     if (!error.empty() || !Load(error, damaged)) return error;
     if (sqlite3_db_readonly(db_->handle, "main") == 1) {
         Log::Error(fmt::format("the preference store {} can only be read: changes will not be kept", path));
+        // Told now rather than at the first save, which would fail for the same reason.
+        failure_ = {SaveFailure::Cause::ReadOnly, std::filesystem::path(path).parent_path().string(),
+                    "the file can only be read"};
+        if (onFailure) onFailure(failure_);
     }
     return {};
 }
