@@ -93,6 +93,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    // Open succeeded: a file that goes missing later is made again.
+    bool opened_ = false;
     SaveFailure failure_;
 };
 
