@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,14 @@ namespace harrow {
 struct PreferenceStore::Database {
     sqlite3* handle = nullptr;
     ~Database() { sqlite3_close_v2(handle); }
+};
+
+// A failed write: SQLite's words and codes, or a cause found before SQLite was asked.
+struct PreferenceStore::WriteError {
+    std::string message;
+    int code = SQLITE_OK;
+    int systemErrno = 0;
+    SaveFailure::Cause cause = SaveFailure::Cause::None;
 };
 
 // A row of the preferences table as a statement reads or writes it.
@@ -69,6 +79,28 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& error) 
     return true;
 }
 
+SaveFailure::Cause CauseOf(int code, int systemErrno) {
+    int primary = code & 0xff;
+    if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT) return SaveFailure::Cause::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || systemErrno == EACCES ||
+        systemErrno == EROFS || systemErrno == EPERM)
+        return SaveFailure::Cause::ReadOnly;
+    return SaveFailure::Cause::Other;
+}
+
+std::string CauseText(const SaveFailure& f) {
+    switch (f.cause) {
+        case SaveFailure::Cause::DiskFull:
+            return "the disk is full";
+        case SaveFailure::Cause::FolderGone:
+            return "its folder " + f.folder + " is gone and cannot be made again";
+        case SaveFailure::Cause::ReadOnly:
+            return "the folder " + f.folder + " cannot be written";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -80,8 +112,9 @@ std::string PreferenceStore::Open(const std::string& path) {
     dirty_.clear();
     deleteAll_ = false;
     path_ = path;
+    failure_ = {};
     bool damaged = false;
-    std::string error = OpenFile(path, damaged);
+    std::string error = OpenAndLoad(path, damaged);
     if (error.empty()) return {};
     db_.reset();
     values_.clear();
@@ -94,9 +127,22 @@ std::string PreferenceStore::Open(const std::string& path) {
     }
     Log::Error(
         fmt::format("the preference store {} was damaged ({}); moved it to {} and started afresh", path, error, aside));
-    error = OpenFile(path, damaged);
+    error = OpenAndLoad(path, damaged);
     if (!error.empty()) db_.reset();
     return error;
+}
+
+std::string PreferenceStore::OpenAndLoad(const std::string& path, bool& damaged) {
+    std::string error = OpenFile(path, damaged);
+    if (!error.empty() || !Load(error, damaged)) return error;
+    if (sqlite3_db_readonly(db_->handle, "main") == 1) {
+        Log::Error(fmt::format("the preference store {} can only be read: changes will not be kept", path));
+        // Told now rather than at the first save, which would fail for the same reason.
+        failure_ = {SaveFailure::Cause::ReadOnly, std::filesystem::path(path).parent_path().string(),
+                    "the file can only be read"};
+        if (onFailure) onFailure(failure_);
+    }
+    return {};
 }
 
 std::string PreferenceStore::OpenFile(const std::string& path, bool& damaged) {
@@ -117,11 +163,6 @@ std::string PreferenceStore::OpenFile(const std::string& path, bool& damaged) {
     if (code != SQLITE_OK) {
         damaged = IsDamage(code);
         return sqlite3_errmsg(db);
-    }
-    std::string error;
-    if (!Load(error, damaged)) return error;
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        Log::Error(fmt::format("the preference store {} can only be read: changes will not be kept", path));
     }
     return {};
 }
@@ -232,14 +273,58 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!HasPendingChanges()) return true;
-    std::string error = db_ ? std::string() : "the store is not open";
-    if (db_ && WritePending(error)) {
-        dirty_.clear();
-        deleteAll_ = false;
-        return true;
+    WriteError error;
+    bool written = false;
+    if (!db_) {
+        error.message = "the store is not open";
+    } else if (!FileExists(path_)) {
+        written = Reopen(error);
+    } else {
+        written = WritePending(error);
     }
-    Log::Error(fmt::format("cannot save the preference store {}: {}", path_, error));
-    return false;
+    if (!written) {
+        Fail(error);
+        return false;
+    }
+    dirty_.clear();
+    deleteAll_ = false;
+    failure_ = {};
+    return true;
+}
+
+// The file of an open store is gone, most likely with its folder: both are made again and every value is written,
+// since the new file holds nothing of the old one.
+bool PreferenceStore::Reopen(WriteError& error) {
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (!folder.empty() && !MakeFolders(folder, &error.message)) {
+        error.cause = SaveFailure::Cause::FolderGone;
+        return false;
+    }
+    bool damaged = false;
+    error.message = OpenFile(path_, damaged);
+    if (!error.message.empty()) {
+        error.cause = SaveFailure::Cause::FolderGone;
+        db_.reset();
+        return false;
+    }
+    deleteAll_ = true;
+    for (const auto& [key, value] : values_) dirty_.insert(key);
+    if (!WritePending(error)) return false;
+    Log::Warning(fmt::format("the preference store {} was gone; made it again and wrote every value into it", path_));
+    return true;
+}
+
+void PreferenceStore::Fail(const WriteError& error) {
+    SaveFailure failure;
+    failure.cause = error.cause != SaveFailure::Cause::None ? error.cause : CauseOf(error.code, error.systemErrno);
+    failure.folder = std::filesystem::path(path_).parent_path().string();
+    failure.reason = error.message;
+    std::string cause = CauseText(failure);
+    Log::Error(fmt::format("cannot save the preference store {}: {}{}; the changes are kept for the next save", path_,
+                           error.message, cause.empty() ? "" : " (" + cause + ")"));
+    bool fresh = failure.cause != failure_.cause;
+    failure_ = std::move(failure);
+    if (fresh && onFailure) onFailure(failure_);
 }
 
 // The type and value columns of an upsert, as ReadValue reads them back.
@@ -255,10 +340,13 @@ void PreferenceStore::BindValue(const Row& row, const Value& v) {
     }
 }
 
-bool PreferenceStore::WritePending(std::string& error) {
+bool PreferenceStore::WritePending(WriteError& error) {
     sqlite3* db = db_->handle;
     auto fail = [&] {
-        error = sqlite3_errmsg(db);
+        // Read before the rollback, which sets codes of its own.
+        error.message = sqlite3_errmsg(db);
+        error.code = sqlite3_extended_errcode(db);
+        error.systemErrno = sqlite3_system_errno(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };

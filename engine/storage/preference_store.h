@@ -1,18 +1,33 @@
 // The key-value preference store: strings, 32-bit ints and floats kept in one SQLite table. Changes wait in
 // memory until Save, which commits all of them in one transaction or none, so a crash or a kill at any moment
 // leaves the file holding one whole committed state. Values are typed: reading a key as another type gives the
-// default. A damaged file is moved aside, never overwritten, and the store starts fresh.
+// default. A damaged file is moved aside, never overwritten, and the store starts fresh. A save that fails
+// keeps every change pending for the next one and says why; a file whose folder was removed under the running
+// store is made again, holding every value.
 //
 // Preferences owns the process-wide store, opened lazily in the data folder. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace harrow {
+
+// Why saves fail, in words for the player's notice and the log.
+struct SaveFailure {
+    enum class Cause { None, DiskFull, FolderGone, ReadOnly, Other };
+    Cause cause = Cause::None;
+    // The folder that holds the store's file.
+    std::string folder;
+    // SQLite's or the file system's own words.
+    std::string reason;
+};
 
 class PreferenceStore {
 public:
@@ -37,10 +52,17 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits every pending change in one transaction. False (logged) when the file cannot be written; the file
-    // keeps its former content and the changes stay pending for the next Save.
+    // Commits every pending change in one transaction. False (logged with its cause) when the file cannot be
+    // written; the file keeps its former content and the changes stay pending for the next Save. When the file
+    // of an open store is gone (its folder removed), the folder and the file are made again and every value is
+    // written into them.
     bool Save();
     bool HasPendingChanges() const { return deleteAll_ || !dirty_.empty(); }
+    // Cause None since the last good save.
+    const SaveFailure& LastFailure() const { return failure_; }
+    // Called at the first failed save after a good one, and again when the cause changes; not for each retry.
+    // Also called by Open for a file that can only be read.
+    std::function<void(const SaveFailure&)> onFailure;
 
 private:
     enum class Type { String = 0, Int = 1, Float = 2 };
@@ -53,10 +75,15 @@ private:
     struct Database;
     struct Row;
 
+    struct WriteError;
+
     std::string OpenFile(const std::string& path, bool& damaged);
+    std::string OpenAndLoad(const std::string& path, bool& damaged);
     bool Load(std::string& error, bool& damaged);
+    bool Reopen(WriteError& error);
+    void Fail(const WriteError& error);
     bool ReadValue(const Row& row, const char* key, Value& value) const;
-    bool WritePending(std::string& error);
+    bool WritePending(WriteError& error);
     static void BindValue(const Row& row, const Value& value);
     const Value* Find(std::string_view key, Type type) const;
     void Put(std::string_view key, Value value);
@@ -66,6 +93,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    SaveFailure failure_;
 };
 
 class Preferences {
@@ -76,6 +104,8 @@ public:
     static std::string UseFile(const std::string& path);
     // Drops the store without saving; the next Get opens the default file again.
     static void Close();
+    // Raised as the process-wide store's onFailure is: once when its saves start failing or change their cause.
+    static Event<const SaveFailure&>& SaveFailed();
 };
 
 }  // namespace harrow

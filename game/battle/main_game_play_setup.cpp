@@ -19,7 +19,7 @@
 #include "game/meta/game_data.h"
 #include "game/meta/groups/equipments_group.h"
 #include "game/meta/groups/game_config_group.h"
-#include "game/meta/groups/heroes_group.h"
+#include "game/units/stats/set_info_into_unit.h"
 
 namespace harrow {
 namespace {
@@ -202,22 +202,12 @@ void SetupPlayerGun(MainGamePlay& battle, BaseUnit& unit) {
     unit.UseGun(gunId);
     GameplayPanel* panel = GameplayPanel::instance();
     if (panel) panel->idGunNow = gunId;
-    HeroStats stats;
-    if (data) stats = data->HeroesGroup().GetCurHeroStats();
+    HeroStatSheet sheet;
+    const bool hasSheet = weapon && SetInfoIntoUnit::CurrentSheet(sheet);
     OtherHelpUnit* help = unit.otherHelp.TryGet();
-    if (weapon && help) {
+    if (hasSheet && help) {
         auto found = help->dicInfoGun.find(gunId);
-        if (found != help->dicInfoGun.end()) {
-            InfoGun& gun = found->second;
-            int extra = stats.MagazineBonus();
-            if (extra == 0) extra = stats.magazineInc > 0.0f ? 1 : 0;
-            gun.clipSize = gun.bulletReload = gun.indexBullet = stats.magazine + extra;
-            gun.timeReload = stats.reloadTime - stats.ReloadTimeBonus();
-            gun.kcAutoFindX = gun.kcAutoFindY = stats.attackRange + stats.AttackRangeBonus();
-            gun.accuracy = 1.0f - std::min(stats.accuracy + stats.AccuracyBonus(), 100.0f) / 100.0f;
-            gun.amountBulletFire = stats.pellet + stats.PeleetBonus();
-            gun.speedBullet = stats.velocity;
-        }
+        if (found != help->dicInfoGun.end()) SetInfoIntoUnit::SetGunFromSheet(found->second, sheet);
     }
     if (unit.baseUnitData.keyDicMain == battle.keyUnitControl && unit.infoUnit.idGunUse >= 1 && help) {
         auto used = help->dicInfoGun.find(unit.infoUnit.idGunUse);
@@ -226,9 +216,9 @@ void SetupPlayerGun(MainGamePlay& battle, BaseUnit& unit) {
         battle.UpdateUIInfoCdReloadGun(0.0f);
         if (panel) panel->UpdateUIGun(unit.infoUnit.idGunUse);
     }
-    if (!weapon) return;
+    if (!hasSheet) return;
     InfoUnitData& info = unit.infoUnit;
-    float rate = 1.0f / (stats.fireRate + stats.FireRateBonus());
+    float rate = sheet.attackDelay;
     info.basedata.speedAttack = rate;
     info.basedata.speedAttackRange = rate;
     float d = std::max(1.0f + info.bonusAtkSpeedBoost + info.bonusOnMountAtkSpeed, 0.05f);

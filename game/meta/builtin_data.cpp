@@ -163,18 +163,33 @@ const EquipmentDefinition* BuiltinData::GetEquipmentRandomly(int slot, bool only
     return rows[static_cast<size_t>(Random::Range(0, static_cast<int>(rows.size())))];
 }
 
-const EquipmentUpgradeDefinition& BuiltinData::GetEquipmentUpgrade(int slot, int level) const {
+const std::vector<EquipmentUpgradeDefinition>& BuiltinData::UpgradeTable(int slot, const char*& name) const {
     switch (slot) {
         case 6:
         case 7:
-            return AtPosition(droneStats, level, "Data/DroneStats");
+            name = "Data/DroneStats";
+            return droneStats;
         case 3:
-            return AtPosition(armorStats, level, "Data/ArmorStats");
+            name = "Data/ArmorStats";
+            return armorStats;
         case 1:
-            return AtPosition(weaponStats, level, "Data/WeaponStats");
+            name = "Data/WeaponStats";
+            return weaponStats;
         default:
-            return AtPosition(armorPartStats, level, "Data/ArmorPartStats");
+            name = "Data/ArmorPartStats";
+            return armorPartStats;
     }
+}
+
+const EquipmentUpgradeDefinition& BuiltinData::GetEquipmentUpgrade(int slot, int level) const {
+    const char* name = nullptr;
+    const std::vector<EquipmentUpgradeDefinition>& table = UpgradeTable(slot, name);
+    return AtPosition(table, level, name);
+}
+
+int BuiltinData::GetEquipmentUpgradeCount(int slot) const {
+    const char* name = nullptr;
+    return static_cast<int>(UpgradeTable(slot, name).size());
 }
 
 std::vector<const WeaponPerkDefinition*> BuiltinData::GetPerks(int weaponType, const std::vector<int>& groups,

@@ -51,6 +51,8 @@ public:
     const EquipmentDefinition* GetEquipment(int id, int slot, bool onlyVisible) const;
     const EquipmentDefinition* GetEquipmentRandomly(int slot, bool onlyVisible) const;
     const EquipmentUpgradeDefinition& GetEquipmentUpgrade(int slot, int level) const;
+    // The number of level rows of the slot's upgrade table: the highest level an item of that slot can hold.
+    int GetEquipmentUpgradeCount(int slot) const;
     std::vector<const WeaponPerkDefinition*> GetPerks(int weaponType, const std::vector<int>& groups, bool outside,
                                                       bool onlyVisible) const;
     // At most one perk a group, never of an avoided group; may be shorter than asked.
@@ -83,6 +85,8 @@ public:
 
 private:
     std::vector<const EquipmentDefinition*> Filter(int slot, bool onlyVisible) const;
+    // The upgrade table of a slot and its resource name.
+    const std::vector<EquipmentUpgradeDefinition>& UpgradeTable(int slot, const char*& name) const;
 
     TalentTable dictOfTalents;
     bool m_TalentsBuilt = false;

@@ -17,6 +17,7 @@
 #include "game/config/type_manager.h"
 #include "game/units/base_unit.h"
 #include "tests/play/battle_commands_moves.h"
+#include "tests/play/run_watch.h"
 
 namespace harrow {
 namespace {
@@ -86,7 +87,12 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted) {
     return lines;
 }
 
-std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos, bool still) {
+std::string AutoplayBattle(float seconds, const std::function<void()>& frameOnly, VideoChoice videos, bool still,
+                           RunWatch* watch) {
+    const std::function<void()> frame = [&] {
+        frameOnly();
+        if (watch) watch->Sample(kFrame);
+    };
     bool held = false;
     BattleBotMoves moves;
     std::string result = "timeout";

@@ -10,6 +10,8 @@
 
 namespace harrow {
 
+class RunWatch;
+
 // Every live unit's key, position and health, in key order; 0 outside a battle.
 uint64_t BattleUnitHash();
 // The drawn colour of each piece of the hero's body, one line a piece ("piece NAME R G B A"); empty outside a
@@ -20,8 +22,8 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted);
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise. With `still` the hero
 // is never steered in a fight (it aims and fires on its own as when the stick is let go) and only walks to the
-// doors once a stage is cleared.
+// doors once a stage is cleared. A watch, when given, looks at every frame (run_watch.h).
 std::string AutoplayBattle(float seconds, const std::function<void()>& frame, VideoChoice videos = VideoChoice::Watch,
-                           bool still = false);
+                           bool still = false, RunWatch* watch = nullptr);
 
 }  // namespace harrow

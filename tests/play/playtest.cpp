@@ -62,15 +62,27 @@ bool ReadScript(const std::string& path, std::string& text) {
     return true;
 }
 
-std::shared_ptr<ManualClock> MakeClock(const std::string& text, std::string& error) {
-    DateTime at(2027, 1, 4, 9, 0, 0);
-    if (!text.empty() && !DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", at)) {
-        error = "--clock: \"" + text + "\" is not a time such as \"2027-01-04 09:00:00\"";
+// `clockText` is the true time, which the boot clock follows; `wallText`, when given, is what the device's clock
+// shows instead, as after the player set it; `zoneText` is the device's zone.
+std::shared_ptr<ManualClock> MakeClock(const std::string& clockText, const std::string& wallText,
+                                       const std::string& zoneText, std::string& error) {
+    int64_t trueMicros = DateTime(2027, 1, 4, 9, 0, 0).ToUnixSeconds() * 1000000;
+    if (!clockText.empty() && !ScriptClock(clockText, trueMicros)) {
+        error = "--clock: \"" + clockText + "\" is not a time such as \"2027-01-04 09:00:00\"";
         return nullptr;
     }
-    int64_t wallMicros = at.ToUnixSeconds() * 1000000;
-    int64_t bootMillis = (at.ToUnixSeconds() - kBootInstant.ToUnixSeconds()) * 1000;
-    return std::make_shared<ManualClock>(wallMicros, bootMillis, 0);
+    int64_t wallMicros = trueMicros;
+    if (!wallText.empty() && !ScriptClock(wallText, wallMicros)) {
+        error = "--wall: \"" + wallText + "\" is not a time such as \"2027-01-04 09:00:00\"";
+        return nullptr;
+    }
+    int zone = 0;
+    if (!zoneText.empty() && !ScriptZone(zoneText, zone)) {
+        error = "--zone: \"" + zoneText + "\" is not an offset from UTC such as +07:00 or -11:00";
+        return nullptr;
+    }
+    int64_t bootMillis = trueMicros / 1000 - kBootInstant.ToUnixSeconds() * 1000;
+    return std::make_shared<ManualClock>(wallMicros, bootMillis, zone);
 }
 
 }  // namespace
@@ -81,13 +93,16 @@ int main(int argc, char** argv) {
     setup.headless = true;
     setup.options.windowWidth = 1920;
     setup.options.windowHeight = 1080;
-    std::string window, clockText, shots, scriptPath, trialStage, trialRun;
+    std::string window, clockText, wallText, zoneText, shots, scriptPath, trialStage, trialRun;
     int trialWorld = 0;
+    int trialRow = 0;
     uint32_t seed = 1;
     cli.add_option("--scene", setup.options.scene, "first scene");
     cli.add_option("--seed", seed, "random seed");
     cli.add_option("--workers", setup.workers, "worker threads for parallel jobs");
-    cli.add_option("--clock", clockText, "wall clock at start, \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--clock", clockText, "time at start (UTC), \"YYYY-MM-DD HH:MM:SS\"; the boot clock follows it");
+    cli.add_option("--wall", wallText, "what the device's clock shows at start, when set apart from --clock");
+    cli.add_option("--zone", zoneText, "the device's zone, such as +07:00 (default +00:00)");
     cli.add_option("--window", window, "screen size in pixels, such as 1280x720");
     cli.add_option("--data-dir", setup.options.dataDir, "data folder (default: a temporary one)");
     cli.add_option("--desktop-dir", setup.options.desktopDir, "desktop folder (default: a temporary one)");
@@ -99,6 +114,9 @@ int main(int argc, char** argv) {
     cli.add_option("--trial-world", trialWorld, "play this shipped world as a world trial in GamePlay");
     cli.add_option("--trial-run", trialRun,
                    "play a run of these shipped stages, in this order, as a world trial in GamePlay (e.g. 203,213)");
+    cli.add_option("--trial-row", trialRow,
+                   "with --trial-run: the world's enemy bonus row that the run's first stage takes (default 0)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("SCRIPT", scriptPath, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -124,14 +142,14 @@ int main(int argc, char** argv) {
     if (trialWorld != 0 || !trialRun.empty()) {
         // The shipped files are read now, to refuse a bad list before the game starts.
         bool armed = Resources::FindRoot(argv[0]) &&
-                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, error));
+                     (trialRun.empty() ? ArmTrialWorld(trialWorld, error) : ArmTrialRun(trialRun, trialRow, error));
         if (!armed) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
         if (setup.options.scene.empty()) setup.options.scene = "GamePlay";
     }
-    auto clock = MakeClock(clockText, error);
+    auto clock = MakeClock(clockText, wallText, zoneText, error);
     if (!clock) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,10 +49,19 @@ private:
 
     // Time, scenes and what the screen shows.
     bool WaitCommand(const ScriptLine& line, std::string& error);
+    // The device's clock and zone as a player sets them: the boot clock and real time go on regardless.
+    bool ClockCommand(const ScriptLine& line, std::string& error);
+    bool ZoneCommand(const ScriptLine& line, std::string& error);
+    // Minimised, the game is paused and gets no frames; waits then only move the clocks.
+    bool Minimise(bool minimised, std::string& error);
     bool SwitchScene(const ScriptLine& line, std::string& error);
-    bool Expect(const ScriptLine& line, bool present, std::string& error);
+    // `whole`: a visible text is exactly TEXT, not merely holds it.
+    bool Expect(const ScriptLine& line, bool present, bool whole, std::string& error);
     bool ExpectSound(const ScriptLine& line, std::string& error);
     void Dump();
+    // Numbers a text shows: remembered, then held to a change.
+    bool Remember(const ScriptLine& line, std::string& error);
+    bool ExpectChange(const ScriptLine& line, std::string& error);
     bool Shot(const ScriptLine& line, std::string& error);
 
     // Battle and home commands.
@@ -71,10 +81,17 @@ private:
     std::string shots_;
     uint32_t seed_;
     int monkeys_ = 0;
+    bool minimised_ = false;
     StrikeCounter strikes_;
+    // By the path that `remember` was given.
+    std::map<std::string, int64_t> remembered_;
 };
 
 // Reads a number word of a script line; false when it is not one.
 bool ScriptNumber(const std::string& word, float& out);
+// A UTC time written "2027-01-04 09:00:00", as microseconds since 1970; false when it is not one.
+bool ScriptClock(const std::string& word, int64_t& micros);
+// A zone written "+HH:MM" or "-HH:MM", as seconds east of UTC; false when it is not one.
+bool ScriptZone(const std::string& word, int& seconds);
 
 }  // namespace harrow

@@ -5,9 +5,11 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/render/device/render_device.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "tests/play/battle_commands.h"
 #include "tests/play/home_spender.h"
+#include "tests/play/run_watch.h"
 #include "tests/play/runner.h"
 
 namespace harrow {
@@ -16,9 +18,9 @@ namespace {
 // Frames a scene change may take before the command gives up waiting.
 constexpr int kSceneFrames = 600;
 
-bool ContainsText(const std::vector<VisibleItem>& items, const std::string& text) {
+bool ShowsText(const std::vector<VisibleItem>& items, const std::string& text, bool whole) {
     for (const VisibleItem& item : items) {
-        if (item.text.find(text) != std::string::npos) return true;
+        if (whole ? item.text == text : item.text.find(text) != std::string::npos) return true;
     }
     return false;
 }
@@ -61,6 +63,36 @@ bool PlaytestRunner::WaitCommand(const ScriptLine& line, std::string& error) {
     return true;
 }
 
+bool PlaytestRunner::ClockCommand(const ScriptLine& line, std::string& error) {
+    int64_t micros = 0;
+    if (line.words.size() != 1 || !ScriptClock(line.words[0], micros)) {
+        error = "clock takes a UTC time such as \"2027-01-04 09:00:00\"";
+        return false;
+    }
+    clock_->SetWall(micros);
+    return true;
+}
+
+bool PlaytestRunner::ZoneCommand(const ScriptLine& line, std::string& error) {
+    int seconds = 0;
+    if (line.words.size() != 1 || !ScriptZone(line.words[0], seconds)) {
+        error = "zone takes an offset from UTC such as +07:00 or -11:00";
+        return false;
+    }
+    clock_->SetOffset(seconds);
+    return true;
+}
+
+bool PlaytestRunner::Minimise(bool minimised, std::string& error) {
+    if (minimised == minimised_) {
+        error = minimised ? "the game is minimised already" : "the game is not minimised";
+        return false;
+    }
+    minimised_ = minimised;
+    Loop::SetPaused(minimised);
+    return true;
+}
+
 bool PlaytestRunner::SwitchScene(const ScriptLine& line, std::string& error) {
     // As a designer quitting and starting the program again in another scene, on the same folders.
     if (line.words.size() != 1 || !Scenes::IsKnown(line.words[0])) {
@@ -74,9 +106,9 @@ bool PlaytestRunner::SwitchScene(const ScriptLine& line, std::string& error) {
     return true;
 }
 
-bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& error) {
+bool PlaytestRunner::Expect(const ScriptLine& line, bool present, bool whole, std::string& error) {
     if (line.words.empty() || line.words.size() > 2) {
-        error = present ? "expect takes \"TEXT\" [SECONDS]" : "expect-no takes \"TEXT\"";
+        error = line.command + " takes \"TEXT\" [SECONDS]";
         return false;
     }
     float seconds = 0.0f;
@@ -86,11 +118,12 @@ bool PlaytestRunner::Expect(const ScriptLine& line, bool present, std::string& e
     }
     const std::string& text = line.words[0];
     for (float waited = 0.0f;; waited += kFrame) {
-        if (ContainsText(Graphics::CollectVisible(), text) == present) return true;
+        if (ShowsText(Graphics::CollectVisible(), text, whole) == present) return true;
         if (waited >= seconds) break;
         Frame();
     }
-    error = present ? "no visible text holds \"" + text + "\"" : "a visible text holds \"" + text + "\"";
+    const char* verb = whole ? " is \"" : " holds \"";
+    error = (present ? std::string("no visible text") : std::string("a visible text")) + verb + text + "\"";
     return false;
 }
 
@@ -204,9 +237,11 @@ bool PlaytestRunner::Autoplay(const ScriptLine& line, std::string& error) {
         error = "autoplay takes SECONDS [watch|skip] [still] [won|lost|timeout]";
         return false;
     }
+    RunWatch watch;
     const std::string outcome = AutoplayBattle(
-        words.seconds, [this] { Frame(); }, words.videos, words.still);
-    std::printf("%s\n", outcome.c_str());
+        words.seconds, [this] { Frame(); }, words.videos, words.still, &watch);
+    for (const std::string& boss : watch.Bosses()) std::printf("%s\n", boss.c_str());
+    std::printf("%s\n%s\n", watch.Where().c_str(), outcome.c_str());
     // With an expected outcome, any other fails the script.
     if (!words.expected.empty() && outcome != words.expected) {
         error = "autoplay ended \"" + outcome + "\", not \"" + words.expected + "\"";

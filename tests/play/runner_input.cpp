@@ -1,6 +1,7 @@
 // The playtest commands that touch the game: taps, drags, the wheel, typing, the back key and the monkey, all
 // through the input queue as a player's hand would.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
@@ -12,6 +13,10 @@ namespace {
 
 Vector2 Center(const Rect& r) {
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+float Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // The centre of the first visible item that shows the label or has it as its name.
@@ -62,22 +67,41 @@ bool PlaytestRunner::Tap(const ScriptLine& line, std::string& error) {
         PressAt({x, y});
         return true;
     }
-    if (line.words.size() != 1) {
-        error = "tap takes \"LABEL\" or X Y";
+    const bool near = line.words.size() == 3 && line.words[1] == "near";
+    if (line.words.size() != 1 && !near) {
+        error = "tap takes \"LABEL\", \"LABEL\" near \"TEXT\" or X Y";
         return false;
     }
     const std::string& label = line.words[0];
     std::vector<VisibleItem> items = Graphics::CollectVisible();
+    Vector2 beside;
+    if (near && !LabelCenter(line.words[2], beside)) {
+        error = "no visible text \"" + line.words[2] + "\"";
+        return false;
+    }
+    // Of the uncovered controls with the label, the first, or the one nearest the text: a row's own button in a
+    // list. A control under a popup is not there for a player's finger.
+    const VisibleItem* chosen = nullptr;
+    const VisibleItem* covering = nullptr;
     for (const VisibleItem& item : items) {
         if (!item.control || (item.text != label && item.name != label)) continue;
-        Vector2 at = Center(item.rect);
-        const VisibleItem* top = TopControlAt(items, at);
+        const VisibleItem* top = TopControlAt(items, Center(item.rect));
         if (top && top != &item) {
-            error = "\"" + label + "\" is covered by \"" + (top->text.empty() ? top->name : top->text) + "\"";
-            return false;
+            if (!covering) covering = top;
+            continue;
         }
-        PressAt(at);
+        if (!chosen || (near && Distance(Center(item.rect), beside) < Distance(Center(chosen->rect), beside)))
+            chosen = &item;
+        if (!near) break;
+    }
+    if (chosen) {
+        PressAt(Center(chosen->rect));
         return true;
+    }
+    if (covering) {
+        error =
+            "\"" + label + "\" is covered by \"" + (covering->text.empty() ? covering->name : covering->text) + "\"";
+        return false;
     }
     error = "no visible control \"" + label + "\"";
     return false;

@@ -113,7 +113,7 @@ bool ArmTrialWorld(int idWorld, std::string& error) {
     return true;
 }
 
-bool ArmTrialRun(const std::string& list, std::string& error) {
+bool ArmTrialRun(const std::string& list, int firstRow, std::string& error) {
     std::vector<int> ids;
     if (!ParseIds(list, ids)) {
         error = "--trial-run: \"" + list + "\" is not a list of stage ids such as 203,213";
@@ -141,7 +141,14 @@ bool ArmTrialRun(const std::string& list, std::string& error) {
         pool->amountGet = 1;
         world->listInfoPoolInWorld.push_back(pool);
     }
-    if (shipped) world->listStatsBonusByStageWin = shipped->listStatsBonusByStageWin;
+    if (shipped) {
+        for (const auto& row : shipped->listStatsBonusByStageWin) {
+            if (row->index < firstRow) continue;
+            auto moved = std::make_shared<InfoBonusByStageWin>(*row);
+            moved->index -= firstRow;
+            world->listStatsBonusByStageWin.push_back(moved);
+        }
+    }
     Arm(world, std::move(stages));
     return true;
 }

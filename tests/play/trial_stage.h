@@ -19,8 +19,9 @@ bool ArmTrialStage(const std::string& path, std::string& error);
 bool ArmTrialWorld(int idWorld, std::string& error);
 
 // Arms a world trial whose run is exactly these shipped stages in this order, e.g. "203,213": the world of the
-// first stage, with that world's abilities and enemy bonuses. False, with a reason, for a list that is not
+// first stage, with that world's abilities and enemy bonuses, its first stage at the world's bonus row `firstRow`
+// (so that a boss can be met at the row its run meets it at). False, with a reason, for a list that is not
 // comma-separated stage ids or names a stage that is not shipped.
-bool ArmTrialRun(const std::string& stages, std::string& error);
+bool ArmTrialRun(const std::string& stages, int firstRow, std::string& error);
 
 }  // namespace harrow

@@ -99,24 +99,15 @@ TEST_F(CloudServicesTest, TheDatabaseStandInAnswersThatItIsUnreachable) {
     EXPECT_EQ(answers, (std::vector<std::string>{"not saved", "not read"}));
 }
 
-TEST_F(CloudServicesTest, RemoteSettingsComeFromTheLocalFileAndADamagedOneGivesTheDefaults) {
+// No part of the game fetches remote settings: every value is its default, whatever files lie in the data folder.
+TEST_F(CloudServicesTest, RemoteSettingsAnswerTheirDefaultsWhateverTheDataFolderHolds) {
     RFirebaseRemote& remote = RFirebaseManager::remote();
-    struct Case {
-        const char* file;
-        double number;
-        std::string text;
-        bool flag;
-    };
-    for (const Case& c : {Case{R"({"reward": 2.5, "title": "Spring", "sale": true})", 2.5, "Spring", true},
-                          Case{R"({"reward": "lots"})", 1.0, "none", false}, Case{"{broken", 1.0, "none", false}}) {
-        std::string error;
-        WriteFileAtomically(temp / kRemoteConfigFile, c.file, error);
-        remote.FetchDataAsync();
-        EXPECT_EQ(remote.GetNumberValue("reward", 1.0), c.number) << c.file;
-        EXPECT_EQ(remote.GetStringValue("title", "none"), c.text) << c.file;
-        EXPECT_EQ(remote.GetBoolValue("sale", false), c.flag) << c.file;
-    }
-    EXPECT_TRUE(Logged("is not a JSON object"));
+    std::string error;
+    WriteFileAtomically(temp / "remote_config.json", R"({"reward": 2.5, "title": "Spring", "sale": true})", error);
+    remote.FetchDataAsync();
+    EXPECT_EQ(remote.GetNumberValue("reward", 1.0), 1.0);
+    EXPECT_EQ(remote.GetStringValue("title", "none"), "none");
+    EXPECT_EQ(remote.GetBoolValue("sale", false), false);
 }
 
 TEST_F(CloudServicesTest, AFileDefinitionKeepsOnlyCompleteMetadata) {

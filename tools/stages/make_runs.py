@@ -174,9 +174,12 @@ def entry_json(e, stage_id, normal):
             "dkTriggerWave": triggers, "isTriggerHelp": False, "dkTriggerHelp": []}
 
 
-def waves_json(waves, stage_id, normal=False):
-    return [{"id": i + 1, "typeWave": w["kind"], "delayWave": float(w["delay"]), "delaySpawm": float(w["first"]),
-             "listEnemys": [entry_json(e, stage_id, normal) for e in w["entries"]]} for i, w in enumerate(waves)]
+def waves_json(waves, stage_id, normal=False, first_id=0):
+    """Normal and event waves are numbered from 0, as the stage editor numbers them (it shows id + 1); trigger
+    waves keep ids 1, 2, ..., the positions by which their conditions name them."""
+    return [{"id": first_id + i, "typeWave": w["kind"], "delayWave": float(w["delay"]),
+             "delaySpawm": float(w["first"]), "listEnemys": [entry_json(e, stage_id, normal) for e in w["entries"]]}
+            for i, w in enumerate(waves)]
 
 
 def surface(kind, spot, longer=0.0):
@@ -210,7 +213,8 @@ def stage(stage_id, bg, mode, waves=(), events=(), triggers=(), surfaces=(), wea
                              "timeRespawnFood": 0.0, "maxIndexDropFood": 0, "rateDropBonus": 0,
                              "timeRespawnBonus": 0.0, "maxIndexDropBonus": 0},
             "listEnemysStart": [], "waves": waves_json(waves, stage_id, normal=True),
-            "listEventWaves": waves_json(events, stage_id), "listTriggerWaves": waves_json(triggers, stage_id)}
+            "listEventWaves": waves_json(events, stage_id),
+            "listTriggerWaves": waves_json(triggers, stage_id, first_id=1)}
 
 
 def rest(stage_id, bg):

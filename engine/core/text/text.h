@@ -93,5 +93,8 @@ bool EndsWith(std::string_view text, std::string_view suffix);
 bool Contains(std::string_view text, std::string_view part);
 // Every occurrence, left to right; an empty pattern changes nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+// For a log line that must stay short: the text itself when it has at most `limit` bytes, else its first `limit`
+// bytes (never half a character), "..." and its whole length, as in "[1,2,3... (10485760 bytes)".
+std::string Excerpt(std::string_view text, size_t limit);
 
 }  // namespace harrow

@@ -1,10 +1,6 @@
 #include "engine/sdk/local/local_cloud_sdk.h"
 
-#include <filesystem>
-
-#include "engine/core/log.h"
 #include "engine/core/text/text.h"
-#include "engine/storage/files.h"
 
 namespace harrow {
 namespace {
@@ -98,32 +94,11 @@ void LocalCloudStorageSdk::Delete(std::string_view location, std::function<void(
 }
 
 SdkTask LocalRemoteConfigSdk::Fetch() {
-    values_.clear();
-    const std::filesystem::path path = std::filesystem::path(DataFolder()) / kRemoteConfigFile;
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return CompletedTask();
-    std::string text;
-    std::string readError;
-    if (!ReadTextFile(path.string(), text, readError)) {
-        Log::Error("Remote settings: " + readError);
-        return CompletedTask(Fault(readError));
-    }
-    JsonValue root;
-    JsonError error;
-    if (!JsonValue::Parse(text, root, &error, path.string()) || !root.IsObject()) {
-        Log::Error("Remote settings: " + path.string() + " is not a JSON object; no values.");
-        return CompletedTask(Fault("damaged " + std::string(kRemoteConfigFile)));
-    }
-    for (const JsonValue::Member& m : root.Members()) {
-        values_[m.key] = m.value.IsString() ? m.value.GetString() : m.value.Dump();
-    }
     return CompletedTask();
 }
 
-std::optional<std::string> LocalRemoteConfigSdk::Value(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
+std::optional<std::string> LocalRemoteConfigSdk::Value(std::string_view) const {
+    return std::nullopt;
 }
 
 void LocalMessagingSdk::Listen(std::function<void(const SdkMessage&)>, std::function<void(const std::string&)>) {}

@@ -1,11 +1,10 @@
 // The online services' stand-ins when no real ones are present. There is no server behind them: accounts sign in
 // anonymously or by token as a local player (e-mail accounts need the online service and fail), the database and
-// uploads answer that they are unreachable, downloads find nothing, remote settings come from "remote_config.json"
-// in the data folder (a flat JSON object), and no push message ever arrives. Each call is one JSON line in
+// uploads answer that they are unreachable, downloads find nothing, remote settings have no values (every caller
+// gets its default), and no push message ever arrives. Each call is one JSON line in
 // "cloud.jsonl" in the data folder, so a developer can read what the game asked for. Made by Services.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/sdk/cloud_sdk.h"
@@ -14,7 +13,6 @@
 namespace harrow {
 
 inline constexpr char kCloudFile[] = "cloud.jsonl";
-inline constexpr char kRemoteConfigFile[] = "remote_config.json";
 
 class LocalAuthSdk final : public AuthSdk {
 public:
@@ -52,12 +50,10 @@ private:
 
 class LocalRemoteConfigSdk final : public RemoteConfigSdk {
 public:
-    // Reads the file again; a missing file leaves no values, a damaged one is logged and leaves none.
+    // Completes at once with nothing fetched.
     SdkTask Fetch() override;
+    // None for every key.
     std::optional<std::string> Value(std::string_view key) const override;
-
-private:
-    std::map<std::string, std::string, std::less<>> values_;
 };
 
 class LocalMessagingSdk final : public MessagingSdk {

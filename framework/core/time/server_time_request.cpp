@@ -12,7 +12,7 @@ std::shared_ptr<ServerTimeRequest> ServerTimeRequest::Send() {
     if (host.empty()) {
         request->settled_ = true;
         request->succeeded_ = true;
-        request->time_ = DateTime::Now();
+        request->time_ = DateTime::UtcNow();
         return request;
     }
     std::string base = host.back() == '/' ? host.substr(0, host.size() - 1) : host;
@@ -48,9 +48,14 @@ void ServerTimeRequest::Settle() const {
         error_ = "status " + std::to_string(web_->Status());
     } else if (!TimeHelper::TryParse(web_->Text(), time_)) {
         error_ = "unreadable date: " + web_->Text().substr(0, 64);
+    } else if (time_ < DayZero()) {
+        error_ = "refused " + time_.ToString() + ": before " + DayZero().ToString();
+    } else if ((time_ - DateTime::Now()).TotalDays() > kMostDaysAhead) {
+        error_ = "refused " + time_.ToString() + ": more than a year ahead of the device's clock";
     } else {
         succeeded_ = true;
     }
+    if (!succeeded_) time_ = DateTime::MinValue();
 }
 
 }  // namespace harrow

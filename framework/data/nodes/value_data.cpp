@@ -5,8 +5,11 @@
 
 namespace harrow {
 
+// A damaged save may hold megabytes in one value: the line shows its start and its length.
+constexpr size_t kLoggedValueBytes = 200;
+
 void LogUnparsable(const std::string& key, const std::string& text, std::string_view suffix) {
-    Log::Error("can not parse key " + key + " with value " + text + std::string(suffix));
+    Log::Error("can not parse key " + key + " with value " + Excerpt(text, kLoggedValueBytes) + std::string(suffix));
 }
 
 std::string IntCodec::Text(int32_t v) {

@@ -47,6 +47,8 @@ void DataManager::Save(bool force) {
     for (const std::string& saverId : staged) {
         if (DataSaver* saver = DataSaverContainer::GetSaver(saverId)) saver->Save(false);
     }
+    // Nothing new, but an earlier write may have failed: every save tries it again.
+    if (staged.empty()) DataSaverContainer::Flush();
     if (!staged.empty()) mLastTimeSave = Time::TimeSinceStart();
 }
 

@@ -59,6 +59,10 @@ void DataSaverContainer::SetData(const std::string& id, std::string_view text) {
     if (USE_BINARY) BinarySaver::SaveBinary(text, id);
 }
 
+void DataSaverContainer::Flush() {
+    if (USE_PLAYERPREFS && Preferences::Get().HasPendingChanges()) Preferences::Get().Save();
+}
+
 std::string DataSaverContainer::GetData(const std::string& id) {
     if (USE_BINARY) return BinarySaver::LoadBinary(id);
     if (USE_PLAYERPREFS) return Preferences::Get().GetString(id);

@@ -29,6 +29,8 @@ public:
 
     static void SetData(const std::string& id, std::string_view text);
     static std::string GetData(const std::string& id);
+    // Writes what an earlier write could not (a full disk, a missing folder) and the store still holds.
+    static void Flush();
     // Stores a text that could not be read under "<id>.unreadable" (or, when another unreadable text is kept
     // there already, under that key with the time), so that the next save cannot destroy it; gives the key used.
     static std::string KeepUnreadable(const std::string& id, std::string_view text);

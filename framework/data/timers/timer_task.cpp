@@ -1,5 +1,9 @@
 #include "framework/data/timers/timer_task.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+
 #include "framework/core/helpers/r_native.h"
 #include "framework/core/time/server_time_request.h"
 
@@ -72,7 +76,15 @@ void TimerTask::Update(int64_t serverSeconds, int64_t bootSeconds, int64_t onlin
                 mServerSeconds->Value(serverSeconds);
                 mServerRemainSeconds->Value(RemainSeconds());
             } else {
-                mServerRemainSeconds->Value(ServerRemainSeconds() - (serverSeconds - stored));
+                int64_t advance = serverSeconds - stored;
+                // Where the device's own clock stands in for a server, a clock set ahead while the game was
+                // closed is no time passing: within one boot (its mark not above the boot clock) the boot clock
+                // says how much really passed. Only across a reboot does the device's clock count alone.
+                int64_t bootAdvance = bootSeconds - Seconds();
+                if (TimerTaskManager::instance().ServerIsDeviceClock() && Seconds() > 0 && bootAdvance >= 0) {
+                    advance = std::min(advance, bootAdvance);
+                }
+                mServerRemainSeconds->Value(ServerRemainSeconds() - advance);
                 mServerSeconds->Value(serverSeconds);
                 mLocalSeconds->Value(bootSeconds);
                 mLocalMarkFromSave = false;
@@ -101,7 +113,7 @@ TimerTaskManager& TimerTaskManager::instance() {
     std::shared_ptr<TimerTaskManager>& manager = Instance();
     if (manager) return *manager;
     manager = std::make_shared<TimerTaskManager>(Key());
-    manager->SyncTimeLocal();
+    manager->mDayZero = ServerTimeRequest::DayZero();
     manager->SyncTimeServer();
     WaitUtil::AddUpdate(manager);
     return *manager;
@@ -120,21 +132,16 @@ void TimerTaskManager::AddTimerTask(const std::shared_ptr<TimerTask>& task) {
     mTimerTasks.push_back(task);
 }
 
-int64_t TimerTaskManager::LocalMillis() const {
-    return (DateTime::Now() - mDayZero).Ticks() / 10000;
-}
-
 int64_t TimerTaskManager::GetCurrentServerSeconds() {
     if (!mTimeServerFetched) {
         SyncTimeServer();
         return 0;
     }
-    return (LocalMillis() + mServerTimeOffset) / MILLISECONDS_PER_SECOND;
+    return (mServerMillisAtAnswer + GetMillisSinceBoot() - mBootMillisAtAnswer) / MILLISECONDS_PER_SECOND;
 }
 
 int64_t TimerTaskManager::GetMillisSinceBoot() {
-    SyncTimeLocal();
-    return LocalMillis() + mLocalTimeOffset;
+    return RNative::getMillisSinceBoot();
 }
 
 DateTime TimerTaskManager::GetNow() const {
@@ -142,7 +149,6 @@ DateTime TimerTaskManager::GetNow() const {
 }
 
 void TimerTaskManager::SyncTimers() {
-    SyncTimeLocal();
     SyncTimeServer();
 }
 
@@ -152,33 +158,42 @@ void TimerTaskManager::OnApplicationFocus(bool focus) {
         return;
     }
     mTimeServerFetched = false;
-    mLocalTimeSynced = false;
 }
 
-void TimerTaskManager::SyncTimeLocal() {
-    if (mLocalTimeSynced) return;
-    mLocalTimeOffset = RNative::getMillisSinceBoot() - LocalMillis();
-    mLocalTimeSynced = true;
-}
-
-// The request is polled once a frame by a condition event, so a slow or dead host never holds a frame; an
-// unreadable answer is a failure, retried at the next tick.
+// The request is polled once a frame by a condition event, so a slow or dead host never holds a frame.
 void TimerTaskManager::SyncTimeServer() {
-    if (mTimeServerFetched || mFetchingTimeServer) return;
+    if (mTimeServerFetched || mFetchingTimeServer || GetMillisSinceBoot() < mNextFetchBootMillis) return;
     mFetchingTimeServer = true;
     std::shared_ptr<ServerTimeRequest> request = ServerTimeRequest::Send();
     std::weak_ptr<TimerTaskManager> self = weak_from_this();
     WaitUtil::Start([request] { return request->IsDone(); },
                     [request, self] {
-                        std::shared_ptr<TimerTaskManager> manager = self.lock();
-                        if (!manager) return;
-                        manager->mFetchingTimeServer = false;
-                        manager->mTimeServerFetched = request->Succeeded();
-                        manager->mServerTimeOffset =
-                            request->Succeeded()
-                                ? (request->Time() - manager->mDayZero).Ticks() / 10000 - manager->LocalMillis()
-                                : 0;
+                        if (std::shared_ptr<TimerTaskManager> manager = self.lock()) manager->OnServerAnswer(*request);
                     });
+}
+
+// A failed or refused answer leaves no server time: the timers run on the boot clock until a later fetch, a
+// minute on, succeeds.
+void TimerTaskManager::OnServerAnswer(const ServerTimeRequest& request) {
+    mFetchingTimeServer = false;
+    mTimeServerFetched = request.Succeeded();
+    if (!mTimeServerFetched) {
+        mServerTimeOffset = 0;
+        mNextFetchBootMillis = GetMillisSinceBoot() + FETCH_RETRY_MILLISECONDS;
+        if (!mFetchFailureLogged) {
+            Log::Warning("No server time (" + request.Error() + "): the timers run on the boot clock and ask again " +
+                         "every " + std::to_string(FETCH_RETRY_MILLISECONDS / MILLISECONDS_PER_SECOND) + " s");
+        }
+        mFetchFailureLogged = true;
+        return;
+    }
+    mFetchFailureLogged = false;
+    mServerFromDeviceClock = request.FromDeviceClock();
+    mServerMillisAtAnswer = (request.Time() - mDayZero).Ticks() / TimeSpan::TicksPerMillisecond;
+    mBootMillisAtAnswer = GetMillisSinceBoot();
+    // The device's own clock answers in UTC and needs no correction of the local day.
+    mServerTimeOffset =
+        request.FromDeviceClock() ? 0 : (request.Time() - DateTime::Now()).Ticks() / TimeSpan::TicksPerMillisecond;
 }
 
 void TimerTaskManager::Update(float deltaTime) {

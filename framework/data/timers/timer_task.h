@@ -1,7 +1,8 @@
 // Persistent countdowns of the saved player data (the next stamina point, the end of the day, a shop session).
 // TimerTask keeps whole seconds in the saved tree and is ticked once a second by the one TimerTaskManager, which
-// corrects it from the server clock (when known) and the device's time since boot. The manager lists tasks it
-// does not own; the owning group keeps them.
+// corrects it from the server clock (when known) and the device's time since boot. Both clocks advance with the
+// device's boot clock, read afresh at each use, so a change of the wall clock or of the zone moves neither. The
+// manager lists tasks it does not own; the owning group keeps them.
 #pragma once
 
 #include <cstdint>
@@ -88,13 +89,18 @@ public:
 
     // A task is listed once; listing it again changes nothing.
     void AddTimerTask(const std::shared_ptr<TimerTask>& task);
+    // Seconds since day zero: the last good answer plus the boot time since; 0 (and a fetch) while none.
     int64_t GetCurrentServerSeconds();
     int64_t GetSecondsSinceBoot() { return GetMillisSinceBoot() / MILLISECONDS_PER_SECOND; }
+    // The device's boot clock, as it reads now.
     int64_t GetMillisSinceBoot();
+    // The device's local time, corrected by the server's answer: the calendar day of the day-named offers.
     DateTime GetNow() const;
     void SyncTimers();
     void OnApplicationFocus(bool focus);
     bool TimeServerFetched() const { return mTimeServerFetched; }
+    // The server time is the device's own clock (no web host is set).
+    bool ServerIsDeviceClock() const { return mServerFromDeviceClock; }
     bool FetchingTimeServer() const { return mFetchingTimeServer; }
     int TaskCount() const { return static_cast<int>(mTimerTasks.size()); }
 
@@ -106,16 +112,25 @@ public:
     };
     explicit TimerTaskManager(Key) {}
 
-private:
-    int64_t LocalMillis() const;
-    void SyncTimeLocal();
-    void SyncTimeServer();
+    // How long a failed fetch waits before the next one, on the boot clock.
+    static constexpr int64_t FETCH_RETRY_MILLISECONDS = 60 * 1000;
 
-    DateTime mDayZero{2017, 1, 1, 0, 0, 0, 0, DateTimeKind::Local};
-    bool mLocalTimeSynced = false;
-    int64_t mLocalTimeOffset = 0;
+private:
+    void SyncTimeServer();
+    void OnServerAnswer(const class ServerTimeRequest& request);
+
+    DateTime mDayZero;
+    // Server time minus the device's local time at the last good answer, in milliseconds; 0 before it.
     int64_t mServerTimeOffset = 0;
+    // The last good answer in milliseconds since day zero, and the boot clock when it came.
+    int64_t mServerMillisAtAnswer = 0;
+    int64_t mBootMillisAtAnswer = 0;
+    // No fetch starts before the boot clock reaches this.
+    int64_t mNextFetchBootMillis = 0;
+    // A run of failed fetches is logged at its first.
+    bool mFetchFailureLogged = false;
     bool mTimeServerFetched = false;
+    bool mServerFromDeviceClock = false;
     bool mFetchingTimeServer = false;
     float mSecondsElapsed = 0.0f;
     std::vector<std::weak_ptr<TimerTask>> mTimerTasks;

@@ -133,16 +133,8 @@ std::string SelectEquipmentPanel::ModLines(const EquipmentItem& item) {
     for (const Mod& mod : item.GetMods(0, 0, 0.0f)) {
         const ModDefinition* def = BuiltinData::Instance().GetMod(mod.id);
         if (!def) continue;
-        std::vector<std::string> values;
-        for (float v : mod.values) values.push_back((def->addSign && v > 0.0f ? "+" : "") + FloatG7(v));
-        std::string line = def->description;
-        for (size_t i = 0; i < values.size(); ++i) {
-            std::string hole = "{" + IntText(static_cast<int64_t>(i)) + "}";
-            for (size_t at = line.find(hole); at != std::string::npos; at = line.find(hole, at + values[i].size()))
-                line.replace(at, hole.size(), values[i]);
-        }
         if (!out.empty()) out += "\n";
-        out += "> " + line;
+        out += def->Line(mod.values);
     }
     return out;
 }

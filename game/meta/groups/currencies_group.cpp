@@ -8,6 +8,7 @@
 #include "game/config/rows/unmanaged_data.h"
 #include "game/meta/meta_events.h"
 #include "game/meta/meta_ids.h"
+#include "game/meta/saved_ranges.h"
 
 namespace harrow {
 
@@ -127,6 +128,7 @@ void CurrenciesGroup::OnStaminaRegenerated(TimerTask&, int64_t remain) {
 
 void CurrenciesGroup::PostLoad() {
     DataGroup::PostLoad();
+    SavedRanges::RepairCountdown(*m_StaminaRegenTimer, Constants::SECONDS_PER_STAMINA, "stamina countdown");
     CheckFullStamina();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/log.h"
 #include "framework/core/debug.h"
 #include "framework/core/events/event_dispatcher.h"
 #include "game/meta/builtin_data.h"
@@ -150,12 +151,20 @@ bool EquipmentsGroup::Evolve(EquipmentItem& main, const std::vector<std::shared_
     return true;
 }
 
-// A stored list may be unreadable (no list), shorter than the slots, or name items no longer held.
+// A stored list may be unreadable (no list), shorter than the slots, name items no longer held, or name one item
+// in two slots (its stats would count twice); the first slot keeps it.
 void EquipmentsGroup::RepairEquippedList() {
     std::vector<int> repaired(SLOT_ENTRIES, 0);
+    std::set<int> seen;
     for (int i = 0; i < std::min(SLOT_ENTRIES, m_EquipmentEquippedIds->Count()); i++) {
         int id = m_EquipmentEquippedIds->Item(i);
-        if (id > 0 && Held(id)) repaired[static_cast<size_t>(i)] = id;
+        if (id <= 0 || !Held(id)) continue;
+        if (!seen.insert(id).second) {
+            Log::Error("The saved equipped list " + m_EquipmentEquippedIds->Key() + " holds item " +
+                       std::to_string(id) + " in slot " + std::to_string(i + 1) + " as well; that slot is emptied");
+            continue;
+        }
+        repaired[static_cast<size_t>(i)] = id;
     }
     const std::shared_ptr<std::vector<int>>& stored = m_EquipmentEquippedIds->GetValues();
     if (!stored || *stored != repaired) m_EquipmentEquippedIds->Values(std::make_shared<std::vector<int>>(repaired));
@@ -164,6 +173,7 @@ void EquipmentsGroup::RepairEquippedList() {
 void EquipmentsGroup::PostLoad() {
     DataGroup::PostLoad();
     m_Inventory->DropItemsWithoutRow();
+    m_Inventory->KeepItemsInRange();
     RepairEquippedList();
     if (EquippedId(IDs::EQ_SLOT_WEAPON) > 0) return;
     for (int i = 0; i < m_Inventory->Count(); i++) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.h"
 #include "game/meta/builtin_data.h"
 #include "game/meta/game_data.h"
 #include "game/meta/groups/equipments_group.h"
@@ -30,6 +31,16 @@ std::vector<std::shared_ptr<HeroData>> HeroesGroup::GetHeroes() const {
     std::vector<std::shared_ptr<HeroData>> heroes;
     for (const auto& child : *m_HeroesGroup->Children()) heroes.push_back(std::static_pointer_cast<HeroData>(child));
     return heroes;
+}
+
+// The current hero id picks a row of the hero table; one that names none falls back to the first hero.
+void HeroesGroup::PostLoad() {
+    DataGroup::PostLoad();
+    const std::vector<HeroDefinition>& rows = BuiltinData::Instance().heroes;
+    if (GetCurHero() || rows.empty()) return;
+    Log::Error("The saved current hero " + m_CurHeroId->Key() + " is " + std::to_string(CurHeroId()) +
+               ", which the hero table lacks; hero " + std::to_string(rows.front().id) + " is kept");
+    m_CurHeroId->Value(rows.front().id);
 }
 
 HeroStats HeroesGroup::GetCurHeroStats() const {

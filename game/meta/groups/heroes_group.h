@@ -34,6 +34,7 @@ public:
     // A new record on every call: the hero row, the talents, then the equipped items in slot order. Throws
     // std::logic_error when the current hero id names no hero.
     HeroStats GetCurHeroStats() const;
+    void PostLoad() override;
 
 private:
     std::shared_ptr<DataGroup> m_HeroesGroup;

@@ -10,6 +10,7 @@
 #include "game/meta/game_data.h"
 #include "game/meta/meta_events.h"
 #include "game/meta/meta_ids.h"
+#include "game/meta/saved_ranges.h"
 #include "game/meta/services/general_api.h"
 
 namespace harrow {
@@ -48,6 +49,12 @@ MiscGroup::MiscGroup() : DataGroup(6) {
 
 int MiscGroup::MaxLevel() {
     return static_cast<int>(BuiltinData::Instance().playerLevels.size());
+}
+
+void MiscGroup::PostLoad() {
+    DataGroup::PostLoad();
+    SavedRanges::Repair(*m_PlayerLevel, 1, std::max(1, MaxLevel()), "player level");
+    SavedRanges::RepairCountdown(*m_DailyTimer, SECONDS_PER_DAY, "daily clock");
 }
 
 void MiscGroup::AddExp(int amount) {

@@ -46,6 +46,8 @@ public:
     // Whether the cooldown since the last advertisement has run out; the answer is always false, as forced
     // advertisements are switched off. Nothing calls it.
     bool ShouldShowForceAd() const;
+    // Brings the saved level and the daily clock into range.
+    void PostLoad() override;
 
 private:
     void OnDayEnded(TimerTask& task, int64_t remain);

@@ -1,5 +1,9 @@
 #include "game/meta/groups/offline_time_group.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/text/text.h"
 #include "framework/data/timers/timer_task.h"
@@ -21,8 +25,21 @@ void OfflineTimeGroup::CountTime(float deltaSeconds) {
     if (server > 0) m_LastServerSecondUpdated->Value(static_cast<float>(server));
 }
 
+namespace {
+
+// How far a stored mark may lie from the second it was taken: the float's spacing at its size, or the last of
+// the seven significant digits that the saved text keeps, whichever is coarser (10 s past 10^7 s of uptime).
+float MarkRoundingStep(float mark) {
+    constexpr float kSavedDigits = 7.0f;
+    float spacing = std::nextafter(mark, std::numeric_limits<float>::infinity()) - mark;
+    float lastDigit = std::pow(10.0f, std::floor(std::log10(mark)) - (kSavedDigits - 1.0f));
+    return std::max(spacing, lastDigit);
+}
+
+}  // namespace
+
 // A boot clock below the mark means the device restarted while away: only its new uptime can be counted. A
-// mark equal to now is no restart: nothing has passed (a pause and a resume in the same second).
+// mark ahead of now by less than its rounding step is the same boot, with nothing passed.
 float OfflineTimeGroup::CalcOfflineSeconds() {
     TimerTaskManager& timers = TimerTaskManager::instance();
     float result = 0.0f;
@@ -32,7 +49,7 @@ float OfflineTimeGroup::CalcOfflineSeconds() {
         m_LastLocalSecondsUpdated->Value(now);
         if (local < now) {
             result = now - local;
-        } else if (local > now) {
+        } else if (local - now >= MarkRoundingStep(local)) {
             result = now;
         }
     }
@@ -40,8 +57,13 @@ float OfflineTimeGroup::CalcOfflineSeconds() {
     int64_t current = timers.GetCurrentServerSeconds();
     if (server > 0.0f && current > 0) {
         m_LastServerSecondUpdated->Value(static_cast<float>(current));
-        return static_cast<float>(current) - server;
+        // A mark ahead of now lies within its rounding, or the server's clock went back: nothing is known to
+        // have passed.
+        return std::max(0.0f, static_cast<float>(current) - server);
     }
+    // The boot clock has counted the time since this mark (as at every load, before the server answers), so
+    // the mark must not count it again once the server answers; the next mark of play replaces it.
+    if (server > 0.0f) m_LastServerSecondUpdated->Value(0.0f);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "game/meta/groups/currencies_group.h"
 #include "game/meta/groups/maps_group.h"
 #include "game/meta/groups/misc_group.h"
+#include "game/meta/saved_ranges.h"
 
 namespace harrow {
 
@@ -122,15 +123,20 @@ bool TalentsGroup::CheckUpgradeableTalents() const {
     return false;
 }
 
-// An unreadable stored list loads as none, and a group added to the table later lies beyond a stored one.
+// An unreadable stored list loads as none, a group added to the table later lies beyond a stored one, and a
+// stored level may lie beyond its group's rows.
 void TalentsGroup::PostLoad() {
     DataGroup::PostLoad();
     size_t groups = BuiltinData::Instance().GetTalents().size();
     const std::shared_ptr<std::vector<int>>& stored = m_GroupLevels->GetValues();
-    if (stored && stored->size() >= groups) return;
-    auto padded = std::make_shared<std::vector<int>>(stored ? *stored : std::vector<int>{});
-    padded->resize(groups, 0);
-    m_GroupLevels->Values(padded);
+    auto levels = std::make_shared<std::vector<int>>(stored ? *stored : std::vector<int>{});
+    if (levels->size() < groups) levels->resize(groups, 0);
+    for (size_t i = 0; i < levels->size(); i++) {
+        int group = static_cast<int>(i) + 1;
+        std::string what = "level of talent group " + std::to_string(group) + " in " + m_GroupLevels->Key();
+        (*levels)[i] = SavedRanges::Kept((*levels)[i], 0, GetMaxLevel(group), what);
+    }
+    if (!stored || *stored != *levels) m_GroupLevels->Values(levels);
 }
 
 }  // namespace harrow

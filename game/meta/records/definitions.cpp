@@ -1,6 +1,7 @@
 #include "game/meta/records/definitions.h"
 
 #include "engine/core/text/text.h"
+#include "engine/math/mathf.h"
 #include "game/meta/builtin_data.h"
 #include "game/meta/meta_ids.h"
 #include "game/meta/records/reward_info.h"
@@ -62,15 +63,20 @@ std::vector<Mod> WeaponPerkDefinition::GetMods() const {
     return ModsOf(Attributes);
 }
 
+std::string ModDefinition::Line(const std::vector<float>& values) const {
+    std::vector<std::string> texts;
+    for (float v : values) {
+        int whole = Mathf::RoundToInt(v);
+        texts.push_back((addSign && whole > 0 ? "+" : "") + IntText(whole));
+    }
+    std::vector<FormatArg> args(texts.begin(), texts.end());
+    return "> " + FormatList(description, args.data(), args.size());
+}
+
 std::vector<std::string> WeaponPerkDefinition::GetModsInfo() const {
     std::vector<std::string> lines;
     for (const Mod& mod : GetMods()) {
-        const ModDefinition* definition = mod.GetDescription();
-        if (!definition) continue;
-        std::vector<std::string> texts;
-        for (float v : mod.values) texts.push_back((definition->addSign && v > 0.0f ? "+" : "") + FloatG7(v));
-        std::vector<FormatArg> args(texts.begin(), texts.end());
-        lines.push_back("> " + FormatList(definition->description, args.data(), args.size()));
+        if (const ModDefinition* definition = mod.GetDescription()) lines.push_back(definition->Line(mod.values));
     }
     return lines;
 }

@@ -111,6 +111,10 @@ struct ModDefinition {
     std::string description;
     // Positive values are shown with "+".
     bool addSign = false;
+
+    // "> " and the description with the values in whole numbers (halves to the even neighbour): a player reads a
+    // stat line, and the fractions of a scaled main stat mean nothing to him.
+    std::string Line(const std::vector<float>& values) const;
 };
 
 struct WeaponPerkDefinition : AttributesCollection<AttributeParse> {

@@ -6,6 +6,7 @@
 #include "game/meta/builtin_data.h"
 #include "game/meta/records/definitions.h"
 #include "game/meta/records/equipment_item.h"
+#include "game/meta/saved_ranges.h"
 
 namespace harrow {
 
@@ -60,6 +61,25 @@ int EquipmentInventoryData::DropItemsWithoutRow() {
     });
     if (items->size() != before) mItems->MarkChange();
     return static_cast<int>(before - items->size());
+}
+
+void EquipmentInventoryData::KeepItemsInRange() {
+    const std::shared_ptr<std::vector<ItemPtr>>& items = mItems->GetValues();
+    if (!items) return;
+    const BuiltinData& data = BuiltinData::Instance();
+    const int rarities = static_cast<int>(BuiltinData::RARITY_NAMES.size());
+    bool changed = false;
+    for (const ItemPtr& item : *items) {
+        if (!item) continue;
+        std::string what = "of equipment item " + std::to_string(item->id) + " in " + mItems->Key();
+        int rarity = SavedRanges::Kept(item->r, 1, rarities, "rarity " + what);
+        int levels = std::max(1, data.GetEquipmentUpgradeCount(item->Definition().slot));
+        int level = SavedRanges::Kept(item->l, 1, levels, "level " + what);
+        changed = changed || rarity != item->r || level != item->l;
+        item->r = rarity;
+        item->l = level;
+    }
+    if (changed) mItems->MarkChange();
 }
 
 void EquipmentInventoryData::Sort(InvSort kind) {

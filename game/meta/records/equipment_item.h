@@ -73,6 +73,9 @@ public:
     // Drops, each with a logged error naming the stored key, the items that name no row of the equipment table
     // (a damaged save): they can be neither shown nor used, and every use of one would throw. The count dropped.
     int DropItemsWithoutRow();
+    // Brings each item's rarity into 1 to 6 and its level into the rows of its slot's upgrade table, each
+    // repair logged with the stored key; the items must name rows of the equipment table.
+    void KeepItemsInRange();
     // The owner's test of whether an item is equipped, for the sort orders.
     std::function<bool(const EquipmentItem&)> isEquipped;
 };

@@ -7,6 +7,7 @@
 #include "game/meta/game_data.h"
 #include "game/meta/groups/currencies_group.h"
 #include "game/meta/meta_ids.h"
+#include "game/meta/saved_ranges.h"
 #include "game/meta/services/general_api.h"
 
 namespace harrow {
@@ -174,6 +175,7 @@ void ShopItemData::PostLoad() {
     if (Definition().sessionDuration <= 0) return;
     TimerTaskManager& timers = TimerTaskManager::instance();
     m_SessionCountdownTimer->SetOnComplete({});
+    SavedRanges::RepairCountdown(*m_SessionCountdownTimer, Definition().sessionDuration, "session countdown");
     if (m_SessionCountdownTimer->IsRunning())
         m_SessionCountdownTimer->Update(timers.GetCurrentServerSeconds(), timers.GetSecondsSinceBoot(), 0);
     int64_t windowLeft = GetSecondsTillEndSession();

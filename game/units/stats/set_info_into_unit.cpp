@@ -1,16 +1,19 @@
 #include "game/units/stats/set_info_into_unit.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
+#include "game/config/info/info_gun.h"
 #include "game/config/type_manager.h"
 #include "game/meta/builtin_data.h"
 #include "game/meta/game_data.h"
 #include "game/meta/groups/equipments_group.h"
 #include "game/meta/groups/heroes_group.h"
 #include "game/meta/groups/maps_group.h"
+#include "game/meta/records/stats.h"
 #include "game/units/base_unit.h"
 #include "game/units/records/info_unit_data.h"
 
@@ -29,15 +32,9 @@ int Trunc(float v) {
     return Mathf::TruncateToInt(v);
 }
 
-// The bonus of the weapon in slot 1 against its kind; 0 without one.
-float WeaponBonus(const TotalStats& s) {
-    GameData* data = GameData::Instance();
-    if (!data) return 0.0f;
-    const auto& ids = data->EquipmentsGroup().EquipmentEquippedIds();
-    if (ids.Count() == 0 || ids.Item(0) <= 0) return 0.0f;
-    auto item = data->EquipmentsGroup().Inventory().GetItemById(ids.Item(0));
-    if (!item) return 0.0f;
-    switch (item->BaseId()) {
+// The bonus of the weapon against its kind; 0 for another row.
+float WeaponBonus(const TotalStats& s, int weaponBaseId) {
+    switch (weaponBaseId) {
         case kBaseIdShotgun:
             return s.atkPlusWithShotgun;
         case kBaseIdAssRifle:
@@ -47,6 +44,14 @@ float WeaponBonus(const TotalStats& s) {
         default:
             return 0.0f;
     }
+}
+
+// The row id of the weapon in slot 1; 0 without one.
+int EquippedWeaponRow(GameData& data) {
+    const auto& ids = data.EquipmentsGroup().EquipmentEquippedIds();
+    if (ids.Count() == 0 || ids.Item(0) <= 0) return 0;
+    auto item = data.EquipmentsGroup().Inventory().GetItemById(ids.Item(0));
+    return item ? item->BaseId() : 0;
 }
 
 }  // namespace
@@ -81,41 +86,84 @@ void SetInfoIntoUnit::SetInfoEnemy(InfoUnitData& infoData, int idUnit) {
     }
 }
 
-void SetInfoIntoUnit::SetInfoHero(InfoUnitData& infoData) {
+HeroStatSheet SetInfoIntoUnit::SheetOf(const TotalStats& s, int weaponBaseId) {
+    HeroStatSheet h;
+    h.hp = Trunc(s.maximumHPBase + s.MaximumHPBonus());
+    h.atk = Trunc(s.atkMultiplierFromWeapon * (WeaponBonus(s, weaponBaseId) + (s.AtkBonus() + s.atkBase)));
+    // Luck is a quarter percent of crit chance.
+    h.luck = Trunc((s.critChanceBase + s.CritChanceBonus()) * 4.0f);
+    h.critDmg = (s.critMultiplierBase + s.CritMultiplierBonus()) / 100.0f;
+    h.moveSpeed = s.moveSpeedBase + s.MoveSpeedBonus();
+    h.range = s.attackRange + s.AttackRangeBonus();
+    h.burst = s.burst;
+    h.burstCooldown = s.burstCooldown;
+    h.atkToMelee = s.atkPlusToMeleeUnit;
+    h.atkToRanged = s.atkPlusToRangedUnit;
+    h.atkToFly = s.atkPlusToFlyUnit;
+    h.atkToNormal = s.atkPlusToNomralUnit;
+    h.atkToBoss = s.atkPlusToBossUnit;
+    h.healing = s.healingEffency / 100.0f;
+    h.stageRegen = s.stageRecover;
+    h.meleeArmor = Trunc(s.meleeArmor);
+    // Any magazine increase adds at least one round.
+    int extra = s.MagazineBonus();
+    if (extra == 0) extra = s.magazineInc > 0.0f ? 1 : 0;
+    h.clip = s.magazine + extra;
+    h.reloadTime = s.reloadTime - s.ReloadTimeBonus();
+    h.accuracy = 1.0f - std::min(s.accuracy + s.AccuracyBonus(), 100.0f) / 100.0f;
+    h.pellets = s.pellet + s.PeleetBonus();
+    h.bulletSpeed = s.velocity;
+    h.attackDelay = 1.0f / (s.fireRate + s.FireRateBonus());
+    h.goldBonus = s.coinDropInc / 100.0f;
+    return h;
+}
+
+bool SetInfoIntoUnit::CurrentSheet(HeroStatSheet& sheet) {
     GameData* data = GameData::Instance();
     if (!data) {
         Log::Error("SetInfoIntoUnit: no player data for the hero");
-        return;
+        return false;
     }
-    HeroStats s;
     try {
-        s = data->HeroesGroup().GetCurHeroStats();
+        sheet = SheetOf(data->HeroesGroup().GetCurHeroStats(), EquippedWeaponRow(*data));
     } catch (const std::logic_error& e) {
         Log::Error(std::string("SetInfoIntoUnit: the hero keeps its asset's numbers: ") + e.what());
-        return;
+        return false;
     }
+    return true;
+}
+
+void SetInfoIntoUnit::SetGunFromSheet(InfoGun& gun, const HeroStatSheet& h) {
+    gun.clipSize = gun.bulletReload = gun.indexBullet = h.clip;
+    gun.timeReload = h.reloadTime;
+    gun.kcAutoFindX = gun.kcAutoFindY = h.range;
+    gun.accuracy = h.accuracy;
+    gun.amountBulletFire = h.pellets;
+    gun.speedBullet = h.bulletSpeed;
+}
+
+void SetInfoIntoUnit::SetInfoHero(InfoUnitData& infoData) {
+    HeroStatSheet h;
+    if (!CurrentSheet(h)) return;
     InfoUnit& b = infoData.basedata;
-    b.hp = Trunc(s.maximumHPBase + s.MaximumHPBonus());
-    int atk = Trunc(s.atkMultiplierFromWeapon * (WeaponBonus(s) + (s.AtkBonus() + s.atkBase)));
-    b.atkMeleeBase = b.atkRangeBase = infoData.atkMeleeBase = infoData.atkRangeBase = atk;
-    // Luck is a quarter percent of crit chance.
-    b.luck = Trunc((s.critChanceBase + s.CritChanceBonus()) * 4.0f);
-    b.critDmg = infoData.critDmg = (s.critMultiplierBase + s.CritMultiplierBonus()) / 100.0f;
-    b.speedMin = b.speedMax = s.moveSpeedBase + s.MoveSpeedBonus();
-    float range = s.attackRange + s.AttackRangeBonus();
-    b.rangeAttackX = b.rangeAttackY = infoData.kcAutoFindX = infoData.kcAutoFindY = range;
+    b.hp = h.hp;
+    b.atkMeleeBase = b.atkRangeBase = infoData.atkMeleeBase = infoData.atkRangeBase = h.atk;
+    b.luck = h.luck;
+    b.critDmg = infoData.critDmg = h.critDmg;
+    b.speedMin = b.speedMax = h.moveSpeed;
+    b.rangeAttackX = b.rangeAttackY = infoData.kcAutoFindX = infoData.kcAutoFindY = h.range;
     infoData.bonusAtkSpeedBurst = 1.0f;
-    infoData.amountBurst = s.burst;
+    infoData.amountBurst = h.burst;
     infoData.countBurst = 0;
-    infoData.delayBurst = s.burstCooldown;
-    infoData.atkToMeleeUnit = s.atkPlusToMeleeUnit;
-    infoData.atkToRangedUnit = s.atkPlusToRangedUnit;
-    infoData.atkToFlyUnit = s.atkPlusToFlyUnit;
-    infoData.atkToNomralUnit = s.atkPlusToNomralUnit;
-    infoData.atkToBossUnit = s.atkPlusToBossUnit;
-    infoData.healingEffency = s.healingEffency / 100.0f;
-    infoData.valueRegenHpEndRound = s.stageRecover;
-    infoData.meleeArmor = Trunc(s.meleeArmor);
+    infoData.delayBurst = h.burstCooldown;
+    infoData.atkToMeleeUnit = h.atkToMelee;
+    infoData.atkToRangedUnit = h.atkToRanged;
+    infoData.atkToFlyUnit = h.atkToFly;
+    infoData.atkToNomralUnit = h.atkToNormal;
+    infoData.atkToBossUnit = h.atkToBoss;
+    infoData.healingEffency = h.healing;
+    infoData.valueRegenHpEndRound = h.stageRegen;
+    infoData.meleeArmor = h.meleeArmor;
 }
 
 void SetInfoIntoUnit::SetInfoAbilitiesSkill(BaseUnit& baseUnit, InfoUnitData& infoUnitData,
@@ -224,15 +272,9 @@ float SetInfoIntoUnit::GetTotalEquipCommonInWorld(int idWorld) {
 }
 
 int SetInfoIntoUnit::GetGoldAfterBonus(int totalGold) {
-    GameData* data = GameData::Instance();
-    if (!data) return totalGold;
-    float b = 0.0f;
-    try {
-        b = data->HeroesGroup().GetCurHeroStats().coinDropInc / 100.0f;
-    } catch (const std::logic_error& e) {
-        Log::Error(std::string("SetInfoIntoUnit: no hero for the gold bonus: ") + e.what());
-    }
-    return b > 0.0f ? totalGold + Trunc(b * static_cast<float>(totalGold)) : totalGold;
+    HeroStatSheet h;
+    if (!GameData::Instance() || !CurrentSheet(h)) return totalGold;
+    return h.goldBonus > 0.0f ? totalGold + Trunc(h.goldBonus * static_cast<float>(totalGold)) : totalGold;
 }
 
 }  // namespace harrow

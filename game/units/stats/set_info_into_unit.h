@@ -13,7 +13,27 @@
 namespace harrow {
 
 class BaseUnit;
+class TotalStats;
+struct InfoGun;
 struct InfoUnitData;
+
+// Every number a fight takes from the meta-game's stats of the hero: his unit's, his gun's and the gold bonus. The
+// battle reads the stats only through this sheet, so that what gear, perks and talents may give is what changes it.
+struct HeroStatSheet {
+    int hp = 0, atk = 0, luck = 0;
+    float critDmg = 0, moveSpeed = 0, range = 0;
+    int burst = 0;
+    float burstCooldown = 0;
+    float atkToMelee = 0, atkToRanged = 0, atkToFly = 0, atkToNormal = 0, atkToBoss = 0;
+    float healing = 0, stageRegen = 0;
+    int meleeArmor = 0;
+    int clip = 0;
+    float reloadTime = 0, accuracy = 0;
+    int pellets = 0;
+    float bulletSpeed = 0, attackDelay = 0, goldBonus = 0;
+
+    bool operator==(const HeroStatSheet&) const = default;
+};
 
 class SetInfoIntoUnit {
 public:
@@ -42,6 +62,12 @@ public:
     static float GetTotalPartInWorld(int idWorld);
     static float GetTotalEquipCommonInWorld(int idWorld);
     static int GetGoldAfterBonus(int totalGold);
+    // The sheet of stats with the weapon of that row id in hand (its own attack bonus; 0 for none).
+    static HeroStatSheet SheetOf(const TotalStats& stats, int weaponBaseId);
+    // The current hero's sheet; false, logged, without player data or hero.
+    static bool CurrentSheet(HeroStatSheet& sheet);
+    // The sheet's gun numbers on a gun of the equipped weapon.
+    static void SetGunFromSheet(InfoGun& gun, const HeroStatSheet& sheet);
 
 private:
     static void SetInfoEnemy(InfoUnitData& infoData, int idUnit);

@@ -201,4 +201,15 @@ TEST(TextTest, StringHelpersKeepEmptyPieces) {
 }
 
 }  // namespace
+TEST(TextTest, AnExcerptKeepsShortTextsAndCutsLongOnesAtACharacter) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"abc", "abc"},
+        {"abcdef", "abcd... (6 bytes)"},
+        {"abc\xc3\xa9"
+         "f",
+         "abc... (6 bytes)"},  // a cut after 4 bytes would split the e with an accent
+    };
+    for (const auto& [text, excerpt] : cases) EXPECT_EQ(Excerpt(text, 4), excerpt) << text;
+}
+
 }  // namespace harrow

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "tests/engine/storage/full_disk.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {
@@ -173,6 +174,76 @@ TEST(PreferenceStore, AFailedSaveReportsFalseAndKeepsTheFormerContent) {
     ASSERT_EQ(reader.Open(path), "");
     EXPECT_EQ(reader.GetInt("level"), 2);
     EXPECT_EQ(reader.GetString("hero"), "new");
+}
+
+// The data folder removed while the game runs: the next save makes it again and writes every value, not only
+// the changed ones; a folder that cannot be made again (a file in its place) is reported once, and the first save
+// after it clears writes everything.
+TEST(PreferenceStore, ASaveIntoARemovedFolderMakesItAgainAndWritesEveryValue) {
+    TempFolder temp;
+    std::string folder = temp / "data";
+    std::string path = folder + "/prefs.db";
+    ASSERT_TRUE(MakeFolders(folder));
+    PreferenceStore store;
+    ASSERT_EQ(store.Open(path), "");
+    std::vector<SaveFailure::Cause> told;
+    store.onFailure = [&](const SaveFailure& f) { told.push_back(f.cause); };
+    store.SetInt("gems", 80);
+    store.SetString("profile", "whole");
+    ASSERT_TRUE(store.Save());
+    LogCapture log;
+
+    std::filesystem::remove_all(folder);
+    store.SetInt("gems", 160);
+    EXPECT_TRUE(store.Save()) << log.Errors();
+
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    store.SetInt("gems", 240);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(told, std::vector<SaveFailure::Cause>{SaveFailure::Cause::FolderGone}) << "told once";
+    EXPECT_NE(log.Errors().find(folder + " is gone"), std::string::npos) << log.Errors();
+
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.LastFailure().cause, SaveFailure::Cause::None);
+    PreferenceStore reader;
+    ASSERT_EQ(reader.Open(path), "");
+    EXPECT_EQ(reader.GetInt("gems"), 240);
+    EXPECT_EQ(reader.GetString("profile"), "whole");
+}
+
+// A full disk: each save fails and keeps its changes, the cause is told once, and the first save after space is
+// freed writes everything that waited.
+TEST(PreferenceStore, AFullDiskIsToldOnceAndTheSaveAfterItClearsWritesWhatWaited) {
+    FullDisk disk;
+    TempFolder temp;
+    std::string path = temp / "prefs.db";
+    LogCapture log;
+    {
+        PreferenceStore store;
+        ASSERT_EQ(store.Open(path), "");
+        std::vector<SaveFailure::Cause> told;
+        store.onFailure = [&](const SaveFailure& f) { told.push_back(f.cause); };
+        store.SetInt("gems", 80);
+        ASSERT_TRUE(store.Save());
+
+        disk.full = true;
+        store.SetInt("gems", 160);
+        EXPECT_FALSE(store.Save());
+        store.SetString("chest", "opened");
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(told, std::vector<SaveFailure::Cause>{SaveFailure::Cause::DiskFull});
+        EXPECT_NE(log.Errors().find("(the disk is full)"), std::string::npos) << log.Errors();
+
+        disk.full = false;
+        EXPECT_TRUE(store.Save());
+    }
+    PreferenceStore reader;
+    ASSERT_EQ(reader.Open(path), "");
+    EXPECT_EQ(reader.GetInt("gems"), 160);
+    EXPECT_EQ(reader.GetString("chest"), "opened");
 }
 
 TEST(PreferenceStore, AnUnopenableFileFailsOpenAndSave) {

@@ -145,6 +145,23 @@ TEST_F(DataNodes, UnreadableStoredNumbersLogTheKeyAndGiveTheDefault) {
     }
 }
 
+// A damaged save may hold megabytes in one value; its log line shows the key, the start and the length.
+TEST_F(DataNodes, AHugeUnreadableValueIsLoggedByItsStartAndLength) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    for (const char* key : {"1.1.1.0", "1.1.1.1", "2.1", "2.2"}) {
+        SCOPED_TRACE(key);
+        saver->RemoveAll();
+        saver->Set(key, huge);
+        log.entries.clear();
+        ExampleTree t;
+        t.Load("main");
+        ASSERT_FALSE(log.entries.empty());
+        for (const LogEntry& e : log.entries) EXPECT_LT(e.message.size(), 1000u) << e.message.substr(0, 100);
+        EXPECT_NE(log.Errors().find(key), std::string::npos);
+    }
+    EXPECT_NE(log.Errors().find("(10485760 bytes)"), std::string::npos);
+}
+
 TEST_F(DataNodes, LeavesWriteTheirStoredTexts) {
     auto group = std::make_shared<DataGroup>(4);
     auto f = group->AddData(std::make_shared<FloatData>(0));

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/data/savers/binary_saver.h"
 #include "framework/data/savers/data_manager.h"
+#include "tests/engine/storage/full_disk.h"
 #include "tests/framework/data/example_tree.h"
 #include "tests/framework/data/save_fixture.h"
 
@@ -179,6 +180,23 @@ TEST_F(Manager, DuplicateMainGroupsAreLoggedAndKept) {
     EXPECT_EQ(b->Key(), "4");
     EXPECT_EQ(DataManager::LoadFile("Data/NoSuchTable"), "");
     EXPECT_NE(log.Errors().find("File Data/NoSuchTable not found"), std::string::npos);
+}
+
+// The disk is SQLite's stand-in that fills up on demand; the store opens on it in SetUp.
+class ManagerOnAFullDisk : public Manager {
+protected:
+    FullDisk disk;
+};
+
+TEST_F(ManagerOnAFullDisk, WhatASaveCouldNotWriteIsWrittenByTheFirstSaveAfterTheDiskHasRoom) {
+    disk.full = true;
+    tree.big->Value(80);
+    manager->Save(true);
+    disk.full = false;
+    manager->Save(true);  // nothing new to stage
+    PreferenceStore reader;
+    ASSERT_EQ(reader.Open(PrefsPath()), "");
+    EXPECT_NE(reader.GetString("main").find("\"v\":\"80\""), std::string::npos) << reader.GetString("main");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The home screens' rules that stand apart from the screen: texts, tables and counters, on the shipped tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
+#include <string>
+#include <utility>
+
 #include "engine/sdk/local/local_social_sdk.h"
 #include "engine/sdk/local/local_store_sdk.h"
 #include "engine/sdk/services.h"
@@ -72,6 +77,36 @@ TEST_F(HomeRulesTest, WeaponBarsReadTheLevelTheNextAndTheLastCappedAtTheTablesEn
     EXPECT_EQ(damage.full, damage.maximum);
     const float fulls[] = {0, 5, 25, 100, 20, 100};
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].full, fulls[i]) << rows[i].name;
+}
+
+TEST_F(HomeRulesTest, StatLinesShowWholeNumbers) {
+    ModDefinition hp{1, "Max HP {0}", true};
+    const std::pair<float, std::string> cases[] = {{208.6f, "> Max HP +209"}, {208.5f, "> Max HP +208"},
+                                                   {209.5f, "> Max HP +210"}, {0.4f, "> Max HP 0"},
+                                                   {-2.0f, "> Max HP -2"},    {60.0f, "> Max HP +60"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(hp.Line({value}), text) << value;
+
+    GameData& data = Start();
+    std::regex fraction("[0-9]\\.[0-9]");
+    for (const EquipmentDefinition& row : BuiltinData::Instance().equipments) {
+        for (int rarity = 1; rarity <= 6; rarity++) {
+            auto item = data.EquipmentsGroup().CreateNewEquipmentItem(row.id, rarity, 1);
+            for (int level = 1; level <= item->MaxLevel(); level++) {
+                item = data.EquipmentsGroup().CreateNewEquipmentItem(row.id, rarity, level);
+                std::string lines = SelectEquipmentPanel::ModLines(*item);
+                EXPECT_FALSE(std::regex_search(lines, fraction))
+                    << row.name << " rarity " << rarity << " level " << level << ":\n"
+                    << lines;
+            }
+        }
+    }
+    for (const WeaponPerkDefinition& perk : BuiltinData::Instance().weaponPerks) {
+        for (const std::string& line : perk.GetModsInfo())
+            EXPECT_FALSE(std::regex_search(line, fraction)) << "perk " << perk.id << ": " << line;
+        // A perk's value is written as it stands; one below a half would read as nothing.
+        for (const Mod& mod : perk.GetMods())
+            for (float v : mod.values) EXPECT_TRUE(v == 0.0f || std::fabs(v) >= 1.0f) << "perk " << perk.id;
+    }
 }
 
 TEST_F(HomeRulesTest, StoreProductsAreTheShopsThenTheChestsStoreIds) {

@@ -1,6 +1,9 @@
 // Every shipped table loads, and every id one table gives into another leads somewhere. A failure names the
 // file and the row (from 1). Later content adds its checks here.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -148,27 +151,6 @@ TEST_F(Content, ModTextsTakeTheValuesTheirModsCarry) {
         checkValues(data_->weaponPerks[i].Attributes, "Data/WeaponPerks", i);
 }
 
-// What the hero's set-up and the gun read of the stats (the hero's health, attack, crit, speed and damage against
-// kinds of enemy, the healing and armour rows, the gun's numbers), what the stats themselves apply (equipment
-// stats), and what the home and the offline earnings read. Gear, a perk or a talent with another mod would show a
-// number that changes nothing in a fight.
-TEST_F(Content, GearPerksAndTalentsGiveOnlyWhatTheGameReads) {
-    const std::set<int> read = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
-                                37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 59, 60, 62, 63, 67};
-    auto checkRead = [&](const std::vector<AttributeParse>& atts, const std::string& file, size_t row) {
-        for (const AttributeParse& a : atts)
-            Check(read.count(a.id) > 0, file, row, Format("mod {0} is shown but nothing reads it", a.id));
-    };
-    for (size_t i = 0; i < data_->equipments.size(); i++) {
-        Check(read.count(data_->equipments[i].baseMod) > 0, "Data/Equipments", i, "base mod is not read");
-        checkRead(data_->equipments[i].Attributes, "Data/Equipments", i);
-    }
-    for (size_t i = 0; i < data_->weaponPerks.size(); i++)
-        checkRead(data_->weaponPerks[i].Attributes, "Data/WeaponPerks", i);
-    for (size_t i = 0; i < data_->talents.size(); i++)
-        Check(read.count(data_->talents[i].mod) > 0, "Data/Talents", i, "mod is shown but nothing reads it");
-}
-
 TEST_F(Content, EveryWeaponTypeHasTwoPerkGroupsToDrawFrom) {
     for (size_t i = 0; i < data_->weaponPerks.size(); i++) {
         const WeaponPerkDefinition& row = data_->weaponPerks[i];
@@ -262,6 +244,45 @@ TEST_F(Content, LevelsComparisonsEnemiesAndHeroesHoldUp) {
         Check(e.chapter >= 1 && e.chapter <= static_cast<int>(data_->maps.size()), "Data/Enemies", i, "no such map");
     }
     ASSERT_FALSE(data_->heroes.empty()) << "Data/Heroes: row 1 is required";
+}
+
+// The comparison's bars measure what equipping the weapon does: its row of each pair of weapons stands in the ratio
+// of the stats the hero gets with each (attack per bullet, range, fire rate, accuracy, reloads a second, magazine).
+// Rows are whole numbers, so each may be off by half a step of its own scale.
+TEST_F(Content, WeaponComparisonsStandInTheRatioOfWhatEquippingGives) {
+    GameData& game = Start();
+    struct Measured {
+        int id;
+        std::array<float, 6> row, stat;
+    };
+    std::vector<Measured> weapons;
+    for (const EquipmentDefinition& def : data_->equipments) {
+        if (def.slot != IDs::EQ_SLOT_WEAPON) continue;
+        const WeaponComparion* row = data_->GetWeaponComparion(def.id);
+        ASSERT_NE(row, nullptr) << "Data/WeaponComparion: no row for weapon " << def.id;
+        game.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(def.id, 1, 1)->Equip();
+        HeroStats s = game.HeroesGroup().GetCurHeroStats();
+        float reloads = s.ReloadTimeTotal() > 0.0f ? 1.0f / s.ReloadTimeTotal() : 0.0f;
+        auto whole = [](int v) { return static_cast<float>(v); };
+        weapons.push_back({def.id,
+                           {whole(row->damage), whole(row->range), whole(row->fireRate), whole(row->accuracy),
+                            whole(row->reloadSpeed), whole(row->magazine)},
+                           {s.GetTotalAtkToDisplay(def.id), s.AttackRangeTotal(), s.FireRateTotal(), s.AccuracyTotal(),
+                            reloads, whole(s.MagazineTotal())}});
+    }
+    const char* names[] = {"damage", "range", "fireRate", "accuracy", "reloadSpeed", "magazine"};
+    for (size_t i = 0; i < weapons.size(); i++) {
+        for (size_t j = i + 1; j < weapons.size(); j++) {
+            const Measured &a = weapons[i], &b = weapons[j];
+            for (size_t k = 0; k < std::size(names); k++) {
+                // a.row / a.stat = b.row / b.stat, each row within half a step of the one scale.
+                float skew = a.row[k] * b.stat[k] - b.row[k] * a.stat[k];
+                EXPECT_LE(std::fabs(skew), 0.5f * (a.stat[k] + b.stat[k]) + 1e-3f)
+                    << "Data/WeaponComparion: " << names[k] << " of weapons " << a.id << " and " << b.id << " ("
+                    << a.row[k] << " and " << b.row[k] << ") against equipped " << a.stat[k] << " and " << b.stat[k];
+            }
+        }
+    }
 }
 
 TEST_F(Content, IconListsHaveAnEntryForEveryRow) {

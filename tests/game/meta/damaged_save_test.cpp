@@ -1,5 +1,6 @@
 // A player's save with one field at a time damaged (extreme numbers, wrong types, cut short, deeply nested): the
 // game loads it, plays and saves again without throwing, and the fields of every other group keep their values.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -105,6 +106,59 @@ TEST_F(DamagedSave, EachFieldDamagedLoadsPlaysAndSavesWithoutThrowingAndKeepsThe
                 EXPECT_EQ(after[key], value) << key;
             }
         }
+    }
+}
+
+// One saved number at a time that indexes a table or counts down, outside its range: the game starts, the hero's
+// stats (what the home shows first) can be built, the value is brought into range and a log line names its key.
+TEST_F(DamagedSave, ANumberOutsideItsTableIsBroughtIntoRangeAtLoadWithALineNamingIt) {
+    const int weaponLevels = static_cast<int>(BuiltinData::Instance().weaponStats.size());
+    const int talentRows = static_cast<int>(BuiltinData::Instance().GetTalents(1).size());
+    const int playerLevels = MiscGroup::MaxLevel();
+    auto weapon = [](GameData& d) { return d.EquipmentsGroup().Inventory().GetItemById(1); };
+    struct Case {
+        std::string key;
+        std::string value;
+        std::function<bool(GameData&)> holds;
+    };
+    const std::string kMax64 = "9223372036854775807";
+    const std::vector<Case> cases = {
+        {"5.1.0", R"([{"b":13,"id":1,"r":1,"l":100000,"q":1}])",
+         [&](GameData& d) { return weapon(d)->l == weaponLevels; }},
+        {"5.1.0", R"([{"b":13,"id":1,"r":1,"l":0,"q":1}])", [&](GameData& d) { return weapon(d)->l == 1; }},
+        {"5.1.0", R"([{"b":13,"id":1,"r":1,"l":-3,"q":1}])", [&](GameData& d) { return weapon(d)->l == 1; }},
+        {"5.1.0", R"([{"b":13,"id":1,"r":99,"l":1,"q":1}])", [&](GameData& d) { return weapon(d)->r == 6; }},
+        {"5.2", "[1,1,0,0,0,0,0,0]", [](GameData& d) { return d.EquipmentsGroup().EquippedId(2) == 0; }},
+        {"3.1", "[100000,0,0,0,0,0,0,0]", [&](GameData& d) { return d.TalentsGroup().GetLevel(1) == talentRows; }},
+        {"6.1", "100000", [&](GameData& d) { return d.MiscGroup().PlayerLevel() == playerLevels; }},
+        {"6.1", "-3", [](GameData& d) { return d.MiscGroup().PlayerLevel() == 1; }},
+        {"7.2", "77", [](GameData& d) { return d.HeroesGroup().CurHeroId() == 1; }},
+        {"1.2.0", kMax64, [](GameData& d) { return d.CurrenciesGroup().StaminaRegenCountdown() <= 300; }},
+        {"1.2.2", kMax64, [](GameData& d) { return d.CurrenciesGroup().StaminaRegenCountdown() <= 300; }},
+        {"6.4.0", kMax64, [](GameData& d) { return d.MiscGroup().RemainingTimeOfDay() <= 86400; }},
+    };
+    Start();
+    Play(1);
+    // Stamina below the cap keeps the stamina countdown running; the daily clock runs once checked in.
+    Fields base = ReadFields(SavedRecord());
+    base.emplace_back("1.1.3.0", "20");
+    base.emplace_back("1.2.1", "1");
+    base.emplace_back("1.2.3", "0");
+    base.emplace_back("1.2.4", "300");
+    for (const auto& [key, value] : Fields{{"1.2.0", "100"}, {"1.2.2", "100"}, {"6.4.0", "100"}, {"6.4.2", "100"}})
+        base.emplace_back(key, value);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.value);
+        Fields damaged = base;
+        damaged.insert(damaged.begin(), {c.key, c.value});
+        if (c.key == "5.1.0") damaged.insert(damaged.begin(), {"5.2", "[1,0,0,0,0,0,0,0]"});
+        log.entries.clear();
+        GameData& data = StartOn(WriteFields(damaged));
+        EXPECT_NO_THROW(data.HeroesGroup().GetCurHeroStats());
+        EXPECT_TRUE(c.holds(data));
+        // A countdown is named by its own key, the group of its leaves.
+        std::string named = c.key.size() == 5 && c.key[0] != '5' ? c.key.substr(0, 3) : c.key;
+        EXPECT_NE(log.Errors().find(" " + named + " "), std::string::npos) << log.Errors();
     }
 }
 

@@ -84,6 +84,89 @@ TEST_F(Economy, AMarkEqualToNowCountsNoTimeAway) {
     EXPECT_FLOAT_EQ(d.OfflineTimeGroup().GetOfflineSeconds(), before);
 }
 
+// The player moves the device's clock or zone while the game is minimised for ten minutes or closed for an hour:
+// the time away and the stamina refill follow the time that really passed.
+TEST_F(Economy, TimeAwayAndStaminaFollowTheRealTimeNotTheDevicesClock) {
+    constexpr int64_t kDayMicros = 86400LL * 1000000;
+    constexpr int kWest = -11 * 3600, kEast = 14 * 3600;
+    const struct {
+        const char* name;
+        bool closed;
+        int64_t wallShiftMicros;
+        int zoneBefore, zoneAfter;
+    } cases[] = {
+        {"clock three days ahead while minimised", false, 3 * kDayMicros, 0, 0},
+        {"clock a day back while minimised", false, -kDayMicros, 0, 0},
+        {"zone from UTC-11 to UTC+14 while minimised", false, 0, kWest, kEast},
+        {"zone from UTC-11 to UTC+14 while closed", true, 0, kWest, kEast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock->SetOffset(c.zoneBefore);
+        Start().CurrenciesGroup().SetStamina(20);
+        Play(8);
+        auto change = [&] {
+            clock->SetWall(clock->WallMicrosUtc() + c.wallShiftMicros);
+            clock->SetOffset(c.zoneAfter);
+        };
+        const float away = c.closed ? 3600.0f : 600.0f;
+        GameData* d = GameData::Instance();
+        d->ResetOfflineTime();
+        if (c.closed) {
+            change();
+            d = &Restart(away);
+        } else {
+            Loop::SetPaused(true);
+            clock->Advance(away);
+            change();
+            Loop::SetPaused(false);
+        }
+        Play(2);
+        d->OfflineTimeGroup().RefreshOfflineSeconds();
+        // The server mark is a float with 32 s steps at this size, and the last mark of play lies up to 5 s before
+        // the minimise or the quit.
+        EXPECT_NEAR(d->OfflineTimeGroup().GetOfflineSeconds(), away, 40.0f);
+        EXPECT_EQ(d->CurrenciesGroup().TotalStamina(), c.closed ? 32 : 22);
+        d->CurrenciesGroup().SetStamina(50);
+        clock->SetWall(clock->WallMicrosUtc() - c.wallShiftMicros);
+        Loop::Quit();
+        ResetProcess();
+    }
+}
+
+// The boot mark is saved as a float with seven digits, which past about 115 days of uptime may round to a
+// second still ahead: that is the same boot with nothing passed, not a restart that pays the whole uptime.
+TEST_F(Economy, ABootMarkRoundedAboveNowIsNoRestart) {
+    const struct {
+        int64_t uptimeSeconds;  // rounds up when saved
+        double awaySeconds;
+    } cases[] = {{12345676, 1.0}, {12345676, 3.0}, {123456789, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uptimeSeconds);
+        // Play marks the uptime every 5 s: the first mark, 5.25 s in, is the case's.
+        clock->SetBoot(c.uptimeSeconds * 1000 - 5250);
+        Start();
+        Play(6);
+        GameData& again = Restart(c.awaySeconds);
+        EXPECT_LE(again.OfflineTimeGroup().GetOfflineSeconds(), c.awaySeconds + 1.0);
+        EXPECT_TRUE(again.CalcOfflineRewards()->empty());
+        Loop::Quit();
+        ResetProcess();
+    }
+}
+
+// At a load the boot clock counts the time away before the server answers; a minimise at once must not count it
+// a second time from the server mark of the last run.
+TEST_F(Economy, TimeAwayCountsOnceWhenThePlayerMinimisesAtOnce) {
+    Start();
+    Play(8);
+    GameData& again = Restart(3600);
+    Play(1);
+    Loop::SetPaused(true);
+    Loop::SetPaused(false);
+    EXPECT_NEAR(again.OfflineTimeGroup().GetOfflineSeconds(), 3600.0f, 8.0f);
+}
+
 TEST_F(Economy, OfflineRewardsAreNotFrozenEmptyAtTheFirstLook) {
     GameData& d = Start();
     Play(8);

@@ -118,6 +118,12 @@ void CheckStage(const InfoStage& stage, const Grid& grid) {
             }
         }
     }
+    // Numbered as the stage editor numbers them, so that a wave it adds takes a new id: normal and event waves by
+    // their place from 0, trigger waves from 1, the place by which a condition names them.
+    for (const auto* list : {&stage.waves, &stage.listEventWaves})
+        for (size_t i = 0; i < list->size(); ++i) EXPECT_EQ((*list)[i]->id, static_cast<int>(i)) << "wave " << i;
+    for (size_t i = 0; i < stage.listTriggerWaves.size(); ++i)
+        EXPECT_EQ(stage.listTriggerWaves[i]->id, static_cast<int>(i) + 1) << "trigger wave " << i;
     if (mode == Config::TYPE_MODE_REST) {
         EXPECT_TRUE(openExit) << "a rest stage is left through an open exit";
         EXPECT_TRUE(stage.waves.empty());

@@ -1,0 +1,78 @@
+// What a fight takes from the meta-game's stats: the hero's sheet. Which mods it reads is found from the code
+// itself, and every mod that gear, a perk or a talent gives must be one of them, or the screens would promise a
+// number that changes nothing in a fight.
+#include <set>
+#include <string>
+
+#include "engine/core/text/text.h"
+#include "game/units/stats/set_info_into_unit.h"
+#include "tests/game/meta/meta_fixture.h"
+
+namespace harrow {
+namespace {
+
+// Far past the last mod id of the tables, so that a mod added later is probed too.
+constexpr int kLastProbedMod = 199;
+
+class HeroStatSheetTest : public MetaTest {
+protected:
+    // The hero's stats as the game builds them: the hero row, then the probed mod as a talent would give it, then
+    // the weapon's mods with the equipment bonus reached so far.
+    TotalStats HeroWith(int weaponRow, const Mod* probe) {
+        const HeroDefinition& hero = BuiltinData::Instance().GetHero(1);
+        TotalStats stats;
+        stats.AddMods({Mod(IDs::MOD_ATK, static_cast<float>(hero.atk)),
+                       Mod(IDs::MOD_MAXIMUM_HP, static_cast<float>(hero.hp)),
+                       Mod(IDs::MOD_MOVE_SPEED, static_cast<float>(hero.moveSpeed))});
+        if (probe) stats.AddMods({*probe});
+        auto weapon = data->EquipmentsGroup().CreateNewEquipmentItem(weaponRow, 1, 1);
+        stats.AddMods(weapon->GetMods(0, 0, stats.baseEquipmentModInc));
+        return stats;
+    }
+    // Every mod id that the stats' own table gives a field, and that changes the sheet of a hero holding one of the
+    // weapons; and the coin a minute that the offline earnings read (their own tests hold that reading).
+    std::set<int> ModsTheGameReads() {
+        std::set<int> read = {IDs::MOD_COIN_OFFLINE};
+        std::vector<int> ids;
+        for (int id = 1; id <= kLastProbedMod; id++) ids.push_back(id);
+        ids.push_back(TotalStats::MOD_ATK_MULTIPLIER_FROM_WEAPON);
+        for (int id : ids) {
+            Mod probe(id, std::vector<float>{50.0f, 50.0f, 50.0f});
+            TotalStats fields;
+            if (!fields.AddMod(probe, false, false)) continue;
+            for (int weapon : {IDs::WP_REVOLVER, IDs::WP_ASS_RIFLE, IDs::WP_SHOTGUN}) {
+                if (SetInfoIntoUnit::SheetOf(HeroWith(weapon, &probe), weapon) !=
+                    SetInfoIntoUnit::SheetOf(HeroWith(weapon, nullptr), weapon))
+                    read.insert(id);
+            }
+        }
+        return read;
+    }
+    void SetUp() override {
+        MetaTest::SetUp();
+        data = &Start();
+    }
+    GameData* data = nullptr;
+};
+
+TEST_F(HeroStatSheetTest, GearPerksAndTalentsGiveOnlyWhatTheGameReads) {
+    const std::set<int> read = ModsTheGameReads();
+    // The sheet itself: health, attack and the gun's numbers are read.
+    for (int id : {IDs::MOD_MAXIMUM_HP, IDs::MOD_ATK, IDs::MOD_MAGAZINE, IDs::MOD_PELLET, IDs::MOD_FIRE_RATE})
+        EXPECT_TRUE(read.count(id)) << "mod " << id;
+    BuiltinData& tables = BuiltinData::Instance();
+    auto check = [&](int mod, const std::string& file, size_t row) {
+        EXPECT_TRUE(read.count(mod)) << file << " row " << row + 1 << ": mod " << mod
+                                     << " is shown but nothing reads it";
+    };
+    for (size_t i = 0; i < tables.equipments.size(); i++) {
+        check(tables.equipments[i].baseMod, "Data/Equipments", i);
+        for (const AttributeParse& a : tables.equipments[i].Attributes) check(a.id, "Data/Equipments", i);
+    }
+    for (size_t i = 0; i < tables.weaponPerks.size(); i++)
+        for (const AttributeParse& a : tables.weaponPerks[i].Attributes) check(a.id, "Data/WeaponPerks", i);
+    for (size_t i = 0; i < tables.talents.size(); i++) check(tables.talents[i].mod, "Data/Talents", i);
+}
+
+}  // namespace
+}  // namespace harrow
