@@ -4,8 +4,7 @@
 # one prepared player with 10 stamina, runs once at the true time T0 and then as the case says, once with no
 # web host (the device's clock answers the time request) and once with a loopback time server that tells the
 # true time. It prints, per case, the offline seconds the game counted, the coin it offered and the stamina,
-# beside what the real time gives. With no web host the device's clock is the only clock that outlives a reboot,
-# so a change of it made while the game is closed counts there: that row is shown but not judged.
+# beside what the real time gives.
 # Usage: bench/clock_changes.sh [BUILD_DIR]     (needs sqlite3 and python3; about 20 s)
 set -u
 build=${1:-build/release}
@@ -82,7 +81,7 @@ stamina() { grep -o '"[0-9]*/50"' "$1.log" | tail -1 | tr -d '"' | cut -d/ -f1; 
 
 failures=0
 # $1: name, $2: real seconds the case lets pass after the first run, $3: a function that runs the case on a
-# folder, then options of the first run. With wall_while_closed=1 the run without a web host is not judged.
+# folder, then options of the first run.
 measure() {
     local name=$1 real=$2 runner=$3 mode data host
     shift 3
@@ -100,9 +99,7 @@ measure() {
         expected_stamina=$((10 + (real + 3) / 300))
         [ $expected_stamina -gt 50 ] && expected_stamina=50
         local verdict=ok
-        if [ "$mode" = device ] && [ "${wall_while_closed:-0}" = 1 ]; then
-            verdict="(the device's clock is the time server)"
-        elif [ "$counted" -gt $((real + 60)) ] || [ "$counted" -lt $((real - 60)) ] ||
+        if [ "$counted" -gt $((real + 60)) ] || [ "$counted" -lt $((real - 60)) ] ||
             [ "${shown:-0}" -gt $((expected_stamina + 1)) ] || [ "${shown:-0}" -lt $((expected_stamina - 1)) ]; then
             verdict=WRONG
             failures=$((failures + 1))
@@ -142,7 +139,7 @@ quick_restarts() {
 }
 
 measure "closed 1 h" 3600 closed_hour
-wall_while_closed=1 measure "closed 1 h, clock +3 days" 3600 closed_clock_ahead
+measure "closed 1 h, clock +3 days" 3600 closed_clock_ahead
 measure "closed 1 h, zone -11 to +14" 3600 closed_zone_moved --zone -11:00
 measure "3 x minimised 20 s, clock +3 days" 60 minimised_clock_ahead
 measure "zone -11 to +14 in play" 0 zone_moved_in_play --zone -11:00

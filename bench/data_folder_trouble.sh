@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game with random clicks on a data folder that is full and on one that is read-only, and checks
-# that each is reported by name, that the game keeps running and that the save is left as it was.
+# that each is reported by name, that the game keeps running and that the save is left as it was; then removes a
+# data folder in the middle of play and checks that the game made it again with every key of the profile.
 # Usage: bench/data_folder_trouble.sh [BUILD_DIR]     (root, for the mount; needs Xvfb, xdotool, sqlite3, setpriv)
 # TROUBLE_DISPLAY picks the X display to start (default :89).
 set -u
@@ -74,6 +75,23 @@ chmod -R a+rX "$work/readonly"
 play "$work/readonly" "$work/readonly.log" setpriv --reuid=nobody --regid=nogroup --clear-groups ||
     failures=$((failures + 1))
 check read-only "$work/readonly" "$work/readonly.log" "cannot be written"
+
+# Removed: the folder goes halfway through the clicks; the next save makes it again and writes the whole profile.
+cp -r "$work/profile" "$work/removed"
+(sleep 10 && rm -rf "$work/removed") &
+play "$work/removed" "$work/removed.log" || failures=$((failures + 1))
+save=$work/removed/preferences.db
+missing=$(comm -23 <(sqlite3 "$work/profile/preferences.db" "select key from preferences" | sort) \
+    <(sqlite3 "$save" "select key from preferences" 2>/dev/null | sort) | wc -l)
+if [ "$(sqlite3 "$save" "pragma integrity_check" 2>/dev/null)" != ok ] || [ "$missing" -ne 0 ]; then
+    echo "removed: the save made again is damaged or lacks $missing keys of the profile"
+    failures=$((failures + 1))
+fi
+grep -F "was gone; made it again" "$work/removed.log" >/dev/null || {
+    echo "removed: no message that the store was made again"
+    failures=$((failures + 1))
+}
+echo "removed: $(grep -c '\[error\]' "$work/removed.log") errors logged, $missing profile keys missing afterwards"
 
 echo "$failures failures"
 [ "$failures" -eq 0 ]

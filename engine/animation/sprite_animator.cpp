@@ -60,34 +60,29 @@ Property OnSpriteColor(float Color::*channel) {
             }};
 }
 
+// One axis of a transform's local position or scale.
+Property OnAxis(Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), float Vector3::*axis) {
+    return OnTransform(
+        [=](Transform& t, float v) {
+            Vector3 value = (t.*get)();
+            value.*axis = v;
+            (t.*set)(value);
+        },
+        [=](Transform& t) { return (t.*get)().*axis; });
+}
+
 void RegisterBuiltInProperties() {
     using T = Transform;
     auto& p = Properties();
-    p.emplace("position.x", OnTransform(
-                                [](T& t, float v) {
-                                    t.SetLocalPosition({v, t.LocalPosition().y, t.LocalPosition().z});
-                                },
-                                [](T& t) { return t.LocalPosition().x; }));
-    p.emplace("position.y", OnTransform(
-                                [](T& t, float v) {
-                                    t.SetLocalPosition({t.LocalPosition().x, v, t.LocalPosition().z});
-                                },
-                                [](T& t) { return t.LocalPosition().y; }));
+    p.emplace("position.x", OnAxis(&T::LocalPosition, &T::SetLocalPosition, &Vector3::x));
+    p.emplace("position.y", OnAxis(&T::LocalPosition, &T::SetLocalPosition, &Vector3::y));
     p.emplace("rotation", OnTransform(
                               [](T& t, float v) {
                                   t.SetLocalEulerAngles({0, 0, v});
                               },
                               [](T& t) { return t.LocalEulerAngles().z; }));
-    p.emplace("scale.x", OnTransform(
-                             [](T& t, float v) {
-                                 t.SetLocalScale({v, t.LocalScale().y, t.LocalScale().z});
-                             },
-                             [](T& t) { return t.LocalScale().x; }));
-    p.emplace("scale.y", OnTransform(
-                             [](T& t, float v) {
-                                 t.SetLocalScale({t.LocalScale().x, v, t.LocalScale().z});
-                             },
-                             [](T& t) { return t.LocalScale().y; }));
+    p.emplace("scale.x", OnAxis(&T::LocalScale, &T::SetLocalScale, &Vector3::x));
+    p.emplace("scale.y", OnAxis(&T::LocalScale, &T::SetLocalScale, &Vector3::y));
     p.emplace("color.r", OnSpriteColor(&Color::r));
     p.emplace("color.g", OnSpriteColor(&Color::g));
     p.emplace("color.b", OnSpriteColor(&Color::b));

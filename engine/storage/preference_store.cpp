@@ -113,9 +113,11 @@ std::string PreferenceStore::Open(const std::string& path) {
     deleteAll_ = false;
     path_ = path;
     failure_ = {};
+    opened_ = false;
     bool damaged = false;
     std::string error = OpenAndLoad(path, damaged);
-    if (error.empty()) return {};
+    opened_ = error.empty();
+    if (opened_) return {};
     db_.reset();
     values_.clear();
     if (!damaged) return error;
@@ -128,7 +130,8 @@ std::string PreferenceStore::Open(const std::string& path) {
     Log::Error(
         fmt::format("the preference store {} was damaged ({}); moved it to {} and started afresh", path, error, aside));
     error = OpenAndLoad(path, damaged);
-    if (!error.empty()) db_.reset();
+    opened_ = error.empty();
+    if (!opened_) db_.reset();
     return error;
 }
 
@@ -137,6 +140,10 @@ std::string PreferenceStore::OpenAndLoad(const std::string& path, bool& damaged)
     if (!error.empty() || !Load(error, damaged)) return error;
     if (sqlite3_db_readonly(db_->handle, "main") == 1) {
         Log::Error(fmt::format("the preference store {} can only be read: changes will not be kept", path));
+        // Told now rather than at the first save, which would fail for the same reason.
+        failure_ = {SaveFailure::Cause::ReadOnly, std::filesystem::path(path).parent_path().string(),
+                    "the file can only be read"};
+        if (onFailure) onFailure(failure_);
     }
     return {};
 }
@@ -271,10 +278,10 @@ bool PreferenceStore::Save() {
     if (!HasPendingChanges()) return true;
     WriteError error;
     bool written = false;
-    if (!db_) {
-        error.message = "the store is not open";
-    } else if (!FileExists(path_)) {
+    if (opened_ && (!db_ || !FileExists(path_))) {
         written = Reopen(error);
+    } else if (!db_) {
+        error.message = "the store is not open";
     } else {
         written = WritePending(error);
     }

@@ -61,6 +61,7 @@ public:
     // Cause None since the last good save.
     const SaveFailure& LastFailure() const { return failure_; }
     // Called at the first failed save after a good one, and again when the cause changes; not for each retry.
+    // Also called by Open for a file that can only be read.
     std::function<void(const SaveFailure&)> onFailure;
 
 private:
@@ -92,6 +93,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    // Open succeeded: a file that goes missing later is made again.
+    bool opened_ = false;
     SaveFailure failure_;
 };
 

@@ -19,6 +19,7 @@
 #include "game/home/popups/item_view.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
+#include "game/home/popups/save_trouble_notice.h"
 #include "game/home/popups/settings_panel.h"
 #include "game/home/popups/system_panel.h"
 #include "game/home/shop/shop_panel.h"
@@ -35,6 +36,8 @@ void RegisterHomeComponents() {
     MetaServices::Home().showToastMessage = [](const std::string& text) {
         if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowToastMessage(text);
     };
+    // A save that fails is told in the home's message popup.
+    SaveTroubleNotice::Install();
     RegisterComponent<GameData>("GameData");
     RegisterComponent<AdsHelper>("AdsHelper");
     RegisterComponent<GameInit>("GameInit");

@@ -13,6 +13,7 @@
 #include "game/home/panels/stage_rewards_panel.h"
 #include "game/home/panels/talent_panel.h"
 #include "game/home/popups/rewards_popup.h"
+#include "game/home/popups/save_trouble_notice.h"
 #include "game/home/popups/settings_panel.h"
 #include "game/meta/game_data.h"
 #include "game/meta/groups/currencies_group.h"
@@ -89,6 +90,8 @@ void MainMenuPanel::Init() {
     if (m_StaminaView) m_StaminaView->Init(3);
     RefreshLevel();
     CheckNotifications();
+    m_SetUp = true;
+    SaveTroubleNotice::ShowPending();
 }
 
 void MainMenuPanel::RefreshLevel() {

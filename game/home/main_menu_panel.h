@@ -44,6 +44,8 @@ public:
     static MainMenuPanel* Instance() { return mInstance.TryGet(); }
 
     void Init() override;
+    // Init has run: popups may open over the menu.
+    bool IsSetUp() const { return m_SetUp; }
     void SwitchTab(Tab tab, bool force);
     Tab CurrentTab() const { return m_CurTap; }
     void CheckNotifications();
@@ -148,6 +150,7 @@ private:
 
     Tab m_CurTap = Tab::None;
     bool m_DisplayCooldownTimer = false;
+    bool m_SetUp = false;
 };
 
 }  // namespace harrow

@@ -12,6 +12,8 @@ namespace harrow {
 namespace {
 
 constexpr float kStagger = 0.2f;
+// About the width of a three-digit number at rest.
+constexpr float kSpreadX = 0.7f;
 
 template <class F>
 std::function<void(int, float)> Stepper(TextLostHp* self, F f) {
@@ -47,10 +49,13 @@ void TextLostHp::StopTimers() {
 
 void TextLostHp::SetInfo(int hp, bool pIsRight, bool crit, int pRaceAttack) {
     StopTimers();
-    float offset = static_cast<float>(countLoop) * kStagger;
+    const float slot = static_cast<float>(countLoop);
     countLoop = countLoop >= 2 ? 0 : countLoop + 1;
+    // Numbers in a row also start a step apart sideways, towards their drift, so three at once stand side by
+    // side rather than on one another.
+    const float aside = slot * kSpreadX * (pIsRight ? 1.0f : -1.0f);
     Transform& t = GetTransform();
-    t.SetPosition(t.Position() + Vector3{0.0f, offset, 0.0f});
+    t.SetPosition(t.Position() + Vector3{aside, slot * kStagger, 0.0f});
     if (txtHp) txtHp->SetText(isUseSpriteText ? GetTextUseSprite(hp) : std::to_string(hp));
     posStart = t.Position();
     SetScale(defauntScale);

@@ -37,10 +37,24 @@ TEST(LanguageSwitch, TheHomeAndTheBattleSpeakTheChosenLanguage) {
     {
         Application app;
         ASSERT_TRUE(app.Start(HeadlessSetup("SceneHome", data.Path(), data.Path())));
-        // A new player's home stands for one frame before the first battle: its labels are there to read.
+        // A new player's home stands for one frame before the first battle: its labels are there to read. Each
+        // label whose words a key has takes them from it (the health caption from HP, the blacksmith from LAB).
+        struct Label {
+            const char *path, *english, *vietnamese;
+        };
+        const Label labels[] = {
+            {"Canvas/Menu/Pager/Pages/Talent/Main/Hero/Health/Caption", "HEALTH", "MÁU"},
+            {"Canvas/Menu/Pager/Pages/Equipment/Main/Stats/Health/Caption", "HEALTH", "MÁU"},
+            {"Canvas/Menu/Pager/Pages/Equipment/Main/Inventory/Title", "Inventory", "Kho đồ"},
+            {"Canvas/Menu/Pager/Pages/Equipment/Main/Inventory/Blacksmith/Label", "Blacksmith", "Lò rèn"},
+            {"Canvas/Menu/Pager/Pages/Campaign/Main/StageRewards/Label", "Stage Rewards", "Thưởng màn chơi"},
+            {"Canvas/Menu/TabBar/Equipment/Label", "Equipment", "Trang bị"},
+        };
         for (const Case& c : cases) {
             Localization::currentLanguage(c.language);
             EXPECT_EQ(Shown("Canvas/Menu/Pager/Pages/Talent/Main/Hero/Attack/Caption"), c.attack) << c.language;
+            const bool english = std::string(c.language) == "english";
+            for (const Label& l : labels) EXPECT_EQ(Shown(l.path), english ? l.english : l.vietnamese) << l.path;
         }
         app.Shutdown();
     }

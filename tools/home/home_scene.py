@@ -2,8 +2,8 @@
 tabs, every popup of the menu, and the system panel."""
 
 from home_templates import currency_counter
-from scene_kit import (CREAM, GOLD, MUTED, Node, audio, button, call, colour, fill, image, label, picture, rect,
-                       sound_cue, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, audio, button, call, colour, fill, image, keyed, label, picture,
+                       rect, sound_cue, text)
 
 ART = "Art/Home/"
 PAGE_WIDTH = 1920  # the menu sets each page to the pager's width at run time
@@ -13,14 +13,16 @@ SHADE = colour("#24142b", 0.72)
 MAP_STEP = 24  # world units between two map pictures
 
 
-def popup(name, component, size, title, children, close=True):
-    """A popup: a dark cover, then a wooden panel with its title and a red close button."""
+def popup(name, component, size, title, children, close=True, title_key=None):
+    """A popup: a dark cover, then a wooden panel with its title (in the player's language when a key names it)
+    and a red close button."""
+    title_label = label("Title", title, rect(pos=(0, 6), size=(min(size[0] - 160, 600), 70)), 50, 4,
+                        col=colour(CREAM))
+    if title_key:
+        keyed(title_label, title_key)
     panel = Node("Panel", rect(size=size), [image("Ui/Art/Panel", sliced=True, raycast=True)], [
         Node("Ribbon", rect((0.5, 1), (0, -6), (min(size[0] - 120, 640), 96), pivot=(0.5, 0.5)),
-             [image("Ui/Art/ButtonRed", sliced=True)], [
-                 label("Title", title, rect(pos=(0, 6), size=(min(size[0] - 160, 600), 70)), 50, 4,
-                       col=colour(CREAM)),
-             ]),
+             [image("Ui/Art/ButtonRed", sliced=True)], [title_label]),
     ] + children)
     root = Node(name, fill(), [component], [Node("Cover", fill(), [image(col=SHADE, raycast=True)]), panel],
                 active=False)
@@ -65,13 +67,16 @@ def top_bar(menu):
     return bar, level, exp, stamina, gold, gem, settings
 
 
-def raise_tab(tab, name, icon):
+def raise_tab(tab, name, icon, key=None):
     """The active tab stands taller than the others, orange, its picture larger and lifted over its top edge: the
-    toggle switches this plate on and off (its own bright plate is made clear)."""
+    toggle switches this plate on and off (its own bright plate is made clear). Its name follows the key, if any."""
+    caption = label("Label", name, rect((0.5, 0.5), (54, -4), (256, 80)), 44, 4)
+    if key:
+        keyed(caption, key, upper=False)
     raised = tab.add(Node("Raised", fill((-10, -2, -10, -34)), [image("Ui/Art/TabOn", sliced=True),
                                                                  {"type": "CanvasGroup"}], [
         picture("Icon", ART + icon, rect((0, 0.5), (14, 22), (112, 112), pivot=(0, 0.5))),
-        label("Label", name, rect((0.5, 0.5), (54, -4), (256, 80)), 44, 4),
+        caption,
     ]))
     tab.sets[".:Toggle"]["graphic"] = raised.ref("CanvasGroup")
     tab.sets["On:Image"] = {"color": colour("#ffffff", 0.0)}
@@ -90,7 +95,10 @@ def tab_bar():
                                                      "sizeDelta": {"x": -128, "y": 0}},
                                  ".:Toggle": {"isOn": i == 2, "group": bar.ref("ToggleGroup")}},
                            children=[picture("Icon", ART + icon, rect((0, 0.5), (62, 6), (84, 84)))]))
-        raise_tab(tab, name, icon)
+        key = {"Equipment": "TROOP_DETAIL"}.get(name)
+        if key:
+            keyed(tab, key, upper=False, caption="Label")
+        raise_tab(tab, name, icon, key)
         tabs.append(tab)
         if name in ("Shop", "Equipment", "Talent"):
             # Astride the tab's top right corner, above a long label.
@@ -127,10 +135,12 @@ def campaign_page(map_views):
                                               col=colour(CREAM), body=True),
                                         picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (60, 60)))]))
     rewards.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -28}}
+    keyed(rewards, "QUESTS", upper=False, caption="Label")
     offline = main.add(button("OfflineRewards", "Purple", rect((0.5, 0.5), (780, -88), (300, 190)),
                               "Offline Earnings", 30,
                               children=[picture("Glass", ART + "hourglass", rect(pos=(0, 32), size=(92, 92)))]))
     offline.sets["Label:Rectangle"] = {"anchoredPosition": {"x": 0, "y": -36}}
+    keyed(offline, "ATT_NAME_104", upper=False, caption="Label")
     # In PLAY's place, covered by it: shows only while the focused world is locked and PLAY is hidden.
     main.add(Node("Locked", rect((0.5, 0.5), (620, -306), (620, 170)), [image("Ui/Art/Well", sliced=True)], [
         picture("Lock", ART + "lock", rect((0, 0.5), (60, 4), (120, 120), pivot=(0, 0.5))),
@@ -159,11 +169,13 @@ def talent_page():
     main = page.add(Node("Main", rect((0.5, 0), (0, 0), (1920, 0), anchor_max=(0.5, 1)), []))
     header = main.add(Node("Hero", rect((0.5, 1), (0, -10), (900, 96), pivot=(0.5, 1)), [], [
         Node("Attack", rect((0.5, 0.5), (-230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
-            label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
+            keyed(label("Caption", "ATTACK", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3,
+                        col=colour(MUTED)), "ATTACK"),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour(GOLD)),
             picture("Icon", ART + "talent_2", rect((0, 0.5), (36, 0), (72, 72)))]),
         Node("Health", rect((0.5, 0.5), (230, 0), (420, 96)), [image("Ui/Art/Well", sliced=True)], [
-            label("Caption", "HEALTH", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3, col=colour(MUTED)),
+            keyed(label("Caption", "HEALTH", rect((0, 0.5), (120, 0), (160, 50), pivot=(0, 0.5)), 30, 3,
+                        col=colour(MUTED)), "HP"),
             label("Value", "0", rect((1, 0.5), (-24, 0), (180, 60), pivot=(1, 0.5)), 46, 5, col=colour("#ff8a8a")),
             picture("Icon", ART + "talent_1", rect((0, 0.5), (36, 0), (72, 72)))]),
     ]))
@@ -204,11 +216,12 @@ def reward_popups():
                            [{"type": "TableAlignmentUI", "tableLayoutType": 0, "alignmentType": 4, "maxColumn": 6,
                              "columnDistance": 164, "rowDistance": 170, "tweenTime": 0.2}]))
     tile = tiles.add(Node("Tile", rect(size=(150, 150)), template="Templates/Home/RewardTile"))
-    panel.add(label("Hint", "Tap to open the next", rect((0.5, 0), (0, 70), (700, 50), pivot=(0.5, 0)), 32, 4,
-                    col=colour(MUTED), body=True))
+    hint = panel.add(label("Hint", "Tap to open the next", rect((0.5, 0), (0, 70), (700, 50), pivot=(0.5, 0)), 32, 4,
+                           col=colour(MUTED), body=True))
     ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "OK", 48))
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
-                 "m_TableAlignment": tiles.ref("TableAlignmentUI"), "btnBack": cover.ref("Button")})
+                 "m_TableAlignment": tiles.ref("TableAlignmentUI"), "m_Hint": hint.ref(),
+                 "btnBack": cover.ref("Button")})
     out["onebyone"] = root
 
     comp = {"type": "LevelUpBonusPopup"}
@@ -216,16 +229,18 @@ def reward_popups():
     panel.add(label("Text", "Your level rose. A gift for the road:", rect(pos=(0, 130), size=(800, 60)), 32, 4,
                     col=colour(CREAM), body=True))
     tile = tile_row(panel, (0, 10), 800)
-    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "CLAIM", 48))
+    ok = panel.add(keyed(button("Confirm", "Green", rect((0.5, 0), (0, 40), (320, 110), pivot=(0.5, 0)), "CLAIM", 48),
+                         "CLAIM", caption="Label"))
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button")})
     out["levelup"] = root
 
     comp = {"type": "OfflineRewardPopup"}
-    root, panel = popup("OfflinePopup", comp, (1100, 620), "OFFLINE EARNINGS", [])
+    root, panel = popup("OfflinePopup", comp, (1100, 620), "OFFLINE EARNINGS", [], title_key="ATT_NAME_104")
     panel.add(label("Text", "The scavengers kept working while you were away.", rect(pos=(0, 170), size=(960, 60)),
                     32, 4, col=colour(CREAM), body=True))
     tile = tile_row(panel, (0, 40), 1000)
-    ok = panel.add(button("Confirm", "Green", rect((0.5, 0), (-190, 40), (340, 110), pivot=(0.5, 0)), "CLAIM", 48))
+    ok = panel.add(keyed(button("Confirm", "Green", rect((0.5, 0), (-190, 40), (340, 110), pivot=(0.5, 0)), "CLAIM",
+                                48), "CLAIM", caption="Label"))
     bonus = panel.add(button("Bonus", "Purple", rect((0.5, 0), (190, 40), (340, 110), pivot=(0.5, 0)),
                              "WATCH AD", 42))
     comp.update({"m_RewardViews": [tile.ref("ItemView")], "m_BtnConfirm": ok.ref("Button"),
@@ -284,13 +299,14 @@ def settings_panel():
                     rect((0.5, 0), (0, 50), (880, 50), pivot=(0.5, 0)), 28, 4, col=colour(MUTED), body=True))
     comp.update({"m_ToggleSfx": rows[0][0].ref("Toggle"), "m_SliderSfx": rows[0][1].ref("Slider"),
                  "m_ToggleMusic": rows[1][0].ref("Toggle"), "m_SliderMusic": rows[1][1].ref("Slider"),
-                 "m_LanguageButtons": [english.ref("Button"), viet.ref("Button")]})
+                 "m_LanguageButtons": [english.ref("Button"), viet.ref("Button")],
+                 "m_SptLanguage": "@Ui/Art/ButtonBlue", "m_SptLanguageChosen": "@Ui/Art/ButtonGreen"})
     return root
 
 
 def stage_rewards_panel():
     comp = {"type": "StageRewardsPanel"}
-    root, panel = popup("StageRewardsPanel", comp, (1160, 880), "STAGE REWARDS", [])
+    root, panel = popup("StageRewardsPanel", comp, (1160, 880), "STAGE REWARDS", [], title_key="QUESTS")
     # A recycling list: a few row views take turns showing the rows as the bar moves.
     view = panel.add(Node("View", fill((50, 40, 90, 110)),
                           [image("Ui/Art/Well", sliced=True, raycast=True), {"type": "Mask"}]))
@@ -456,7 +472,7 @@ def world_map():
                                        "backgroundColor": {"r": 0, "g": 0, "b": 0, "a": 0}}],
                   position=[-300, 0, -10])
     root.components.append({"type": "WorldMapView", "m_camera": camera.ref("Camera"),
-                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 1000})
+                            "m_MapViews": [v.ref("MapView") for v in views], "m_MoveSpeed": 10000})
     return root, camera
 
 
@@ -621,12 +637,13 @@ def equipment_page():
         well = stats.add(Node(caption.title(), rect(pos=(-236 + 472 * i, 0), size=(280, 96)),
                               [image("Ui/Art/Well", sliced=True)]))
         well.add(picture("Icon", ART + icon, rect((0, 0.5), (26, 0), (66, 66))))
-        well.add(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
-                       col=colour(MUTED)))
+        well.add(keyed(label("Caption", caption, rect((0, 0.5), (104, 18), (150, 40), pivot=(0, 0.5)), 26, 3,
+                             col=colour(MUTED)), {"ATTACK": "ATTACK", "HEALTH": "HP"}[caption]))
         well.add(label("Value", "0", rect((0, 0.5), (104, -16), (166, 50), pivot=(0, 0.5)), 44, 3, col=colour(col)))
     board = main.add(Node("Inventory", rect((0.5, 0), (400, 10), (1060, -20), anchor_max=(0.5, 1)),
                           [image("Ui/Art/Panel", sliced=True, raycast=True)]))
-    board.add(label("Title", "Inventory", rect((0, 1), (40, -60), (300, 70), pivot=(0, 0.5)), 50, 3))
+    board.add(keyed(label("Title", "Inventory", rect((0, 1), (40, -60), (300, 70), pivot=(0, 0.5)), 50, 3),
+                    "COLLECTION", upper=False))
     count = board.add(label("Count", "0", rect((0, 1), (300, -62), (120, 50), pivot=(0, 0.5)), 34, 3,
                             col=colour(MUTED)))
     view = board.add(Node("View", fill((34, 150, 34, 110)), [image("Ui/Art/Well", sliced=True, raycast=True),
@@ -644,8 +661,8 @@ def equipment_page():
     mats = board.add(Node("Materials", rect((0, 0), (34, 26), (560, 110), pivot=(0, 0)),
                           [{"type": "RowLayout", "spacing": 10, "childAlignment": 3}]))
     mat = mats.add(Node("Tile", rect(size=(100, 100)), template="Templates/Home/RewardTile"))
-    smith = board.add(button("Blacksmith", "Orange", rect((1, 0), (-34, 26), (400, 110), pivot=(1, 0)),
-                             "Blacksmith", 44))
+    smith = board.add(keyed(button("Blacksmith", "Orange", rect((1, 0), (-34, 26), (400, 110), pivot=(1, 0)),
+                                   "Blacksmith", 44), "LAB", upper=False, caption="Label"))
     badge = smith.add(picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (56, 56))))
     page.components.append({
         "type": "EquipmentPanel", "m_Main": main.ref("Rectangle"), "m_Slots": [s.ref("EquipmentEquippedSlot") for s in slots],
@@ -658,7 +675,7 @@ def equipment_page():
 
 def select_equipment_panel():
     comp = {"type": "SelectEquipmentPanel"}
-    root, panel = popup("SelectEquipmentPanel", comp, (1300, 780), "EQUIPMENT", [])
+    root, panel = popup("SelectEquipmentPanel", comp, (1300, 780), "EQUIPMENT", [], title_key="TROOP_DETAIL")
     frame = panel.add(Node("Frame", rect((0, 1), (200, -236), (210, 210), pivot=(0.5, 0.5)),
                            [image(ART + "rarity_1")]))
     frame.add(picture("Glow", "Ui/Art/Glow", rect(size=(200, 200))))
@@ -687,7 +704,8 @@ def select_equipment_panel():
     costs = panel.add(Node("Costs", rect((0, 0), (80, 40), (330, 120), pivot=(0, 0)),
                            [{"type": "RowLayout", "spacing": 12, "childAlignment": 3}]))
     cost = costs.add(Node("Tile", rect(size=(110, 110)), template="Templates/Home/RewardTile"))
-    upgrade = panel.add(button("Upgrade", "Green", rect((0.5, 0), (40, 40), (300, 110), pivot=(0.5, 0)), "Upgrade", 44))
+    upgrade = panel.add(keyed(button("Upgrade", "Green", rect((0.5, 0), (40, 40), (300, 110), pivot=(0.5, 0)),
+                                     "Upgrade", 44), "UPGRADE", upper=False, caption="Label"))
     equip = panel.add(button("Equip", "Blue", rect((1, 0), (-60, 40), (300, 110), pivot=(1, 0)), "Equip", 44))
     # The arrows sit on the panel's side edges, mostly outside, clear of the stat well.
     prev = panel.add(button("Prev", "Orange", rect((0, 0.5), (-30, 0), (90, 120), pivot=(0.5, 0.5)), "", 10,
@@ -711,7 +729,7 @@ def select_equipment_panel():
 
 def blacksmith_panel():
     comp = {"type": "BlacksmithPanel"}
-    root, panel = popup("BlacksmithPanel", comp, (1500, 860), "BLACKSMITH", [])
+    root, panel = popup("BlacksmithPanel", comp, (1500, 860), "BLACKSMITH", [], title_key="LAB")
     panel.add(label("Hint", "Pick an item, then three of the same kind and rarity to raise its rarity.",
                     rect((0.5, 1), (0, -110), (1300, 50)), 30, 4, col=colour(CREAM), body=True))
     slots = []
@@ -720,8 +738,8 @@ def blacksmith_panel():
                               template="Templates/Home/GearCard"))
         slots.append(slot)
     panel.add(label("Plus", "+", rect((0.5, 1), (-280, -250), (80, 80), pivot=(0.5, 0.5)), 70, 4, col=colour(GOLD)))
-    evolve = panel.add(button("Evolve", "Orange", rect((0.5, 1), (480, -250), (300, 120), pivot=(0.5, 0.5)),
-                              "Evolve", 48))
+    evolve = panel.add(keyed(button("Evolve", "Orange", rect((0.5, 1), (480, -250), (300, 120), pivot=(0.5, 0.5)),
+                                    "Evolve", 48), "TRANSMUTE", upper=False, caption="Label"))
     view = panel.add(Node("View", fill((40, 40, 40, 360)), [image("Ui/Art/Well", sliced=True, raycast=True),
                                                              {"type": "Mask"}]))
     content = view.add(Node("Content", rect((0, 1), (0, 0), (0, 400), pivot=(0.5, 1), anchor_max=(1, 1)),

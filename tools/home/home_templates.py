@@ -1,7 +1,7 @@
 """The templates of the home screens, each look written once: the reward tile, the currency counter, the talent
 card and the stage-reward row."""
 
-from scene_kit import (CREAM, GOLD, MUTED, Node, button, colour, fill, image, label, picture, rect, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, button, colour, fill, image, keyed, label, picture, rect, text)
 
 ART = "Art/Home/"
 
@@ -88,7 +88,8 @@ def stage_reward_row():
         ]),
         Node("Tiles", rect((0, 0.5), (218, 0), (530, 130), pivot=(0, 0.5)),
              [{"type": "RowLayout", "spacing": 14, "childAlignment": 3}], [tile]),
-        button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40),
+        keyed(button("Claim", "Green", rect((1, 0.5), (-30, 0), (220, 96), pivot=(1, 0.5)), "CLAIM", 40), "CLAIM",
+              caption="Claim/Label:Text"),
         picture("Claimed", "Ui/Art/Check", rect((1, 0.5), (-140, 0), (86, 86))),
     ])
 

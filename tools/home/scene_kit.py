@@ -26,6 +26,18 @@ class Ref:
         return path + ":" + self.component if self.component else path
 
 
+class ChildRef(Ref):
+    """A reference to an object inside a template instance, by its path under the node ("Label")."""
+
+    def __init__(self, node, below, component=None):
+        super().__init__(node, component)
+        self.below = below
+
+    def text(self):
+        path = self.node.path() + "/" + self.below
+        return path + ":" + self.component if self.component else path
+
+
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
     amin = anchor
     amax = anchor_max or anchor
@@ -149,6 +161,19 @@ def button(name, colour_name, transform, caption="", size=40, calls=None, childr
     if calls:
         # Setting the click list replaces the template's, so the tap sound goes first again.
         sets[".:Button"] = {"onClick": {"calls": [call(node.ref("HybirdAudioSFX"), "PlaySFX")] + calls}}
+    return node
+
+
+def keyed(node, key, upper=True, caption=None):
+    """The node's text follows the language: a localisation key fills it each time it shows, in upper case unless
+    told otherwise. A button's caption lies in its template: `caption` names that text ("Label", or a reference
+    written out in a template file)."""
+    c = {"type": "LocalizedLabel", "idString": key}
+    if caption:
+        c["textPro"] = ChildRef(node, caption, "Text") if caption == "Label" else caption
+    if upper:
+        c["style"] = 1
+    node.components.append(c)
     return node
 
 

@@ -1,5 +1,7 @@
 #include "framework/data/timers/timer_task.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 #include "framework/core/helpers/r_native.h"
@@ -74,7 +76,15 @@ void TimerTask::Update(int64_t serverSeconds, int64_t bootSeconds, int64_t onlin
                 mServerSeconds->Value(serverSeconds);
                 mServerRemainSeconds->Value(RemainSeconds());
             } else {
-                mServerRemainSeconds->Value(ServerRemainSeconds() - (serverSeconds - stored));
+                int64_t advance = serverSeconds - stored;
+                // Where the device's own clock stands in for a server, a clock set ahead while the game was
+                // closed is no time passing: within one boot (its mark not above the boot clock) the boot clock
+                // says how much really passed. Only across a reboot does the device's clock count alone.
+                int64_t bootAdvance = bootSeconds - Seconds();
+                if (TimerTaskManager::instance().ServerIsDeviceClock() && Seconds() > 0 && bootAdvance >= 0) {
+                    advance = std::min(advance, bootAdvance);
+                }
+                mServerRemainSeconds->Value(ServerRemainSeconds() - advance);
                 mServerSeconds->Value(serverSeconds);
                 mLocalSeconds->Value(bootSeconds);
                 mLocalMarkFromSave = false;
@@ -178,6 +188,7 @@ void TimerTaskManager::OnServerAnswer(const ServerTimeRequest& request) {
         return;
     }
     mFetchFailureLogged = false;
+    mServerFromDeviceClock = request.FromDeviceClock();
     mServerMillisAtAnswer = (request.Time() - mDayZero).Ticks() / TimeSpan::TicksPerMillisecond;
     mBootMillisAtAnswer = GetMillisSinceBoot();
     // The device's own clock answers in UTC and needs no correction of the local day.

@@ -99,6 +99,8 @@ public:
     void SyncTimers();
     void OnApplicationFocus(bool focus);
     bool TimeServerFetched() const { return mTimeServerFetched; }
+    // The server time is the device's own clock (no web host is set).
+    bool ServerIsDeviceClock() const { return mServerFromDeviceClock; }
     bool FetchingTimeServer() const { return mFetchingTimeServer; }
     int TaskCount() const { return static_cast<int>(mTimerTasks.size()); }
 
@@ -128,6 +130,7 @@ private:
     // A run of failed fetches is logged at its first.
     bool mFetchFailureLogged = false;
     bool mTimeServerFetched = false;
+    bool mServerFromDeviceClock = false;
     bool mFetchingTimeServer = false;
     float mSecondsElapsed = 0.0f;
     std::vector<std::weak_ptr<TimerTask>> mTimerTasks;

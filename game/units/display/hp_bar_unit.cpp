@@ -6,6 +6,7 @@
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/text_lost_hp.h"
 #include "game/units/records/unit_hp_data.h"
 
 namespace harrow {
@@ -63,7 +64,17 @@ void HpBarUnit::ChangeBarHp(UnitHpData& info, int indexDam, bool isRight, bool i
     if (!pools) return;
     Vector3 pos = GetTransform().Position();
     pos.x += whppHalf;
+    pos.y = NumberStartY(pos.y, pools->mTxtLostHPTemplate.TryGet());
     pools->ShowTxtLostHP(indexDam, pos, isRight, isCrit, raceAttack);
+}
+
+float HpBarUnit::NumberStartY(float barY, const TextLostHp* number) const {
+    float top = barY;
+    if (SceneObject* frame = mainOb.TryGet()) {
+        if (SpriteRenderer* picture = frame->GetComponent<SpriteRenderer>(); picture && picture->sprite)
+            top = picture->WorldBounds().YMax();
+    }
+    return top + (number ? number->kcYEnd : 0.0f) + kNumberClearance;
 }
 
 void HpBarUnit::ResetBar(UnitHpData& info) {

@@ -13,6 +13,7 @@ namespace harrow {
 
 class SceneObject;
 class SpriteRenderer;
+class TextLostHp;
 struct UnitHpData;
 
 class HpBarUnit : public Component {
@@ -24,8 +25,11 @@ public:
     void Hide();
     // A maximum of 0 becomes 1 in the caller's record.
     void SetValueBarHP(UnitHpData& info);
-    // Then the floating number at the new end of the fill.
+    // Then the floating number over the new end of the fill.
     void ChangeBarHp(UnitHpData& info, int indexDam, bool isRight, bool isCrit, int raceAttack);
+    // Where a number of the given look starts: above the bar's frame by the number's whole drop and a margin,
+    // so that, standing on its start point, it never covers the bar while it drops.
+    float NumberStartY(float barY, const TextLostHp* number) const;
     void ResetBar(UnitHpData& info);
     // Counts in whatever time the unit passes in.
     void UpdateMe(float deltaTime) { UpdateHideBar(deltaTime); }
@@ -44,6 +48,8 @@ public:
     float whppHalf = 0.0f;
     float countTime = 0.0f;
     float timeHide = 2.0f;
+    // World units between the bar's top and the lowest a number drops to.
+    static constexpr float kNumberClearance = 0.05f;
 
 protected:
     void OnCreate() override;

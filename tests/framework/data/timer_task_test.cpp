@@ -149,6 +149,7 @@ TEST_F(Timers, ChangesOfTheDevicesClockOrZoneMoveNoCountdown) {
         {"zone from UTC+14 to UTC-11 in play", false, false, 0, kEast, kWest},
         {"clock a day ahead in play, with a time server", true, false, kDay, 0, 0},
         {"zone from UTC-11 to UTC+14 while closed", false, true, 0, kWest, kEast},
+        {"clock three days ahead while closed", false, true, 3 * kDay, 0, 0},
         {"clock three days ahead while closed, with a time server", true, true, 3 * kDay, 0, 0},
         {"clock a day back while closed, with a time server", true, true, -kDay, 0, 0},
     };

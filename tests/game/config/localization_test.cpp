@@ -46,7 +46,7 @@ protected:
 TEST_F(Texts, KeysAreLookedUpExactlyInTheLoadedLanguage) {
     LogCapture log;
     EXPECT_EQ(Localization::currentLanguage(), "english");
-    EXPECT_EQ(Localization::Get("HP"), "HP");
+    EXPECT_EQ(Localization::Get("HP"), "Health");
     EXPECT_EQ(Localization::Get(Localization::CLAIM), "Claim");
     EXPECT_EQ(Localization::CLAIM, 31);
     EXPECT_EQ(Localization::UNIT_TALK_DIE_39_3, 462);
