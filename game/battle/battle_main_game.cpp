@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/transform.h"
 #include "game/battle/army/control_group_army.h"
 #include "game/battle/count_time_finish.h"
 #include "game/battle/pools/later_pooled_kinds.h"
@@ -12,6 +13,7 @@
 #include "game/battle/stage/control_stage.h"
 #include "game/battle/stage/element_info_spawn_unit.h"
 #include "game/config/type_manager.h"
+#include "game/presentation/camera_shake.h"
 #include "game/presentation/debris/info_item_die.h"
 #include "game/units/base_unit.h"
 #include "game/units/records/info_my_self.h"
@@ -83,6 +85,14 @@ void BattleMainGame::RemoveBattle(int keyDicMain, int indexTag, int idUnit, bool
     if (IsEnemyGroup(indexTag)) CheckAllyFear();
     RemoveItemVat(keyDicMain);
     RemoveCountUnit(idUnit, indexTag);
+}
+
+void BattleMainGame::FollowWithCamera(Vector3 target) {
+    Transform* rig = parentCamera.TryGet();
+    if (!rig) return;
+    float z = rig->Position().z;
+    const CameraShake* view = cameraShake.TryGet();
+    rig->SetPosition(view ? view->FollowPosition(target, z) : Vector3{target.x, target.y, z});
 }
 
 void BattleMainGame::AddMountBattle(int keyDicMount) {

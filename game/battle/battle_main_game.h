@@ -124,6 +124,8 @@ public:
     void AddUnitInBattle(int key, bool isBaseNormal, int indexTag, int idUnit, bool isFly, bool isMount,
                          bool isLinkedMount, bool isOnMount);
     void RemoveBattle(int keyDicMain, int indexTag, int idUnit, bool isFly, bool isBaseNormal, bool isMount);
+    // Moves the camera rig to follow the controlled unit at `target`, kept to the field's frame (CameraShake).
+    void FollowWithCamera(Vector3 target);
     void AddMountBattle(int keyDicMount);
     void RemoveMountBattle(int keyDicMount);
     // Group 1 counts apart from groups 2 and 3; other groups are ignored.

@@ -261,10 +261,7 @@ void ApplyMove(BattleMainGame& b, BaseUnit& u, int i) {
     ControlPlanAI* plan = u.brainUnit ? u.brainUnit->controlPlanAI.TryGet() : nullptr;
     bool finishMove = plan && plan->khActive.basedata.typeKH == TypeManager::KEHOACH_ALLY_MOVE_FINISH;
     if (d.isActiveMovePathfinding && !finishMove && MoveCell(b, u, t.Position())) PathStep(b, u);
-    if (u.motitionData.activeCameraFollow && b.parentCamera) {
-        Vector3 rig = b.parentCamera->Position();
-        b.parentCamera->SetPosition({x, y, rig.z});
-    }
+    if (u.motitionData.activeCameraFollow && b.parentCamera) b.FollowWithCamera(Vector3{x, y, 0.0f});
 }
 
 void CarryRider(BattleMainGame& b, BaseUnit& mount) {

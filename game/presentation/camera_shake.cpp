@@ -24,7 +24,23 @@ float ScreenAspect(const Camera* cam) {
     return cam ? cam->Aspect() : 16.0f / 9.0f;
 }
 
+// The centre of a view `half` wide (either side) along one axis, kept inside [lo, hi].
+float KeepInside(float centre, float half, float lo, float hi, bool tooSmallShowsHigh) {
+    if (hi - lo <= 2.0f * half) return tooSmallShowsHigh ? hi - half : 0.5f * (lo + hi);
+    return std::clamp(centre, lo + half, hi - half);
+}
+
 }  // namespace
+
+Vector3 CameraShake::FollowPosition(Vector3 target, float rigZ) const {
+    Vector2 view = Config::cameraView;
+    bool framed = isSetScreenChuan && fieldMax.x > fieldMin.x && fieldMax.y > fieldMin.y;
+    if (!framed || view.x <= 0.0f || view.y <= 0.0f) return Vector3{target.x, target.y, rigZ};
+    // The camera sits at originalPos inside the rig, so its centre is the rig's position plus that offset.
+    float x = KeepInside(target.x + originalPos.x, 0.5f * view.x, fieldMin.x, fieldMax.x, false);
+    float y = KeepInside(target.y + originalPos.y, 0.5f * view.y, fieldMin.y, fieldMax.y, true);
+    return Vector3{x - originalPos.x, y - originalPos.y, rigZ};
+}
 
 void CameraShake::SetInfo() {
     cam = GetComponent<Camera>();

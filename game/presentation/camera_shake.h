@@ -17,7 +17,8 @@ class Transform;
 
 class CameraShake : public Component {
 public:
-    FIELDS(SHAKE_MaxAmount, shakeAmount, decreaseFactor, originalPos, screenChuan, screenMax, isSetScreenChuan)
+    FIELDS(SHAKE_MaxAmount, shakeAmount, decreaseFactor, originalPos, screenChuan, screenMax, isSetScreenChuan,
+           fieldMin, fieldMax)
 
     // Fetches the camera and fits it.
     void SetInfo();
@@ -36,6 +37,10 @@ public:
     void ShakeCameraByType(int typeShake);
     // Only with the fit off: zoom out for guns that reach beyond 3.6 units.
     void SetRangeCameraByRangeGun(float rangeFindX);
+    // Where the camera rig stands to follow a unit at `target`: on it, unless the fitted view would then show past
+    // the field's frame. A view wider than the frame is centred on it; a taller one shows the frame's top and leaves
+    // the spare room below the field, where the skill button stands. Without a frame or a fit, on the target.
+    Vector3 FollowPosition(Vector3 target, float rigZ) const;
 
     // Seconds.
     float SHAKE_MaxDuration = 0.0f;
@@ -54,6 +59,10 @@ public:
     bool isSetScreenChuan = false;
     Vector2 directionShake;
     bool isDirectionShake = false;
+    // World units: the ground units walk on, with room for the feet of the lowest row and the heads of the highest.
+    // The battle display's corners (top band, skill button) lie over the rest of the view; scene data.
+    Vector2 fieldMin;
+    Vector2 fieldMax;
 
 private:
     void Fit();

@@ -38,11 +38,7 @@ void RunWhenSetUp(BaseUnit& unit, std::function<void(BaseUnit&)> operation) {
 }
 
 void MoveCameraTo(BaseUnit& unit) {
-    MainGamePlay* battle = UnitBattle::Context();
-    Transform* rig = battle ? battle->parentCamera.TryGet() : nullptr;
-    if (!rig) return;
-    Vector3 at = rig->Position();
-    rig->SetPosition(Vector3{unit.baseUnitData.position.x, unit.baseUnitData.position.y, at.z});
+    if (MainGamePlay* battle = UnitBattle::Context()) battle->FollowWithCamera(unit.baseUnitData.position);
 }
 
 void RefreshGunDisplay(BaseUnit& unit, MainGamePlay& battle) {

@@ -143,8 +143,19 @@ def background():
     out.append(obj("Signpost", standing(10.7, 0.9), [sprite(a + "sign")]))
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
+    out.append(corner_ledge(a + "corner_ledge"))
     out += foreground_row(a + "foreground")
     return out
+
+
+# The field's bottom-right corner, which the battle display's skill button covers wherever the camera follows the
+# hero: a wall on every background, drawn as a low rock ledge, so that nothing stands or spawns hidden there.
+HUD_CORNER = (5.5, 10.0, -5.0, -3.0)
+
+
+def corner_ledge(art):
+    x0, x1, y0, _ = HUD_CORNER
+    return obj("Corner_ledge", standing((x0 + x1) / 2 + 0.2, y0), [sprite(art)])
 
 
 OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),

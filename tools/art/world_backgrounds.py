@@ -10,7 +10,8 @@ import backdrop
 import world_decals
 import world_props as wp
 from cel import write_piece
-from scene import foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z
+from scene import corner_ledge, foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z, \
+    HUD_CORNER
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -57,7 +58,7 @@ LAYOUTS = {
     5: (3, [("stump", 0.0, 1.0, -1.5, -0.5), ("boat", -5.0, -3.0, 1.0, 2.0), ("crates", 6.0, 7.5, -3.5, -2.5)],
         [(-4.0, -1.0, -4.5, -3.0), (3.0, 6.0, 0.5, 2.0)]),
     6: (3, [("stump", -5.0, -4.0, 0.5, 1.5), ("stump", 3.0, 4.0, 1.5, 2.5), ("boat", 5.5, 7.5, 0.0, 1.0)],
-        [(-1.5, 2.5, -1.0, 0.5), (4.5, 7.0, -4.5, -3.5)]),
+        [(-1.5, 2.5, -1.0, 0.5), (2.5, 5.0, -4.5, -3.5)]),
     7: (4, [("ruin", -4.0, -2.0, 1.0, 2.0), ("burning_barrel", 0.5, 1.5, -2.5, -1.5),
             ("cart_wreck", 3.5, 5.5, -4.0, -3.0), ("coffins", 5.5, 7.0, 0.5, 1.5),
             ("burning_barrel", -4.5, -3.5, -4.5, -3.5)], []),
@@ -65,6 +66,9 @@ LAYOUTS = {
             ("burning_barrel", 4.0, 5.0, -1.5, -0.5), ("coffins", 6.5, 8.0, -4.5, -3.5)], []),
 }
 
+# The corner ledge's rock in each world: body and lit top.
+LEDGE_COLOURS = {1: ("#a996b8", "#cdbbd4"), 2: ("#9584a8", "#b5a6c8"), 3: ("#6f806a", "#9aae8a"),
+                 4: ("#6e4a58", "#94707a")}
 ARENA1_LAYERS = {"glow": "sun", "far": "mesas_far", "near": "mesas_near", "skyline": "town", "edge": "fence"}
 WALL, WATER, GROUND = 2, 4, 1
 
@@ -90,6 +94,10 @@ def write_art():
                 water = wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i)
                 out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), water,
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
+    corner_width = HUD_CORNER[1] - HUD_CORNER[0] + 0.6
+    for world, (body, light) in LEDGE_COLOURS.items():
+        out.append(write_piece("resources/%s/corner_ledge" % folder(world), wp.ledge(corner_width * 100, body, light),
+                               (0, 0), backdrop.PPU, "The corner under the skill button, %.1f wide" % corner_width))
     return out
 
 
@@ -220,6 +228,7 @@ def template(bg):
     for i, (name, x0, x1, y0, _) in enumerate(obstacles):
         art = "Art/Battle/Arena1/" + name[6:] if name.startswith("arena:") else "Art/Battle/World%d/%s" % (world, name)
         layers.append(obj("Obstacle_%s_%d" % (name.split(":")[-1], i), standing((x0 + x1) / 2, y0), [sprite(art)]))
+    layers.append(corner_ledge(folder(world) + "/corner_ledge"))
     layers += front_layers(world)
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
@@ -234,7 +243,7 @@ def grid(bg):
         for y in range(16):
             cx, cy = -9.75 + 0.5 * x, -4.75 + 0.5 * y
             kind = GROUND
-            if any(inside(cx, cy, o[1:]) for o in obstacles):
+            if inside(cx, cy, HUD_CORNER) or any(inside(cx, cy, o[1:]) for o in obstacles):
                 kind = WALL
             elif any(inside(cx, cy, p) for p in pools):
                 kind = WATER

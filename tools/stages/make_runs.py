@@ -89,7 +89,7 @@ SPOT = {10: (1.89, -2.03), 11: (4.48, -2.03), 12: (-0.52, -2.03), 13: (-3.47, -2
 # event waves climb over (the spawn queue stands a unit at a strip's middle, so each gap is a strip of its own).
 RIGHT, LEFT = 1, 2
 FENCE_GAPS = {4: -6.5, 5: -3.5, 6: -0.5, 7: 2.5, 8: 5.5, 9: 8.0}
-STRIPS = [(RIGHT, 9.0, -2.0, 0.8, 4.6), (LEFT, -9.0, -1.0, 0.8, 6.6)] + [
+STRIPS = [(RIGHT, 9.0, -2.0, 0.8, 1.8), (LEFT, -9.0, -1.0, 0.8, 6.6)] + [
     (gap, x, 2.75, 0.8, 0.4) for gap, x in FENCE_GAPS.items()]
 # The hero walks in here; a rest stage's armory and exit stand where its background leaves them room.
 PLAYER_DOOR = (-7.0, -2.0)

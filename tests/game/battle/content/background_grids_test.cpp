@@ -41,6 +41,9 @@ std::vector<Mark> MarksOf(const SceneObject& background) {
         if (name.rfind("Obstacle_", 0) == 0)
             marks.push_back({child->LocalPosition(), 1.0f, 1.0f, TM::NODE_FINDPATH_WALL});
         if (name.rfind("Water", 0) == 0) marks.push_back({child->LocalPosition(), 2.0f, 1.5f, TM::NODE_FINDPATH_WATER});
+        // The ledge that fills the field's corner under the skill button.
+        if (name.rfind("Corner_", 0) == 0)
+            marks.push_back({child->LocalPosition(), 2.5f, 2.0f, TM::NODE_FINDPATH_WALL});
     }
     return marks;
 }
@@ -120,7 +123,7 @@ TEST_F(BackgroundGrids, EachBackgroundsWallsAndWaterLieUnderItsPicturesAndTheFie
         int hx = 0, hy = 0;
         grid.GetXY(Vector3{-7.0f, -2.0f, 0.0f}, hx, hy);
         std::vector<bool> reach = ReachableOnFoot(grid, hx, hy);
-        for (Vector3 spawn : {Vector3{9.0f, -4.0f, 0.0f}, Vector3{9.0f, 0.0f, 0.0f}, Vector3{-9.0f, -4.0f, 0.0f},
+        for (Vector3 spawn : {Vector3{9.0f, -2.0f, 0.0f}, Vector3{9.0f, 0.0f, 0.0f}, Vector3{-9.0f, -4.0f, 0.0f},
                               Vector3{-9.0f, 2.0f, 0.0f}}) {
             int x = 0, y = 0;
             grid.GetXY(spawn, x, y);
