@@ -185,7 +185,7 @@ void ParticleEmitter::Submit(DrawList& list, const Affine2& worldToView) {
     const Sprite* s = sprite.TryGet();
     if (particles_.empty()) return;
     Affine2 space = worldSpace ? Affine2{} : Affine2::FromMatrix4(GetTransform().LocalToWorld());
-    DrawOrder order = Order();
+    DrawOrder order = Order(list);
     for (const Particle& p : particles_) {
         float size = p.size * (sizeOverLife.Length() > 0 ? sizeOverLife.Evaluate(Life(p)) : 1.0f);
         SpriteDraw draw;

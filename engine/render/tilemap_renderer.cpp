@@ -25,7 +25,7 @@ void TilemapRenderer::Submit(DrawList& list, const Affine2& worldToView) {
             toView * Affine2::Translate({centre.x + (pivot.x - 0.5f) * size.x, centre.y + (pivot.y - 0.5f) * size.y});
         draw.size = size;
         draw.tint = color;
-        draw.order = Order();
+        draw.order = Order(list);
         list.AddSprite(draw);
     }
 }

@@ -107,6 +107,10 @@ void CameraShake::SetRangeCameraByRangeGun(float rangeFindX) {
     cam->orthographicSize = rangeFindX <= 3.6f ? base : rangeFindX / 3.6f * base;
 }
 
+void CustomAxisSortCamera::Start() {
+    if (Camera* camera = GetComponent<Camera>()) camera->sortAxis = kSortAxis;
+}
+
 void BasicCameraFollow::Start() {
     startingPosition = GetTransform().Position();
 }

@@ -1,8 +1,8 @@
 // The battle camera: fits the orthographic camera to the screen's aspect when the battle is set up, publishes
 // the visible area in Config::cameraView, and shakes the camera on request (four presets and a custom shake);
 // a weaker shake never interrupts a stronger one. Sits on the camera object under the camera rig; the battle
-// step runs the shake. BasicCameraFollow is a plain smooth follower that scenes may carry. Owned by the battle
-// presentation; main thread only.
+// step runs the shake. CustomAxisSortCamera, beside it, orders overlapping sprites by height; BasicCameraFollow
+// is a plain smooth follower that scenes may carry. Owned by the battle presentation; main thread only.
 #pragma once
 
 #include "engine/core/fields.h"
@@ -66,6 +66,17 @@ public:
 
 private:
     void Fit();
+};
+
+// Makes its camera draw along the axis (0, 0.5, -0.25): a sprite higher on the screen and farther in depth is drawn
+// first, so that what stands lower covers what stands behind it even where their depths say otherwise (a crate
+// drawn above its foot point, a walker at its back edge). Figures of several sprites carry a SortingGroup.
+class CustomAxisSortCamera : public Component {
+public:
+    static constexpr Vector3 kSortAxis{0.0f, 0.5f, -0.25f};
+
+protected:
+    void Start() override;
 };
 
 class BasicCameraFollow : public Component {

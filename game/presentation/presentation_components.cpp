@@ -93,6 +93,7 @@ void RegisterCombatPresentationComponents() {
     RegisterComponent<RotationObj>("RotationObj");
     RegisterComponent<TextLostHp>("TextLostHp");
     RegisterComponent<CameraShake>("CameraShake");
+    RegisterComponent<CustomAxisSortCamera>("CustomAxisSortCamera");
     RegisterComponent<BasicCameraFollow>("BasicCameraFollow");
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<TargetPosDrag>("TargetPosDrag");

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -34,6 +35,14 @@
 
 namespace harrow {
 
+namespace {
+
+void DrawAsOne(SceneObject& object) {
+    if (!object.GetComponent<SortingGroup>()) object.AddComponent<SortingGroup>();
+}
+
+}  // namespace
+
 BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() = default;
 
@@ -45,6 +54,11 @@ void BaseUnit::OnCreate() {
     otherHelp = GetComponent<OtherHelpUnit>();
     controlSkillUnit = GetComponent<ControlSkillUnit>();
     infoAreaJoinData = InfoAreaJoinData{};
+    // Where the battle camera sorts along its axis, a unit is one figure placed by its feet: its pieces, bar and
+    // status marks keep their own order among themselves. Its shadow lies behind every standing thing, so it sorts
+    // on its own.
+    DrawAsOne(Owner());
+    if (Transform* shadow = shadownUnit.TryGet()) DrawAsOne(shadow->Owner());
     if (TapGesture* button = btnSkill.TryGet()) AttachSkillButton(button, iconTouchSkill.TryGet());
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
     if (ActionUnit* hub = actionUnit.TryGet()) {

@@ -99,7 +99,9 @@ def shadow(size=1.0):
 
 
 def hero_template():
-    children = [shadow(), obj("Ring", (0, 0, 0.6), [sprite(E + "hero_ring")]), body_box((0.6, 1.4), 0.7),
+    # His ring lies on the ground round his feet: it sorts on its own, so what he stands on covers it, not him.
+    children = [shadow(), obj("Ring", (0, 0, 0.6), [sprite(E + "hero_ring"), comp("SortingGroup")]),
+                body_box((0.6, 1.4), 0.7),
                 attack_box(), hero_anim(), hp_bar(True, 1.78)] + points((0.55, 0.66), (0.2, 0.66))
     # The skill controller carries his dynamite.
     return unit_root("U3001", 3001, True, children, "Anim/mainHeight", "Anim", skills=True)
@@ -162,10 +164,11 @@ def status(type_effect, name):
 
 
 def damage_number():
-    """Drawn at scale 0.2 by TextLostHp, so the font is five times the size it shows at: 52 reference pixels at
-    rest, 65 at the top of a normal pop and 91 at a critical one; the battle camera shows them a tenth larger."""
+    """Drawn at scale 0.2 by TextLostHp, so the font is five times the size it shows at: 44 reference pixels at
+    rest, 55 at the top of a normal pop and 77 at a critical one; the battle camera shows them a tenth larger. The
+    text stands on its point, so a number starts wholly above where it is put."""
     return obj("DamageNumber", (0, 0, 0), [
-        comp("TextRenderer", text="0", fontSize=260, bold=True, outline=True, useGradient=True,
+        comp("TextRenderer", text="0", fontSize=220, anchor=7, bold=True, outline=True, useGradient=True,
              gradientTop={"r": 1, "g": 1, "b": 1, "a": 1}, gradientBottom={"r": 1, "g": 0.89, "b": 0.42, "a": 1}),
         comp("TextLostHp", txtHp=".", animCurve=curve((0, 0), (1, 1)), animCurveMoveX=curve((0, 0), (1, 1)),
              animCurveYHeal=curve((0, 0), (1, 1)))])
@@ -206,7 +209,9 @@ def drop_item_die():
 
 
 def markers():
-    return {"RangeMarker": obj("RangeMarker", (0, 0, 0), [sprite(E + "range_ally"), comp("ShowRangeAttack")]),
+    # The range ring lies in front of every unit, so it sorts on its own rather than with the unit it is put on.
+    return {"RangeMarker": obj("RangeMarker", (0, 0, 0), [sprite(E + "range_ally"), comp("ShowRangeAttack"),
+                                                          comp("SortingGroup")]),
             "LineDirecAtk": obj("LineDirecAtk", (0, 0, 0), [sprite(E + "range_enemy", drawMode=1, size=(2.0, 0.12)),
                                                             comp("LineDirecAtk")]),
             "AreaBox": obj("AreaBox", (0, 0, 0), [sprite(E + "telegraph_area", drawMode=1, size=(1, 1)),
@@ -238,7 +243,30 @@ def effects():
     out["DamageNumber"] = damage_number()
     out.update({"Status_" + n: status(t, n) for t, n in STATUS})
     out.update(markers())
+    in_front(out)
     return out
+
+
+# The battle camera sorts what stands on the field along its height; the flashes of a hit or a shot and the
+# damage numbers are a layer over all of it, as they are shown just in front of the unit they mark.
+IN_FRONT = ["Muzzle1", "Muzzle2", "Muzzle3", "BulletHit1", "BulletHit2", "BulletHit3", "BulletHit4", "BulletHit5",
+            "Blood", "HitBloodMelee", "HitBloodRange", "BloodCrit", "BulletHitArmor", "Explosion", "Smash",
+            "Explosion1", "DamageNumber"]
+# Pieces thrown in an arc over their own shadow sort as one by the shadow's place on the ground.
+ON_THE_GROUND = ["Casing", "DropItemDie"]
+
+
+def in_front(templates):
+    def lift(o):
+        for c in o.get("components", []):
+            if c["type"] in ("SpriteRenderer", "TextRenderer"):
+                c["sortingOrder"] = 1
+        for child in o.get("children", []):
+            lift(child)
+    for name in IN_FRONT:
+        lift(templates[name])
+    for name in ON_THE_GROUND:
+        templates[name]["components"].append(comp("SortingGroup"))
 
 
 def write_all():

@@ -31,6 +31,12 @@ def standing(x, y):
     return (x, y, y + 500)
 
 
+def ground_glow():
+    """A door's glow, lying on the ground under whoever walks into the door."""
+    return obj("Glow", (0, 0, 0.2), [sprite("Art/Battle/Arena1/exit_glow"),
+                                     {"type": "UpdateZ", "isActive": False, "isGround": True}])
+
+
 def shadow_child(big=True):
     return obj("Shadow", (0.02, 0, 0.5), [sprite("Art/Battle/Effects/shadow" + ("" if big else "_small"))])
 
@@ -300,7 +306,7 @@ def write_all():
     door = obj("Door1", (0, 0, 0), [sprite("Art/Battle/Arena1/exit_door"),
                                     {"type": "SpriteAnimator", "controller": "@Anim/Battle/Effects/exit_door"},
                                     {"type": "HybirdAudioSFX", "mIdStrings": ["door_open"]}],
-               [obj("Glow", (0, 0, 0.2), [sprite("Art/Battle/Arena1/exit_glow")])])
+               [ground_glow()])
     hero_anims.write_json("resources/Templates/Battle/Door1.template.json", door)
     hero_anims.write_json("resources/Templates/Battle/Background1.template.json",
                           {"name": "Background1", "position": [0, 0, 0], "components": [], "children": layers})

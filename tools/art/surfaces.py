@@ -302,9 +302,10 @@ def looping(name, pos, art, controller, **kw):
 
 
 def surface(name, kind, box, children, extra=()):
-    """The surface object: its box (also its hittable self and damage queue) on the surface layer."""
+    """The surface object: its box (also its hittable self and damage queue) on the surface layer. Its pieces (the
+    bed, flames, ripples) are drawn as one patch of ground, in the order of their depths."""
     o = obj(name, (0, 0, 0), [comp("BoxCollider", size={"x": box[0], "y": box[1]}), comp("ManagerCollision"),
-                              comp("InfoMySelf")] + list(extra) + [kind], children)
+                              comp("InfoMySelf")] + list(extra) + [kind, comp("SortingGroup")], children)
     o["layer"] = SURFACE_LAYER
     return o
 

@@ -17,8 +17,10 @@ ARMORY = "resources/Templates/Battle/Door2.template.json"
 def armory():
     """The armory on the field: the crate of weapons on the exit door's glow; feet at the object's origin."""
     return {"name": "Door2", "position": [0, 0, 0], "children": [
+        # The glow lies on the ground, under whoever walks onto the armory.
         {"name": "Glow", "position": [0, 0, 0.2],
-         "components": [{"type": "SpriteRenderer", "sprite": "@Art/Battle/Arena1/exit_glow"}]},
+         "components": [{"type": "SpriteRenderer", "sprite": "@Art/Battle/Arena1/exit_glow"},
+                        {"type": "UpdateZ", "isActive": False, "isGround": True}]},
         {"name": "Crate", "position": [0, 0.6, 0], "scale": [1.1, 1.1, 1],
          "components": [{"type": "SpriteRenderer", "sprite": "@Art/Home/chest"}]}]}
 

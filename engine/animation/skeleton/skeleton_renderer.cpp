@@ -41,7 +41,7 @@ void SkeletonRenderer::ForEachPiece(Fn&& fn) {
 }
 
 void SkeletonRenderer::Submit(DrawList& list, const Affine2& worldToView) {
-    DrawOrder order = Order();
+    DrawOrder order = Order(list);
     ForEachPiece([&](const Sprite& sprite, const Affine2& toWorld, Color color) {
         if (color.a <= 0.0f) return;
         SpriteDraw draw;

@@ -10,14 +10,27 @@
 namespace harrow {
 namespace {
 
-// Larger depth sorts first, then smaller sorting order; both packed so that one integer compare orders them.
-uint64_t SortKey(DrawOrder order) {
+// A float as an unsigned integer that orders the other way round: larger floats give smaller integers.
+uint32_t Descending(float value) {
     // Adding zero turns -0 into +0, which must tie with it.
-    float depth = std::isnan(order.depth) ? 0.0f : order.depth + 0.0f;
-    uint32_t bits = std::bit_cast<uint32_t>(depth);
+    float v = std::isnan(value) ? 0.0f : value + 0.0f;
+    uint32_t bits = std::bit_cast<uint32_t>(v);
     uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-    uint32_t sorting = static_cast<uint32_t>(order.sortingOrder) ^ 0x80000000u;
-    return (static_cast<uint64_t>(~ascending) << 32) | sorting;
+    return ~ascending;
+}
+
+uint32_t Ascending(int value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
+// Smaller layer sorts first, then larger depth; then larger tie depth, then smaller sorting order. Each pair is
+// packed so that one integer compare orders it.
+uint64_t LayerAndDepthKey(DrawOrder order) {
+    return (static_cast<uint64_t>(Ascending(order.layer)) << 32) | Descending(order.depth);
+}
+
+uint64_t TieAndSortingKey(DrawOrder order) {
+    return (static_cast<uint64_t>(Descending(order.tieDepth)) << 32) | Ascending(order.sortingOrder);
 }
 
 ClipRect Intersect(ClipRect a, ClipRect b) {
@@ -66,7 +79,7 @@ void DrawList::PopClip() {
 
 DrawList::Item& DrawList::BeginItem(const Texture* texture, TextureVariant variant, BlendMode blend, DrawOrder order) {
     built_ = false;
-    order_.push_back({SortKey(order), static_cast<uint32_t>(items_.size())});
+    order_.push_back({LayerAndDepthKey(order), TieAndSortingKey(order), static_cast<uint32_t>(items_.size())});
     items_.push_back({texture, static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(localIndices_.size()), 0,
                       -1, clipStack_.empty() ? -1 : clipStack_.back(), variant, blend});
     return items_.back();
@@ -149,8 +162,10 @@ void DrawList::Emit(const Texture* texture, TextureVariant variant, BlendMode bl
 }
 
 void DrawList::Build() {
-    std::sort(order_.begin(), order_.end(),
-              [](const SortEntry& a, const SortEntry& b) { return a.key != b.key ? a.key < b.key : a.item < b.item; });
+    std::sort(order_.begin(), order_.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.layerAndDepth != b.layerAndDepth) return a.layerAndDepth < b.layerAndDepth;
+        return a.tieAndSorting != b.tieAndSorting ? a.tieAndSorting < b.tieAndSorting : a.item < b.item;
+    });
     indices_.clear();
     batches_.clear();
     for (const SortEntry& entry : order_) {

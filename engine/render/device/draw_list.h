@@ -1,5 +1,6 @@
 // One frame's drawing for one view (a camera, or the screen-space UI): game code submits sprites, quads and flat
-// shapes in any order; Build sorts them (larger depth first, then sorting order, then submission order) and merges
+// shapes in any order; Build sorts them (smaller layer first, then larger depth, then larger tie depth, then sorting
+// order, then submission order) and merges
 // neighbours of one texture, blend and clip into batches that the RenderDevice draws with one call each.
 // The list belongs to whoever draws the view and is reused frame after frame, so that nothing allocates once the
 // buffers have grown.
@@ -29,8 +30,12 @@ enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial };
 struct DrawOrder {
     // Larger is farther and drawn first.
     float depth = 0.0f;
-    // Larger is drawn later among equal depths.
+    // Larger is drawn later among equal depths and tie depths.
     int sortingOrder = 0;
+    // Larger is drawn first among equal depths, before the sorting order counts.
+    float tieDepth = 0.0f;
+    // Larger is drawn later, whatever the depths: a layer over the smaller ones.
+    int layer = 0;
 };
 
 struct SpriteDraw {
@@ -88,6 +93,9 @@ public:
     // View space to target pixels; applies to what is submitted after it (a camera's WorldToScreen).
     void SetView(const Affine2& viewToPixels) { view_ = viewToPixels; }
     const Affine2& View() const { return view_; }
+    // The axis along which the renderers that fill the list place themselves (Camera::sortAxis); zero for depth.
+    void SetSortAxis(Vector3 axis) { sortAxis_ = axis; }
+    Vector3 SortAxis() const { return sortAxis_; }
 
     // Clips later submissions to a view-space rectangle (its pixel bounds), within any clip already pushed.
     void PushClip(const Rect& viewRect);
@@ -126,7 +134,8 @@ private:
         BlendMode blend;
     };
     struct SortEntry {
-        uint64_t key;
+        uint64_t layerAndDepth;
+        uint64_t tieAndSorting;
         uint32_t item;
     };
 
@@ -142,6 +151,7 @@ private:
               const Item& item);
 
     Affine2 view_;
+    Vector3 sortAxis_;
     std::vector<Item> items_;
     std::vector<SortEntry> order_;
     std::vector<DrawVertex> vertices_;

@@ -10,6 +10,7 @@
 #include "engine/render/device/render_device.h"
 #include "engine/render/device/renderer.h"
 #include "engine/render/images/sprite_store.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/text/font.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
@@ -59,6 +60,7 @@ void DrawCamera(Camera& camera, RenderDevice& device, DrawList& list) {
     Rect visible = view.VisibleWorld();
     list.Clear();
     list.SetView(view.WorldToScreen(camera.PixelViewport()));
+    list.SetSortAxis(camera.sortAxis);
     for (Renderer* r : Renderer::Listed()) {
         // A renderer switched off while the list is walked leaves a hole here.
         if (!r || !Sees(camera, *r)) continue;
@@ -76,6 +78,7 @@ void RegisterRenderComponents() {
     RegisterComponent<Camera>("Camera");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<TextRenderer>("TextRenderer");
+    RegisterComponent<SortingGroup>("SortingGroup");
 }
 
 void Graphics::Install(RenderDevice& device, bool drawEveryFrame) {

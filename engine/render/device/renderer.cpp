@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/device/graphics.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -74,6 +75,17 @@ DrawOrder Renderer::Order() const {
     return {GetTransform().Position().z, sortingOrder};
 }
 
+DrawOrder Renderer::Order(const DrawList& list) const {
+    Vector3 axis = list.SortAxis();
+    if (axis.x == 0.0f && axis.y == 0.0f && axis.z == 0.0f) return Order();
+    float depth = GetTransform().Position().z;
+    const SortingGroup* group = Owner().GetComponentInParent<SortingGroup>();
+    Vector3 point = group ? group->GetTransform().Position() : GetTransform().Position();
+    // The axis's z points at the viewer, while depth grows away from the viewer.
+    float distance = axis.x * point.x + axis.y * point.y - axis.z * point.z;
+    return {distance, 0, depth, sortingOrder};
+}
+
 // ---- sprites ----
 
 Vector2 SpriteRenderer::DrawnSize() const {
@@ -96,7 +108,7 @@ void SpriteRenderer::Submit(DrawList& list, const Affine2& worldToView) {
     draw.sliced = drawMode == SpriteDrawMode::Sliced;
     draw.grey = grey;
     draw.blend = additive ? BlendMode::Additive : BlendMode::Normal;
-    draw.order = Order();
+    draw.order = Order(list);
     list.AddSprite(draw);
 }
 
@@ -160,7 +172,7 @@ void TextRenderer::Submit(DrawList& list, const Affine2& worldToView) {
     Layout();
     Affine2 toView = worldToView * Affine2::FromMatrix4(GetTransform().LocalToWorld()) *
                      Affine2::Scale({1.0f / kReferencePixelsPerUnit, 1.0f / kReferencePixelsPerUnit});
-    layout_.Draw(list, toView, Order());
+    layout_.Draw(list, toView, Order(list));
 }
 
 Vector2 TextRenderer::PreferredSize(float wrapWidth) {

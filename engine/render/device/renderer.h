@@ -1,6 +1,7 @@
 // The components a camera draws: sprites and world text. A renderer is listed while it is active and enabled;
 // each frame every camera asks the listed renderers of its layers to add themselves to its DrawList. Larger z
-// (from the transform) lies farther and is drawn first; sortingOrder breaks ties.
+// (from the transform) lies farther and is drawn first and sortingOrder breaks ties, unless the camera sorts along
+// an axis (Camera::sortAxis), where sortingOrder is a layer.
 #pragma once
 
 #include <string>
@@ -23,7 +24,10 @@ public:
     virtual void Submit(DrawList& list, const Affine2& worldToView) = 0;
     // Where it lies in the world, for culling and for tests that look at the screen.
     virtual Rect WorldBounds() = 0;
+    // By depth alone.
     DrawOrder Order() const;
+    // Its place in `list`: by depth, or by its sorting order as a layer and then along the list's sort axis.
+    DrawOrder Order(const DrawList& list) const;
 
     static const std::vector<Renderer*>& Listed();
 

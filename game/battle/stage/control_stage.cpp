@@ -1,11 +1,13 @@
 #include "game/battle/stage/control_stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/device/renderer.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/scene.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/count_time_finish.h"
@@ -29,6 +31,21 @@ const Vector3 kBackgroundPosition{0.0f, 0.0f, 950.0f};
 // Depth of anything standing on the ground above its y.
 constexpr float kStandingDepth = 500.0f;
 constexpr int kWeatherLightning = 1;
+// Standing things take depths within this much of the standing depth (y in [-60, 60]).
+constexpr float kStandingBand = 60.0f;
+
+// The battle camera sorts along its axis. A background is drawn as one piece behind the field, its pieces in the
+// order of their depths; what stands on it (a rock, a cart, a fence at a standing depth) and what lies in front of
+// the field (the lower edge's foreground) sorts on its own among the units.
+void SortBackground(SceneObject& background) {
+    background.AddComponent<SortingGroup>();
+    for (SpriteRenderer* piece : background.GetComponentsInChildren<SpriteRenderer>(true)) {
+        SceneObject& object = piece->Owner();
+        float depth = object.GetTransform().Position().z;
+        if (&object != &background && depth <= kStandingDepth + kStandingBand && !object.GetComponent<SortingGroup>())
+            object.AddComponent<SortingGroup>();
+    }
+}
 
 }  // namespace
 
@@ -91,7 +108,7 @@ void ControlStage::SetupInfoStage() {
     }
     if (GPAssetsCollection* assets = GPAssetsCollection::instance()) {
         if (SceneObject* background = assets->GetTemplateBG(infoStage->idBG))
-            Instantiate(*background, kBackgroundPosition, Quaternion::Identity());
+            SortBackground(Instantiate(*background, kBackgroundPosition, Quaternion::Identity()));
     }
     MainGamePlay* battle = MainGamePlay::Instance.TryGet();
     if (battle) BattleSetup::LoadPath(*battle, infoStage->idBG);

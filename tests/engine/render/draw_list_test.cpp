@@ -37,14 +37,14 @@ protected:
     DrawList list;
 };
 
-TEST_F(DrawListTest, DrawsFarthestFirstThenBySortingOrderThenInSubmissionOrder) {
+TEST_F(DrawListTest, DrawsFarthestFirstThenByTieDepthThenBySortingOrderThenInSubmissionOrder) {
     struct Case {
         uint8_t id;
         DrawOrder order;
     };
     // Expected draw order is by id.
-    const Case cases[] = {{5, {0.0f, 2}}, {1, {10.0f, 0}}, {3, {0.0f, -1}}, {4, {-0.0f, 0}},
-                          {6, {0.0f, 2}}, {2, {5.0f, 9}},  {0, {1e9f, 0}},  {7, {-3.0f, -100}}};
+    const Case cases[] = {{7, {0.0f, 2}}, {1, {10.0f, 0}}, {5, {0.0f, -1}},    {6, {-0.0f, 0}},      {8, {0.0f, 2}},
+                          {4, {5.0f, 9}}, {0, {1e9f, 0}},  {9, {-3.0f, -100}}, {2, {5.0f, 9, 1.0f}}, {3, {5.0f, -3}}};
     for (const Case& c : cases) list.AddSprite(Flat(Color(c.id / 255.0f, 0, 0), c.order));
     list.Build();
     ASSERT_EQ(list.Indices().size(), 6u * std::size(cases));

@@ -22,6 +22,7 @@
 #include "framework/ui/framework_ui_components.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/presentation/camera_shake.h"
+#include "game/units/unit_types.h"
 
 namespace harrow {
 namespace {
@@ -72,6 +73,7 @@ protected:
         RegisterRenderComponents();
         RegisterAnimationComponents();
         RegisterFrameworkUiComponents();
+        RegisterUnitTypes();  // the door pictures' glows lie on the ground by their depth part
         InstallObjectFiles();
     }
     void TearDown() override {
