@@ -1,8 +1,8 @@
 """The battle display: health, gold, stage counter, gun panel with ammunition and reload, the pause button, the
-off-screen arrows, and the seven battle popups."""
+skill button, the off-screen arrows, and the seven battle popups."""
 
 from display_kit import (CREAM, GOLD, HOME_ART, HUD_ART, MUTED, SHADE, Node, button, call, colour, fill, grid, image,
-                         label, picture, popup, rect, reward_row, sound_cue, SubRef)
+                         keyed, label, picture, popup, rect, reward_row, sound_cue, SubRef)
 
 
 def health(comp):
@@ -20,7 +20,7 @@ def health(comp):
 
 def stage_counter(comp):
     box = Node("Stage", rect((0.5, 1), (0, -30), (300, 96), pivot=(0.5, 1)), [image("Ui/Art/Well", sliced=True)])
-    box.add(picture("Skull", HUD_ART + "skull", rect((0, 0.5), (20, 2), (96, 96))))
+    box.add(picture("Flag", HUD_ART + "flag", rect((0, 0.5), (20, 2), (96, 96))))
     value = box.add(label("Value", "1/10", rect((0, 0.5), (86, 2), (200, 80), pivot=(0, 0.5)), 52, 4))
     comp["txtInfoStage"] = value.ref("Text")
     return box
@@ -30,24 +30,51 @@ def gun_panel(comp):
     box = Node("Gun", rect((1, 1), (-176, -24), (470, 150), pivot=(1, 1)), [image("Ui/Art/Panel", sliced=True)])
     dial = box.add(picture("Reload", HUD_ART + "dial_ready", rect((0, 0.5), (84, 0), (124, 124), pivot=(0.5, 0.5)),
                            aspect=True))
-    # The dial turns to its reloading face as a reload starts; the panel plays this beside it.
+    # The dial turns to its reloading face as a reload starts; the panel plays this beside it. A gold ring sweeps
+    # round it as the reload runs.
     dial.components.append({"type": "HybirdAudioSFX", "mIdStrings": ["gun_reload"]})
+    sweep = dial.add(Node("Sweep", fill(), [radial(image(HUD_ART + "dial_sweep", aspect=True))]))
     icon = box.add(picture("Icon", "Art/Battle/Guns/gun17", rect((0, 0.5), (84, 0), (96, 72), pivot=(0.5, 0.5)),
                            aspect=True))
     box.add(picture("Ammo", HUD_ART + "ammo", rect((0, 0.5), (196, 20), (64, 64), pivot=(0.5, 0.5))))
     value = box.add(label("Bullets", "6", rect((0, 0.5), (236, 20), (200, 70), pivot=(0, 0.5)), 56, 3))
-    bar = box.add(Node("ReloadBar", rect((0, 0.5), (166, -36), (270, 32), pivot=(0, 0.5)), template="Ui/FillOrange",
-                       sets={".:Slider": {"value": 0.0}, "Value:Text": {"text": "", "fontSize": 10}}))
+    # The bar shows what is left in the magazine, and fills again during a reload.
+    bar = box.add(Node("Magazine", rect((0, 0.5), (166, -36), (270, 32), pivot=(0, 0.5)), template="Ui/FillOrange",
+                       sets={".:Slider": {"value": 1.0}, "Value:Text": {"text": "", "fontSize": 10}}))
     pause = Node("Pause", rect((1, 1), (-86, -28), (132, 132), pivot=(0.5, 1)), template="Ui/ButtonBlue",
                  sets={"Label:Text": {"text": "", "fontSize": 10}}, children=[
                      Node("BarLeft", rect(pos=(-18, 6), size=(22, 62)), [image(col=colour(CREAM))]),
                      Node("BarRight", rect(pos=(18, 6), size=(22, 62)), [image(col=colour(CREAM))]),
                  ])
     comp.update({"mImgIconGun": icon.ref("Image"), "txtBullet": value.ref("Text"),
-                 "mSliderCdReload": bar.ref("Slider"), "imgBgRoload": dial.ref("Image"), "sfxReload": dial.ref("HybirdAudioSFX"),
+                 "mSliderMagazine": bar.ref("Slider"), "imgReloadSweep": sweep.ref("Image"),
+                 "imgBgRoload": dial.ref("Image"), "sfxReload": dial.ref("HybirdAudioSFX"),
                  "bgReloadDone": "@" + HUD_ART + "dial_ready", "bgReloading": "@" + HUD_ART + "dial",
                  "mBtnPause": pause.ref("Button")})
     return box, pause
+
+
+def radial(img):
+    """An image shown as a clockwise share from the top, empty to begin with."""
+    img.update({"imageType": 2, "fillMethod": 2, "fillOrigin": 0, "fillAmount": 0.0})
+    return img
+
+
+def skill_button():
+    """The touch skill's button in the bottom-right corner, 170 px, over the corner the field leaves free: the
+    display hands its tap gesture and ready badge to the unit it shows while that unit has a touch skill, and
+    drains a cover with the seconds left while the skill cools down. Hidden until a unit takes it."""
+    box = Node("Skill", rect((1, 0), (-40, 30), (170, 170)), [])
+    well = box.add(Node("SkillButton", fill(), [{"type": "Image", "sprite": "@" + HUD_ART + "skill_well",
+                                                 "preserveAspect": True}, {"type": "TapGesture"}], active=False))
+    well.add(picture("Face", HUD_ART + "dynamite", rect(size=(150, 150))))
+    cover = well.add(Node("Cover", fill(), [radial(image(HUD_ART + "skill_cover", aspect=True))]))
+    ready = well.add(picture("Ready", HUD_ART + "skill_ready", rect((1, 1), (-26, -26), (76, 76), pivot=(0.5, 0.5))))
+    ready.active = False
+    seconds = well.add(label("Seconds", "", fill(), 84, 4))
+    box.components.append({"type": "TouchSkillButton", "gesture": well.ref("TapGesture"), "readyIcon": ready.ref(),
+                           "cooldownFill": cover.ref("Image"), "secondsLeft": seconds.ref("Text")})
+    return box
 
 
 def arrows(comp):
@@ -143,7 +170,8 @@ def end_popup(name, kind, title, ribbon, line):
     comp = {"type": kind}
     root, panel = popup(name, comp, (1160, 720), title, ribbon)
     root.add(sound_cue("win_jingle" if kind == "WinPopup" else "lose_jingle"))
-    panel.add(label("Line", line, rect((0.5, 1), (0, -126), (1000, 50)), 36, 4, col=colour(CREAM), body=True))
+    line_text = panel.add(label("Line", line, rect((0.5, 1), (0, -126), (1000, 50)), 36, 4, col=colour(CREAM),
+                                body=True))
     view = panel.add(Node("Rewards", rect((0.5, 0.5), (0, 20), (1040, 330)), [image("Ui/Art/Well", sliced=True)]))
     cells = view.add(grid("Rows", fill((20, 20, 20, 20)), (150, 150), 18, 6))
     row = cells.add(reward_row())
@@ -152,6 +180,9 @@ def end_popup(name, kind, title, ribbon, line):
                              46))
     comp.update({"m_BtnReset": again.ref("Button"), "m_BtnHome": home.ref("Button"), "m_TrContent": cells.ref("Rectangle"),
                  "m_RewardViews": [row.ref("RewardInfoUIInGame")]})
+    if kind == "WinPopup":
+        # A trial's win names the stage it cleared in place of this line.
+        comp["m_TxtLine"] = line_text.ref("Text")
     return root
 
 
@@ -201,7 +232,8 @@ def claim_popup():
     view = panel.add(Node("Rewards", rect((0.5, 0.5), (0, 30), (1040, 330)), [image("Ui/Art/Well", sliced=True)]))
     cells = view.add(grid("Rows", fill((20, 20, 20, 20)), (150, 150), 18, 6))
     row = cells.add(reward_row())
-    ok = panel.add(button("Claim", "Green", rect((0.5, 0), (0, 44), (400, 124), pivot=(0.5, 0)), "Claim", 50))
+    ok = panel.add(keyed(button("Claim", "Green", rect((0.5, 0), (0, 44), (400, 124), pivot=(0.5, 0)), "Claim", 50),
+                         "CLAIM", upper=False, caption="Label"))
     comp.update({"btnOK": ok.ref("Button"), "m_TrContent": cells.ref("Rectangle"), "m_RewardViews": [row.ref("RewardInfoUIInGame")]})
     return root
 
@@ -233,6 +265,7 @@ def build():
     gun, pause = gun_panel(comp)
     display.add(gun)
     display.add(pause)
+    display.add(skill_button())
     for control in debug_controls(comp):
         control.active = False
         display.add(control)

@@ -6,8 +6,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "home"))
 
 import scene_kit  # noqa: E402
-from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, label, picture, rect,  # noqa
-                       sound_cue, text)
+from scene_kit import (CREAM, GOLD, MUTED, Node, button, call, colour, fill, image, keyed, label, picture,  # noqa
+                       rect, sound_cue, text)
 
 
 def _relative_path(self):
