@@ -149,8 +149,10 @@ def background():
 
 
 # The field's bottom-right corner, which the battle display's skill button covers wherever the camera follows the
-# hero: a wall on every background, drawn as a low rock ledge, so that nothing stands or spawns hidden there.
-HUD_CORNER = (5.5, 10.0, -5.0, -3.0)
+# hero: a wall on every background, drawn as a low rock ledge, so that nothing stands or spawns hidden there. With
+# the camera at its leftmost (its frame reaches 0.7 past the field's edge) the button's left side stands at x 4.82
+# on a 16:9 screen, over the cell at 5.25.
+HUD_CORNER = (5.0, 10.0, -5.0, -3.0)
 
 
 def corner_ledge(art):

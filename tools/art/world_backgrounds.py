@@ -58,9 +58,9 @@ LAYOUTS = {
     5: (3, [("stump", 0.0, 1.0, -1.5, -0.5), ("boat", -5.0, -3.0, 1.0, 2.0), ("crates", 6.0, 7.5, -3.5, -2.5)],
         [(-4.0, -1.0, -4.5, -3.0), (3.0, 6.0, 0.5, 2.0)]),
     6: (3, [("stump", -5.0, -4.0, 0.5, 1.5), ("stump", 3.0, 4.0, 1.5, 2.5), ("boat", 5.5, 7.5, 0.0, 1.0)],
-        [(-1.5, 2.5, -1.0, 0.5), (2.5, 5.0, -4.5, -3.5)]),
+        [(-1.5, 2.5, -1.0, 0.5), (2.0, 4.5, -4.5, -3.5)]),
     7: (4, [("ruin", -4.0, -2.0, 1.0, 2.0), ("burning_barrel", 0.5, 1.5, -2.5, -1.5),
-            ("cart_wreck", 3.5, 5.5, -4.0, -3.0), ("coffins", 5.5, 7.0, 0.5, 1.5),
+            ("cart_wreck", 3.0, 5.0, -4.0, -3.0), ("coffins", 5.5, 7.0, 0.5, 1.5),
             ("burning_barrel", -4.5, -3.5, -4.5, -3.5)], []),
     8: (4, [("ruin", 1.0, 3.0, 1.5, 2.5), ("ruin", -6.0, -4.0, 0.5, 1.5), ("cart_wreck", -2.0, 0.0, -3.5, -2.5),
             ("burning_barrel", 4.0, 5.0, -1.5, -0.5), ("coffins", 6.5, 8.0, -4.5, -3.5)], []),
@@ -95,8 +95,10 @@ def write_art():
                 out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), water,
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
     corner_width = HUD_CORNER[1] - HUD_CORNER[0] + 0.6
+    corner_height = HUD_CORNER[3] - HUD_CORNER[2] - 0.1
     for world, (body, light) in LEDGE_COLOURS.items():
-        out.append(write_piece("resources/%s/corner_ledge" % folder(world), wp.ledge(corner_width * 100, body, light),
+        ledge = wp.ledge(corner_width * 100, body, light, corner_height * 100)
+        out.append(write_piece("resources/%s/corner_ledge" % folder(world), ledge,
                                (0, 0), backdrop.PPU, "The corner under the skill button, %.1f wide" % corner_width))
     return out
 

@@ -1,14 +1,18 @@
-// The battle display's buttons over the field: for every shipped stage and every place the hero can stand, on the
-// narrow, the reference and the wide screen, the camera follows him as the battle scene sets it up and no spawn
-// strip's middle, no door and no walkable cell of the stage's ground is seen under the skill or the pause button.
+// The battle camera over the field: for every shipped stage and every place the hero can stand, on the narrow, the
+// reference and the wide screen, the camera follows him as the battle scene sets it up, no spawn strip's middle, no
+// door and no walkable cell of the stage's ground is seen under the skill or the pause button, and a hero pressed
+// against the field's side edge is still wholly in sight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/core/text/json.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
@@ -24,13 +28,8 @@
 namespace harrow {
 namespace {
 
-// The battle scene's camera (Scenes/GamePlay) and the display's two corner buttons (Templates/Battle/BattleDisplay):
-// each button by the canvas corner it hangs from, its offset from that corner and its size, in canvas units.
-struct SceneCamera {
-    Vector2 screenChuan{1745.0f, 980.0f}, screenMax{2062.0f, 1309.0f};
-    Vector3 rest{0.0f, 2.8f, -100.0f};
-    Vector2 fieldMin{-10.0f, -5.35f}, fieldMax{10.0f, 4.8f};
-};
+// The display's two corner buttons (Templates/Battle/BattleDisplay): each by the canvas corner it hangs from, its
+// offset from that corner and its size, in canvas units.
 struct CornerButton {
     const char* name;
     bool top;  // hangs from the top right corner, else the bottom right
@@ -73,18 +72,48 @@ protected:
         Loop::Reset();
         Resources::UnloadAll();
     }
+    // The battle camera with the settings the battle scene (Scenes/GamePlay) gives it.
+    CameraShake& MakeCamera() {
+        CameraShake& camera = CreateObject("Main Camera").AddComponent<CameraShake>();
+        std::ifstream file(std::string(HARROWLINE_SOURCE_DIR) + "/resources/Scenes/GamePlay.scene.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        JsonFieldReader reader(text.str(), "GamePlay.scene.json", nullptr);
+        EXPECT_TRUE(reader.Parsed());
+        bool found = EnterNamed(reader, "objects", "CameraRig") && EnterNamed(reader, "children", "Main Camera") &&
+                     EnterNamed(reader, "components", "CameraShake", "type");
+        EXPECT_TRUE(found) << "the battle scene has no CameraRig/Main Camera with a CameraShake";
+        if (found) ReadValue(reader, camera);
+        EXPECT_TRUE(camera.isSetScreenChuan);
+        return camera;
+    }
+    // The centre of the view with the camera following the hero at `hero`.
+    static Vector2 ViewCentre(const CameraShake& camera, Vector3 hero) {
+        Vector3 rig = camera.FollowPosition(hero, 0.0f);
+        return {rig.x + camera.originalPos.x, rig.y + camera.originalPos.y};
+    }
+
+private:
+    // Steps into the element of the array `list` whose `key` is `value`.
+    static bool EnterNamed(FieldReader& reader, const char* list, const std::string& value, const char* key = "name") {
+        if (!reader.Enter(list)) return false;
+        size_t n = reader.BeginArray();
+        for (size_t i = 0; i < n; ++i) {
+            reader.EnterElement(i);
+            std::string read;
+            if (reader.Enter(key)) {
+                reader.Read(read);
+                reader.Leave();
+            }
+            if (read == value) return true;
+            reader.LeaveElement();
+        }
+        return false;
+    }
 };
 
 TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsTheCamera) {
-    SceneCamera scene;
-    SceneObject& cameraObject = CreateObject("Main Camera");
-    CameraShake& camera = cameraObject.AddComponent<CameraShake>();
-    camera.isSetScreenChuan = true;
-    camera.screenChuan = scene.screenChuan;
-    camera.screenMax = scene.screenMax;
-    camera.originalPos = scene.rest;
-    camera.fieldMin = scene.fieldMin;
-    camera.fieldMax = scene.fieldMax;
+    CameraShake& camera = MakeCamera();
 
     std::vector<std::string> ids;
     for (const auto& entry :
@@ -120,8 +149,7 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
             for (int hx = 0; hx < grid.GetWidth() && hidden == 0; ++hx) {
                 for (int hy = 0; hy < grid.GetHeight() && hidden == 0; ++hy) {
                     if (grid.GetGridObject(hx, hy)->typeNode == TypeManager::NODE_FINDPATH_WALL) continue;
-                    Vector3 rig = camera.FollowPosition(grid.GetWorldPosition(hx, hy), 0.0f);
-                    Vector2 centre{rig.x + scene.rest.x, rig.y + scene.rest.y};
+                    Vector2 centre = ViewCentre(camera, grid.GetWorldPosition(hx, hy));
                     for (const CornerButton& b : kButtons) {
                         Rect r = WorldRect(b, centre, s);
                         for (Vector3 p : places) {
@@ -135,6 +163,41 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
                     }
                 }
             }
+        }
+    }
+}
+
+// A hero walking into the field's side edge stops with his feet about on it (the cells beyond are off the grid);
+// half his body stands beyond his feet, so the view must reach that far past the edge.
+TEST_F(HudCorners, AHeroPressedAgainstASideEdgeOfAnyBackgroundIsWhollyInSight) {
+    const float kHeroHalfWidth = 0.6f;
+    CameraShake& camera = MakeCamera();
+    for (Screen s : kScreens) {
+        Input::SetScreenSize(s.w, s.h);
+        camera.SetInfo();
+        for (int bg = 1; bg <= 8; ++bg) {
+            SCOPED_TRACE("background " + std::to_string(bg) + " on " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            auto data = PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) +
+                                                            std::to_string(bg));
+            ASSERT_TRUE(data);
+            PathfindingGridSetup setup;
+            std::string message;
+            ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding", message)) << message;
+            const Grid<GridNode>& grid = *setup.pathfindingGrid;
+            int walkable = 0;
+            for (int side : {0, grid.GetWidth() - 1}) {
+                float outward = side == 0 ? -1.0f : 1.0f;
+                for (int y = 0; y < grid.GetHeight(); ++y) {
+                    if (grid.GetGridObject(side, y)->typeNode == TypeManager::NODE_FINDPATH_WALL) continue;
+                    ++walkable;
+                    Vector3 feet = grid.GetWorldPosition(side, y);
+                    feet.x += outward * 0.5f * grid.GetCellSize();
+                    float viewEdge = ViewCentre(camera, feet).x + outward * 0.5f * Config::cameraView.x;
+                    EXPECT_GE(outward * (viewEdge - feet.x), kHeroHalfWidth)
+                        << "a hero at " << feet.x << ", " << feet.y << " has the view's edge at " << viewEdge;
+                }
+            }
+            EXPECT_GT(walkable, 0);
         }
     }
 }
