@@ -200,6 +200,12 @@ void SetBodyCollider(BaseUnit& unit, bool enabled) {
     if (BoxCollider* box = body ? body->boxColl.TryGet() : nullptr) box->SetEnabled(enabled);
 }
 
+// Every unit that targets or locked on this one drops it.
+void LetLookersGo(BaseUnit& unit) {
+    if (!unit.actionRvMyTarget.Empty()) unit.actionRvMyTarget.Raise();
+    if (!unit.actionRvLockTarget.Empty()) unit.actionRvLockTarget.Raise();
+}
+
 }  // namespace
 
 void BaseUnit::HideInBattle() {
@@ -217,8 +223,7 @@ void BaseUnit::HideInBattle() {
     if (ControlSkillUnit* skills = controlSkillUnit.TryGet()) skills->UnSetActiveUpdateAllSkill();
     if (wasShown && battle) UnregisterFromBattle(*this, *battle);
     baseUnitData.SetShowInBattle(false);
-    if (!actionRvMyTarget.Empty()) actionRvMyTarget.Raise();
-    if (!actionRvLockTarget.Empty()) actionRvLockTarget.Raise();
+    LetLookersGo(*this);
     isHoldSkill = false;
     if (Transform* hold = targetHold.TryGet()) hold->Owner().SetActive(false);
     if (isBeFear && battle) battle->ActionFearAlly.Remove(this, &BaseUnit::CheckActiveFear);
@@ -269,6 +274,9 @@ void BaseUnit::LateUpdateBase() {
     baseUnitData.ResetLateUpdate();
     if (!isDieAc) return;
     isDieAc = false;
+    // A unit may take this one as its target after it left the battle, from a search made earlier in the step:
+    // it must let go before the key leaves the registry, or it would keep a key that names nobody.
+    LetLookersGo(*this);
     MainGamePlay* battle = UnitBattle::Context();
     if (battle && brainUnit) battle->RemoveBrainUnitList(*brainUnit);
     bool isBase = idUnit == Config::ID_CB_BASE_ALLY || idUnit == Config::ID_CB_BASE_ZOMBIE;

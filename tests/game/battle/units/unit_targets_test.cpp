@@ -71,6 +71,23 @@ TEST_F(UnitTargetsTest, ClearingTheTargetUnlinksItAndALeavingTargetClearsItsLook
     EXPECT_TRUE(looker.triggerMethodBaseUnitData.findTarget);
 }
 
+TEST_F(UnitTargetsTest, ALookerWhoTookATargetAfterItLeftTheBattleLetsGoWhenItIsReleased) {
+    BaseUnit& looker = Registered();
+    BaseUnit& target = Registered(2.0f, TypeManager::TAG_INDEX_ENEMY);
+    const int key = target.keyDicMain;
+    // The target dies and leaves the battle; a search made earlier in the step still hands its key out.
+    target.HideInBattle();
+    finder.SetTarget(looker.baseUnitData, looker.infoUnit, key, false);
+    ASSERT_EQ(looker.baseUnitData.keyDicMainTarget, key);
+    looker.triggerMethodBaseUnitData.findTarget = false;
+
+    target.isDieAc = true;
+    target.LateUpdateBase();
+    EXPECT_EQ(battle->GetUnitDic(key), nullptr);
+    EXPECT_EQ(looker.baseUnitData.keyDicMainTarget, -1);
+    EXPECT_TRUE(looker.triggerMethodBaseUnitData.findTarget);
+}
+
 TEST_F(UnitTargetsTest, ATauntLocksTheNewTargetAndReleasesTheOldLockFirst) {
     BaseUnit& looker = Registered();
     BaseUnit& a = Registered(2.0f);
