@@ -279,7 +279,7 @@ def world2():
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(WALKER, 3, 1.0, RIGHT)]),
             wave(2, 1.5, [unit(SPITTER, 2, 1.2, LEFT), unit(RUNNER, 3, 0.8, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT)])]),
-        stage(205, 3, MODE_NORMAL, surfaces=mine_oil(14, 15, 16), waves=[
+        stage(205, 3, MODE_NORMAL, surfaces=mine_oil(14, 15, 11), waves=[
             wave(1, 2.0, [unit(RUNNER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(WALKER, 4, 1.0, LEFT), unit(SPITTER, 2, 1.5, RIGHT)]),
             wave(2, 1.0, [unit(BLOATER, 2, 1.2, LEFT), unit(RUNNER, 3, 0.6, RIGHT)]),
@@ -357,7 +357,7 @@ def world3():
             wave(2, 1.5, [unit(FLYER, 3, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)])]),
         stage(302, 6, MODE_NORMAL, surfaces=pools_of_water(12, 16), waves=[
             wave(1, 2.0, [unit(RUNNER, 3, 0.8, RIGHT), unit(WALKER, 3, 1.0, LEFT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.2, LEFT), unit(FLYER, 3, 0.8, RIGHT)]),
+            wave(2, 1.0, [unit(ACID, 1, 1.2, RIGHT), unit(FLYER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(WALKER, 4, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])],
             events=[wave(1, 8.0, [unit(FLYER, 3, 0.6, LEFT)])]),
         # The caller on the porch: when it falls, the swamp answers with flyers.
