@@ -407,7 +407,8 @@ def build():
         "m_SelectEquipmentPanel": select.ref("SelectEquipmentPanel"), "m_BlacksmithPanel": smith.ref("BlacksmithPanel"),
         "m_CompareEquipmentsPanel": compare.ref("CompareEquipmentsPanel"),
         "m_HomeDebugPanel": debug.ref("HomeDebugPanel"),
-        "m_Tabs": [t.ref("Toggle") for t in tab_list],
+        "m_TabShop": tab_list[0].ref("Toggle"), "m_TabEquipment": tab_list[1].ref("Toggle"),
+        "m_TabCampain": tab_list[2].ref("Toggle"), "m_TabTalent": tab_list[3].ref("Toggle"),
         "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
         "m_BuzzTalent": badges["Talent"].ref(),
     })
