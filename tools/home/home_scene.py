@@ -185,7 +185,7 @@ def talent_page():
                            "childAlignment": 4}]))
     card = grid.add(Node("Card", rect(size=(430, 330)), template="Templates/Home/TalentCard"))
     page.components.append({"type": "TalentPanel", "m_Main": main.ref("Rectangle"),
-                            "m_TalentViews": [card.ref("TalentView")],
+                            "m_TalentViews": [card.ref("TalentView")], "m_TalentsGrid": grid.ref("Rectangle"),
                             "m_TxtAtk": header.children[0].children[1].ref("Text"),
                             "m_TxtMaxHp": header.children[1].children[1].ref("Text")})
     return page
