@@ -10,12 +10,15 @@ def reward_tile():
     """A rarity frame, the icon and the amount (ItemView)."""
     return Node("RewardTile", rect(size=(150, 150)), [
         image(ART + "rarity_1"),
-        {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "txtValue": "Value:Text",
+        {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "iwtValue": "Value:ImageWithText",
          "maxBgSize": {"x": 150, "y": 150}, "iconFixedRatio": 0.62},
     ], [
         picture("Glow", "Ui/Art/Glow", rect(pos=(0, 8), size=(120, 120))),
         picture("Icon", ART + "coin", rect(pos=(0, 10), size=(92, 92))),
-        label("Value", "0", rect((0, 0), (0, 8), (-26, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
+        # The amount on a tag in the rarity's colours, as the gear cards show their level.
+        Node("Value", rect((0.3, 0), (-4, 8), (-8, 40), pivot=(0.5, 0), anchor_max=(1, 0)),
+             [image("Ui/Art/Tag", sliced=True), {"type": "ImageWithText"}],
+             [Node("Text", fill((6, 0, 6, 0)), [dict(text("0", 30, 4, outline=False), shadow=False)])]),
     ])
 
 

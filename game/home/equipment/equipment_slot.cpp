@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rectangle.h"
 #include "game/home/main_menu_panel.h"
+#include "game/home/rarity_tag.h"
 #include "game/meta/game_data.h"
 #include "game/meta/groups/equipments_group.h"
 #include "game/meta/services/general_assets.h"
@@ -92,14 +93,8 @@ const SpritesList& EquipmentSlot::Frames(const GeneralAssets& assets) const {
     return m_DisplayWeaponSlot ? assets.rarityWeaponSlots : assets.raritySlots;
 }
 
-// The tag's colours by rarity; a rarity the lists lack keeps the tag as it is.
 void EquipmentSlot::ShowRarity(int rarity) {
-    if (!m_IwtDetail) return;
-    const GeneralAssets& assets = GeneralAssets::Instance();
-    auto index = static_cast<size_t>(rarity);
-    if (rarity < 0 || index >= assets.rarityDarkColors.size() || index >= assets.rarityLightColors.size()) return;
-    if (Text* label = m_IwtDetail->label()) label->SetColor(assets.rarityDarkColors[index]);
-    if (Image* tag = m_IwtDetail->image()) tag->SetColor(assets.rarityLightColors[index]);
+    if (m_IwtDetail) ShowRarityColours(*m_IwtDetail, rarity);
 }
 
 void EquipmentSlot::FitIcon() {

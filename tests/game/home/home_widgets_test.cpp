@@ -132,6 +132,22 @@ TEST_F(HomeWidgetsTest, ACardsLevelTagWearsItsRarityAndItsPictureKeepsItsShapeIn
     Graphics::Uninstall();
 }
 
+TEST_F(HomeWidgetsTest, ATilesAmountTagWearsTheRewardsRarity) {
+    const GeneralAssets& assets = GeneralAssets::Instance();
+    SceneObject& tile = Make("Tile");
+    ItemView& view = tile.AddComponent<ItemView>();
+    SceneObject& tag = Make("Value", &tile.GetTransform());
+    tag.AddComponent<Image>();
+    view.iwtValue = &tag.AddComponent<ImageWithText>();
+    Under<Text>("Text", tag);
+    for (int rarity : {1, 5}) {
+        view.Init(nullptr, 340, rarity);
+        EXPECT_EQ(view.iwtValue->text(), "340");
+        EXPECT_EQ(view.iwtValue->label()->GetColor(), assets.rarityDarkColors[static_cast<size_t>(rarity)]) << rarity;
+        EXPECT_EQ(view.iwtValue->image()->GetColor(), assets.rarityLightColors[static_cast<size_t>(rarity)]) << rarity;
+    }
+}
+
 TEST_F(HomeWidgetsTest, ComparingPicksAndClearsTheTwoWeaponsFromTheGrid) {
     GameData& data = Start();
     EquipmentsGroup& gear = data.EquipmentsGroup();
