@@ -279,7 +279,7 @@ def write_all():
                           zombie_template(3, "Spitter", {"skill1": "skill1"}, (0.45, 1.0), "skin3", 1.15, True))
     hero_anims.write_json("resources/Unit/U23.template.json",
                           zombie_template(23, "Walker", {"attack3": "attack3", "skill1": "skill1"}, (0.5, 0.9),
-                                          "skin3", 1.7, True))
+                                          "skin3", 2.1, True))
     # Enemy 10, the acid spitter: the spitter in its teal skin, whose spit poisons.
     hero_anims.write_json("resources/Unit/U10.template.json",
                           zombie_template(10, "Spitter", {"skill1": "skill1", "reload": "reload"}, (0.45, 1.0),

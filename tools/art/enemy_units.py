@@ -189,15 +189,15 @@ def write_templates():
     write_json("resources/Unit/U5.template.json",
                bt.zombie_template(5, "Walker", WALKER_CLIPS, (0.5, 0.9), "skin5", 1.3, True))
     write_json("resources/Unit/U6.template.json", flyer_template())
-    # the bosses, drawn larger than the brute boss's 1.7 where their bulk is the point
+    # the bosses stand about twice the hero's height; the bayou hulk a little more, where his bulk is the point
     boss_walker = dict(WALKER_CLIPS, skill2="skill2")
     write_json("resources/Unit/U24.template.json",
-               bt.zombie_template(24, "Walker", boss_walker, (0.5, 0.9), "skin8", 1.75, True))
+               bt.zombie_template(24, "Walker", boss_walker, (0.5, 0.9), "skin8", 2.1, True))
     write_json("resources/Unit/U25.template.json",
                bt.zombie_template(25, "Spitter", {"skill1": "skill1", "skill2": "skill2", "reload": "reload"},
-                                  (0.45, 1.0), "skin8", 1.85, True))
+                                  (0.45, 1.0), "skin8", 2.2, True))
     write_json("resources/Unit/U26.template.json",
-               bt.zombie_template(26, "Walker", boss_walker, (0.5, 0.9), "skin9", 1.7, True))
+               bt.zombie_template(26, "Walker", boss_walker, (0.5, 0.9), "skin9", 2.1, True))
     write_json("resources/Unit/U8.template.json", crawler_template())
     write_json("resources/Unit/U9.template.json",
                bt.zombie_template(9, "Walker", WALKER_CLIPS, (0.5, 0.9), "skin11", 1.05, True))
@@ -213,8 +213,8 @@ CHECK_ROWS = [("Runner", "Walker", "skin4", 0.92, "skill1"), ("Brute", "Walker",
               ("Crawler", "Walker", "skin10", 0.95, "attack1"), ("Burning", "Walker", "skin11", 1.05, "skill1")]
 # The bosses in a check scene of their own, as they are drawn twice as tall: their idle, run, attack, skill, hit
 # and death.
-BOSS_ROWS = [("PowderBoss", "Walker", "skin8", 1.75, "skill2"), ("BayouHulk", "Spitter", "skin8", 1.85, "skill2"),
-             ("Preacher", "Walker", "skin9", 1.7, "skill1")]
+BOSS_ROWS = [("PowderBoss", "Walker", "skin8", 2.1, "skill2"), ("BayouHulk", "Spitter", "skin8", 2.2, "skill2"),
+             ("Preacher", "Walker", "skin9", 2.1, "skill1")]
 
 
 def lineup(name, rows, clips, x0, step, y0, row_step):
