@@ -73,7 +73,7 @@ SURGE_GAP = 1.2
 MAP = "resources/Datas/Map/stage%d.json"
 WORLD = "resources/Datas/WorldMap/world%d.json"
 GRID = "resources/Datas/Pathfinding/Pathfinding_%d.json"
-UNIT = "resources/Datas/DataInfoUnit/InfoUnit%d.asset.json"
+ENEMIES = "resources/Data/Enemies.json"
 MODE_NORMAL, MODE_REST, MODE_BOSS = 4, 5, 6
 ZOMBIE = 3
 
@@ -139,12 +139,11 @@ def wave(kind, delay, entries, first=0.0):
 
 
 def kind_stats(kind, cache={}):
-    """A kind's own health and attack (its ranged attack when it fights from afar)."""
-    if kind not in cache:
-        with open(UNIT % kind) as f:
-            info = json.load(f)["infoUnit"]
-        ranged = info["rangeAttackX"] > 1.0
-        cache[kind] = info["hp"], info["atkRangeBase"] if ranged else info["atkMeleeBase"]
+    """A kind's own health and attack, from the enemy table that the battle sets its units up from (the unit
+    definitions' own numbers are overwritten by it)."""
+    if not cache:
+        with open(ENEMIES) as f:
+            cache.update({row["id"]: (row["hp"], row["atk"]) for row in json.load(f)})
     return cache[kind]
 
 
