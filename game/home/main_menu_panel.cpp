@@ -54,8 +54,8 @@ void MainMenuPanel::OnDestroy() {
 
 void MainMenuPanel::Start() {
     if (SimpleLeanFX* fx = SimpleLeanFX::instance()) fx->CreateAnimationCurves();
-    for (int i = 0; i < static_cast<int>(m_Tabs.size()); ++i) {
-        if (Toggle* tab = m_Tabs[static_cast<size_t>(i)].TryGet()) {
+    for (int i = 0; i < kTabCount; ++i) {
+        if (Toggle* tab = TabToggle(static_cast<Tab>(i))) {
             tab->valueChanged.Add(this, [this, i](bool on) {
                 if (on) SwitchTab(static_cast<Tab>(i), false);
             });
@@ -106,15 +106,30 @@ void MainMenuPanel::SwitchTab(Tab tab, bool force) {
     m_CurTap = tab;
     int index = static_cast<int>(tab);
     if (m_HorizontalSnapScrollView) m_HorizontalSnapScrollView->MoveToItem(index, false);
-    if (index >= 0 && index < static_cast<int>(m_Tabs.size()) && m_Tabs[static_cast<size_t>(index)])
-        m_Tabs[static_cast<size_t>(index)]->SetIsOnWithoutNotify(true);
+    if (Toggle* toggle = TabToggle(tab)) toggle->SetIsOnWithoutNotify(true);
     CheckNotifications();
+}
+
+Toggle* MainMenuPanel::TabToggle(Tab tab) const {
+    switch (tab) {
+        case Tab::Shop:
+            return m_TabShop.TryGet();
+        case Tab::Equipment:
+            return m_TabEquipment.TryGet();
+        case Tab::Campain:
+            return m_TabCampain.TryGet();
+        case Tab::Talent:
+            return m_TabTalent.TryGet();
+        case Tab::None:
+            break;
+    }
+    return nullptr;
 }
 
 void MainMenuPanel::OnIndexChanged(int index) {
     if (index < 0 || index >= kTabCount || index == static_cast<int>(m_CurTap)) return;
-    if (index < static_cast<int>(m_Tabs.size()) && m_Tabs[static_cast<size_t>(index)]) {
-        m_Tabs[static_cast<size_t>(index)]->SetIsOn(true);
+    if (Toggle* toggle = TabToggle(static_cast<Tab>(index))) {
+        toggle->SetIsOn(true);
     } else {
         SwitchTab(static_cast<Tab>(index), false);
     }
@@ -163,8 +178,8 @@ void MainMenuPanel::Update() {
     FitPages();
     bool moving = m_HorizontalSnapScrollView &&
                   (m_HorizontalSnapScrollView->IsDragging() || m_HorizontalSnapScrollView->IsSnapping());
-    for (const Ref<Toggle>& tab : m_Tabs)
-        if (tab) tab->SetInteractable(!moving);
+    for (int i = 0; i < kTabCount; ++i)
+        if (Toggle* tab = TabToggle(static_cast<Tab>(i))) tab->SetInteractable(!moving);
     if (!Input::BackPressedThisFrame()) return;
     // At the root (the container alone, no popup) the back key does nothing.
     PanelController* top = TopPanel();

@@ -38,8 +38,8 @@ public:
                      m_HorizontalSnapScrollView, m_Screens, m_CampainScreen, m_TalentScreen, m_ShopScreen,
                      m_EquipmentScreen, m_Container, m_MessagePopup, m_MessagesManager, m_LoadingPopup, m_RewardPopup,
                      m_SettingsPanel, m_StageRewardsPanel, m_SelectEquipmentPanel, m_BlacksmithPanel,
-                     m_CompareEquipmentsPanel, m_HomeDebugPanel, m_OfflineRewardPopup, m_LevelUpBonusPopup, m_Tabs,
-                     m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
+                     m_CompareEquipmentsPanel, m_HomeDebugPanel, m_OfflineRewardPopup, m_LevelUpBonusPopup, m_TabShop,
+                     m_TabEquipment, m_TabCampain, m_TabTalent, m_BuzzShop, m_BuzzEquipment, m_BuzzTalent)
 
     static MainMenuPanel* Instance() { return mInstance.TryGet(); }
 
@@ -48,6 +48,8 @@ public:
     bool IsSetUp() const { return m_SetUp; }
     void SwitchTab(Tab tab, bool force);
     Tab CurrentTab() const { return m_CurTap; }
+    // The toggle of a tab on the tab bar; null for Tab::None or a toggle the scene does not set.
+    Toggle* TabToggle(Tab tab) const;
     void CheckNotifications();
     // Rebuilds the shop's cards after rewards that may add chest keys.
     void RefreshShop();
@@ -117,8 +119,10 @@ public:
     Ref<HomeDebugPanel> m_HomeDebugPanel;
     Ref<OfflineRewardPopup> m_OfflineRewardPopup;
     Ref<RewardsPopup> m_LevelUpBonusPopup;
-    // The tab toggles by tab number.
-    std::vector<Ref<Toggle>> m_Tabs;
+    Ref<Toggle> m_TabShop;
+    Ref<Toggle> m_TabEquipment;
+    Ref<Toggle> m_TabCampain;
+    Ref<Toggle> m_TabTalent;
     Ref<SceneObject> m_BuzzShop;
     Ref<SceneObject> m_BuzzEquipment;
     Ref<SceneObject> m_BuzzTalent;

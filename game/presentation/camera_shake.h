@@ -59,8 +59,9 @@ public:
     bool isSetScreenChuan = false;
     Vector2 directionShake;
     bool isDirectionShake = false;
-    // World units: the ground units walk on, with room for the feet of the lowest row and the heads of the highest.
-    // The battle display's corners (top band, skill button) lie over the rest of the view; scene data.
+    // World units: the ground units walk on, with room for the feet of the lowest row, the heads of the highest and,
+    // at the sides, the half of a body that stands past the outermost column. The battle display's corners (top
+    // band, skill button) lie over the rest of the view; scene data.
     Vector2 fieldMin;
     Vector2 fieldMax;
 

@@ -81,9 +81,8 @@ TalentView* ViewOf(const TalentPanel& panel, const TalentDefinition& row) {
 
 // As a tap on the tab's button does, so that the tab bar shows the same tab as the pager.
 void OpenTab(MainMenuPanel& menu, MainMenuPanel::Tab tab) {
-    auto index = static_cast<size_t>(tab);
-    if (index < menu.m_Tabs.size() && menu.m_Tabs[index]) {
-        menu.m_Tabs[index]->SetIsOn(true);
+    if (Toggle* toggle = menu.TabToggle(tab)) {
+        toggle->SetIsOn(true);
     } else {
         menu.SwitchTab(tab, false);
     }

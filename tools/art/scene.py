@@ -144,18 +144,34 @@ def background():
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
     out.append(corner_ledge(a + "corner_ledge"))
+    out.append(top_corner_ledge(a + "top_corner_ledge"))
     out += foreground_row(a + "foreground")
     return out
 
 
 # The field's bottom-right corner, which the battle display's skill button covers wherever the camera follows the
-# hero: a wall on every background, drawn as a low rock ledge, so that nothing stands or spawns hidden there.
-HUD_CORNER = (5.5, 10.0, -5.0, -3.0)
+# hero: a wall on every background, drawn as a low rock ledge, so that nothing stands or spawns hidden there. With
+# the camera at its leftmost (its frame reaches 0.7 past the field's edge) the button's left side stands at x 4.82
+# on a 16:9 screen, over the cell at 5.25.
+HUD_CORNER = (5.0, 10.0, -5.0, -3.0)
+
+
+# The field's top-right corner, which the battle display's pause button covers: the button sweeps over x 5.3 to
+# 10.5 as the camera follows the hero from one side to the other, and at its lowest (the hero on the bottom rows of
+# a 16:9 or wider screen) it reaches down over the heads of units on the three top rows. A wall on every
+# background, drawn as a rock outcrop in front of the fence; the fence gaps where walkers climb over stand left of
+# it.
+HUD_TOP_CORNER = (5.5, 10.0, 1.5, 3.0)
 
 
 def corner_ledge(art):
     x0, x1, y0, _ = HUD_CORNER
     return obj("Corner_ledge", standing((x0 + x1) / 2 + 0.2, y0), [sprite(art)])
+
+
+def top_corner_ledge(art):
+    x0, x1, y0, _ = HUD_TOP_CORNER
+    return obj("Top_corner_ledge", standing((x0 + x1) / 2 + 0.2, y0), [sprite(art, flipX=True)])
 
 
 OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),

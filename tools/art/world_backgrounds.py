@@ -10,8 +10,8 @@ import backdrop
 import world_decals
 import world_props as wp
 from cel import write_piece
-from scene import corner_ledge, foreground_row, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z, \
-    HUD_CORNER
+from scene import corner_ledge, foreground_row, obj, sky_layer, sprite, standing, star_layers, top_corner_ledge, \
+    BACKGROUND_Z, HUD_CORNER, HUD_TOP_CORNER
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -58,13 +58,16 @@ LAYOUTS = {
     5: (3, [("stump", 0.0, 1.0, -1.5, -0.5), ("boat", -5.0, -3.0, 1.0, 2.0), ("crates", 6.0, 7.5, -3.5, -2.5)],
         [(-4.0, -1.0, -4.5, -3.0), (3.0, 6.0, 0.5, 2.0)]),
     6: (3, [("stump", -5.0, -4.0, 0.5, 1.5), ("stump", 3.0, 4.0, 1.5, 2.5), ("boat", 5.5, 7.5, 0.0, 1.0)],
-        [(-1.5, 2.5, -1.0, 0.5), (2.5, 5.0, -4.5, -3.5)]),
+        [(-1.5, 2.5, -1.0, 0.5), (2.0, 4.5, -4.5, -3.5)]),
     7: (4, [("ruin", -4.0, -2.0, 1.0, 2.0), ("burning_barrel", 0.5, 1.5, -2.5, -1.5),
-            ("cart_wreck", 3.5, 5.5, -4.0, -3.0), ("coffins", 5.5, 7.0, 0.5, 1.5),
+            ("cart_wreck", 3.0, 5.0, -4.0, -3.0), ("coffins", 5.5, 7.0, 0.5, 1.5),
             ("burning_barrel", -4.5, -3.5, -4.5, -3.5)], []),
     8: (4, [("ruin", 1.0, 3.0, 1.5, 2.5), ("ruin", -6.0, -4.0, 0.5, 1.5), ("cart_wreck", -2.0, 0.0, -3.5, -2.5),
             ("burning_barrel", 4.0, 5.0, -1.5, -0.5), ("coffins", 6.5, 8.0, -4.5, -3.5)], []),
 }
+
+# The top corner's rock: how high it is drawn above its foot, in world units.
+TOP_LEDGE_HEIGHT = 1.9
 
 # The corner ledge's rock in each world: body and lit top.
 LEDGE_COLOURS = {1: ("#a996b8", "#cdbbd4"), 2: ("#9584a8", "#b5a6c8"), 3: ("#6f806a", "#9aae8a"),
@@ -95,9 +98,17 @@ def write_art():
                 out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), water,
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
     corner_width = HUD_CORNER[1] - HUD_CORNER[0] + 0.6
+    corner_height = HUD_CORNER[3] - HUD_CORNER[2] - 0.1
+    top_width = HUD_TOP_CORNER[1] - HUD_TOP_CORNER[0] + 0.6
     for world, (body, light) in LEDGE_COLOURS.items():
-        out.append(write_piece("resources/%s/corner_ledge" % folder(world), wp.ledge(corner_width * 100, body, light),
+        ledge = wp.ledge(corner_width * 100, body, light, corner_height * 100)
+        out.append(write_piece("resources/%s/corner_ledge" % folder(world), ledge,
                                (0, 0), backdrop.PPU, "The corner under the skill button, %.1f wide" % corner_width))
+    # Nothing walks behind the top corner, so its rock may stand taller than the wall it draws.
+    for world, (body, light) in LEDGE_COLOURS.items():
+        top = wp.ledge(top_width * 100, body, light, TOP_LEDGE_HEIGHT * 100)
+        out.append(write_piece("resources/%s/top_corner_ledge" % folder(world), top,
+                               (0, 0), backdrop.PPU, "The corner under the pause button, %.1f wide" % top_width))
     return out
 
 
@@ -229,6 +240,7 @@ def template(bg):
         art = "Art/Battle/Arena1/" + name[6:] if name.startswith("arena:") else "Art/Battle/World%d/%s" % (world, name)
         layers.append(obj("Obstacle_%s_%d" % (name.split(":")[-1], i), standing((x0 + x1) / 2, y0), [sprite(art)]))
     layers.append(corner_ledge(folder(world) + "/corner_ledge"))
+    layers.append(top_corner_ledge(folder(world) + "/top_corner_ledge"))
     layers += front_layers(world)
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
@@ -243,7 +255,8 @@ def grid(bg):
         for y in range(16):
             cx, cy = -9.75 + 0.5 * x, -4.75 + 0.5 * y
             kind = GROUND
-            if inside(cx, cy, HUD_CORNER) or any(inside(cx, cy, o[1:]) for o in obstacles):
+            if inside(cx, cy, HUD_CORNER) or inside(cx, cy, HUD_TOP_CORNER) or \
+                    any(inside(cx, cy, o[1:]) for o in obstacles):
                 kind = WALL
             elif any(inside(cx, cy, p) for p in pools):
                 kind = WATER

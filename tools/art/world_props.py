@@ -30,19 +30,21 @@ def boulder(w, body, light):
                 14 * s, -52 * s, 24 * s, -20 * s, -20 * s, -36 * s, -28 * s, -12 * s, INK))]
 
 
-def ledge(w, body, light):
-    """A low shelf of rock, w wide and about 0.45 w high, with two loose stones at its foot: the field's corner."""
+def ledge(w, body, light, h):
+    """A low shelf of rock, w wide and at most h high (about 0.45 w when that fits), with two loose stones at its
+    foot: the field's corner. Its top stays below the walkable row behind it, whose feet it must not hide."""
     s = w / 100.0
+    t = min(s, h / 46.0)
     top = [(-50, -6), (-47, -30), (-36, -38), (-26, -36), (-14, -44), (0, -42), (12, -46), (26, -40), (38, -44),
            (50, -38), (54, -8)]
-    d = "M%g 0 " % (-50 * s) + " ".join("L%g %g" % (x * s, y * s) for x, y in top) + " Q0 %g %g 0Z" % (4 * s, -50 * s)
-    cap = "M%g %g " % (-44 * s, -31 * s) + " ".join("L%g %g" % (x * s, (y + 7) * s) for x, y in top[2:-1]) + \
-        " L%g %g Z" % (46 * s, -28 * s)
-    cracks = " ".join("M%g %g L%g %g" % (x * s, y0 * s, (x + dx) * s, y1 * s)
+    d = "M%g 0 " % (-50 * s) + " ".join("L%g %g" % (x * s, y * t) for x, y in top) + " Q0 %g %g 0Z" % (4 * t, -50 * s)
+    cap = "M%g %g " % (-44 * s, -31 * t) + " ".join("L%g %g" % (x * s, (y + 7) * t) for x, y in top[2:-1]) + \
+        " L%g %g Z" % (46 * s, -28 * t)
+    cracks = " ".join("M%g %g L%g %g" % (x * s, y0 * t, (x + dx) * s, y1 * t)
                       for x, y0, dx, y1 in ((-30, -30, -4, -10), (-4, -34, 5, -14), (22, -32, -3, -8),
                                             (40, -30, 4, -12)))
     stone = "M-18 0 L-12 -16 L4 -20 L18 -8 L16 2Z"
-    return [shadow(56 * s, 9 * s, 0, -2), form(d, body, ink=9), raw('<path d="%s" fill="%s"/>' % (cap, light)),
+    return [shadow(56 * s, 9 * t, 0, -2), form(d, body, ink=9), raw('<path d="%s" fill="%s"/>' % (cap, light)),
             raw('<path d="%s" fill="none" stroke="%s" stroke-width="4"/>' % (cracks, INK)),
             group("translate(%g 6) scale(1.3)" % (-40 * s), [form(stone, body, ink=7)]),
             group("translate(%g 8)" % (-20 * s), [form(stone, light, ink=6)])]

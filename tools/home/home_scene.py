@@ -185,7 +185,7 @@ def talent_page():
                            "childAlignment": 4}]))
     card = grid.add(Node("Card", rect(size=(430, 330)), template="Templates/Home/TalentCard"))
     page.components.append({"type": "TalentPanel", "m_Main": main.ref("Rectangle"),
-                            "m_TalentViews": [card.ref("TalentView")],
+                            "m_TalentViews": [card.ref("TalentView")], "m_TalentsGrid": grid.ref("Rectangle"),
                             "m_TxtAtk": header.children[0].children[1].ref("Text"),
                             "m_TxtMaxHp": header.children[1].children[1].ref("Text")})
     return page
@@ -407,7 +407,8 @@ def build():
         "m_SelectEquipmentPanel": select.ref("SelectEquipmentPanel"), "m_BlacksmithPanel": smith.ref("BlacksmithPanel"),
         "m_CompareEquipmentsPanel": compare.ref("CompareEquipmentsPanel"),
         "m_HomeDebugPanel": debug.ref("HomeDebugPanel"),
-        "m_Tabs": [t.ref("Toggle") for t in tab_list],
+        "m_TabShop": tab_list[0].ref("Toggle"), "m_TabEquipment": tab_list[1].ref("Toggle"),
+        "m_TabCampain": tab_list[2].ref("Toggle"), "m_TabTalent": tab_list[3].ref("Toggle"),
         "m_BuzzShop": badges["Shop"].ref(), "m_BuzzEquipment": badges["Equipment"].ref(),
         "m_BuzzTalent": badges["Talent"].ref(),
     })
@@ -630,8 +631,11 @@ def equipment_page():
     names = ["Weapon", "Helmet", "Armor", "Gloves", "Boots", "Drone1", "Drone2"]
     shapes = ["weapon", "helmet", "armor", "gloves", "boots", "drone", "drone"]
     for name, (x, y), shape in zip(names, places, shapes):
+        sets = {"Empty:Image": {"sprite": "@" + ART + "slot_" + shape}}
+        if name == "Weapon":
+            sets[".:EquipmentEquippedSlot"] = {"m_DisplayWeaponSlot": True}
         slots.append(hero.add(Node(name, rect(pos=(x, y), size=(150, 150)), template="Templates/Home/SlotCard",
-                                   sets={"Empty:Image": {"sprite": "@" + ART + "slot_" + shape}})))
+                                   sets=sets)))
     stats = main.add(Node("Stats", rect((0.5, 0.5), (-560, -340), (760, 96)), []))
     for i, (caption, icon, col) in enumerate((("ATTACK", "talent_2", GOLD), ("HEALTH", "talent_1", "#ff8a8a"))):
         well = stats.add(Node(caption.title(), rect(pos=(-236 + 472 * i, 0), size=(280, 96)),
@@ -665,7 +669,7 @@ def equipment_page():
                                    "Blacksmith", 44), "LAB", upper=False, caption="Label"))
     badge = smith.add(picture("Badge", ART + "alert", rect((1, 1), (-6, -6), (56, 56))))
     page.components.append({
-        "type": "EquipmentPanel", "m_Main": main.ref("Rectangle"), "m_Slots": [s.ref("EquipmentEquippedSlot") for s in slots],
+        "type": "EquipmentPanel", "m_Main": main.ref("Rectangle"), **{"m_Slot" + n: s.ref("EquipmentEquippedSlot") for n, s in zip(names, slots)},
         "m_AllItemViews": [card.ref("EquipmentSlot")], "m_MaterialViews": [mat.ref("ItemView")],
         "m_TxtTotalDps": stats.children[0].children[2].ref("Text"), "m_TxtTotalHP": stats.children[1].children[2].ref("Text"),
         "m_BtnBlacksmith": smith.ref("Button"), "m_BtnSort": sort.ref("Button"), "m_CharacterView": hero.ref("CharacterView"),

@@ -10,12 +10,15 @@ def reward_tile():
     """A rarity frame, the icon and the amount (ItemView)."""
     return Node("RewardTile", rect(size=(150, 150)), [
         image(ART + "rarity_1"),
-        {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "txtValue": "Value:Text",
+        {"type": "ItemView", "imgBg": ".:Image", "imgIcon": "Icon:Image", "iwtValue": "Value:ImageWithText",
          "maxBgSize": {"x": 150, "y": 150}, "iconFixedRatio": 0.62},
     ], [
         picture("Glow", "Ui/Art/Glow", rect(pos=(0, 8), size=(120, 120))),
         picture("Icon", ART + "coin", rect(pos=(0, 10), size=(92, 92))),
-        label("Value", "0", rect((0, 0), (0, 8), (-26, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 32, 5),
+        # The amount on a tag in the rarity's colours, as the gear cards show their level.
+        Node("Value", rect((0.3, 0), (-4, 8), (-8, 40), pivot=(0.5, 0), anchor_max=(1, 0)),
+             [image("Ui/Art/Tag", sliced=True), {"type": "ImageWithText"}],
+             [Node("Text", fill((6, 0, 6, 0)), [dict(text("0", 30, 4, outline=False), shadow=False)])]),
     ])
 
 
@@ -153,7 +156,7 @@ def gear_card(kind):
     """An item card (EquipmentSlot, or EquipmentEquippedSlot around the hero): rarity frame with its pips, glow,
     picture, level tag, equipped tick, new badge (red '!', top right), can-upgrade mark (green arrow, bottom left);
     a slot card also shows its slot's silhouette while empty (the scene sets the picture)."""
-    refs = {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_TxtLevel": "Level:Text",
+    refs = {"type": kind, "m_ImgRarity": ".:Image", "m_ImgIcon": "Icon:Image", "m_IwtDetail": "Level:ImageWithText",
             "m_BtnSelect": ".:Button", "m_EquippedMark": "Equipped", "m_Buzzed": "New", "m_IconCanUpgrade": "Up"}
     children = [picture("Glow", "Ui/Art/Glow", rect(pos=(0, 2), size=(120, 120)))]
     if kind == "EquipmentEquippedSlot":
@@ -165,8 +168,10 @@ def gear_card(kind):
         image(ART + "rarity_1", raycast=True), {"type": "Button", "targetGraphic": ".:Image"}, refs,
     ], children + [
         picture("Icon", "Art/Battle/Guns/gun18", rect(pos=(0, 2), size=(100, 100))),
-        # Right of the can-upgrade mark, clear of it at "Lv.20".
-        label("Level", "Lv.1", rect((0, 0), (12, 6), (-44, 40), pivot=(0.5, 0), anchor_max=(1, 0)), 28, 5),
+        # A tag in the rarity's colours, bottom right, clear of the can-upgrade mark at "Lv.20".
+        Node("Level", rect((1, 0), (-8, 8), (84, 36), pivot=(1, 0)),
+             [image("Ui/Art/Tag", sliced=True), {"type": "ImageWithText"}],
+             [Node("Text", fill(), [dict(text("Lv.1", 26, 4, outline=False), shadow=False)])]),
         # Astride the top corners, outside the pips of the highest rarity.
         picture("Equipped", "Ui/Art/Check", rect((0, 1), (8, -8), (40, 40))),
         picture("New", ART + "alert", rect((1, 1), (-6, -6), (44, 44))),

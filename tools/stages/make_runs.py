@@ -87,8 +87,9 @@ SPOT = {10: (1.89, -2.03), 11: (4.48, -2.03), 12: (-0.52, -2.03), 13: (-3.47, -2
 
 # Spawn strips: 1 along the right edge, 2 along the left edge; 4 to 9 are gaps in the fence at the back, where
 # event waves climb over (the spawn queue stands a unit at a strip's middle, so each gap is a strip of its own).
+# The gaps stand left of the rock in the top-right corner, under the pause button; gap 9 lies between 6 and 7.
 RIGHT, LEFT = 1, 2
-FENCE_GAPS = {4: -6.5, 5: -3.5, 6: -0.5, 7: 2.5, 8: 5.5, 9: 8.0}
+FENCE_GAPS = {4: -6.5, 5: -3.5, 6: -0.5, 7: 2.5, 8: 5.0, 9: 1.0}
 STRIPS = [(RIGHT, 9.0, -2.0, 0.8, 1.8), (LEFT, -9.0, -1.0, 0.8, 6.6)] + [
     (gap, x, 2.75, 0.8, 0.4) for gap, x in FENCE_GAPS.items()]
 # The hero walks in here; a rest stage's armory and exit stand where its background leaves them room.
@@ -278,7 +279,7 @@ def world2():
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(WALKER, 3, 1.0, RIGHT)]),
             wave(2, 1.5, [unit(SPITTER, 2, 1.2, LEFT), unit(RUNNER, 3, 0.8, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT)])]),
-        stage(205, 3, MODE_NORMAL, surfaces=mine_oil(14, 15, 16), waves=[
+        stage(205, 3, MODE_NORMAL, surfaces=mine_oil(14, 15, 11), waves=[
             wave(1, 2.0, [unit(RUNNER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(WALKER, 4, 1.0, LEFT), unit(SPITTER, 2, 1.5, RIGHT)]),
             wave(2, 1.0, [unit(BLOATER, 2, 1.2, LEFT), unit(RUNNER, 3, 0.6, RIGHT)]),
@@ -356,7 +357,7 @@ def world3():
             wave(2, 1.5, [unit(FLYER, 3, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)])]),
         stage(302, 6, MODE_NORMAL, surfaces=pools_of_water(12, 16), waves=[
             wave(1, 2.0, [unit(RUNNER, 3, 0.8, RIGHT), unit(WALKER, 3, 1.0, LEFT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.2, LEFT), unit(FLYER, 3, 0.8, RIGHT)]),
+            wave(2, 1.0, [unit(ACID, 1, 1.2, RIGHT), unit(FLYER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(WALKER, 4, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])],
             events=[wave(1, 8.0, [unit(FLYER, 3, 0.6, LEFT)])]),
         # The caller on the porch: when it falls, the swamp answers with flyers.

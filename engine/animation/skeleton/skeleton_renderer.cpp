@@ -56,6 +56,19 @@ void SkeletonRenderer::Submit(DrawList& list, const Affine2& worldToView) {
     });
 }
 
+bool SkeletonRenderer::HasColorProperty(std::string_view name) {
+    return name == kTintProperty || name == kDarkTintProperty;
+}
+
+void SkeletonRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (auto value = block.GetColor(kTintProperty)) tint = *value;
+    if (auto value = block.GetColor(kDarkTintProperty)) {
+        darkTint = *value;
+        // A black dark colour changes nothing: spare the second pass.
+        useDarkTint = darkTint.r > 0.0f || darkTint.g > 0.0f || darkTint.b > 0.0f;
+    }
+}
+
 Rect SkeletonRenderer::WorldBounds() {
     bool any = false;
     Vector2 lo;

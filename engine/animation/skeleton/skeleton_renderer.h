@@ -3,7 +3,10 @@
 // use. Owned by its object.
 #pragma once
 
+#include <string_view>
+
 #include "engine/animation/skeleton/skeleton_animator.h"
+#include "engine/render/device/material_property_block.h"
 #include "engine/render/device/renderer.h"
 
 namespace harrow {
@@ -14,6 +17,13 @@ public:
 
     void Submit(DrawList& list, const Affine2& worldToView) override;
     Rect WorldBounds() override;
+
+    // The material's colour properties: the tint multiplies every piece; the dark colour replaces its black.
+    static constexpr std::string_view kTintProperty = "_Color";
+    static constexpr std::string_view kDarkTintProperty = "_Black";
+    static bool HasColorProperty(std::string_view name);
+    // Takes the block's values of the properties above; other names are not this material's and are left.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
 
     Color tint = Color::White();
     Color darkTint = Color::Black();

@@ -23,10 +23,18 @@ EquipmentSlot* BlacksmithPanel::Material(int index) const {
     return index >= 0 && index < kMaterialCount ? cards[index]->TryGet() : nullptr;
 }
 
+void BlacksmithPanel::BindMaterial(int index, std::shared_ptr<EquipmentItem> item) {
+    using Pressed = void (BlacksmithPanel::*)();
+    static constexpr Pressed kPressed[kMaterialCount] = {&BlacksmithPanel::OnItemView1Pressed,
+                                                         &BlacksmithPanel::OnItemView2Pressed,
+                                                         &BlacksmithPanel::OnItemView3Pressed};
+    if (EquipmentSlot* card = Material(index))
+        card->Init(std::move(item), [this, index](EquipmentSlot&) { (this->*kPressed[index])(); });
+}
+
 void BlacksmithPanel::EmptyCards() {
     if (m_MainItemView) m_MainItemView->Init(nullptr, [this](EquipmentSlot&) { OnMainItemPressed(); });
-    for (int i = 0; i < kMaterialCount; ++i)
-        if (EquipmentSlot* card = Material(i)) card->Init(nullptr, [this, i](EquipmentSlot&) { OnMaterialPressed(i); });
+    for (int i = 0; i < kMaterialCount; ++i) BindMaterial(i, nullptr);
 }
 
 void BlacksmithPanel::OnEnable() {
@@ -109,7 +117,7 @@ void BlacksmithPanel::OnGridItemSelected(EquipmentSlot& card) {
     for (int i = 0; i < kMaterialCount; ++i) {
         EquipmentSlot* slot = Material(i);
         if (!slot || slot->Data()) continue;
-        slot->Init(item, [this, i](EquipmentSlot&) { OnMaterialPressed(i); });
+        BindMaterial(i, item);
         card.Hide();
         return;
     }
@@ -120,10 +128,10 @@ void BlacksmithPanel::OnMainItemPressed() {
     RefreshGrid();
 }
 
-void BlacksmithPanel::OnMaterialPressed(int index) {
+void BlacksmithPanel::ReturnMaterial(int index) {
     EquipmentSlot* slot = Material(index);
     if (!slot || !slot->Data()) return;
-    slot->Init(nullptr, [this, index](EquipmentSlot&) { OnMaterialPressed(index); });
+    BindMaterial(index, nullptr);
     RefreshGrid();
 }
 

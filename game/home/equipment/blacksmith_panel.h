@@ -20,7 +20,10 @@ public:
     bool Check() const;
     void OnGridItemSelected(EquipmentSlot& card);
     void OnMainItemPressed();
-    void OnMaterialPressed(int index);
+    // The three material cards' presses: the card's item goes back to the grid.
+    void OnItemView1Pressed() { ReturnMaterial(0); }
+    void OnItemView2Pressed() { ReturnMaterial(1); }
+    void OnItemView3Pressed() { ReturnMaterial(2); }
     void BtnEvolve_Pressed();
 
     Ref<EquipmentSlot> m_MainItemView;
@@ -37,6 +40,8 @@ protected:
 
 private:
     EquipmentSlot* Material(int index) const;
+    void BindMaterial(int index, std::shared_ptr<EquipmentItem> item);
+    void ReturnMaterial(int index);
     bool Chosen(const EquipmentItem& item) const;
     void EmptyCards();
 };

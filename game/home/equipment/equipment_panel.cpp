@@ -64,14 +64,21 @@ void EquipmentPanel::Refresh() {
 void EquipmentPanel::RefreshEquippedSlots() {
     EquipmentsGroup* equipment = Equipment();
     if (!equipment) return;
-    for (int slot = 1; slot <= SLOT_COUNT && slot <= static_cast<int>(m_Slots.size()); ++slot) {
-        if (EquipmentEquippedSlot* card = m_Slots[static_cast<size_t>(slot - 1)].TryGet())
+    for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
+        if (EquipmentEquippedSlot* card = SlotCard(slot))
             card->Init(equipment->GetEquipmentItemBySlot(slot), slot,
                        [this](EquipmentSlot& c) { OnSelectEquipment(c); });
     }
     RefreshHeroInfo();
     std::shared_ptr<EquipmentItem> weapon = equipment->GetEquipmentItemBySlot(1);
     if (m_CharacterView) m_CharacterView->Init(weapon ? weapon->Definition().id : 0);
+}
+
+EquipmentEquippedSlot* EquipmentPanel::SlotCard(int slot) const {
+    const Ref<EquipmentEquippedSlot>* cards[SLOT_COUNT] = {&m_SlotWeapon, &m_SlotHelmet, &m_SlotArmor, &m_SlotGloves,
+                                                           &m_SlotBoots,  &m_SlotDrone1, &m_SlotDrone2};
+    if (slot < 1 || slot > SLOT_COUNT) return nullptr;
+    return cards[slot - 1]->TryGet();
 }
 
 void EquipmentPanel::RefreshHeroInfo() {

@@ -16,7 +16,8 @@ namespace harrow {
 
 class EquipmentPanel : public MainMenuScrollItem {
 public:
-    FIELDS_WITH_BASE(MainMenuScrollItem, m_Slots, m_AllItemViews, m_MaterialViews, m_TxtTotalHP, m_TxtTotalDps,
+    FIELDS_WITH_BASE(MainMenuScrollItem, m_SlotWeapon, m_SlotHelmet, m_SlotGloves, m_SlotArmor, m_SlotBoots,
+                     m_SlotDrone2, m_SlotDrone1, m_AllItemViews, m_MaterialViews, m_TxtTotalHP, m_TxtTotalDps,
                      m_BtnBlacksmith, m_BtnSort, m_CharacterView, m_BuzzBlacksmith, m_TxtCount)
 
     static constexpr int SLOT_COUNT = 7;
@@ -37,8 +38,16 @@ public:
     void BtnBlackSmith_Pressed();
     InvSort Sort() const { return m_Sort; }
 
-    // The equipped-slot cards by slot number - 1: weapon, helmet, armor, gloves, boots, drone 1, drone 2.
-    std::vector<Ref<EquipmentEquippedSlot>> m_Slots;
+    // The card bound to an equipment slot (1 weapon ... 7 drone 2), or null.
+    EquipmentEquippedSlot* SlotCard(int slot) const;
+
+    Ref<EquipmentEquippedSlot> m_SlotWeapon;
+    Ref<EquipmentEquippedSlot> m_SlotHelmet;
+    Ref<EquipmentEquippedSlot> m_SlotGloves;
+    Ref<EquipmentEquippedSlot> m_SlotArmor;
+    Ref<EquipmentEquippedSlot> m_SlotBoots;
+    Ref<EquipmentEquippedSlot> m_SlotDrone2;
+    Ref<EquipmentEquippedSlot> m_SlotDrone1;
     // Pools: the first entry is the template.
     std::vector<Ref<EquipmentSlot>> m_AllItemViews;
     std::vector<Ref<ItemView>> m_MaterialViews;

@@ -1,8 +1,13 @@
 #include "game/home/equipment/equipment_slot.h"
 
+#include <algorithm>
+
 #include "engine/core/text/text.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout/rectangle.h"
 #include "game/home/main_menu_panel.h"
+#include "game/home/rarity_tag.h"
 #include "game/meta/game_data.h"
 #include "game/meta/groups/equipments_group.h"
 #include "game/meta/services/general_assets.h"
@@ -11,6 +16,7 @@ namespace harrow {
 namespace {
 
 constexpr float kDimmed = 0.5f;
+constexpr float kIconShare = 0.8f;
 
 void Switch(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -31,9 +37,10 @@ void EquipmentSlot::OnDestroy() {
 }
 
 void EquipmentSlot::Unfollow() {
-    if (!m_Data) return;
+    if (!m_Registered || !m_Data) return;
     m_Data->onLevelChanged.RemoveAll(this);
     m_Data->onRarityChanged.RemoveAll(this);
+    m_Registered = false;
 }
 
 void EquipmentSlot::Init(std::shared_ptr<EquipmentItem> item, Selected onSelected) {
@@ -42,6 +49,7 @@ void EquipmentSlot::Init(std::shared_ptr<EquipmentItem> item, Selected onSelecte
     if (m_Data) {
         m_Data->onLevelChanged.Add(this, &EquipmentSlot::Refresh);
         m_Data->onRarityChanged.Add(this, &EquipmentSlot::Refresh);
+        m_Registered = true;
     }
     m_OnSelected = std::move(onSelected);
     Refresh();
@@ -52,8 +60,9 @@ void EquipmentSlot::Refresh() {
     GameData* data = GameData::Instance();
     if (!m_Data) {
         if (m_ImgIcon) m_ImgIcon->Owner().SetActive(false);
-        if (m_TxtLevel) m_TxtLevel->Owner().SetActive(false);
-        if (m_ImgRarity) m_ImgRarity->SetSprite(assets.raritySlots.GetAsset(0).TryGet());
+        if (m_IwtDetail) m_IwtDetail->Owner().SetActive(false);
+        ShowRarity(1);
+        if (m_ImgRarity) m_ImgRarity->SetSprite(Frames(assets).GetAsset(0).TryGet());
         Switch(m_EquippedMark, false);
         Switch(m_Buzzed, false);
         Switch(m_IconCanUpgrade, false);
@@ -65,17 +74,38 @@ void EquipmentSlot::Refresh() {
     if (m_ImgIcon) {
         m_ImgIcon->Owner().SetActive(true);
         m_ImgIcon->SetSprite(m_Data->GetIcon().TryGet());
+        FitIcon();
     }
-    if (m_TxtLevel) {
-        m_TxtLevel->Owner().SetActive(true);
-        m_TxtLevel->SetText("Lv." + IntText(m_Data->Level()));
+    if (m_IwtDetail) {
+        m_IwtDetail->Owner().SetActive(true);
+        m_IwtDetail->text("Lv." + IntText(m_Data->Level()));
     }
-    if (m_ImgRarity) m_ImgRarity->SetSprite(assets.raritySlots.GetAsset(rarity - 1).TryGet());
+    ShowRarity(rarity);
+    if (m_ImgRarity) m_ImgRarity->SetSprite(Frames(assets).GetAsset(rarity - 1).TryGet());
     Switch(m_EquippedMark, m_Data->IsEquipped());
     Switch(m_Buzzed, data && data->EquipmentsGroup().Inventory().Buzzed(m_Data->Id()));
     Switch(m_IconCanUpgrade, m_Data->CanUpgrade());
     Switch(m_IconCanEquipment, m_Data->CanEquipment());
     Switch(m_EmptyMark, false);
+}
+
+const SpritesList& EquipmentSlot::Frames(const GeneralAssets& assets) const {
+    return m_DisplayWeaponSlot ? assets.rarityWeaponSlots : assets.raritySlots;
+}
+
+void EquipmentSlot::ShowRarity(int rarity) {
+    if (m_IwtDetail) ShowRarityColours(*m_IwtDetail, rarity);
+}
+
+void EquipmentSlot::FitIcon() {
+    Sprite* sprite = m_ImgIcon ? m_ImgIcon->GetSprite() : nullptr;
+    auto* box = m_ImgIcon ? dynamic_cast<Rectangle*>(&m_ImgIcon->GetTransform()) : nullptr;
+    if (!sprite || !box) return;
+    Vector2 native = sprite->ReferenceSize();
+    if (native.x <= 0.0f || native.y <= 0.0f) return;
+    Vector2 room = m_MaxBgSize * kIconShare;
+    float scale = std::min(room.x / native.x, room.y / native.y);
+    box->SetSize(native * scale);
 }
 
 void EquipmentSlot::Hide() {

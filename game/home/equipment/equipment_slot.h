@@ -10,14 +10,18 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "framework/ui/image_with_text.h"
 #include "game/meta/records/equipment_item.h"
 
 namespace harrow {
 
+class GeneralAssets;
+class SpritesList;
+
 class EquipmentSlot : public Component {
 public:
-    FIELDS(m_ImgRarity, m_ImgIcon, m_TxtLevel, m_BtnSelect, m_EquippedMark, m_Buzzed, m_IconCanUpgrade,
-           m_IconCanEquipment, m_EmptyMark)
+    FIELDS(m_ImgRarity, m_ImgIcon, m_IwtDetail, m_BtnSelect, m_EquippedMark, m_MaxBgSize, m_DisplayWeaponSlot, m_Buzzed,
+           m_IconCanUpgrade, m_IconCanEquipment, m_EmptyMark)
 
     using Selected = std::function<void(EquipmentSlot&)>;
 
@@ -35,9 +39,14 @@ public:
     int order = 0;
     Ref<Image> m_ImgRarity;
     Ref<Image> m_ImgIcon;
-    Ref<Text> m_TxtLevel;
+    // The level tag: its picture takes the rarity's light colour, its text the dark one.
+    Ref<ImageWithText> m_IwtDetail;
     Ref<Button> m_BtnSelect;
     Ref<SceneObject> m_EquippedMark;
+    // The frame's size; the item's picture keeps its shape inside 0.8 of it.
+    Vector2 m_MaxBgSize{125.0f, 125.0f};
+    // Frames from the weapon slot's set rather than the common one.
+    bool m_DisplayWeaponSlot = false;
     Ref<SceneObject> m_Buzzed;
     Ref<SceneObject> m_IconCanUpgrade;
     Ref<SceneObject> m_IconCanEquipment;
@@ -54,7 +63,12 @@ protected:
 
 private:
     void Unfollow();
+    void ShowRarity(int rarity);
+    const SpritesList& Frames(const GeneralAssets& assets) const;
+    void FitIcon();
     bool m_Hide = false;
+    // On the item's level and rarity callbacks.
+    bool m_Registered = false;
 };
 
 class EquipmentEquippedSlot : public EquipmentSlot {

@@ -75,8 +75,8 @@ void TalentView::BtnUpgrade_Pressed() {
 
 void TalentPanel::Refresh() {
     GameData* data = GameData::Instance();
-    if (!data || !data->Initialized() || m_TalentViews.empty() || !m_TalentViews[0]) return;
-    Transform* grid = m_TalentViews[0]->GetTransform().Parent();
+    if (!data || !data->Initialized() || m_TalentViews.empty() || !m_TalentViews[0] || !m_TalentsGrid) return;
+    Transform* grid = m_TalentsGrid.TryGet();
     ComponentExtension::Free(m_TalentViews);
     for (const TalentDefinition* row : data->TalentsGroup().GetTalents()) {
         if (!row) continue;
@@ -100,8 +100,7 @@ int TalentPanel::FittingColumns(int cards, Vector2 area, Vector2 cell, Vector2 s
 }
 
 void TalentPanel::Update() {
-    if (m_TalentViews.empty() || !m_TalentViews[0]) return;
-    auto* area = dynamic_cast<Rectangle*>(m_TalentViews[0]->GetTransform().Parent());
+    Rectangle* area = m_TalentsGrid.TryGet();
     GridLayout* grid = area ? area->Owner().GetComponent<GridLayout>() : nullptr;
     if (!grid || grid->constraint != GridConstraint::FixedColumns) return;
     int cards = static_cast<int>(grid->LaidOutChildren().size());

@@ -42,7 +42,7 @@ private:
 
 class TalentPanel : public MainMenuScrollItem {
 public:
-    FIELDS_WITH_BASE(MainMenuScrollItem, m_TalentViews, m_TxtMaxHp, m_TxtAtk)
+    FIELDS_WITH_BASE(MainMenuScrollItem, m_TalentViews, m_TalentsGrid, m_TxtMaxHp, m_TxtAtk)
 
     void Init() override { Refresh(); }
     void Refresh() override;
@@ -53,6 +53,8 @@ public:
 
     // A pool: the first entry is the template.
     std::vector<Ref<TalentView>> m_TalentViews;
+    // Where the cards are laid out; its grid's column count follows the room it has.
+    Ref<Rectangle> m_TalentsGrid;
     Ref<Text> m_TxtMaxHp;
     Ref<Text> m_TxtAtk;
 

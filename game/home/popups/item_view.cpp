@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rectangle.h"
 #include "game/home/fitted_text.h"
+#include "game/home/rarity_tag.h"
 #include "game/meta/meta_ids.h"
 #include "game/meta/services/general_assets.h"
 
@@ -37,7 +38,13 @@ void ItemView::Show(Sprite* icon, int value, int rarity) {
         float side = std::min(frame.x, frame.y) * iconFixedRatio;
         dynamic_cast<Rectangle&>(imgIcon->GetTransform()).SetSize({side, side});
     }
+    if (iwtValue) ShowTag(value, rarity);
     if (txtValue) WriteFitted(*txtValue, IntText(value), mBaseFontSize);
+}
+
+void ItemView::ShowTag(int value, int rarity) {
+    if (Text* label = iwtValue->label()) WriteFitted(*label, IntText(value), mBaseTagFontSize);
+    ShowRarityColours(*iwtValue, rarity);
 }
 
 }  // namespace harrow

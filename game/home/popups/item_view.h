@@ -5,13 +5,14 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "framework/ui/image_with_text.h"
 #include "game/meta/records/reward_info.h"
 
 namespace harrow {
 
 class ItemView : public Component {
 public:
-    FIELDS(id, imgBg, imgIcon, txtValue, maxBgSize, iconFixedRatio)
+    FIELDS(id, imgBg, imgIcon, iwtValue, txtValue, maxBgSize, iconFixedRatio)
 
     void Init(const RewardInfo& reward, int tileId);
     void Init(Sprite* icon, int value, int rarity);
@@ -19,6 +20,8 @@ public:
     int id = 0;
     Ref<Image> imgBg;
     Ref<Image> imgIcon;
+    // The amount on a tag in the rarity's colours (light tag, dark text); either this or txtValue may be absent.
+    Ref<ImageWithText> iwtValue;
     Ref<Text> txtValue;
     Vector2 maxBgSize{150, 150};
     float iconFixedRatio = 0.7f;
@@ -26,7 +29,11 @@ public:
 private:
     void Show(Sprite* icon, int value, int rarity);
 
-    float mBaseFontSize = 0.0f;  // the value's designed size, before a long number shrinks it
+    void ShowTag(int value, int rarity);
+
+    // The amounts' designed sizes, before a long number shrinks them.
+    float mBaseFontSize = 0.0f;
+    float mBaseTagFontSize = 0.0f;
 };
 
 }  // namespace harrow

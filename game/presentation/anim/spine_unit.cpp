@@ -20,6 +20,7 @@ namespace harrow {
 void SpineUnit::AwakeActive() {
     AnimationUnitBase::AwakeActive();
     meshRenderer = GetComponent<SkeletonRenderer>();
+    CheckTintProperties();
     skeletonAnimation = GetComponent<SkeletonAnimator>();
     // Only the battle step advances a battle skeleton.
     if (skeletonAnimation) skeletonAnimation->autoAdvance = false;
@@ -147,8 +148,19 @@ void SpineUnit::SetAlpha(float alpha) {
 
 void SpineUnit::SetTint(Color tint, Color dark) {
     if (!meshRenderer) return;
-    meshRenderer->tint = tint;
-    meshRenderer->darkTint = dark;
+    block.SetColor(colorProperty, tint);
+    block.SetColor(blackTintProperty, dark);
+    meshRenderer->SetPropertyBlock(block);
+}
+
+// A template that names a property the material lacks would never show that colour: say so once, at creation.
+void SpineUnit::CheckTintProperties() const {
+    if (!meshRenderer) return;
+    for (const std::string* name : {&colorProperty, &blackTintProperty}) {
+        if (SkeletonRenderer::HasColorProperty(*name)) continue;
+        Log::Error("The skeletal driver of \"" + Owner().Name() + "\" names the colour property \"" + *name +
+                   "\", which its renderer's material does not have (it has \"_Color\" and \"_Black\")");
+    }
 }
 
 void SpineAnimUnitBasic::SetupInfo() {

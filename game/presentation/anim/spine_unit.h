@@ -10,6 +10,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/math/color.h"
+#include "engine/render/device/material_property_block.h"
 #include "game/presentation/anim/animation_unit_base.h"
 
 namespace harrow {
@@ -24,8 +25,8 @@ struct EventData;
 class SpineUnit : public AnimationUnitBase {
 public:
     FIELDS(idle, die, hit, knockBack, run, victory, eventNameAttack, eventNameSkill, skin, skins, timeFace,
-           timeWaitFace, poisonColor, poisonBlackColornew, burnFireColor, burnFireColornew, thunderColor,
-           thunderColornew, freezeColor, freezeColornew)
+           timeWaitFace, colorProperty, blackTintProperty, poisonColor, poisonBlackColornew, burnFireColor,
+           burnFireColornew, thunderColor, thunderColornew, freezeColor, freezeColornew)
 
     void AwakeActive() override;
     void SetupInfo() override;
@@ -69,6 +70,10 @@ public:
     bool isUpdateSpine = true;
     const SkeletonClip* idelAnimation = nullptr;
     int idUnit = 0;
+    // The renderer's material properties that take the status tint and its dark colour.
+    std::string colorProperty = "_Color";
+    std::string blackTintProperty = "_Black";
+    MaterialPropertyBlock block;
     Ref<SkeletonRenderer> meshRenderer;
     Color poisonColor{0.823f, 0.3019f, 1.0f, 1.0f};
     Color poisonBlackColornew{0.254717f, 0.0f, 0.254717f, 1.0f};
@@ -87,6 +92,9 @@ protected:
     void SetAlpha(float alpha);
     void ShowFaceOut(float alpha) override { SetAlpha(alpha); }
     void SetTint(Color tint, Color dark);
+
+private:
+    void CheckTintProperties() const;
 };
 
 class SpineAnimUnitBasic : public SpineUnit {

@@ -24,6 +24,7 @@
 #include "game/presentation/anim/spine_unit.h"
 #include "game/units/records/action_unit.h"
 #include "tests/engine/animation/skeleton_fixture.h"
+#include "tests/engine/storage/temp_folder.h"
 
 namespace harrow {
 namespace {
@@ -146,6 +147,53 @@ TEST_F(SkeletalDriverTest, IdleRaisedTwiceDoesNotRestartIt) {
     auto first = d.skeletonAnimation->Current(0);
     hub->IdleAction.Raise();
     EXPECT_EQ(d.skeletonAnimation->Current(0), first);
+}
+
+// The status tints reach the skeleton's material through its two colour properties: the tint, and the dark
+// colour, which is drawn (a second pass) only when it is not black.
+TEST_F(SkeletonTest, EachStatusTintsTheSkeletonAndDarkensItsShadowsOnlyWhereItsDarkColourIsNotBlack) {
+    SceneObject& body = CreateObject("anim");
+    body.SetActive(false);
+    body.AddComponent<SkeletonAnimator>().SetSkeleton(Ref<Skeleton>(rig.get()));
+    SkeletonRenderer& renderer = body.AddComponent<SkeletonRenderer>();
+    SpineUnit& d = body.AddComponent<SpineUnit>();
+    body.SetActive(true);
+    struct Case {
+        const char* status;
+        void (SpineUnit::*apply)();
+        Color tint;
+        Color dark;
+        bool darkPass;
+    };
+    const Case cases[] = {
+        {"poison", &SpineUnit::ActiveBePoision, d.poisonColor, d.poisonBlackColornew, true},
+        {"normal", &SpineUnit::EffectNormal, Color::White(), Color::Black(), false},
+        {"freeze", &SpineUnit::ActiveBeFreeze, d.freezeColor, d.freezeColornew, true},
+        {"burn", &SpineUnit::ActiveBeBurnFire, d.burnFireColor, d.burnFireColornew, false},
+        {"thunder", &SpineUnit::ActiveBeThunder, d.thunderColor, d.thunderColornew, false},
+    };
+    for (const Case& c : cases) {
+        (d.*c.apply)();
+        EXPECT_EQ(renderer.tint, c.tint) << c.status;
+        EXPECT_EQ(renderer.darkTint, c.dark) << c.status;
+        EXPECT_EQ(renderer.useDarkTint, c.darkPass) << c.status;
+    }
+}
+
+TEST_F(SkeletonTest, ADriverNamingAColourPropertyTheMaterialLacksIsReportedAndLeavesTheTint) {
+    LogCapture log;
+    SceneObject& body = CreateObject("zombie body");
+    body.SetActive(false);
+    body.AddComponent<SkeletonAnimator>().SetSkeleton(Ref<Skeleton>(rig.get()));
+    SkeletonRenderer& renderer = body.AddComponent<SkeletonRenderer>();
+    SpineUnit& d = body.AddComponent<SpineUnit>();
+    d.colorProperty = "_Tint";
+    body.SetActive(true);
+    EXPECT_NE(log.Errors().find("\"zombie body\" names the colour property \"_Tint\""), std::string::npos)
+        << log.Errors();
+    d.ActiveBeFreeze();
+    EXPECT_EQ(renderer.tint, Color::White());
+    EXPECT_EQ(renderer.darkTint, d.freezeColornew);
 }
 
 // A driver that records its tint calls.

@@ -1,42 +1,84 @@
-// The battle display's buttons over the field: for every shipped stage and every place the hero can stand, on the
-// narrow, the reference and the wide screen, the camera follows him as the battle scene sets it up and no spawn
-// strip's middle, no door and no walkable cell of the stage's ground is seen under the skill or the pause button.
+// The battle camera over the field: for every shipped stage and every place the hero can stand, on the narrow, the
+// reference and the wide screen, the camera follows him as the battle scene sets it up, no body standing on a
+// walkable cell, a spawn strip's middle or a door is seen under a button of the battle display, and a hero pressed
+// against the field's side edge is still wholly in sight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_resources.h"
+#include "engine/core/text/json.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/tap_gesture.h"
+#include "engine/ui/layout/rectangle.h"
+#include "engine/ui/ui_components.h"
+#include "framework/core/framework_core_types.h"
+#include "framework/ui/framework_ui_components.h"
 #include "game/ai/pathfinding/grid_node.h"
 #include "game/ai/pathfinding/pathfinding_grid_setup.h"
+#include "game/battle/setup/battle_core_types.h"
 #include "game/config/config.h"
 #include "game/config/info/info_stage.h"
 #include "game/config/info/pathfinding_in_bg_data.h"
 #include "game/config/type_manager.h"
 #include "game/presentation/camera_shake.h"
+#include "tests/game/battle/content/unit_content_fixture.h"
 
 namespace harrow {
 namespace {
 
-// The battle scene's camera (Scenes/GamePlay) and the display's two corner buttons (Templates/Battle/BattleDisplay):
-// each button by the canvas corner it hangs from, its offset from that corner and its size, in canvas units.
-struct SceneCamera {
-    Vector2 screenChuan{1745.0f, 980.0f}, screenMax{2062.0f, 1309.0f};
-    Vector3 rest{0.0f, 2.8f, -100.0f};
-    Vector2 fieldMin{-10.0f, -5.35f}, fieldMax{10.0f, 4.8f};
-};
+// A control of the battle display that takes a press during the fight, where the display template places it: a
+// child of the full-screen Display, anchored to one point of the canvas.
 struct CornerButton {
-    const char* name;
-    bool top;  // hangs from the top right corner, else the bottom right
-    float fromRight, fromEdge, size;
+    std::string name;
+    Vector2 anchor, pivot, position, size;  // canvas units, y up
 };
-const CornerButton kButtons[] = {{"skill", false, 40.0f, 30.0f, 170.0f}, {"pause", true, 20.0f, 28.0f, 132.0f}};
+
+// The display's controls that never show in a fight: the four debug buttons, which the panel hides at start for
+// good, and the back button, which stands only under an open popup. The popups pause the fight.
+const std::set<std::string> kNeverInAFight = {"SwitchGun", "SkipStage", "Lose", "Back"};
+
+std::vector<CornerButton> DisplayButtons() {
+    std::vector<CornerButton> buttons;
+    Ref<SceneObject> display = Resources::Load<SceneObject>("Templates/Battle/BattleDisplay");
+    Transform* root = display ? display->GetTransform().Find("Display") : nullptr;
+    if (!root) return buttons;
+    for (Transform* child : root->Children()) {
+        const SceneObject& object = child->Owner();
+        const std::string& name = object.Name();
+        if (kNeverInAFight.count(name) || name.find("Popup") != std::string::npos) continue;
+        if (!object.GetComponentInChildren<Button>(true) && !object.GetComponentInChildren<TapGesture>(true)) continue;
+        const Rectangle* r = AsRectangle(child);
+        if (!r) continue;
+        EXPECT_EQ(r->AnchorMin().x, r->AnchorMax().x) << name << " is stretched; its rectangle is not read here";
+        EXPECT_EQ(r->AnchorMin().y, r->AnchorMax().y) << name << " is stretched; its rectangle is not read here";
+        buttons.push_back({name, r->AnchorMin(), r->Pivot(), r->AnchoredPosition(), r->SizeDelta()});
+    }
+    return buttons;
+}
+
+// The body of a unit standing on a point: the hero's body box, which the walker shares. What must not stand
+// under a button is the line from his feet to the top of his head.
+float BodyHeight() {
+    Ref<SceneObject> hero = Resources::Load<SceneObject>("Unit/U3001");
+    Transform* body = hero ? hero->GetTransform().Find("Body") : nullptr;
+    const BoxCollider* box = body ? body->Owner().GetComponent<BoxCollider>() : nullptr;
+    EXPECT_TRUE(box) << "the hero has no body box";
+    return box ? box->Offset().y + 0.5f * box->Size().y : 0.0f;
+}
 
 struct Screen {
     int w, h;
@@ -45,7 +87,8 @@ const Screen kScreens[] = {{1440, 1080}, {1920, 1080}, {2340, 1080}};  // 4:3, 1
 
 struct Rect {
     float x0, y0, x1, y1;
-    bool Holds(float x, float y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+    // A body standing at (x, y), `height` tall, reaches into the rectangle.
+    bool Covers(float x, float y, float height) const { return x > x0 && x < x1 && y + height > y0 && y < y1; }
 };
 
 // The world rectangle a button covers with the camera centred at `centre`; the canvas keeps the reference width
@@ -55,36 +98,76 @@ Rect WorldRect(const CornerButton& b, Vector2 centre, Screen s) {
     float canvasW = aspect <= 16.0f / 9.0f ? 1920.0f : 1080.0f * aspect;
     float canvasH = canvasW / aspect;
     float perUnit = canvasH / Config::cameraView.y;
-    float left = canvasW - b.fromRight - b.size;
-    float top = b.top ? b.fromEdge : canvasH - b.fromEdge - b.size;
+    float left = b.anchor.x * canvasW + b.position.x - b.pivot.x * b.size.x;
+    float bottom = b.anchor.y * canvasH + b.position.y - b.pivot.y * b.size.y;
     auto wx = [&](float px) { return centre.x + (px - 0.5f * canvasW) / perUnit; };
-    auto wy = [&](float py) { return centre.y - (py - 0.5f * canvasH) / perUnit; };
-    return {wx(left), wy(top + b.size), wx(left + b.size), wy(top)};
+    auto wy = [&](float py) { return centre.y + (py - 0.5f * canvasH) / perUnit; };
+    return {wx(left), wy(bottom), wx(left + b.size.x), wy(bottom + b.size.y)};
 }
 
-class HudCorners : public ::testing::Test {
+// The unit templates' fixture, with the types the battle display's template names.
+class HudCorners : public UnitContentFixture {
 protected:
     void SetUp() override {
-        Resources::SetRoot(std::string(HARROWLINE_SOURCE_DIR) + "/resources");
-        Loop::Reset();
+        UnitContentFixture::SetUp();
+        RegisterUiComponents();
+        RegisterAudioResources();
+        RegisterFrameworkCoreTypes();
+        RegisterFrameworkUiComponents();
+        RegisterBattleCoreTypes();
     }
     void TearDown() override {
         Input::SetScreenSize(1920, 1080);
-        Loop::Reset();
-        Resources::UnloadAll();
+        UnitContentFixture::TearDown();
+    }
+    // The battle camera with the settings the battle scene (Scenes/GamePlay) gives it.
+    CameraShake& MakeCamera() {
+        CameraShake& camera = CreateObject("Main Camera").AddComponent<CameraShake>();
+        std::ifstream file(std::string(HARROWLINE_SOURCE_DIR) + "/resources/Scenes/GamePlay.scene.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        JsonFieldReader reader(text.str(), "GamePlay.scene.json", nullptr);
+        EXPECT_TRUE(reader.Parsed());
+        bool found = EnterNamed(reader, "objects", "CameraRig") && EnterNamed(reader, "children", "Main Camera") &&
+                     EnterNamed(reader, "components", "CameraShake", "type");
+        EXPECT_TRUE(found) << "the battle scene has no CameraRig/Main Camera with a CameraShake";
+        if (found) ReadValue(reader, camera);
+        EXPECT_TRUE(camera.isSetScreenChuan);
+        return camera;
+    }
+    // The centre of the view with the camera following the hero at `hero`.
+    static Vector2 ViewCentre(const CameraShake& camera, Vector3 hero) {
+        Vector3 rig = camera.FollowPosition(hero, 0.0f);
+        return {rig.x + camera.originalPos.x, rig.y + camera.originalPos.y};
+    }
+
+private:
+    // Steps into the element of the array `list` whose `key` is `value`.
+    static bool EnterNamed(FieldReader& reader, const char* list, const std::string& value, const char* key = "name") {
+        if (!reader.Enter(list)) return false;
+        size_t n = reader.BeginArray();
+        for (size_t i = 0; i < n; ++i) {
+            reader.EnterElement(i);
+            std::string read;
+            if (reader.Enter(key)) {
+                reader.Read(read);
+                reader.Leave();
+            }
+            if (read == value) return true;
+            reader.LeaveElement();
+        }
+        return false;
     }
 };
 
 TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsTheCamera) {
-    SceneCamera scene;
-    SceneObject& cameraObject = CreateObject("Main Camera");
-    CameraShake& camera = cameraObject.AddComponent<CameraShake>();
-    camera.isSetScreenChuan = true;
-    camera.screenChuan = scene.screenChuan;
-    camera.screenMax = scene.screenMax;
-    camera.originalPos = scene.rest;
-    camera.fieldMin = scene.fieldMin;
-    camera.fieldMax = scene.fieldMax;
+    CameraShake& camera = MakeCamera();
+    const std::vector<CornerButton> buttons = DisplayButtons();
+    std::set<std::string> names;
+    for (const CornerButton& b : buttons) names.insert(b.name);
+    EXPECT_EQ(names, (std::set<std::string>{"Pause", "Skill"})) << "the display's buttons in a fight";
+    const float height = BodyHeight();
+    EXPECT_GT(height, 1.0f);
 
     std::vector<std::string> ids;
     for (const auto& entry :
@@ -106,8 +189,8 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
             ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding", message)) << message;
             const Grid<GridNode>& grid = *setup.pathfindingGrid;
 
-            // What must stay in sight: walkable ground, spawn strips' middles (where the spawn queue stands a
-            // unit) and doors.
+            // Where a body stands that must stay in sight: walkable ground, spawn strips' middles (where the
+            // spawn queue stands a unit) and doors.
             std::vector<Vector3> places;
             for (const auto& spawn : stage->arrInfoPosSpawn) places.push_back(spawn->pos);
             for (const auto& door : stage->listDoor) places.push_back(door->position);
@@ -120,21 +203,55 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
             for (int hx = 0; hx < grid.GetWidth() && hidden == 0; ++hx) {
                 for (int hy = 0; hy < grid.GetHeight() && hidden == 0; ++hy) {
                     if (grid.GetGridObject(hx, hy)->typeNode == TypeManager::NODE_FINDPATH_WALL) continue;
-                    Vector3 rig = camera.FollowPosition(grid.GetWorldPosition(hx, hy), 0.0f);
-                    Vector2 centre{rig.x + scene.rest.x, rig.y + scene.rest.y};
-                    for (const CornerButton& b : kButtons) {
+                    Vector2 centre = ViewCentre(camera, grid.GetWorldPosition(hx, hy));
+                    for (const CornerButton& b : buttons) {
                         Rect r = WorldRect(b, centre, s);
                         for (Vector3 p : places) {
-                            if (!r.Holds(p.x, p.y)) continue;
-                            ADD_FAILURE()
-                                << p.x << ", " << p.y << " lies under the " << b.name << " button with the hero at "
-                                << grid.GetWorldPosition(hx, hy).x << ", " << grid.GetWorldPosition(hx, hy).y;
+                            if (!r.Covers(p.x, p.y, height)) continue;
+                            ADD_FAILURE() << "a body at " << p.x << ", " << p.y << " stands under the " << b.name
+                                          << " button with the hero at " << grid.GetWorldPosition(hx, hy).x << ", "
+                                          << grid.GetWorldPosition(hx, hy).y;
                             ++hidden;
                             break;
                         }
                     }
                 }
             }
+        }
+    }
+}
+
+// A hero walking into the field's side edge stops with his feet about on it (the cells beyond are off the grid);
+// half his body stands beyond his feet, so the view must reach that far past the edge.
+TEST_F(HudCorners, AHeroPressedAgainstASideEdgeOfAnyBackgroundIsWhollyInSight) {
+    const float kHeroHalfWidth = 0.6f;
+    CameraShake& camera = MakeCamera();
+    for (Screen s : kScreens) {
+        Input::SetScreenSize(s.w, s.h);
+        camera.SetInfo();
+        for (int bg = 1; bg <= 8; ++bg) {
+            SCOPED_TRACE("background " + std::to_string(bg) + " on " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            auto data = PathfindingInBgData::CreateFromJSON(std::string(PathfindingGridSetup::kPathPrefix) +
+                                                            std::to_string(bg));
+            ASSERT_TRUE(data);
+            PathfindingGridSetup setup;
+            std::string message;
+            ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding", message)) << message;
+            const Grid<GridNode>& grid = *setup.pathfindingGrid;
+            int walkable = 0;
+            for (int side : {0, grid.GetWidth() - 1}) {
+                float outward = side == 0 ? -1.0f : 1.0f;
+                for (int y = 0; y < grid.GetHeight(); ++y) {
+                    if (grid.GetGridObject(side, y)->typeNode == TypeManager::NODE_FINDPATH_WALL) continue;
+                    ++walkable;
+                    Vector3 feet = grid.GetWorldPosition(side, y);
+                    feet.x += outward * 0.5f * grid.GetCellSize();
+                    float viewEdge = ViewCentre(camera, feet).x + outward * 0.5f * Config::cameraView.x;
+                    EXPECT_GE(outward * (viewEdge - feet.x), kHeroHalfWidth)
+                        << "a hero at " << feet.x << ", " << feet.y << " has the view's edge at " << viewEdge;
+                }
+            }
+            EXPECT_GT(walkable, 0);
         }
     }
 }

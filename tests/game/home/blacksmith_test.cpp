@@ -48,7 +48,7 @@ TEST_F(BlacksmithTest, ReturningAMaterialKeepsTheChoiceDimmedAfterTheGridIsRebui
     panel.OnGridItemSelected(*GridCardOf(panel, helmets[1]));
     panel.OnGridItemSelected(*GridCardOf(panel, helmets[2]));
     EXPECT_TRUE(GridCardOf(panel, armor)->Hidden()) << "another scrap type cannot be a material";
-    panel.OnMaterialPressed(0);
+    panel.m_ItemView1->BtnSelect_Pressed();  // the first material card: its item goes back
 
     // The grid was rebuilt in a new order: the main item and the chosen material stay dimmed.
     EXPECT_TRUE(GridCardOf(panel, helmets[0])->Hidden());

@@ -7,15 +7,18 @@
 #include "engine/render/device/render_device.h"
 #include "engine/ui/layout/rectangle.h"
 #include "framework/ui/audio/audio_managers.h"
+#include "framework/ui/image_with_text.h"
 #include "game/config/rows/unmanaged_data.h"
 #include "game/config/text/localization.h"
 #include "game/home/equipment/compare_equipments_panel.h"
+#include "game/home/equipment/equipment_slot.h"
 #include "game/home/equipment/upgrade_progress_bar.h"
 #include "game/home/popups/item_view.h"
 #include "game/home/popups/messages_popup.h"
 #include "game/home/popups/rewards_popup.h"
 #include "game/home/popups/settings_panel.h"
 #include "game/home/ui_fx_manager.h"
+#include "game/meta/services/general_assets.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace harrow {
@@ -91,6 +94,58 @@ TEST_F(HomeWidgetsTest, ASecondSetDuringAGlideStartsFromTheFillReached) {
     EXPECT_GT(bar.FillValue(), 0.0f);
     Frames(30);
     EXPECT_EQ(bar.FillValue(), 0.0f);
+}
+
+// The level tag shows the item's rarity in its colours (light picture, dark text); the item's picture keeps its
+// shape inside 0.8 of the frame; an empty card hides the tag and takes the first rarity's colours and frame.
+TEST_F(HomeWidgetsTest, ACardsLevelTagWearsItsRarityAndItsPictureKeepsItsShapeInsideTheFrame) {
+    // The pictures' sizes come from rasterising them, which needs a device.
+    std::unique_ptr<RenderDevice> device = RenderDevice::OpenHeadless(16, 16);
+    Graphics::Install(*device, false);
+    GameData& data = Start();
+    const GeneralAssets& assets = GeneralAssets::Instance();
+    std::shared_ptr<EquipmentItem> rifle = data.EquipmentsGroup().CreateNewEquipmentItemAndAddToInventory(14, 3, 7);
+    SceneObject& root = Make("Card");
+    EquipmentSlot& card = root.AddComponent<EquipmentSlot>();
+    card.m_ImgRarity = &root.AddComponent<Image>();
+    card.m_ImgIcon = &Under<Image>("Icon", root);
+    SceneObject& tag = Make("Level", &root.GetTransform());
+    tag.AddComponent<Image>();
+    card.m_IwtDetail = &tag.AddComponent<ImageWithText>();
+    Under<Text>("Text", tag);
+    card.m_MaxBgSize = {150.0f, 150.0f};
+
+    card.Init(rifle, {});
+    ASSERT_TRUE(card.m_ImgIcon->GetSprite());
+    EXPECT_EQ(card.m_IwtDetail->text(), "Lv.7");
+    EXPECT_EQ(card.m_IwtDetail->label()->GetColor(), assets.rarityDarkColors[3]);
+    EXPECT_EQ(card.m_IwtDetail->image()->GetColor(), assets.rarityLightColors[3]);
+    Vector2 shown = dynamic_cast<Rectangle&>(card.m_ImgIcon->GetTransform()).Size();
+    Vector2 native = card.m_ImgIcon->GetSprite()->ReferenceSize();
+    EXPECT_FLOAT_EQ(std::max(shown.x, shown.y), 120.0f);
+    EXPECT_NEAR(shown.x / shown.y, native.x / native.y, 1e-4f);
+
+    card.Init(nullptr, {});
+    EXPECT_FALSE(tag.ActiveSelf());
+    EXPECT_EQ(card.m_IwtDetail->label()->GetColor(), assets.rarityDarkColors[1]);
+    EXPECT_EQ(card.m_ImgRarity->GetSprite(), assets.raritySlots.GetAsset(0).TryGet());
+    Graphics::Uninstall();
+}
+
+TEST_F(HomeWidgetsTest, ATilesAmountTagWearsTheRewardsRarity) {
+    const GeneralAssets& assets = GeneralAssets::Instance();
+    SceneObject& tile = Make("Tile");
+    ItemView& view = tile.AddComponent<ItemView>();
+    SceneObject& tag = Make("Value", &tile.GetTransform());
+    tag.AddComponent<Image>();
+    view.iwtValue = &tag.AddComponent<ImageWithText>();
+    Under<Text>("Text", tag);
+    for (int rarity : {1, 5}) {
+        view.Init(nullptr, 340, rarity);
+        EXPECT_EQ(view.iwtValue->text(), "340");
+        EXPECT_EQ(view.iwtValue->label()->GetColor(), assets.rarityDarkColors[static_cast<size_t>(rarity)]) << rarity;
+        EXPECT_EQ(view.iwtValue->image()->GetColor(), assets.rarityLightColors[static_cast<size_t>(rarity)]) << rarity;
+    }
 }
 
 TEST_F(HomeWidgetsTest, ComparingPicksAndClearsTheTwoWeaponsFromTheGrid) {

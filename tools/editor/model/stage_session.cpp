@@ -10,13 +10,6 @@
 namespace harrow {
 namespace {
 
-// The default spawn points resource: {"arrInfoPosSpawn":[...]} in the stage file's form.
-struct HelpMapDefaunt {
-    FIELDS(arrInfoPosSpawn)
-
-    std::vector<std::shared_ptr<InfoPosSpawn>> arrInfoPosSpawn;
-};
-
 constexpr int kStartTag = 2;
 constexpr int kBaseUnit = 1002;
 
@@ -41,11 +34,8 @@ std::shared_ptr<InfoEnemyWave> NewStartEntry(int id, Vector3 pos) {
 }  // namespace
 
 bool StageSession::LoadDefaultSpawnPoints() {
-    defaults_.clear();
-    auto record = ReadRecordResource<HelpMapDefaunt>("Datas/HelpData/listPosDefaunt");
-    if (!record) return false;
-    defaults_ = record->arrInfoPosSpawn;
-    return true;
+    helpMapDefaunt = ReadRecordResource<HelpMapDefaunt>("Datas/HelpData/listPosDefaunt");
+    return helpMapDefaunt != nullptr;
 }
 
 bool StageSession::CreateStage(int id, int mode, const std::vector<int>& listed, std::string& message) {
@@ -109,8 +99,8 @@ bool StageSession::SetBackground(int idBg) {
 }
 
 void StageSession::ApplyDefaults(InfoStage& stage) const {
-    if (defaults_.empty() || !stage.arrInfoPosSpawn.empty()) return;
-    for (const auto& point : defaults_) {
+    if (!helpMapDefaunt || helpMapDefaunt->arrInfoPosSpawn.empty() || !stage.arrInfoPosSpawn.empty()) return;
+    for (const auto& point : helpMapDefaunt->arrInfoPosSpawn) {
         if (point) stage.arrInfoPosSpawn.push_back(CopyPoint(*point));
     }
 }

@@ -12,10 +12,20 @@
 
 namespace harrow {
 
+// The default spawn points resource: {"arrInfoPosSpawn":[...]} in the stage file's form.
+struct HelpMapDefaunt {
+    FIELDS(arrInfoPosSpawn)
+
+    std::vector<std::shared_ptr<InfoPosSpawn>> arrInfoPosSpawn;
+};
+
 class StageSession {
 public:
     // The default spawn points a stage without any receives when opened (copies of these).
-    void SetDefaultSpawnPoints(std::vector<std::shared_ptr<InfoPosSpawn>> points) { defaults_ = std::move(points); }
+    void SetDefaultSpawnPoints(std::vector<std::shared_ptr<InfoPosSpawn>> points) {
+        helpMapDefaunt = std::make_shared<HelpMapDefaunt>();
+        helpMapDefaunt->arrInfoPosSpawn = std::move(points);
+    }
     // Reads "Datas/HelpData/listPosDefaunt"; false, leaving none, when it is missing or unreadable.
     bool LoadDefaultSpawnPoints();
 
@@ -52,7 +62,8 @@ private:
     void ApplyDefaults(InfoStage& stage) const;
 
     std::shared_ptr<InfoStage> stage_;
-    std::vector<std::shared_ptr<InfoPosSpawn>> defaults_;
+    // None when the resource is missing or unreadable.
+    std::shared_ptr<HelpMapDefaunt> helpMapDefaunt;
 };
 
 // Turns an entry that names a spawn point into one with its own position: the point's kind, place and area when

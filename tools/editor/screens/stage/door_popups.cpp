@@ -102,6 +102,7 @@ void ItemDoorStageMoveTo::TypeStage(const std::string& text) {
 void PopupEdotDoor::Build(ToolCreateStageMapPanel& panel, EditorUi& ui, Transform& canvas) {
     panel_ = &panel;
     ui_ = &ui;
+    compSelectAvatar = [this](int type) { SelectTypeDoor(type); };
     frame = &ui.Popup(canvas, "DoorPopup", {8, 64, 720, 900}, "");
     Rectangle& popup = *frame;
     txtTitle = &ui.Label(popup, "Door", {20, 12, 500, 36});
@@ -144,9 +145,8 @@ void PopupEdotDoor::SelectTypeDoor(int type) {
     if (!infoDoor) return;
     infoDoor->type = type;
     if (btnAvatarTypeDoor) Destroy(btnAvatarTypeDoor->Owner());
-    btnAvatarTypeDoor = &ui_->MakeButton(*frame, "T:" + IntText(type), {560, 10, 140, 40}, [this] {
-        panel_->ShowListAllDoor([this](int picked) { SelectTypeDoor(picked); });
-    });
+    btnAvatarTypeDoor = &ui_->MakeButton(*frame, "T:" + IntText(type), {560, 10, 140, 40},
+                                         [this] { panel_->ShowListAllDoor(compSelectAvatar); });
     iconAvatar = nullptr;
     if (const CreateMapAssetsCollection* assets = CreateMapAssetsCollection::instance()) {
         ui_->LeadPicture(*btnAvatarTypeDoor, assets->GetIconDoor(type));

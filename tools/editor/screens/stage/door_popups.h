@@ -3,6 +3,7 @@
 // Built once by the stage editor panel, which owns it and does the marker work it asks for.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ public:
     Ref<Button> btnAddDKTriggerClose;
     Ref<Rectangle> mRectDKTriggerCloseContainer;
     std::vector<ItemDKDoorUITool> mListDKTriggerClose;
+    // Handed to the door-type chooser: SelectTypeDoor with the picked type.
+    std::function<void(int)> compSelectAvatar;
     std::shared_ptr<InfoDoor> infoDoor;
     std::vector<std::shared_ptr<InfoDoor>>* listDoor = nullptr;
 
