@@ -14,45 +14,47 @@ import sys
 # Units by kind.
 WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 
-# stage: (level, units added to every entry, health added to every unit, attack added to every unit)
+# stage: (level, units added to every entry of a light kind, health added to every unit, attack added to every unit)
 DIFFICULTY = {
     101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 1, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
     106: (3, 1, 0, 0), 107: (3, 1, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
-    206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 1), 210: (9, 0, 12, 1),
-    211: (9, 0, 12, 1), 212: (9, 0, 12, 1), 213: (1, 0, 0, 0), 214: (9, 0, 0, 0),
+    206: (8, 0, 10, 1), 207: (8, 0, 10, 1), 208: (8, 0, 10, 1), 209: (9, 0, 12, 2), 210: (9, 0, 12, 2),
+    211: (9, 0, 12, 2), 212: (9, 0, 12, 2), 213: (1, 0, 0, 0), 214: (9, 0, 0, 0),
 
     301: (11, 0, 0, 0), 302: (11, 0, 0, 0), 303: (12, 0, 0, 0), 304: (12, 0, 0, 0), 305: (12, 0, 0, 0),
-    306: (13, 0, 0, 0), 307: (13, 0, 0, 0), 308: (13, 0, 0, 0), 309: (14, 0, 0, 0), 310: (14, 0, 0, 0),
-    311: (14, 0, 0, 0), 312: (14, 0, 0, 0), 313: (15, 0, 0, 0), 314: (1, 0, 0, 0), 315: (15, 0, 0, 0),
+    306: (13, 0, 0, 0), 307: (13, 0, 0, 0), 308: (13, 0, 0, 0), 309: (14, 1, 20, 2), 310: (14, 0, 20, 2),
+    311: (14, 0, 20, 2), 312: (14, 1, 20, 2), 313: (15, 1, 20, 2), 314: (1, 0, 0, 0), 315: (15, 0, 0, 0),
 
     401: (16, 0, 0, 0), 402: (16, 0, 0, 0), 403: (17, 0, 0, 0), 404: (16, 0, 0, 0), 405: (17, 0, 0, 0),
-    406: (18, 0, 0, 0), 407: (18, 0, 0, 0), 408: (18, 0, 0, 0), 409: (19, 0, 0, 0), 410: (19, 0, 0, 0),
-    411: (19, 0, 0, 0), 412: (19, 0, 0, 0), 413: (20, 0, 0, 0), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
+    406: (18, 0, 10, 1), 407: (18, 0, 10, 1), 408: (18, 0, 10, 1), 409: (19, 2, 20, 2), 410: (19, 2, 20, 2),
+    411: (19, 2, 20, 2), 412: (19, 2, 20, 2), 413: (20, 1, 20, 2), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
 # boss stage: (health, attack) added to its boss alone; the stage's own columns apply to the others. A world's
 # boss meets its run's last bonus row, so its own numbers are set against that row: a hero who only stands lasts
-# a while, a steered one beats it at the gear the worlds before paid for.
-BOSS_ADDED = {108: (0, 0), 110: (-250, -4), 207: (0, 0), 208: (0, 0), 214: (-1600, -17), 307: (0, 0), 308: (0, 0),
-              315: (-2300, -22), 407: (0, 0), 408: (0, 0), 415: (-2000, -18)}
+# a while, a steered one beats it at the gear the worlds before paid for. That row lies below the rest stage's, so
+# the waves before a boss are lighter than the run's middle and a run is not lost mostly at its boss.
+BOSS_ADDED = {108: (0, 0), 110: (-250, -4), 207: (0, 0), 208: (0, 0), 214: (-1000, -20), 307: (0, 0), 308: (0, 0),
+              315: (-510, -14), 407: (0, 0), 408: (0, 0), 415: (-1400, -14)}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
 # enemies' factors (1 + bonus) rise at most 1.35 times from a stage to the next, so a run climbs without a step;
 # the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
-# World 1's middle stages also bring one more unit an entry (DIFFICULTY): a hero who steers outruns them, one who
-# only stands is reached by them.
+# Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
+# and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
+# rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them.
 MOST_RISE = 1.35
 BONUS = {
     1: [(0.0, 0.0), (0.15, 0.2), (0.3, 0.2), (0.45, 0.6), (0.6, 0.8), (0.75, 1.0), (0.9, 1.2), (1.05, 1.4),
         (1.2, 1.55), (1.3, 1.7)],
-    2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.5, 1.68), (2.0, 2.61), (2.4, 3.87), (2.8, 5.0),
-        (3.1, 6.0), (3.3, 6.8)],
-    3: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.56, 1.68), (2.45, 2.61), (3.6, 3.87), (5.21, 5.57),
-        (7.0, 7.86), (8.8, 10.5), (10.5, 13.0)],
+    2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.55, 1.68), (2.4, 2.61), (3.2, 3.87), (4.3, 5.4),
+        (5.3, 6.6), (5.5, 7.0), (2.6, 3.8)],
+    3: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.35), (0.7, 0.8), (1.25, 1.4), (2.0, 2.2), (3.05, 3.3), (4.45, 4.8),
+        (6.3, 6.8), (8.8, 9.5), (10.5, 12.4), (3.0, 3.5)],
     4: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.56, 1.68), (2.45, 2.6), (3.65, 3.85), (5.2, 5.5),
-        (7.3, 7.7), (10.0, 10.6), (12.5, 14.6), (8.0, 9.0)],
+        (7.3, 7.7), (10.0, 10.6), (12.5, 14.6), (5.5, 6.5)],
 }
 
 # world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
@@ -73,7 +75,7 @@ SURGE_GAP = 1.2
 MAP = "resources/Datas/Map/stage%d.json"
 WORLD = "resources/Datas/WorldMap/world%d.json"
 GRID = "resources/Datas/Pathfinding/Pathfinding_%d.json"
-UNIT = "resources/Datas/DataInfoUnit/InfoUnit%d.asset.json"
+ENEMIES = "resources/Data/Enemies.json"
 MODE_NORMAL, MODE_REST, MODE_BOSS = 4, 5, 6
 ZOMBIE = 3
 
@@ -140,12 +142,11 @@ def wave(kind, delay, entries, first=0.0):
 
 
 def kind_stats(kind, cache={}):
-    """A kind's own health and attack (its ranged attack when it fights from afar)."""
-    if kind not in cache:
-        with open(UNIT % kind) as f:
-            info = json.load(f)["infoUnit"]
-        ranged = info["rangeAttackX"] > 1.0
-        cache[kind] = info["hp"], info["atkRangeBase"] if ranged else info["atkMeleeBase"]
+    """A kind's own health and attack, from the enemy table that the battle sets its units up from (the unit
+    definitions' own numbers are overwritten by it)."""
+    if not cache:
+        with open(ENEMIES) as f:
+            cache.update({row["id"]: (row["hp"], row["atk"]) for row in json.load(f)})
     return cache[kind]
 
 
@@ -167,7 +168,8 @@ def entry_json(e, stage_id, normal):
     level, more, hp, atk = DIFFICULTY[stage_id]
     triggers = [condition(*t) for t in e["triggers"]]
     amount, delay, weaker, softer = crowd(e, stage_id, normal)
-    return {"id": e["kind"], "amount": amount + (0 if e["boss"] else more), "delaySpawm": float(round(delay, 3)),
+    more = more if e["kind"] in LIGHT and not e["boss"] else 0
+    return {"id": e["kind"], "amount": amount + more, "delaySpawm": float(round(delay, 3)),
             "indexPosition": e["at"], "typeTag": ZOMBIE, "isBoss": e["boss"], "idSkin": 0,
             "infoPosSpawnCustom": no_spot(), "isFirstTalk": bool(e["talk"]), "contentTalk": e["talk"],
             "timeShowTalk": 2.5 if e["talk"] else 0.0, "rank": 1, "level": level + e["level"],
@@ -328,12 +330,12 @@ def world2():
         # The pit boss, among the oil of the lowest gallery.
         stage(214, 4, MODE_BOSS, surfaces=mine_oil(10, 12, 14, 15, longer=80.0), waves=[
             wave(1, 2.0, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)]),
-            wave(2, 1.5, [unit(RUNNER, 4, 0.6, LEFT), unit(BRUTE, 1, 1.0, RIGHT)]),
+            wave(2, 1.5, [unit(RUNNER, 4, 0.6, LEFT), unit(WALKER, 3, 1.0, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 1.0, LEFT)])],
             events=[wave(1, 12.0, [unit(BLOATER, 2, 1.0, LEFT)])]),
     ]
     groups = [[201, 202], [203, 204, 205, 206], [207, 208], [209, 210, 211, 212], [213], [214]]
-    pools = [(1, 1), (2, 3), (3, 1), (4, 3), (5, 1), (6, 1)]
+    pools = [(1, 1), (2, 3), (3, 1), (4, 4), (5, 1), (6, 1)]
     return stages, groups, pools
 
 
@@ -423,13 +425,13 @@ def world3():
         rest(314, 6),
         # The storm's heart: the boss wades in while lightning finds the pools.
         stage(315, 5, MODE_BOSS, surfaces=pools_of_water(10, 11, 14, 15, longer=90.0), weather=storm(), waves=[
-            wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
+            wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(SPITTER, 2, 1.0, LEFT)]),
             wave(2, 1.5, [unit(CRAWLER, 3, 0.8, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True)])],
             events=[wave(1, 12.0, [unit(FLYER, 3, 0.5, LEFT)])]),
     ]
     groups = [[301, 302], [303, 304, 305, 306], [307, 308], [309, 310, 311, 312, 313], [314], [315]]
-    pools = [(1, 1), (2, 3), (3, 1), (4, 4), (5, 1), (6, 1)]
+    pools = [(1, 1), (2, 3), (3, 1), (4, 5), (5, 1), (6, 1)]
     return stages, groups, pools
 
 
@@ -516,8 +518,8 @@ def world4():
         rest(414, 8),
         # The town hall in flames: the last boss of the campaign.
         stage(415, 7, MODE_BOSS, surfaces=embers(10, 15) + [surface(OIL, 11, 30.0)], waves=[
-            wave(1, 2.0, [unit(RUNNER, 3, 0.5, RIGHT), unit(ACID, 1, 1.0, LEFT), unit(FLYER, 3, 0.5, RIGHT)]),
-            wave(2, 1.5, [unit(BRUTE, 1, 1.0, LEFT), unit(CALLER, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(RUNNER, 3, 0.5, RIGHT), unit(SPITTER, 2, 1.0, LEFT), unit(FLYER, 3, 0.5, RIGHT)]),
+            wave(2, 1.5, [unit(WALKER, 3, 1.0, LEFT), unit(CALLER, 1, 1.0, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 0.8, LEFT)])],
             events=[wave(1, 12.0, [unit(FLYER, 4, 0.4, LEFT)])]),
     ]

@@ -61,6 +61,9 @@ protected:
         RegisterUnitTypes();
         maps_ = JsonHelper::GetJsonList<MapDefinition>(Resources::LoadText("Data/Maps")->Text());
         ASSERT_TRUE(maps_ && maps_->size() == 4);
+        auto enemies = JsonHelper::GetJsonList<EnemyDefinition>(Resources::LoadText("Data/Enemies")->Text());
+        ASSERT_TRUE(enemies);
+        for (const EnemyDefinition& row : *enemies) enemies_[row.id] = row;
     }
     void TearDown() override { Resources::UnloadAll(); }
 
@@ -74,6 +77,8 @@ protected:
     }
 
     std::optional<std::vector<MapDefinition>> maps_;
+    // The enemy table the battle sets its units up from, by unit id.
+    std::map<int, EnemyDefinition> enemies_;
 };
 
 std::vector<const InfoWave*> AllWaves(const InfoStage& stage) {
@@ -83,7 +88,7 @@ std::vector<const InfoWave*> AllWaves(const InfoStage& stage) {
     return waves;
 }
 
-void CheckStage(const InfoStage& stage, const Grid& grid) {
+void CheckStage(const InfoStage& stage, const Grid& grid, const std::map<int, EnemyDefinition>& enemies) {
     int mode = stage.typeModeGame;
     EXPECT_TRUE(mode == Config::TYPE_MODE_SOLO_CLEAR_MAP || mode == Config::TYPE_MODE_REST ||
                 mode == Config::TYPE_MODE_SOLO_CLEAR_MAP_BOSS);
@@ -110,6 +115,12 @@ void CheckStage(const InfoStage& stage, const Grid& grid) {
                 Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + std::to_string(entry->id)))
                 << "unit " << entry->id;
             EXPECT_EQ(entry->isTriggerWave, !entry->dkTriggerWave.empty()) << "unit " << entry->id;
+            // An entry's additions may lower its kind's numbers in the enemy table, never to nothing: a unit whose
+            // health they take to nothing arrives dead, one whose attack they take to nothing does no harm.
+            auto kind = enemies.find(entry->id);
+            ASSERT_NE(kind, enemies.end()) << "unit " << entry->id << " has no row in the enemy table";
+            EXPECT_GT(kind->second.hp + entry->hpAdd, 0) << "unit " << entry->id;
+            EXPECT_GT(kind->second.atk + entry->atkAdd, 0) << "unit " << entry->id;
             for (const auto& trigger : entry->dkTriggerWave) {
                 EXPECT_TRUE(trigger->type == TM::TYPE_TRIGGERWAVE_DIE || trigger->type == TM::TYPE_TRIGGERWAVE_RATE_HP)
                     << "the only conditions units raise";
@@ -153,7 +164,7 @@ TEST_F(CampaignContent, EveryStageOfEveryWorldStandsOnItsOwnGridAndNamesWhatExis
                     grid = ReadRecordResource<PathfindingInBgData>("Datas/Pathfinding/Pathfinding_" +
                                                                    std::to_string(stage->idBG));
                 ASSERT_TRUE(grid) << "background " << stage->idBG;
-                CheckStage(*stage, Grid(*grid));
+                CheckStage(*stage, Grid(*grid), enemies_);
             }
         }
     }
