@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/guns/bullet_move_system.h"
 #include "game/config/type_manager.h"
 
 namespace harrow {
@@ -81,6 +83,17 @@ void BulletController::SetInfoBullet(int id, const DamageIntoUnit& pInfoDamage, 
     listKeyIgnoreXuyen.clear();
     listKeyIgnoreNay.clear();
     infoDamage.hesoBulletDmg = GetRateDmgBonusBullet();
+}
+
+void BulletController::CheckBarrel(Vector2 pivot) {
+    BulletControlerData& d = basedata;
+    const Vector2 muzzle{d.begin.x, d.begin.y};
+    const float length = Vector2::Dot(muzzle - pivot, d.directionBullet);
+    if (!(length > 0.0f)) return;
+    const Vector2 from = muzzle - d.directionBullet * length;
+    RayHit hit = Physics::Raycast(from, d.directionBullet, length, d.layoutHit);
+    // Already behind the bullet: the hit is due in its first step.
+    if (hit) BulletMoveSystem::NoteRayHit(d, hit, 0.0f);
 }
 
 void BulletController::UpdatePosition() {

@@ -78,6 +78,9 @@ public:
                        float speed, int layoutHit, float pHeightImg, int countJumpBullet, float rateDmgBounce,
                        float kcFindX, float kcFindY, int raceUnitFire, int amountXuyen, float rateBaseDmgPiercing,
                        float rateDmgPiercing, float rateDmgExtraShot, float bonusSize);
+    // The stretch of the shot's line from the shooter's upright line at pivot to the muzzle: a body there is met
+    // by no ray from the muzzle, so a target standing inside the gun's reach is hit at once instead.
+    void CheckBarrel(Vector2 pivot);
     // Depth is y + 501.
     void UpdatePosition();
     float GetRateDmgBonusBullet() const;

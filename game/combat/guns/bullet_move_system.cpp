@@ -191,22 +191,26 @@ void BulletMoveSystem::CastRay(BulletController& bullet, BulletControlerData& d,
     for (int key : bullet.listKeyIgnoreXuyen) switchOff(key);
     RayHit hit = Physics::Raycast({d.begin.x, d.begin.y}, d.directionBullet, ray.distanceThisInterval, d.layoutHit);
     if (hit) {
-        if (d.speed != 0.0f) d.timeTillImpact = hit.distance * d.inverseSpeed;
-        d.pointHitRaycast = hit.point;
-        d.hasHit = true;
-        d.typeHitRaycast = HitKindOfTag(hit.collider->Owner());
-        if (d.typeHitRaycast == 1 || d.typeHitRaycast == 3) {
-            Transform* parent = hit.collider->Owner().GetTransform().Parent();
-            BaseUnit* unit = parent ? parent->Owner().GetComponent<BaseUnit>() : nullptr;
-            // Without a unit behind the collider the hit names nobody, never an earlier target.
-            d.keyUnitBeHit = unit ? unit->keyDicMain : -1;
-        }
+        NoteRayHit(d, hit, hit.distance);
     } else {
         d.typeHitRaycast = 0;
     }
     for (size_t k = switched.size(); k-- > 0;) switched[k].first->SetEnabled(switched[k].second);
     d.begin = d.begin + Vector3{d.directionBullet.x * ray.distanceThisInterval,
                                 d.directionBullet.y * ray.distanceThisInterval, 0.0f};
+}
+
+void BulletMoveSystem::NoteRayHit(BulletControlerData& d, const RayHit& hit, float distanceToImpact) {
+    if (d.speed != 0.0f) d.timeTillImpact = distanceToImpact * d.inverseSpeed;
+    d.pointHitRaycast = hit.point;
+    d.hasHit = true;
+    d.typeHitRaycast = HitKindOfTag(hit.collider->Owner());
+    if (d.typeHitRaycast == 1 || d.typeHitRaycast == 3) {
+        Transform* parent = hit.collider->Owner().GetTransform().Parent();
+        BaseUnit* unit = parent ? parent->Owner().GetComponent<BaseUnit>() : nullptr;
+        // Without a unit behind the collider the hit names nobody, never an earlier target.
+        d.keyUnitBeHit = unit ? unit->keyDicMain : -1;
+    }
 }
 
 void BulletMoveSystem::ApplyResults(std::vector<Ref<BulletController>>& bullets, int n) {

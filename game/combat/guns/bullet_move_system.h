@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
+#include "engine/physics/physics.h"
 #include "game/battle/data_unit_find_near.h"
 #include "game/combat/guns/bullet_controller.h"
 #include "game/config/rows/blittable_bool.h"
@@ -62,6 +63,9 @@ public:
     void UpdateBulletMoseSystem(std::vector<Ref<BulletController>>& listBulletController, float deltaTime,
                                 std::vector<DataUnitFindNear>& listBaseUnitData, std::vector<Vector2Int>& listAllAlly);
     void Dispose();
+    // Records what a ray met, as the bullet's coming hit: reached once the bullet has flown distanceToImpact
+    // from where the ray started.
+    static void NoteRayHit(BulletControlerData& data, const RayHit& hit, float distanceToImpact);
 
     std::vector<BulletControlerData> bulletControlDatas;
     std::vector<float> listUsedInterval;

@@ -194,6 +194,8 @@ void OtherHelpUnit::ActiveFireBulletDirection(int typeCheck, int idGun, const In
                          unit.GetLayerTarget(false, record.isNotActiveOnBase, false), height, countJumpBullet,
                          rateDmgBounce, kcFindX, kcFindY, unit.baseUnitData.myRace, amountXuyen, rateBaseDmgPiercing,
                          rateDmgPiercing, rateDmgExtraShot, unit.infoUnit.bonusOnMountSizeBullet);
+    // The gun reaches ahead of the body: a target standing closer than the muzzle is shot, not passed over.
+    bullet.CheckBarrel({unit.baseUnitData.position.x, startBullet.y});
 }
 
 void OtherHelpUnit::ActiveFireBulletBrust(const InfoAttackUnit& record) {

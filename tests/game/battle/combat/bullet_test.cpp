@@ -8,6 +8,7 @@
 #include "engine/animation/skeleton/skeleton_renderer.h"
 #include "engine/animation/sprite_animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/renderer.h"
 #include "engine/render/images/sprite.h"
@@ -79,6 +80,50 @@ TEST_F(BulletTest, ANewBulletCastsItsFirstRayInTheFirstStepOverOneIntervalOfFlig
     job.Execute(0);
     EXPECT_FALSE(rays[0].activeRaycast);
     EXPECT_FLOAT_EQ(rays[0].timer, 0.5f + 1.0f / 60.0f);
+}
+
+// The stall of a hero beside a flyer: the hero aims from his hand, his gun reaches past the flyer's body, and a
+// ray from the muzzle starts beyond it. The shot line between the hero's upright line and the muzzle counts.
+TEST_F(BulletTest, ATargetInsideTheGunsReachIsHitInTheFirstStep) {
+    constexpr int kZombieLayer = 9;
+    const Vector3 muzzle{4.368f, 2.642f, 503.642f};
+    const Vector2 aim = Vector2{-0.97f, -0.03f}.Normalized();
+    const float shooterX = 5.395f;
+    struct Case {
+        const char* where;
+        float bodyX;
+        bool hitAtOnce;
+    };
+    for (Case c : {Case{"between the hero and the muzzle", 4.685f, true}, Case{"behind the hero", 6.0f, false},
+                   Case{"beyond the muzzle", 3.5f, false}}) {
+        SceneObject& body = CreateObject(c.where);
+        body.SetLayer(kZombieLayer);
+        body.SetTag("Zombie");
+        body.GetTransform().SetPosition({c.bodyX, 2.608f, 0});
+        body.AddComponent<BoxCollider>().SetSize({0.51f, 2.076f});
+        BulletController& b = CreateObject("bullet").AddComponent<BulletController>();
+        b.basedata.SetInfo(17, muzzle, aim, 0, 18, 1 << kZombieLayer, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0.2f);
+        b.CheckBarrel({shooterX, muzzle.y});
+        EXPECT_EQ(bool(b.basedata.hasHit), c.hitAtOnce) << c.where;
+        if (c.hitAtOnce) {
+            EXPECT_EQ(b.basedata.typeHitRaycast, 1);
+            EXPECT_FLOAT_EQ(b.basedata.timeTillImpact, 0.0f);
+            // The first ray, from the muzzle over one interval of flight, would have passed it by.
+            EXPECT_FALSE(Physics::Raycast({muzzle.x, muzzle.y}, aim, 18 * 0.2f, 1 << kZombieLayer));
+            std::vector<BulletControlerData> datas = {b.basedata};
+            std::vector<DataUnitFindNear> units;
+            std::vector<Vector2Int> allies;
+            std::vector<BlittableBool> hit(1), jump(1);
+            std::vector<Vector3> pos(1);
+            std::vector<int> key(1);
+            std::vector<Vector2> dir(1);
+            std::vector<float> angle(1);
+            BulletMoveSystem::MoveBulletJob{&datas, 1 / 60.0f, &units, &allies, &hit, &pos, &jump, &key, &dir, &angle}
+                .Execute(0);
+            EXPECT_TRUE(hit[0]);
+        }
+        body.SetActive(false);
+    }
 }
 
 class BulletJobTest : public ::testing::Test {
