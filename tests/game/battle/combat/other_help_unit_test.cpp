@@ -1,13 +1,17 @@
 // The attack part on whole units: melee strikes (reach, own group, once per animation, target cap), the gun
 // patterns with their magazines, and both ways of reloading. Hits land in the receivers' damage queues, which
 // are read straight after the strike.
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/ai/conditions/condition_check_system.h"
 #include "game/battle/count_time_finish.h"
 #include "game/combat/helpers/other_help_unit.h"
 #include "game/units/motion/manager_collision.h"
+#include "tests/game/battle/content/unit_content_fixture.h"
 #include "tests/game/battle/unit_battle_scene.h"
 
 namespace harrow {
@@ -327,6 +331,138 @@ TEST_F(OtherHelpUnitTest, AManualReloadStopsAtTheClipAndOnlyAFullMagazineEndsIt)
     help.AddIndexBulletIntoGun(18, 4);
     EXPECT_EQ(help.dicInfoGun.count(18), 0u);
     EXPECT_EQ(Log::Count(LogType::Error), errors + 2);
+}
+
+// The shipped melee attacks against the shipped bodies they may strike (the hero, the bull he rides, the allies'
+// wagon): wherever an attack's range check counts a body in range, its swing reaches that body. The check measures
+// to the near edge of the body's depth, while the body's collider rises from its feet, so a box that reached only
+// its window's depth missed a body standing a little farther back, and its owner swung at it for ever.
+class ShippedMeleeReachTest : public OtherHelpUnitTest {
+protected:
+    void SetUp() override {
+        OtherHelpUnitTest::SetUp();
+        device = InstallShippedUnitContent();
+    }
+    void TearDown() override {
+        UninstallShippedUnitContent();
+        OtherHelpUnitTest::TearDown();
+    }
+
+    struct Target {
+        int id = 0;
+        float widthHalf = 0.0f, depthHalf = 0.0f;
+        Vector2 boxSize, boxOffset;
+    };
+    static Target ShippedTarget(int id) {
+        Target t{id};
+        Ref<SetInfoUnitScriptable> definition =
+            Resources::Load<SetInfoUnitScriptable>("Datas/DataInfoUnit/InfoUnit" + std::to_string(id));
+        Ref<SceneObject> unit = Resources::Load<SceneObject>("Unit/U" + std::to_string(id));
+        const Transform* body = unit ? unit->GetTransform().Find("Body") : nullptr;
+        const BoxCollider* box = body ? body->Owner().GetComponent<BoxCollider>() : nullptr;
+        EXPECT_TRUE(definition && box) << id;
+        if (!definition || !box) return t;
+        t.boxSize = box->Size();
+        t.boxOffset = box->Offset();
+        t.widthHalf = t.boxSize.x * 0.5f;
+        t.depthHalf = definition->infoUnit.zObjectSize * 0.5f;
+        return t;
+    }
+    static bool StrikesWithItsBox(const InfoAttackUnit& a) {
+        switch (a.typeAttack) {
+            case TM::ATTACK_TYPE_MELEE:
+            case TM::ATTACK_TYPE_MELEE_KNOCKBACK:
+                return true;
+            case TM::ATTACK_TYPE_EXPLOTION:
+            case TM::ATTACK_TYPE_EXPLOTION_ALL:
+            case TM::ATTACK_TYPE_EXPLOTION_DELETE:
+                return a.idGun < 1;
+            default:
+                return false;
+        }
+    }
+    // Both halves of the attack's range check, as a plan asks them of the condition job.
+    static bool CountedInRange(const InfoAttackUnit& a, Vector2 at, const Target& t) {
+        ConditionInputData row;
+        row.keyDicMain = 1;
+        row.keyDicMainTarget = 2;
+        row.targetPosition = Vector3{at.x, at.y, 0.0f};
+        row.widthHalfTarget = t.widthHalf;
+        row.zVatTheHalfTarget = t.depthHalf;
+        row.minRangeAttackX = a.minRangeAttackX;
+        row.maxRangeAttackX = a.maxRangeAttackX;
+        row.minRangeAttackY = a.minRangeAttackY;
+        row.maxRangeAttackY = a.maxRangeAttackY;
+        std::vector<int32_t> seeds(2, 0);
+        std::vector<ConditionInputData> rows{row, row};
+        std::vector<ConditionAction> kinds(2);
+        kinds[0].typeDk = TM::DKACTION_RANGE_ATTACK_IN_X;
+        kinds[1].typeDk = TM::DKACTION_RANGE_ATTACK_IN_Y;
+        std::vector<ConditionActionData> data(2);
+        std::vector<BlittableBool> results(2), hasTrigger(2);
+        std::vector<ConditionActionTriggerData> triggers(2);
+        ConditionCheckSystem().CheckCondition(seeds, rows, kinds, data, results, hasTrigger, triggers);
+        return results[0] && results[1];
+    }
+    // The edges of the range window, just inside: nearest and farthest x gap (a lunge reaches its far gap by
+    // moving, so only its near one is the box's), and the deepest gaps on either side.
+    static std::vector<Vector2> EdgesInRange(const InfoAttackUnit& a, const Target& t) {
+        constexpr float kInside = 0.001f;
+        std::vector<float> gapsX{a.minRangeAttackX + kInside};
+        if (a.distanceForeAttack.empty()) gapsX.push_back(a.maxRangeAttackX - kInside);
+        std::vector<Vector2> points;
+        for (float gap : gapsX) {
+            float x = gap + t.widthHalf;
+            for (float y :
+                 {a.minRangeAttackY - t.depthHalf + kInside, 0.0f, a.maxRangeAttackY + t.depthHalf - kInside}) {
+                points.push_back(Vector2{x, y});
+            }
+        }
+        return points;
+    }
+
+    std::unique_ptr<RenderDevice> device;
+};
+
+TEST_F(ShippedMeleeReachTest, AMeleeUnitCountedInRangeOfABodyAlwaysReachesIt) {
+    std::vector<Target> targets;
+    for (int id : {3001, 2001, 1001}) targets.push_back(ShippedTarget(id));
+    int checked = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(HARROWLINE_SOURCE_DIR) + "/resources/Datas/DataInfoUnit")) {
+        std::string name = file.path().filename().string();
+        std::string asset = "Datas/DataInfoUnit/" + name.substr(0, name.find('.'));
+        Ref<SetInfoUnitScriptable> definition = Resources::Load<SetInfoUnitScriptable>(asset);
+        ASSERT_TRUE(definition) << asset;
+        const auto& attacks = definition->infoUnit.arrInfoAttackUnit;
+        for (size_t i = 0; attacks && i < attacks->size(); i++) {
+            const InfoAttackUnit& attack = (*attacks)[i];
+            // An attack without a window is a skill's strike, started by its skill and not by a range check.
+            if (!StrikesWithItsBox(attack) || (attack.maxRangeAttackX <= 0.0f && attack.maxRangeAttackY <= 0.0f)) {
+                continue;
+            }
+            for (const Target& t : targets) {
+                for (Vector2 at : EdgesInRange(attack, t)) {
+                    SCOPED_TRACE(asset + " attack " + std::to_string(i + 1) + " on " + std::to_string(t.id) + " at " +
+                                 std::to_string(at.x) + ", " + std::to_string(at.y));
+                    ASSERT_TRUE(CountedInRange(attack, at, t));
+                    OtherHelpUnit& help = Attacker({attack});
+                    BaseUnit& body = Body(at.x, TM::TAG_INDEX_ZOMBIE);
+                    body.baseUnitData.position.y = at.y;
+                    body.GetTransform().SetPosition(body.baseUnitData.position);
+                    BoxCollider* box = body.infoMyself->Owner().GetComponent<BoxCollider>();
+                    box->SetSize(t.boxSize);
+                    box->SetOffset(t.boxOffset);
+                    help.AttackActiveDmg(0, 0, false);
+                    EXPECT_EQ(Queued(body), 1u) << "the swing misses a body counted in range";
+                    help.Owner().SetActive(false);
+                    body.Owner().SetActive(false);
+                    checked++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
