@@ -8,8 +8,18 @@
 #include "engine/render/device/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/pointer_router.h"
+#include "game/config/config.h"
 
 namespace harrow {
+namespace {
+
+// No battle step runs while the battle is paused or its time stands still: a popup is open over the field.
+bool BattleStandsStill() {
+    return Time::TimeScale() <= 0.0f || Config::stageGamePlay == Config::STAGE_GAMEPLAY_PAUSE;
+}
+
+}  // namespace
 
 void Joystick::UpdateMe() {
     if (isLockInput || Input::TouchCount() == 0) return;
@@ -18,13 +28,20 @@ void Joystick::UpdateMe() {
     w.z = 0.0f;
     Vector3 rig = parentCamera ? parentCamera->Position() : Vector3{};
     Vector3 p{w.x - rig.x, w.y - rig.y, w.z};
+    // The stick steers only a battle that runs; a touch it lets go stays let go until the finger lifts.
+    if (BattleStandsStill()) {
+        LetGo(p);
+        return;
+    }
     switch (touch.phase) {
         case TouchPhase::Began:
+            // A touch that starts on a control (the skill button, a popup) is the control's, not the field's.
+            if (PointerRouter::IsPointerOverUi()) break;
             startPosition = w;
             OnStartTouch(p);
             break;
         case TouchPhase::Moved:
-            OnSwipeTouch(p);
+            if (touchStart) OnSwipeTouch(p);
             break;
         // A cancelled touch is a release too, or the stick would steer with no finger down.
         case TouchPhase::Ended:
@@ -63,6 +80,8 @@ void Joystick::OnSwipeTouch(Vector3 p) {
 
 void Joystick::OnEndTouch(Vector3 p) {
     touchStart = false;
+    // Hidden at once: while a popup holds the battle, no step comes to hide it.
+    ShowStick(false);
     if (!OnSwipeEnded.Empty()) OnSwipeEnded.Raise(p);
 }
 
@@ -72,8 +91,17 @@ void Joystick::ActiveAgainOnStart() {
 
 void Joystick::SetLockJoystick() {
     touchStart = false;
+    ShowStick(false);
     if (!OnSwipeEnded.Empty()) OnSwipeEnded.Raise(startPosition);
     isLockInput = true;
+}
+
+void Joystick::LetGo(Vector3 p) {
+    if (touchStart) OnEndTouch(p);
+}
+
+void Joystick::OnDisable() {
+    LetGo(Vector3{pointB.x, pointB.y, 0.0f});
 }
 
 void Joystick::ResetInput() {

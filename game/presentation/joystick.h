@@ -1,9 +1,10 @@
 // The floating on-screen joystick of the battle: wherever the first finger touches the battle view a stick is
 // shown, and every battle step the finger's offset from that point is reported as a direction to whoever
-// listens (the player's unit, while it may move). The three events are static; subscribers that are destroyed
-// are skipped, and the events are cleared when the joystick itself goes, so nothing outlives its battle. A
-// component of the battle scene, reached as MainGamePlay::joystickInput. Owned by the battle presentation; main
-// thread only.
+// listens (the player's unit, while it may move). A touch that starts on a control of the display belongs to
+// that control, and a held touch is let go, ring and move with it, as soon as the battle pauses for a popup.
+// The three events are static; subscribers that are destroyed are skipped, and the events are cleared when the
+// joystick itself goes, so nothing outlives its battle. A component of the battle scene, reached as
+// MainGamePlay::joystickInput. Owned by the battle presentation; main thread only.
 #pragma once
 
 #include "engine/core/event.h"
@@ -60,9 +61,13 @@ public:
 
 protected:
     void Update() override { UpdateMe(); }
+    // A stick switched off lets its touch go, so the move it steered ends and its ring goes.
+    void OnDisable() override;
     void OnDestroy() override { ResetInput(); }
 
 private:
+    // Ends a held touch at p: the ring hides and the listeners hear the end.
+    void LetGo(Vector3 p);
     void ShowStick(bool shown);
     void PlaceAt(SpriteRenderer* sprite, Vector2 local);
 };

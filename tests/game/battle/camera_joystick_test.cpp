@@ -3,10 +3,13 @@
 
 #include <vector>
 
+#include <functional>
+
 #include "engine/animation/particle_emitter.h"
 #include "engine/animation/skeleton/skeleton_renderer.h"
 #include "engine/animation/sprite_animator.h"
 #include "engine/core/random.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/controls/tap_gesture.h"
 #include "engine/ui/pointer_events.h"
 #include "game/battle/count_time_finish.h"
 #include "game/config/config.h"
@@ -23,6 +27,7 @@
 #include "game/presentation/joystick.h"
 #include "game/presentation/target_pos_drag.h"
 #include "tests/engine/scene/scene_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace harrow {
 namespace {
@@ -149,6 +154,112 @@ TEST_F(JoystickTest, TheEventsGoWithTheJoystick) {
     Frames(1);
     EXPECT_TRUE(Joystick::OnSwipeDirection.Empty());
     EXPECT_TRUE(Joystick::OnSwipeEnded.Empty());
+}
+
+// The stick beside the display's controls, touched through the real input path: a skill button in the bottom
+// right corner, and a popup's cover that the battle puts over the field when it pauses.
+class JoystickRoutingTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+        SceneObject& o = CreateObject("Joystick");
+        stick = &o.AddComponent<Joystick>();
+        for (auto [name, sprite] : {std::pair{"Ring", &stick->outerCircle}, std::pair{"Knob", &stick->circle}}) {
+            SceneObject& child = CreateObject(name, &o.GetTransform());
+            *sprite = &child.AddComponent<SpriteRenderer>();
+            child.SetActive(false);
+        }
+        Rectangle& skill = Solid("Skill", CanvasRect(), {{1, 0}, {1, 0}, {-150, 150}, {200, 200}});
+        button = &skill.Owner().AddComponent<TapGesture>();
+        button->tapped->Add([this] { taps++; });
+        Joystick::OnSwipeStarted.Add([this](Vector3) { starts++; });
+        Joystick::OnSwipeDirection.Add([this](Vector2) { steps++; });
+        Joystick::OnSwipeEnded.Add([this](Vector3) { ends++; });
+        Frames(1);
+    }
+    void TearDown() override {
+        Joystick::ResetInput();
+        Time::SetTimeScale(1.0f);
+        Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+        UiTest::TearDown();
+    }
+    bool RingShown() const { return stick->outerCircle->Owner().ActiveSelf(); }
+    // What the battle does for a popup: it stops its time and covers the field.
+    void OpenPopup() {
+        Time::SetTimeScale(0.0f);
+        cover = &Solid("Cover", CanvasRect(), {{0, 0}, {1, 1}, {}, {}}).Owner();
+    }
+    static void MoveTo(Vector2 at) {
+        InputQueue::Push(InputEvent::Move(Screen(at)));
+        Frames(1);
+    }
+
+    Joystick* stick = nullptr;
+    TapGesture* button = nullptr;
+    Ref<SceneObject> cover;
+    int taps = 0, starts = 0, steps = 0, ends = 0;
+};
+
+TEST_F(JoystickRoutingTest, APressOnTheSkillButtonIsTheButtonsAndNeverPlacesTheStick) {
+    const Vector2 onButton{1770, 930};
+    Press(onButton);
+    EXPECT_FALSE(stick->touchStart);
+    EXPECT_FALSE(RingShown());
+    // A hold that wanders onto the field stays the button's.
+    MoveTo({1000, 600});
+    stick->UpdateMe(kFrame);
+    Release(onButton);
+    Tap(onButton);
+    EXPECT_EQ(taps, 2) << "both presses end on the button";
+    EXPECT_EQ(starts + steps + ends, 0) << "the unit heard a stick that the button's press placed";
+    EXPECT_FALSE(RingShown());
+    // The field still places it.
+    Press({500, 700});
+    EXPECT_TRUE(stick->touchStart);
+    EXPECT_TRUE(RingShown());
+    Release({500, 700});
+    EXPECT_FALSE(RingShown());
+}
+
+TEST_F(JoystickRoutingTest, AStickThatLosesItsTouchHidesItsRingAndEndsTheMoveAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"a popup opens", [this] { OpenPopup(); }},
+        {"the battle pauses", [] { Config::stageGamePlay = Config::STAGE_GAMEPLAY_PAUSE; }},
+        {"the stick is locked", [this] { stick->SetLockJoystick(); }},
+        {"the stick is switched off", [this] { stick->Owner().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        starts = steps = ends = 0;
+        Press({500, 700});
+        MoveTo({560, 700});
+        stick->UpdateMe(kFrame);
+        ASSERT_TRUE(RingShown()) << c.name;
+        ASSERT_EQ(steps, 1) << c.name;
+        c.lose();
+        MoveTo({620, 700});
+        // No battle step runs while the battle stands still, so nothing but the touch may hide the ring.
+        EXPECT_FALSE(RingShown()) << c.name;
+        EXPECT_FALSE(stick->touchStart) << c.name;
+        EXPECT_EQ(ends, 1) << c.name << ": the unit's move must end";
+        Release({620, 700});
+        EXPECT_EQ(ends, 1) << c.name << ": one end for one touch";
+        // Back to a running battle: the next touch on the field steers again.
+        Time::SetTimeScale(1.0f);
+        Config::stageGamePlay = Config::STAGE_GAMEPLAY_PLAYING;
+        if (cover) Destroy(*cover);
+        stick->ActiveJoystick();
+        stick->Owner().SetActive(true);
+        Frames(1);
+        Press({500, 700});
+        EXPECT_TRUE(RingShown()) << c.name;
+        EXPECT_EQ(starts, 2) << c.name;
+        Release({500, 700});
+    }
 }
 
 // The marker under a fixed camera; a drag is given in world points through the camera's own conversion.
