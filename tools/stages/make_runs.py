@@ -44,11 +44,13 @@ BOSS_ADDED = {108: (0, 0), 110: (-250, -4), 207: (0, 0), 208: (0, 0), 214: (-100
 # the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
 # Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
 # and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
-# rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them.
+# rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them. There
+# attack climbs ahead of health: the walkers that reach a hero who stands hit hard from the second stage on, while
+# the health that a steering hero must shoot through grows slowly.
 MOST_RISE = 1.35
 BONUS = {
-    1: [(0.0, 0.0), (0.15, 0.2), (0.3, 0.2), (0.45, 0.6), (0.6, 0.8), (0.75, 1.0), (0.9, 1.2), (1.05, 1.4),
-        (1.2, 1.55), (1.3, 1.7)],
+    1: [(0.0, 0.0), (0.3, 0.2), (0.6, 0.2), (0.9, 0.6), (1.0, 0.8), (1.1, 1.0), (1.2, 1.2), (1.25, 1.4),
+        (1.3, 1.55), (1.3, 1.7)],
     2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.55, 1.68), (2.4, 2.61), (3.2, 3.87), (4.3, 5.4),
         (5.3, 6.6), (5.5, 7.0), (2.6, 3.8)],
     3: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.35), (0.7, 0.8), (1.25, 1.4), (2.0, 2.2), (3.05, 3.3), (4.45, 4.8),
@@ -67,8 +69,9 @@ CROWD = {1: (2.0, 0.6, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.
 LIGHT = {WALKER, SPITTER, RUNNER, FLYER, CRAWLER, BURNING}
 
 # world: (the kinds that climb the fence, the stage times in seconds at which they come, units over each gap).
-# A surge climbs over every gap of the fence at once, beside the waves from the sides.
-FENCE = {1: ((WALKER,), (10.0, 24.0), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
+# A surge climbs over every gap of the fence at once, beside the waves from the sides. The frontier has one: its
+# walkers come in numbers from the sides, and a second line dropping from the fence boxes in a hero who steers.
+FENCE = {1: ((WALKER,), (10.0,), 1), 2: ((WALKER, RUNNER), (10.0, 24.0), 1),
          3: ((FLYER, WALKER), (12.0,), 1), 4: ((RUNNER, BURNING), (12.0,), 1)}
 SURGE_GAP = 1.2
 
@@ -229,25 +232,32 @@ def rest(stage_id, bg):
 
 # ---- world 1: the frontier (backgrounds 1 and 2); walkers and spitters, a walker of a boss ----
 
-def frontier(stage_id, a, b, c, d):
-    """The frontier's three waves: a few walkers, then both sides, then spitters behind walkers."""
+def frontier(stage_id, first, second, third, spitters=(1, 1), bloaters=0):
+    """The frontier's three waves: walkers from the right, then walkers from the left with spitters from the right,
+    then walkers from the left again with a spitter and, later in the run, bloaters. The left strip lies beside the
+    hero's door, so a hero who stays there meets those walkers at once; one who steers outruns them, and the few
+    spitters, whose shots the bot never dodges, are what hurts him."""
+    last = [unit(SPITTER, spitters[1], 1.5, RIGHT), unit(WALKER, third, 1.0, LEFT)]
+    if bloaters:
+        last.append(unit(BLOATER, bloaters, 2.0, LEFT))
     return stage(stage_id, 1, MODE_NORMAL, waves=[
-        wave(1, 2.0, [unit(WALKER, a, 1.5, RIGHT)]),
-        wave(2, 1.0, [unit(WALKER, b, 1.2, LEFT), unit(SPITTER, 2, 1.5, RIGHT)]),
-        wave(2, 1.5, [unit(SPITTER, c, 1.5, LEFT), unit(WALKER, d, 1.0, RIGHT)])])
+        wave(1, 2.0, [unit(WALKER, first, 1.5, RIGHT)]),
+        wave(2, 1.0, [unit(WALKER, second, 1.2, LEFT), unit(SPITTER, spitters[0], 1.5, RIGHT)]),
+        wave(2, 1.5, last)])
 
 
-def frontier_boss(stage_id, boss=WALKER, talk=""):
+def frontier_boss(stage_id, boss=WALKER, talk="", spitters=(2, 2)):
     """A boss stage of the frontier; the boss walks in from the right, where the first waves came from."""
     return stage(stage_id, 1, MODE_BOSS, waves=[
-        wave(1, 2.0, [unit(WALKER, 4, 1.2, RIGHT), unit(SPITTER, 2, 1.5, LEFT)]),
-        wave(2, 2.0, [unit(SPITTER, 2, 1.0, LEFT), unit(boss, 1, 0.5, RIGHT, level=2, boss=True, talk=talk)])])
+        wave(1, 2.0, [unit(WALKER, 4, 1.2, RIGHT), unit(SPITTER, spitters[0], 1.5, LEFT)]),
+        wave(2, 2.0, [unit(SPITTER, spitters[1], 1.0, LEFT), unit(boss, 1, 0.5, RIGHT, level=2, boss=True, talk=talk)])])
 
 
 def world1():
-    stages = [frontier(101, 3, 2, 1, 3), frontier(102, 4, 3, 2, 4), frontier(103, 4, 3, 2, 4),
-              frontier(104, 4, 3, 2, 4), frontier(105, 5, 4, 3, 5), frontier(106, 5, 4, 3, 5),
-              frontier(107, 6, 5, 4, 6), frontier_boss(108), rest(109, 1), frontier_boss(110, BOSS[1], "This farm is mine!")]
+    stages = [frontier(101, 3, 2, 3, spitters=(2, 1)), frontier(102, 7, 6, 7), frontier(103, 7, 6, 7),
+              frontier(104, 7, 6, 7, bloaters=1), frontier(105, 7, 6, 7, bloaters=2),
+              frontier(106, 7, 6, 7, bloaters=2), frontier(107, 7, 7, 7, bloaters=2),
+              frontier_boss(108, spitters=(1, 1)), rest(109, 1), frontier_boss(110, BOSS[1], "This farm is mine!")]
     groups = [[101], [102, 103], [104], [105, 106, 107], [108], [109], [110]]
     pools = [(1, 1), (2, 2), (3, 1), (4, 3), (5, 1), (6, 1), (7, 1)]
     return stages, groups, pools

@@ -29,8 +29,8 @@ TEST(StageFile, TheFirstStageReadsAndWritesBackByteForByte) {
     ASSERT_EQ(stage->waves.size(), 3u);
     EXPECT_EQ(stage->waves[0]->listEnemys[0]->amount, 6);
     EXPECT_FLOAT_EQ(stage->arrInfoPosSpawn[0]->pos.z, 498.0f);
-    // Two surges over the fence's six gaps.
-    ASSERT_EQ(stage->listEventWaves.size(), 12u);
+    // One surge over the fence's six gaps.
+    ASSERT_EQ(stage->listEventWaves.size(), 6u);
     EXPECT_EQ(stage->listEventWaves[0]->listEnemys[0]->indexPosition, 4);
     EXPECT_FALSE(stage->weatherStage->GetWeather(1));
     EXPECT_EQ(stage->ToJSONText(), ResourceText("Datas/Map/stage101.json"));
