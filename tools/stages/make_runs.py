@@ -350,6 +350,10 @@ def world2():
 
 
 # ---- world 3: the bayou (backgrounds 5 and 6); standing water, a storm that strikes it, acid spitters ----
+# A run's first four stages hold plain spitters where the later ones hold acid spitters: an acid spitter that
+# shoots across a pool poisons a hero who finds no way round to it, and a run lost that early pays next to
+# nothing, so a player who met one at the bayou's door could lose there run after run. The acid spitters come
+# with the bosses' group and the run's middle rows.
 
 def storm(every_min=0.06, every_max=0.14):
     """Lightning falls anywhere within 60 units, so it must fall often for the field to see a strike every few
@@ -366,33 +370,33 @@ def world3():
     stages = [
         stage(301, 5, MODE_NORMAL, surfaces=pools_of_water(10, 15), weather=storm(), waves=[
             wave(1, 2.0, [unit(WALKER, 4, 1.0, RIGHT), unit(FLYER, 2, 1.0, LEFT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.5, RIGHT), unit(WALKER, 3, 1.0, LEFT)]),
+            wave(2, 1.0, [unit(SPITTER, 2, 1.5, RIGHT), unit(WALKER, 3, 1.0, LEFT)]),
             wave(2, 1.5, [unit(FLYER, 3, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)])]),
         stage(302, 6, MODE_NORMAL, surfaces=pools_of_water(12, 16), waves=[
             wave(1, 2.0, [unit(RUNNER, 3, 0.8, RIGHT), unit(WALKER, 3, 1.0, LEFT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.2, RIGHT), unit(FLYER, 3, 0.8, LEFT)]),
+            wave(2, 1.0, [unit(SPITTER, 2, 1.2, RIGHT), unit(FLYER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(WALKER, 4, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)])],
             events=[wave(1, 8.0, [unit(FLYER, 3, 0.6, LEFT)])]),
         # The caller on the porch: when it falls, the swamp answers with flyers.
         stage(303, 5, MODE_NORMAL, surfaces=pools_of_water(11, 14), weather=storm(), waves=[
-            wave(1, 2.0, [unit(WALKER, 4, 1.0, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(WALKER, 4, 1.0, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(WALKER, 3, 1.0, RIGHT)]),
-            wave(2, 1.5, [unit(FLYER, 3, 0.8, LEFT), unit(ACID, 1, 1.2, RIGHT)])],
+            wave(2, 1.5, [unit(FLYER, 3, 0.8, LEFT), unit(SPITTER, 2, 1.2, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, LEFT)])]),
         stage(304, 6, MODE_NORMAL, surfaces=pools_of_water(10, 13, 15), weather=storm(), waves=[
             wave(1, 2.0, [unit(FLYER, 3, 0.8, RIGHT)]),
-            wave(2, 1.0, [unit(BLOATER, 2, 1.2, LEFT), unit(ACID, 1, 1.2, RIGHT)]),
+            wave(2, 1.0, [unit(BLOATER, 2, 1.2, LEFT), unit(SPITTER, 2, 1.2, RIGHT)]),
             wave(2, 1.0, [unit(RUNNER, 3, 0.6, RIGHT), unit(WALKER, 3, 0.8, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(FLYER, 3, 0.6, RIGHT)])]),
         stage(305, 5, MODE_NORMAL, surfaces=pools_of_water(12, 15, 16), waves=[
             wave(1, 2.0, [unit(SPITTER, 1, 1.0, RIGHT), unit(WALKER, 4, 0.8, LEFT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(FLYER, 2, 0.8, LEFT)]),
-            wave(2, 1.5, [unit(RUNNER, 3, 0.6, LEFT), unit(ACID, 1, 1.2, RIGHT)])],
+            wave(2, 1.5, [unit(RUNNER, 3, 0.6, LEFT), unit(SPITTER, 2, 1.2, RIGHT)])],
             events=[wave(1, 9.0, [unit(FLYER, 3, 0.5, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 2, 0.4, LEFT)])]),
         stage(306, 6, MODE_NORMAL, surfaces=pools_of_water(11, 14), weather=storm(), waves=[
             wave(1, 2.0, [unit(CRAWLER, 4, 0.8, RIGHT), unit(SPITTER, 1, 1.0, LEFT)]),
-            wave(2, 1.0, [unit(CALLER, 1, 1.0, LEFT), unit(ACID, 1, 1.2, RIGHT)]),
+            wave(2, 1.0, [unit(CALLER, 1, 1.0, LEFT), unit(SPITTER, 2, 1.2, RIGHT)]),
             wave(2, 1.5, [unit(FLYER, 4, 0.6, RIGHT), unit(BLOATER, 2, 1.0, LEFT)])]),
         # The bayou's queen of the shacks: a caller at the head of a flock, with a boss's box.
         stage(307, 5, MODE_BOSS, surfaces=pools_of_water(10, 15), weather=storm(), waves=[
@@ -493,9 +497,11 @@ def world4():
                                talk="Nobody leaves this town."), unit(WALKER, 3, 0.8, LEFT)]),
             wave(2, 1.0, [unit(FLYER, 4, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT), unit(RUNNER, 3, 0.4, RIGHT)])]),
+        # The caller's court: plain spitters beside it, as in the bayou's first stages, since a run meets this stage
+        # as early as its fifth.
         stage(408, 8, MODE_BOSS, surfaces=embers(12, 16), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, RIGHT), unit(WALKER, 3, 0.8, LEFT)]),
-            wave(2, 1.5, [unit(CALLER, 1, 0.5, LEFT, level=2, boss=True), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(2, 1.5, [unit(CALLER, 1, 0.5, LEFT, level=2, boss=True), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(RUNNER, 4, 0.5, LEFT)])]),
         stage(409, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), waves=[
             wave(1, 2.0, [unit(RUNNER, 5, 0.4, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
