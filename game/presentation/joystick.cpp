@@ -90,9 +90,7 @@ void Joystick::ActiveAgainOnStart() {
 }
 
 void Joystick::SetLockJoystick() {
-    touchStart = false;
-    ShowStick(false);
-    if (!OnSwipeEnded.Empty()) OnSwipeEnded.Raise(startPosition);
+    OnEndTouch(startPosition);
     isLockInput = true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/battle/stage/control_stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
