@@ -36,7 +36,7 @@ DIFFICULTY = {
 # boss meets its run's last bonus row, so its own numbers are set against that row: a hero who only stands lasts
 # a while, a steered one beats it at the gear the worlds before paid for. That row lies below the rest stage's, so
 # the waves before a boss are lighter than the run's middle and a run is not lost mostly at its boss.
-BOSS_ADDED = {108: (0, 0), 110: (-250, -4), 207: (0, 0), 208: (0, 0), 214: (-1000, -20), 307: (0, 0), 308: (0, 0),
+BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000, -23), 307: (0, 0), 308: (0, 0),
               315: (-510, -14), 407: (0, 0), 408: (0, 0), 415: (-1400, -14)}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
@@ -341,8 +341,7 @@ def world2():
         stage(214, 4, MODE_BOSS, surfaces=mine_oil(10, 12, 14, 15, longer=80.0), waves=[
             wave(1, 2.0, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)]),
             wave(2, 1.5, [unit(RUNNER, 4, 0.6, LEFT), unit(WALKER, 3, 1.0, RIGHT)]),
-            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 1.0, LEFT)])],
-            events=[wave(1, 12.0, [unit(BLOATER, 2, 1.0, LEFT)])]),
+            wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 1.0, LEFT)])]),
     ]
     groups = [[201, 202], [203, 204, 205, 206], [207, 208], [209, 210, 211, 212], [213], [214]]
     pools = [(1, 1), (2, 3), (3, 1), (4, 4), (5, 1), (6, 1)]
