@@ -449,6 +449,8 @@ def world3():
 
 
 # ---- world 4: the burning ghost town (backgrounds 7 and 8); burning ground and every kind together ----
+# As in the bayou, the stages a run draws first (401-406) hold plain spitters where the later ones hold acid
+# spitters: a hero who has just arrived meets the acid with the run's middle rows, after the run has paid him.
 
 def embers(*spots, longer=30.0):
     """Burning ground: fire at the spots, kept alight for longer than a fight's first waves."""
@@ -461,34 +463,34 @@ def world4():
         stage(401, 7, MODE_NORMAL, surfaces=embers(11, 15), waves=[
             wave(1, 2.0, [unit(WALKER, 3, 0.8, RIGHT), unit(RUNNER, 2, 0.8, LEFT)]),
             wave(2, 1.0, [unit(SPITTER, 2, 1.2, LEFT), unit(BLOATER, 2, 1.2, RIGHT)]),
-            wave(2, 1.5, [unit(ACID, 1, 1.0, RIGHT), unit(FLYER, 3, 0.6, LEFT), unit(WALKER, 3, 0.8, RIGHT)])]),
+            wave(2, 1.5, [unit(SPITTER, 2, 1.0, RIGHT), unit(FLYER, 3, 0.6, LEFT), unit(WALKER, 3, 0.8, RIGHT)])]),
         stage(402, 8, MODE_NORMAL, surfaces=embers(10, 15), waves=[
             wave(1, 2.0, [unit(FLYER, 3, 0.6, RIGHT), unit(BURNING, 3, 0.8, LEFT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(SPITTER, 2, 1.2, LEFT)]),
-            wave(2, 1.5, [unit(RUNNER, 4, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)])],
+            wave(2, 1.5, [unit(RUNNER, 4, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)])],
             events=[wave(1, 8.0, [unit(RUNNER, 3, 0.4, RIGHT)])]),
         # Oil in the street and a fire beside it: the crossing burns once the fight starts.
         stage(403, 7, MODE_NORMAL, surfaces=[surface(OIL, 10, 40.0), surface(OIL, 15, 40.0)] + embers(16), waves=[
-            wave(1, 2.0, [unit(WALKER, 5, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(WALKER, 5, 0.8, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT, triggers=[(DIE, 1, 1)]), unit(BLOATER, 2, 1.0, LEFT)]),
             wave(2, 1.5, [unit(FLYER, 4, 0.5, RIGHT), unit(BRUTE, 1, 1.0, LEFT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 4, 0.4, RIGHT)])]),
         stage(404, 8, MODE_NORMAL, surfaces=embers(12, 15), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(RUNNER, 5, 0.5, RIGHT)]),
-            wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
+            wave(2, 1.0, [unit(SPITTER, 2, 1.0, LEFT), unit(WALKER, 4, 0.8, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT, triggers=[(HP_SHARE, 0.5, 1)]), unit(FLYER, 3, 0.6, LEFT)]),
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, LEFT), unit(BLOATER, 1, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, RIGHT)])]),
         stage(405, 7, MODE_NORMAL, surfaces=embers(10, 13, 16), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, LEFT), unit(BURNING, 3, 0.8, RIGHT)]),
-            wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
+            wave(2, 1.0, [unit(CALLER, 1, 1.0, RIGHT), unit(SPITTER, 2, 1.0, LEFT)]),
             wave(2, 1.5, [unit(BRUTE, 1, 1.0, LEFT), unit(RUNNER, 4, 0.5, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])],
             events=[wave(1, 9.0, [unit(BLOATER, 2, 1.0, RIGHT)]), wave(1, 16.0, [unit(FLYER, 3, 0.4, LEFT)])]),
         stage(406, 8, MODE_NORMAL, surfaces=embers(11, 16), waves=[
             wave(1, 2.0, [unit(WALKER, 5, 0.6, RIGHT), unit(SPITTER, 2, 1.0, LEFT)]),
             wave(2, 1.0, [unit(RUNNER, 4, 0.5, LEFT), unit(BRUTE, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(CALLER, 1, 1.0, LEFT), unit(FLYER, 4, 0.5, RIGHT)]),
-            wave(2, 1.5, [unit(ACID, 1, 1.0, RIGHT), unit(BLOATER, 2, 1.0, LEFT)])]),
+            wave(2, 1.5, [unit(SPITTER, 2, 1.0, RIGHT), unit(BLOATER, 2, 1.0, LEFT)])]),
         # The undertaker: a brute with the boss's box, and the bell that rings when it is hurt.
         stage(407, 7, MODE_BOSS, surfaces=embers(10, 15), waves=[
             wave(1, 2.0, [unit(RUNNER, 4, 0.5, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
@@ -496,7 +498,7 @@ def world4():
                                talk="Nobody leaves this town."), unit(WALKER, 3, 0.8, LEFT)]),
             wave(2, 1.0, [unit(FLYER, 4, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, LEFT), unit(RUNNER, 3, 0.4, RIGHT)])]),
-        # The caller's court: plain spitters beside it, as in the bayou's first stages, since a run meets this stage
+        # The caller's court: plain spitters beside it, as in the run's first stages, since a run meets this stage
         # as early as its fifth.
         stage(408, 8, MODE_BOSS, surfaces=embers(12, 16), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, RIGHT), unit(WALKER, 3, 0.8, LEFT)]),
