@@ -42,6 +42,9 @@ BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
 # enemies' factors (1 + bonus) rise at most 1.35 times from a stage to the next, so a run climbs without a step;
 # the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
+# World 4 starts its climb from a higher second row, which its stages still clear with a new hero's gear: the
+# middle of its run then asks more than the bayou's, so a hero who has just cleared the bayou is not through the
+# last world at his first try.
 # Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
 # and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
 # rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them. There
@@ -55,8 +58,8 @@ BONUS = {
         (5.3, 6.6), (5.5, 7.0), (2.6, 3.8)],
     3: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.35), (0.7, 0.8), (1.25, 1.4), (2.0, 2.2), (3.05, 3.3), (4.45, 4.8),
         (6.3, 6.8), (8.8, 9.5), (10.5, 12.4), (3.0, 3.5)],
-    4: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.56, 1.68), (2.45, 2.6), (3.65, 3.85), (5.2, 5.5),
-        (7.3, 7.7), (10.0, 10.6), (12.5, 14.6), (5.5, 6.5)],
+    4: [(0.0, 0.0), (0.2, 0.25), (0.62, 0.68), (1.18, 1.26), (1.94, 2.05), (2.96, 3.11), (4.34, 4.54), (6.2, 6.47),
+        (8.72, 9.08), (12.12, 12.6), (15.0, 17.22), (5.5, 6.5)],
 }
 
 # world: (a light kind's entry in a normal wave holds this many times its written amount, the gaps between units
