@@ -151,6 +151,7 @@ def background():
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
     out.append(corner_ledge(a + "corner_ledge"))
     out.append(top_corner_ledge(a + "top_corner_ledge"))
+    out.append(top_left_ledge(a + "top_left_ledge"))
     out += foreground_row(a + "foreground")
     return out
 
@@ -169,6 +170,15 @@ HUD_CORNER = (5.0, 10.0, -5.0, -3.0)
 # it.
 HUD_TOP_CORNER = (5.5, 10.0, 1.5, 3.0)
 
+# The field's top-left corner on the fence row, which the coin counter and the health bar above it cover with the
+# camera at its leftmost: a hero there stood with all but his feet under them. A wall on every background, drawn as
+# a rock in front of the fence. It ends at the fence spawn strip at x -6.5, and the row below stays open for the
+# top of the left-side spawn strip (x -9, up to y 2.3).
+HUD_TOP_LEFT = (-10.0, -7.0, 2.5, 3.0)
+
+# Every wall that keeps the field clear of the battle display.
+HUD_WALLS = (HUD_CORNER, HUD_TOP_CORNER, HUD_TOP_LEFT)
+
 
 def corner_ledge(art):
     x0, x1, y0, _ = HUD_CORNER
@@ -178,6 +188,11 @@ def corner_ledge(art):
 def top_corner_ledge(art):
     x0, x1, y0, _ = HUD_TOP_CORNER
     return obj("Top_corner_ledge", standing((x0 + x1) / 2 + 0.2, y0), [sprite(art, flipX=True)])
+
+
+def top_left_ledge(art):
+    x0, x1, y0, _ = HUD_TOP_LEFT
+    return obj("Top_left_ledge", standing((x0 + x1) / 2 - 0.2, y0), [sprite(art)])
 
 
 OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),

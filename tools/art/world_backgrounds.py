@@ -11,7 +11,7 @@ import world_decals
 import world_props as wp
 from cel import write_piece
 from scene import corner_ledge, foreground_row, obj, sky_layer, sprite, standing, star_layers, top_corner_ledge, \
-    BACKGROUND_Z, HUD_CORNER, HUD_TOP_CORNER
+    top_left_ledge, BACKGROUND_Z, HUD_CORNER, HUD_TOP_CORNER, HUD_TOP_LEFT, HUD_WALLS
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -100,15 +100,20 @@ def write_art():
     corner_width = HUD_CORNER[1] - HUD_CORNER[0] + 0.6
     corner_height = HUD_CORNER[3] - HUD_CORNER[2] - 0.1
     top_width = HUD_TOP_CORNER[1] - HUD_TOP_CORNER[0] + 0.6
+    left_width = HUD_TOP_LEFT[1] - HUD_TOP_LEFT[0] + 0.6
     for world, (body, light) in LEDGE_COLOURS.items():
         ledge = wp.ledge(corner_width * 100, body, light, corner_height * 100)
         out.append(write_piece("resources/%s/corner_ledge" % folder(world), ledge,
                                (0, 0), backdrop.PPU, "The corner under the skill button, %.1f wide" % corner_width))
-    # Nothing walks behind the top corner, so its rock may stand taller than the wall it draws.
+    # Nothing walks behind the top corners, so their rocks may stand taller than the walls they draw.
     for world, (body, light) in LEDGE_COLOURS.items():
         top = wp.ledge(top_width * 100, body, light, TOP_LEDGE_HEIGHT * 100)
         out.append(write_piece("resources/%s/top_corner_ledge" % folder(world), top,
                                (0, 0), backdrop.PPU, "The corner under the pause button, %.1f wide" % top_width))
+    for world, (body, light) in LEDGE_COLOURS.items():
+        left = wp.ledge(left_width * 100, body, light, TOP_LEDGE_HEIGHT * 100)
+        out.append(write_piece("resources/%s/top_left_ledge" % folder(world), left,
+                               (0, 0), backdrop.PPU, "The corner under the health bar, %.1f wide" % left_width))
     return out
 
 
@@ -241,6 +246,7 @@ def template(bg):
         layers.append(obj("Obstacle_%s_%d" % (name.split(":")[-1], i), standing((x0 + x1) / 2, y0), [sprite(art)]))
     layers.append(corner_ledge(folder(world) + "/corner_ledge"))
     layers.append(top_corner_ledge(folder(world) + "/top_corner_ledge"))
+    layers.append(top_left_ledge(folder(world) + "/top_left_ledge"))
     layers += front_layers(world)
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
@@ -255,8 +261,7 @@ def grid(bg):
         for y in range(16):
             cx, cy = -9.75 + 0.5 * x, -4.75 + 0.5 * y
             kind = GROUND
-            if inside(cx, cy, HUD_CORNER) or inside(cx, cy, HUD_TOP_CORNER) or \
-                    any(inside(cx, cy, o[1:]) for o in obstacles):
+            if any(inside(cx, cy, r) for r in HUD_WALLS) or any(inside(cx, cy, o[1:]) for o in obstacles):
                 kind = WALL
             elif any(inside(cx, cy, p) for p in pools):
                 kind = WATER

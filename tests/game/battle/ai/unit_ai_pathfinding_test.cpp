@@ -341,7 +341,8 @@ TEST(UnitAiPathfinding, TheFirstArenaGridMatchesItsPicture) {
         {-6.0f, -4.5f, -4.5f, -3.5f}, {2.0f, 3.5f, 0.0f, 0.5f},
         {5.0f, 6.0f, -3.5f, -2.5f},   {-1.0f, 0.5f, 1.0f, 2.0f},
         {6.5f, 8.5f, 1.0f, 2.0f},     {5.0f, 10.0f, -5.0f, -3.0f},  // the ledge in the corner under the skill button
-        {5.5f, 10.0f, 1.5f, 3.0f}};                                 // and the rock in the corner under the pause button
+        {5.5f, 10.0f, 1.5f, 3.0f},                                  // the rock in the corner under the pause button
+        {-10.0f, -7.0f, 2.5f, 3.0f}};                               // and the rock under the health bar
     for (int x = 0; x < 40; ++x) {
         for (int y = 0; y < 16; ++y) {
             Vector3 centre = grid.GetWorldPosition(x, y);

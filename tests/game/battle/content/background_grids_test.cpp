@@ -41,8 +41,9 @@ std::vector<Mark> MarksOf(const SceneObject& background) {
         if (name.rfind("Obstacle_", 0) == 0)
             marks.push_back({child->LocalPosition(), 1.0f, 1.0f, TM::NODE_FINDPATH_WALL});
         if (name.rfind("Water", 0) == 0) marks.push_back({child->LocalPosition(), 2.0f, 1.5f, TM::NODE_FINDPATH_WATER});
-        // The ledge that fills the field's corner under the skill button, and the rock under the pause button.
-        if (name.rfind("Corner_", 0) == 0 || name.rfind("Top_corner_", 0) == 0)
+        // The ledge that fills the field's corner under the skill button, and the rocks under the pause button and
+        // under the health bar.
+        if (name.rfind("Corner_", 0) == 0 || name.rfind("Top_corner_", 0) == 0 || name.rfind("Top_left_", 0) == 0)
             marks.push_back({child->LocalPosition(), 2.5f, 2.0f, TM::NODE_FINDPATH_WALL});
     }
     return marks;
