@@ -61,20 +61,29 @@ CornerButton Placed(const std::string& name, const Rectangle& r) {
     return CornerButton{name, r.AnchorMin(), r.Pivot(), r.AnchoredPosition(), r.SizeDelta()};
 }
 
-std::vector<CornerButton> DisplayButtons() {
-    std::vector<CornerButton> buttons;
+// Calls `visit` with every child of the display template's full-screen Display that can show in a fight (not the
+// debug controls, the back button or a popup) and has a rectangle.
+template <typename Visit>
+void ForEachFightChild(Visit visit) {
     Ref<SceneObject> display = Resources::Load<SceneObject>("Templates/Battle/BattleDisplay");
     Transform* root = display ? display->GetTransform().Find("Display") : nullptr;
-    if (!root) return buttons;
+    if (!root) return;
     for (Transform* child : root->Children()) {
         const SceneObject& object = child->Owner();
-        const std::string& name = object.Name();
-        if (kNeverInAFight.count(name) || name.find("Popup") != std::string::npos) continue;
-        if (!object.GetComponentInChildren<Button>(true) && !object.GetComponentInChildren<TapGesture>(true)) continue;
-        const Rectangle* r = AsRectangle(child);
-        if (!r) continue;
-        buttons.push_back(Placed(name, *r));
+        if (kNeverInAFight.count(object.Name()) || object.Name().find("Popup") != std::string::npos) continue;
+        if (const Rectangle* r = AsRectangle(child)) visit(*child, object, *r);
     }
+}
+
+bool TakesPresses(const SceneObject& object) {
+    return object.GetComponentInChildren<Button>(true) || object.GetComponentInChildren<TapGesture>(true);
+}
+
+std::vector<CornerButton> DisplayButtons() {
+    std::vector<CornerButton> buttons;
+    ForEachFightChild([&](Transform&, const SceneObject& object, const Rectangle& r) {
+        if (TakesPresses(object)) buttons.push_back(Placed(object.Name(), r));
+    });
     return buttons;
 }
 
@@ -91,28 +100,19 @@ struct PanelPiece {
 
 std::vector<PanelPiece> DisplayPanels() {
     std::vector<PanelPiece> pieces;
-    Ref<SceneObject> display = Resources::Load<SceneObject>("Templates/Battle/BattleDisplay");
-    Transform* root = display ? display->GetTransform().Find("Display") : nullptr;
-    if (!root) return pieces;
-    for (Transform* child : root->Children()) {
-        const SceneObject& object = child->Owner();
+    ForEachFightChild([&](Transform& child, const SceneObject& object, const Rectangle& r) {
         const std::string& name = object.Name();
-        if (kNeverInAFight.count(name) || name == "DebugStage" || name == "EnemyArrows" ||
-            name.find("Popup") != std::string::npos)
-            continue;
-        if (object.GetComponentInChildren<Button>(true) || object.GetComponentInChildren<TapGesture>(true)) continue;
-        const Rectangle* r = AsRectangle(child);
-        if (!r) continue;
+        if (name == "DebugStage" || name == "EnemyArrows" || TakesPresses(object)) return;
         if (object.GetComponent<Image>()) {
-            pieces.push_back({name, Placed(name, *r), std::nullopt});
-            continue;
+            pieces.push_back({name, Placed(name, r), std::nullopt});
+            return;
         }
-        for (Transform* piece : child->Children()) {
+        for (Transform* piece : child.Children()) {
             const std::string pieceName = name + "/" + piece->Owner().Name();
             if (const Rectangle* pr = AsRectangle(piece))
-                pieces.push_back({pieceName, Placed(name, *r), Placed(pieceName, *pr)});
+                pieces.push_back({pieceName, Placed(name, r), Placed(pieceName, *pr)});
         }
-    }
+    });
     return pieces;
 }
 
