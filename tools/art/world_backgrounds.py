@@ -97,23 +97,16 @@ def write_art():
                 water = wp.pool((x1 - x0) * 100, (y1 - y0) * 100, bg * 3 + i)
                 out.append(write_piece("%s/pool_%d_%d" % (art, bg, i), water,
                                        (0, 0), backdrop.PPU, "Water over x %g..%g, y %g..%g" % (x0, x1, y0, y1)))
-    corner_width = HUD_CORNER[1] - HUD_CORNER[0] + 0.6
-    corner_height = HUD_CORNER[3] - HUD_CORNER[2] - 0.1
-    top_width = HUD_TOP_CORNER[1] - HUD_TOP_CORNER[0] + 0.6
-    left_width = HUD_TOP_LEFT[1] - HUD_TOP_LEFT[0] + 0.6
-    for world, (body, light) in LEDGE_COLOURS.items():
-        ledge = wp.ledge(corner_width * 100, body, light, corner_height * 100)
-        out.append(write_piece("resources/%s/corner_ledge" % folder(world), ledge,
-                               (0, 0), backdrop.PPU, "The corner under the skill button, %.1f wide" % corner_width))
-    # Nothing walks behind the top corners, so their rocks may stand taller than the walls they draw.
-    for world, (body, light) in LEDGE_COLOURS.items():
-        top = wp.ledge(top_width * 100, body, light, TOP_LEDGE_HEIGHT * 100)
-        out.append(write_piece("resources/%s/top_corner_ledge" % folder(world), top,
-                               (0, 0), backdrop.PPU, "The corner under the pause button, %.1f wide" % top_width))
-    for world, (body, light) in LEDGE_COLOURS.items():
-        left = wp.ledge(left_width * 100, body, light, TOP_LEDGE_HEIGHT * 100)
-        out.append(write_piece("resources/%s/top_left_ledge" % folder(world), left,
-                               (0, 0), backdrop.PPU, "The corner under the health bar, %.1f wide" % left_width))
+    # The rocks that keep the field's corners clear of the battle display, each as wide as its wall with a little
+    # overhang. Nothing walks behind the top corners, so their rocks may stand taller than the walls they draw.
+    ledges = [("corner_ledge", HUD_CORNER, HUD_CORNER[3] - HUD_CORNER[2] - 0.1, "The corner under the skill button"),
+              ("top_corner_ledge", HUD_TOP_CORNER, TOP_LEDGE_HEIGHT, "The corner under the pause button"),
+              ("top_left_ledge", HUD_TOP_LEFT, TOP_LEDGE_HEIGHT, "The corner under the health bar")]
+    for name, wall, height, what in ledges:
+        width = wall[1] - wall[0] + 0.6
+        for world, (body, light) in LEDGE_COLOURS.items():
+            out.append(write_piece("resources/%s/%s" % (folder(world), name), wp.ledge(width * 100, body, light,
+                                   height * 100), (0, 0), backdrop.PPU, "%s, %.1f wide" % (what, width)))
     return out
 
 
