@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/battle/hud/gameplay_panel.h"
@@ -83,6 +84,27 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted) {
         const std::string& name = piece->Owner().Name();
         lines.push_back(Format("piece {0} {1:F3} {2:F3} {3:F3} {4:F3}", name, c.r, c.g, c.b, c.a));
         if (c.r < kFull || c.g < kFull || c.b < kFull) tinted.push_back(name);
+    }
+    return lines;
+}
+
+std::vector<std::string> ArmoryLooks(int& live, int& spent) {
+    // The picture the crate shows once opened.
+    constexpr const char* kOpenCrate = "Art/Home/chest_open";
+    live = spent = 0;
+    std::vector<std::string> lines;
+    if (!Scenes::HasActive()) return lines;
+    for (Transform* root : Scenes::Active().Roots()) {
+        Transform* glow = root->Find("Glow");
+        Transform* crate = root->Find("Crate");
+        SpriteRenderer* crateSprite = crate ? crate->Owner().GetComponent<SpriteRenderer>() : nullptr;
+        if (!glow || !crateSprite || !root->Owner().ActiveInHierarchy()) continue;
+        const bool lit = glow->Owner().ActiveInHierarchy();
+        const std::string picture = crateSprite->sprite ? crateSprite->sprite->Name() : "(none)";
+        lines.push_back(Format("armory glow {0} crate {1}", lit ? "shown" : "hidden", picture));
+        const bool open = picture == kOpenCrate;
+        if (lit && !open) ++live;
+        if (!lit && open) ++spent;
     }
     return lines;
 }

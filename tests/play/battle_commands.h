@@ -18,6 +18,10 @@ uint64_t BattleUnitHash();
 // battle or without a hero. `tinted` names the pieces drawn with red, green or blue below full, which the hero's
 // pieces are at rest.
 std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted);
+// How each armory chest on the field is drawn, one line a chest ("armory glow shown|hidden crate SPRITE"); a chest
+// is a root object with the pieces "Glow" and "Crate". `live` counts the chests drawn shut and lit, `spent` those
+// drawn open and unlit.
+std::vector<std::string> ArmoryLooks(int& live, int& spent);
 // Plays the world run for up to `seconds`, one frame per call of `frame`: steers the player's unit by the
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise. With `still` the hero

@@ -44,8 +44,7 @@ bool VideoOnScreen() {
 
 // The next door to walk into: on a rest stage the armory while its offer is still to be taken, then the exit.
 const InfoDoor* NextDoor(const MainGamePlay& battle) {
-    const DataPlayerInWorldSave& run = WorldControlStage::dataPlayerInWorldSave;
-    bool armoryTaken = run.stageVuaNhanSkillArmory == WorldControlStage::indexStageInWorld;
+    bool armoryTaken = WorldControlStage::ArmoryTakenThisStage();
     const InfoDoor* exit = nullptr;
     for (const auto& live : battle.listDoorCompleteStage) {
         const InfoDoor* door = live ? live->basedata.get() : nullptr;

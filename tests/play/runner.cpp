@@ -94,6 +94,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
              return true;
          }},
         {"hero-colour", plain(&PlaytestRunner::HeroColour)},
+        {"armory", plain(&PlaytestRunner::Armory)},
         {"open-world", plain(&PlaytestRunner::OpenWorldCommand)},
         {"give-gear", plain(&PlaytestRunner::GiveGearCommand)},
         {"spend", plain(&PlaytestRunner::Spend)},

@@ -69,6 +69,9 @@ private:
     // Prints the drawn colour of each piece of the hero; "hero-colour rest" also fails unless every piece shows
     // its rest colour.
     bool HeroColour(const ScriptLine& line, std::string& error);
+    // Prints how each armory chest on the field is drawn; "armory live" also fails unless every chest is drawn
+    // shut and lit, "armory spent" unless every one is drawn open and unlit.
+    bool Armory(const ScriptLine& line, std::string& error);
     bool OpenWorldCommand(const ScriptLine& line, std::string& error);
     bool GiveGearCommand(const ScriptLine& line, std::string& error);
     bool Spend(const ScriptLine& line, std::string& error);

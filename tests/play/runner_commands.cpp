@@ -202,6 +202,28 @@ bool PlaytestRunner::HeroColour(const ScriptLine& line, std::string& error) {
     return true;
 }
 
+bool PlaytestRunner::Armory(const ScriptLine& line, std::string& error) {
+    const bool live = line.words.size() == 1 && line.words[0] == "live";
+    const bool spent = line.words.size() == 1 && line.words[0] == "spent";
+    if (!line.words.empty() && !live && !spent) {
+        error = "armory takes nothing, \"live\" or \"spent\"";
+        return false;
+    }
+    int drawnLive = 0, drawnSpent = 0;
+    const std::vector<std::string> looks = ArmoryLooks(drawnLive, drawnSpent);
+    for (const std::string& look : looks) std::printf("%s\n", look.c_str());
+    if (looks.empty()) {
+        error = "no armory chest on the field";
+        return false;
+    }
+    const int all = static_cast<int>(looks.size());
+    if ((live && drawnLive != all) || (spent && drawnSpent != all)) {
+        error = std::string("an armory chest is drawn ") + (live ? "open or unlit" : "shut or lit");
+        return false;
+    }
+    return true;
+}
+
 bool PlaytestRunner::OpenWorldCommand(const ScriptLine& line, std::string& error) {
     float world = 0.0f;
     if (line.words.size() != 1 || !ScriptNumber(line.words[0], world) || world < 1.0f) {

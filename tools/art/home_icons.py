@@ -85,6 +85,17 @@ def chest():
             raw('<circle cx="64" cy="72" r="5" fill="%s"/>' % INK)]
 
 
+def chest_open():
+    """The chest once taken: the lid thrown back on its hinge, the dark empty inside, no glint on the lock."""
+    return [form("M24 40L104 40L98 8Q64 0 30 8Z", "#8a4a2e"),
+            form("M30 8Q64 0 98 8L99 16Q64 8 29 16Z", "#ffc533", ink=5),
+            raw('<path d="M16 64L112 64L104 40L24 40Z" fill="#2a1726" stroke="%s" stroke-width="6" '
+                'stroke-linejoin="round"/>' % INK),
+            raw('<path d="M27 45L101 45L103 51L25 51Z" fill="#4a2a3c"/>'),
+            form("M16 64L112 64L112 112L16 112Z", "#b5713f"),
+            form("M16 72L112 72L112 82L16 82Z", "#ffc533", ink=6), form("M54 64L74 64L74 90L54 90Z", "#ffc533", ink=7)]
+
+
 def hourglass():
     return [form("M26 12L102 12L102 26L26 26Z", "#b5713f"), form("M26 102L102 102L102 116L26 116Z", "#b5713f"),
             form("M36 26L92 26Q92 56 68 64Q92 72 92 102L36 102Q36 72 60 64Q36 56 36 26Z", "#8fd8f4"),

@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from card_frames import F, FRAMES, MARKS, SILHOUETTES  # noqa: E402
 from cel import write_piece  # noqa: E402
 from gear_icons import EQUIPMENT  # noqa: E402
-from home_icons import ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, pedestal, S  # noqa: E402
+from home_icons import ICONS, PERK_SYMBOLS, TALENT_SYMBOLS, chest_open, pedestal, S  # noqa: E402
 from offer_icons import CHESTS, OFFERS, random_piece, window_icon  # noqa: E402
 from world_maps import CENTRE, H, W, island  # noqa: E402
 
@@ -53,6 +53,10 @@ def main():
     for name, draw in list(MARKS.items()) + [("slot_" + k, d) for k, d in SILHOUETTES.items()]:
         written.append(write_piece(os.path.join(OUT, name), draw(), (S / 2, S / 2), ICON_PPU, name,
                                    box=(-8, -8, S + 8, S + 8)))
+    # The armory's chest on the battle field once it has been taken; written after the rest, so that its shading
+    # gradients leave the serial ids of every piece above as they were.
+    written.append(write_piece(os.path.join(OUT, "chest_open"), chest_open(), (S / 2, S / 2), ICON_PPU,
+                               "chest, opened", box=(-8, -8, S + 8, S + 8)))
     if "-v" in sys.argv:
         for w in written:
             print(w["file"], w["size"])

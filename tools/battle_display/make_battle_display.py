@@ -15,8 +15,12 @@ ARMORY = "resources/Templates/Battle/Door2.template.json"
 
 
 def armory():
-    """The armory on the field: the crate of weapons on the exit door's glow; feet at the object's origin."""
-    return {"name": "Door2", "position": [0, 0, 0], "children": [
+    """The armory on the field: the crate of weapons on the exit door's glow; feet at the object's origin. Once
+    its offer has been taken at the stage, the crate stands open and the glow goes out."""
+    return {"name": "Door2", "position": [0, 0, 0],
+            "components": [{"type": "ArmoryChest", "glow": "Glow", "crate": "Crate",
+                            "openSprite": "@Art/Home/chest_open"}],
+            "children": [
         # The glow lies on the ground, under whoever walks onto the armory.
         {"name": "Glow", "position": [0, 0, 0.2],
          "components": [{"type": "SpriteRenderer", "sprite": "@Art/Battle/Arena1/exit_glow"},

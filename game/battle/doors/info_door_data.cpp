@@ -44,7 +44,7 @@ void InfoDoorData::ActiveUnitJoinDoor(int /*keyDicUnit*/) {
             return;
         case TypeManager::TYPE_DOOR_OPEN_ARMORY:
             if (Config::gpTestWorld != Config::gpTestStage || !battle) return;
-            if (run.stageVuaNhanSkillArmory == WorldControlStage::indexStageInWorld) return;
+            if (WorldControlStage::ArmoryTakenThisStage()) return;
             if (!run.isActivePickAbilitiesSkillArmory) WorldControlStage::ActivePickAbilitySkillArmory();
             battle->OpenShowPickAbilitiesSkillArmory();
             return;

@@ -1,6 +1,9 @@
 #include "game/battle/hud/battle_display_types.h"
 
+#include "engine/render/device/renderer.h"
+#include "engine/render/images/sprite.h"
 #include "engine/scene/component_type.h"
+#include "game/battle/doors/armory_chest.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/hud/ui_enemy_out_scene.h"
 #include "game/battle/popups/get_mount_popup.h"
@@ -24,6 +27,7 @@ void RegisterBattleDisplayComponents() {
     RegisterComponent<RewardOpenBoxBossPopup>("RewardOpenBoxBossPopup");
     RegisterComponent<RewardInfoUIInGame>("RewardInfoUIInGame");
     RegisterComponent<ItemPickAbilitySkill>("ItemPickAbilitySkill");
+    RegisterComponent<ArmoryChest>("ArmoryChest");
 }
 
 }  // namespace harrow

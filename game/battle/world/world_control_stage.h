@@ -46,6 +46,8 @@ public:
     static void PickedAbilitySkill(int id);
     static void ActivePickAbilitySkillArmory();
     static void PickedAbilitySkillArmory(const std::vector<int>& ids);
+    // The armory has been taken at the stage being played; the next stage offers it again.
+    static bool ArmoryTakenThisStage();
     static void SetInfoDicValueTypeAbilitiesSkill();
     static std::vector<int> RandomAbilitySkillWorld(int amountSkill, int typeRatio);
     static bool isMaxValueAbilitySkill(int id, int amount);

@@ -80,6 +80,10 @@ void WorldControlStage::ActivePickAbilitySkillArmory() {
     if (MainGamePlay* battle = MainGamePlay::Instance.TryGet()) battle->PauseGame();
 }
 
+bool WorldControlStage::ArmoryTakenThisStage() {
+    return dataPlayerInWorldSave.stageVuaNhanSkillArmory == indexStageInWorld;
+}
+
 void WorldControlStage::PickedAbilitySkillArmory(const std::vector<int>& ids) {
     for (int id : ids) HealAtPick(id);
     dataPlayerInWorldSave.PickAbilitiesSkillArmory(ids);

@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/ui/framework_ui_components.h"
+#include "game/battle/hud/battle_display_types.h"
 #include "game/battle/pools/gp_assets_collection.h"
 #include "game/presentation/camera_shake.h"
 #include "game/units/unit_types.h"
@@ -73,7 +74,8 @@ protected:
         RegisterRenderComponents();
         RegisterAnimationComponents();
         RegisterFrameworkUiComponents();
-        RegisterUnitTypes();  // the door pictures' glows lie on the ground by their depth part
+        RegisterUnitTypes();                // the door pictures' glows lie on the ground by their depth part
+        RegisterBattleDisplayComponents();  // the armory's picture opens its chest once taken
         InstallObjectFiles();
     }
     void TearDown() override {
