@@ -88,7 +88,7 @@ def chest():
 def chest_open():
     """The chest once taken: the lid thrown back on its hinge, the dark empty inside, no glint on the lock."""
     return [form("M24 40L104 40L98 8Q64 0 30 8Z", "#8a4a2e"),
-            form("M30 8Q64 0 98 8L99 16Q64 8 29 16Z", "#ffc533", ink=5),
+            form("M30 8Q64 0 98 8L99 16Q64 8 29 16Z", "#b5713f", ink=5),
             raw('<path d="M16 64L112 64L104 40L24 40Z" fill="#2a1726" stroke="%s" stroke-width="6" '
                 'stroke-linejoin="round"/>' % INK),
             raw('<path d="M27 45L101 45L103 51L25 51Z" fill="#4a2a3c"/>'),
