@@ -4,6 +4,7 @@
 #include "engine/render/images/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/world/world_control_stage.h"
+#include "game/config/config.h"
 
 namespace harrow {
 
@@ -12,7 +13,8 @@ void ArmoryChest::OnCreate() {
 }
 
 void ArmoryChest::Update() {
-    const bool spent = WorldControlStage::ArmoryTakenThisStage();
+    // A stage trial never offers the armory, so its chest stands spent there too.
+    const bool spent = !Config::PlaysRun() || WorldControlStage::ArmoryTakenThisStage();
     if (spent != shownSpent) Show(spent);
 }
 

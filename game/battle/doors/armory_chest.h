@@ -1,7 +1,7 @@
 // The armory's chest on the field: lit and shut while its offer can still be taken at this stage, open and
-// unlit once it has been, so that a player does not read a spent chest as one still to open. It sits on the
-// armory's door picture, which the battle places with the stage; the next stage places a fresh one. Reads the
-// run state each frame; main thread only.
+// unlit once it has been (and in a stage trial, which never offers it), so that a player does not read a spent
+// chest as one still to open. It sits on the armory's door picture, which the battle places with the stage; the
+// next stage places a fresh one. Reads the run state each frame; main thread only.
 #pragma once
 
 #include "engine/core/fields.h"

@@ -43,7 +43,7 @@ void InfoDoorData::ActiveUnitJoinDoor(int /*keyDicUnit*/) {
         case TypeManager::TYPE_DOOR_OPEN_SHOP:
             return;
         case TypeManager::TYPE_DOOR_OPEN_ARMORY:
-            if (Config::gpTestWorld != Config::gpTestStage || !battle) return;
+            if (!Config::PlaysRun() || !battle) return;
             if (WorldControlStage::ArmoryTakenThisStage()) return;
             if (!run.isActivePickAbilitiesSkillArmory) WorldControlStage::ActivePickAbilitySkillArmory();
             battle->OpenShowPickAbilitiesSkillArmory();
