@@ -36,7 +36,7 @@ DIFFICULTY = {
 # boss meets its run's last bonus row, so its own numbers are set against that row: a hero who only stands lasts
 # a while, a steered one beats it at the gear the worlds before paid for. That row lies below the rest stage's, so
 # the waves before a boss are lighter than the run's middle and a run is not lost mostly at its boss.
-BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000, -23), 307: (0, 0), 308: (0, 0),
+BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000, -24), 307: (0, 0), 308: (0, 0),
               315: (-510, -14), 407: (0, 0), 408: (0, 0), 415: (-1800, -14)}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
@@ -340,9 +340,10 @@ def world2():
             wave(2, 1.5, [unit(RUNNER, 5, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(RUNNER, 3, 0.4, RIGHT)])]),
         rest(213, 3),
-        # The pit boss, among the oil of the lowest gallery.
+        # The pit boss, among the oil of the lowest gallery. The opening holds one pair of spitters only: the boss's
+        # telegraphed blasts are what the hero must last through, so he meets it with most of his health.
         stage(214, 4, MODE_BOSS, surfaces=mine_oil(10, 12, 14, 15, longer=80.0), waves=[
-            wave(1, 2.0, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 2, 1.2, LEFT)]),
+            wave(1, 2.0, [unit(WALKER, 5, 0.8, RIGHT), unit(SPITTER, 1, 1.2, LEFT)]),
             wave(2, 1.5, [unit(RUNNER, 4, 0.6, LEFT), unit(WALKER, 3, 1.0, RIGHT)]),
             wave(2, 2.0, [unit(boss, 1, 0.5, RIGHT, level=2, boss=True), unit(WALKER, 3, 1.0, LEFT)])]),
     ]
