@@ -84,6 +84,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
          [](PlaytestRunner& r, const ScriptLine& l, std::string& e) { return r.Expect(l, false, false, e); }},
         {"remember", plain(&PlaytestRunner::Remember)},
         {"expect-change", plain(&PlaytestRunner::ExpectChange)},
+        {"expect-at", plain(&PlaytestRunner::ExpectAt)},
         {"expect-sound", plain(&PlaytestRunner::ExpectSound)},
         {"dump", [](PlaytestRunner& r, const ScriptLine&, std::string&) { return r.Dump(), true; }},
         {"strikes", plain(&PlaytestRunner::Strikes)},

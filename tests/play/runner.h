@@ -62,6 +62,8 @@ private:
     // Numbers a text shows: remembered, then held to a change.
     bool Remember(const ScriptLine& line, std::string& error);
     bool ExpectChange(const ScriptLine& line, std::string& error);
+    // The one text at a path is TEXT as a whole.
+    bool ExpectAt(const ScriptLine& line, std::string& error);
     bool Shot(const ScriptLine& line, std::string& error);
 
     // Battle and home commands.

@@ -1,7 +1,8 @@
-// The playtest commands that read a number on screen: `remember "PATH"` keeps the number that the text at PATH
-// shows, and `expect-change "PATH" N` holds it to have changed by exactly N since (N a number, or another
+// The playtest commands that read the text at one object path: `remember "PATH"` keeps the number that the text
+// at PATH shows, and `expect-change "PATH" N` holds it to have changed by exactly N since (N a number, or another
 // remembered path), so that a script asserts what a claim or a purchase gives rather than the totals one
-// player's path happened to reach.
+// player's path happened to reach; `expect-at "PATH" "TEXT"` holds that text to be TEXT, where the same words
+// also stand elsewhere on screen (a popup over the card it speaks of).
 #include <cctype>
 #include <string_view>
 
@@ -48,19 +49,23 @@ bool FirstWholeNumber(const std::string& text, int64_t& out) {
     return false;
 }
 
-// The number the one active text at `path` shows; false with `error` when no text or several are there, or the
-// text shows no number.
-bool NumberAt(const std::string& path, int64_t& out, std::string& error) {
+// The one active text at `path`; none with `error` when no text or several are there.
+Text* OneTextAt(const std::string& path, std::string& error) {
     std::vector<Text*> found;
     for (Scene* scene : {&Scenes::Active(), &Scenes::Persistent()})
         for (const Transform* root : scene->Roots()) CollectTexts(*root, path, found);
-    if (found.size() != 1) {
-        error = found.empty()
-                    ? "no shown text at \"" + path + "\""
-                    : std::to_string(found.size()) + " shown texts at \"" + path + "\": give more of the path";
-        return false;
-    }
-    const std::string& text = found[0]->PlainText();
+    if (found.size() == 1) return found[0];
+    error = found.empty() ? "no shown text at \"" + path + "\""
+                          : std::to_string(found.size()) + " shown texts at \"" + path + "\": give more of the path";
+    return nullptr;
+}
+
+// The number the one active text at `path` shows; false with `error` when there is no such one text, or it
+// shows no number.
+bool NumberAt(const std::string& path, int64_t& out, std::string& error) {
+    Text* found = OneTextAt(path, error);
+    if (!found) return false;
+    const std::string& text = found->PlainText();
     if (!FirstWholeNumber(text, out)) {
         error = "\"" + path + "\" shows \"" + text + "\", no number";
         return false;
@@ -116,6 +121,27 @@ bool PlaytestRunner::ExpectChange(const ScriptLine& line, std::string& error) {
     error = "\"" + path + "\" shows " + std::to_string(now) + ", not " + std::to_string(before->second) +
             (change < 0 ? " - " : " + ") + std::to_string(change < 0 ? -change : change);
     return false;
+}
+
+bool PlaytestRunner::ExpectAt(const ScriptLine& line, std::string& error) {
+    float seconds = 0.0f;
+    if (line.words.size() < 2 || line.words.size() > 3 ||
+        (line.words.size() == 3 && !ScriptNumber(line.words[2], seconds))) {
+        error = "expect-at takes \"PATH\" \"TEXT\" [SECONDS]";
+        return false;
+    }
+    const std::string& path = line.words[0];
+    const std::string& wanted = line.words[1];
+    for (float waited = 0.0f;; waited += kFrame) {
+        Text* text = OneTextAt(path, error);
+        if (!text) return false;
+        if (text->PlainText() == wanted) return true;
+        if (waited >= seconds) {
+            error = "\"" + path + "\" shows \"" + text->PlainText() + "\", not \"" + wanted + "\"";
+            return false;
+        }
+        Frame();
+    }
 }
 
 }  // namespace harrow
