@@ -135,6 +135,10 @@ public:
     void ShowTxtHelp(bool isRight, Vector3 pos);
     LineDirecAtk& ShowLineDirecAtk(Vector3 pos, Vector2 pDirectionAtk, Transform& parent, bool isRight);
     RangeAtkCB& ShowRangeAtkCB(Vector3 pos, Vector2 pDirectionAtk, Transform& parent, bool isRight);
+    // Takes down every attack mark that unit shows: its blow will not come.
+    void HideTelegraphsOf(const BaseUnit& owner);
+    // Takes down every attack mark on the field, when the fight stops.
+    void HideAllTelegraphs();
     ShowRangeAttack& ShowRangeAtk(Transform& parent, float xRange, float yRange);
     // Bullet template pId is entry pId - 1 of mBuiltInBulletController; null outside the list.
     BulletController* SpawnBullet(int pId);

@@ -6,6 +6,7 @@
 #include "engine/core/time/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/audio/audio_sfx.h"
+#include "game/battle/control_pools_gp.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
 #include "game/battle/pools/gp_assets_collection.h"
@@ -43,6 +44,13 @@ void ProtectControlledUnit(MainGamePlay& battle) {
     if (BaseUnit* unit = battle.GetUnitDic(battle.keyUnitControl)) unit->baseUnitData.isImmDmg = true;
 }
 
+// The fight stops here: a blow still winding up will never land, so its mark must not stay drawn under the
+// popups that come next, which stop time and with it the marks' own timers.
+void StopFight(MainGamePlay& battle) {
+    Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
+    if (ControlPoolsGP* pools = battle.controlPoolsGP.TryGet()) pools->HideAllTelegraphs();
+}
+
 bool IsEnemyRace(int race) {
     return race == TypeManager::TAG_INDEX_ENEMY || race == TypeManager::TAG_INDEX_ZOMBIE;
 }
@@ -59,7 +67,7 @@ bool FinishWorldRunModes(MainGamePlay& battle, const BaseUnit& u, bool isBase) {
         const std::vector<int>& bases = battle.GetListBase(TypeManager::TAG_INDEX_ALLY);
         bool lastBase = bases.empty() || (bases.size() == 1 && bases.front() == u.baseUnitData.keyDicMain);
         if (!lastBase) return false;
-        Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
+        StopFight(battle);
         battle.CheckLoseGame(false);
         WorldControlStage::ResetWorld();
         return true;
@@ -67,7 +75,7 @@ bool FinishWorldRunModes(MainGamePlay& battle, const BaseUnit& u, bool isBase) {
     if (!IsEnemyRace(race)) return false;
     ControlStage* stage = battle.controlStage.TryGet();
     if (battle.isShowPosrtNext || !stage || !stage->CheckEndNormalWave() || !battle.isClearAllEnemyUnit()) return false;
-    Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
+    StopFight(battle);
     battle.PauseGame();
     ProtectControlledUnit(battle);
     if (!Config::PlaysRun()) {
@@ -105,7 +113,7 @@ bool BattleMainGame::CheckDieUnitToCheckFinishGame(BaseUnit& unit) {
             return false;
         default:
             if (!isBase || !battle->CheckFinishGame()) return false;
-            Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
+            StopFight(*battle);
             if (race == TypeManager::TAG_INDEX_ALLY) {
                 battle->CheckLoseGame(true);
             } else if (IsEnemyRace(race)) {
@@ -140,7 +148,7 @@ bool MainGamePlay::CheckFinishGame() const {
 }
 
 void MainGamePlay::SkipStage() {
-    Config::stageGamePlay = Config::STAGE_GAMEPLAY_FINISH;
+    StopFight(*this);
     CompleteNextStageInWorld();
 }
 

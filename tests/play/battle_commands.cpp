@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/battle/hud/gameplay_panel.h"
 #include "game/battle/main_game_play.h"
+#include "game/combat/guns/line_direc_atk.h"
 #include "game/combat/helpers/other_help_unit.h"
 #include "game/config/config.h"
 #include "game/config/type_manager.h"
@@ -106,6 +107,28 @@ std::vector<std::string> ArmoryLooks(int& live, int& spent) {
         if (lit && !open) ++live;
         if (!lit && open) ++spent;
     }
+    return lines;
+}
+
+namespace {
+
+template <class Mark>
+void ListMarks(const char* kind, std::vector<std::string>& lines) {
+    for (Mark* mark : Scenes::Active().FindComponents<Mark>()) {
+        if (!mark->Owner().ActiveInHierarchy()) continue;
+        const BaseUnit* owner = mark->owner.TryGet();
+        lines.push_back(owner ? Format("mark {0} of unit {1} key {2}", kind, owner->idUnit, owner->keyDicMain)
+                              : Format("mark {0} of nobody", kind));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> AttackMarks() {
+    std::vector<std::string> lines;
+    if (!Scenes::HasActive()) return lines;
+    ListMarks<RangeAtkCB>("area", lines);
+    ListMarks<LineDirecAtk>("line", lines);
     return lines;
 }
 

@@ -22,6 +22,8 @@ std::vector<std::string> HeroPieceColours(std::vector<std::string>& tinted);
 // is a root object with the pieces "Glow" and "Crate". `live` counts the chests drawn shut and lit, `spent` those
 // drawn open and unlit.
 std::vector<std::string> ArmoryLooks(int& live, int& spent);
+// Every attack mark drawn on the field, one line a mark ("mark area|line of unit ID key K", or "of nobody").
+std::vector<std::string> AttackMarks();
 // Plays the world run for up to `seconds`, one frame per call of `frame`: steers the player's unit by the
 // joystick in the fights and answers the popups between them (battle_flow.h): "won" when the run's win popup
 // shows, "lost" when the lose popup shows or the player's side fell, "timeout" otherwise. With `still` the hero

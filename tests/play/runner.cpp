@@ -96,6 +96,7 @@ bool PlaytestRunner::Execute(const ScriptLine& line, std::string& error) {
          }},
         {"hero-colour", plain(&PlaytestRunner::HeroColour)},
         {"armory", plain(&PlaytestRunner::Armory)},
+        {"marks", plain(&PlaytestRunner::Marks)},
         {"open-world", plain(&PlaytestRunner::OpenWorldCommand)},
         {"give-gear", plain(&PlaytestRunner::GiveGearCommand)},
         {"spend", plain(&PlaytestRunner::Spend)},

@@ -74,6 +74,8 @@ private:
     // Prints how each armory chest on the field is drawn; "armory live" also fails unless every chest is drawn
     // shut and lit, "armory spent" unless every one is drawn open and unlit.
     bool Armory(const ScriptLine& line, std::string& error);
+    // Prints the attack marks drawn on the field; "marks N" also fails unless exactly N are drawn.
+    bool Marks(const ScriptLine& line, std::string& error);
     bool OpenWorldCommand(const ScriptLine& line, std::string& error);
     bool GiveGearCommand(const ScriptLine& line, std::string& error);
     bool Spend(const ScriptLine& line, std::string& error);

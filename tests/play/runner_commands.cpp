@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/text/text.h"
 #include "engine/render/device/render_device.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
@@ -219,6 +220,22 @@ bool PlaytestRunner::Armory(const ScriptLine& line, std::string& error) {
     const int all = static_cast<int>(looks.size());
     if ((live && drawnLive != all) || (spent && drawnSpent != all)) {
         error = std::string("an armory chest is drawn ") + (live ? "open or unlit" : "shut or lit");
+        return false;
+    }
+    return true;
+}
+
+bool PlaytestRunner::Marks(const ScriptLine& line, std::string& error) {
+    float expected = 0.0f;
+    const bool counting = line.words.size() == 1 && ScriptNumber(line.words[0], expected) && expected >= 0.0f;
+    if (!line.words.empty() && !counting) {
+        error = "marks takes nothing or the number of marks that must be drawn";
+        return false;
+    }
+    const std::vector<std::string> marks = AttackMarks();
+    for (const std::string& mark : marks) std::printf("%s\n", mark.c_str());
+    if (counting && static_cast<int>(marks.size()) != static_cast<int>(expected)) {
+        error = Format("{0} attack marks are drawn, not {1}", marks.size(), static_cast<int>(expected));
         return false;
     }
     return true;

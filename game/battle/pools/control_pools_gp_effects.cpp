@@ -2,13 +2,16 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/battle/control_pools_gp.h"
 #include "game/battle/pools/pooled_effects.h"
+#include "game/combat/guns/line_direc_atk.h"
 #include "game/config/config.h"
 #include "game/presentation/debris/info_item_die.h"
+#include "game/units/base_unit.h"
 
 namespace harrow {
 namespace {
@@ -29,6 +32,16 @@ template <class T>
 T* Take(PoolsContainer<T>* container, const Ref<T>& prefab, Vector3 position) {
     if (!container || !prefab) return nullptr;
     return &container->Spawn(*prefab, position);
+}
+
+// Hiding a mark sends it back to its pool, so the walk goes over a copy of the list; no owner means every mark.
+template <class Mark>
+void HideMarks(const std::unique_ptr<CustomPool<Mark>>& pool, const BaseUnit* owner) {
+    if (!pool) return;
+    const std::vector<Ref<Mark>> shown = pool->ActiveList();
+    for (const Ref<Mark>& mark : shown) {
+        if (mark && (!owner || mark->owner.TryGet() == owner)) mark->Hide(-1);
+    }
 }
 
 // Markers are handed back to their caller, so a missing template cannot answer none: it is an error of the scene.
@@ -195,6 +208,16 @@ RangeAtkCB& ControlPoolsGP::ShowRangeAtkCB(Vector3 pos, Vector2 /*pDirectionAtk*
     box.GetTransform().SetParent(&parent, true);
     box.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     return box;
+}
+
+void ControlPoolsGP::HideTelegraphsOf(const BaseUnit& owner) {
+    HideMarks(mRangeAtkCBPool, &owner);
+    HideMarks(mLineDirecAtkPool, &owner);
+}
+
+void ControlPoolsGP::HideAllTelegraphs() {
+    HideMarks(mRangeAtkCBPool, nullptr);
+    HideMarks(mLineDirecAtkPool, nullptr);
 }
 
 EffectPWBuff& ControlPoolsGP::ActiveEffectPWUnit(Transform& parent) {
