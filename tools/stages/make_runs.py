@@ -15,6 +15,7 @@ import sys
 WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 
 # stage: (level, units added to every entry of a light kind, health added to every unit, attack added to every unit)
+# 409 and 412 add less than their neighbours: with more, a new hero's gear no longer clears them at the second row.
 DIFFICULTY = {
     101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 1, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
     106: (3, 1, 0, 0), 107: (3, 1, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
@@ -28,8 +29,8 @@ DIFFICULTY = {
     311: (14, 0, 20, 2), 312: (14, 1, 20, 2), 313: (15, 1, 20, 2), 314: (1, 0, 0, 0), 315: (15, 0, 0, 0),
 
     401: (16, 0, 0, 0), 402: (16, 0, 0, 0), 403: (17, 0, 0, 0), 404: (16, 0, 0, 0), 405: (17, 0, 0, 0),
-    406: (18, 0, 20, 2), 407: (18, 0, 20, 2), 408: (18, 0, 20, 2), 409: (19, 2, 20, 2), 410: (19, 2, 35, 3),
-    411: (19, 2, 35, 3), 412: (19, 2, 35, 3), 413: (20, 1, 35, 3), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
+    406: (18, 0, 25, 3), 407: (18, 0, 25, 3), 408: (18, 0, 25, 3), 409: (19, 2, 20, 2), 410: (19, 2, 40, 4),
+    411: (19, 2, 40, 4), 412: (19, 2, 35, 3), 413: (20, 1, 40, 4), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
 # boss stage: (health, attack) added to its boss alone; the stage's own columns apply to the others. A world's
@@ -37,14 +38,16 @@ DIFFICULTY = {
 # a while, a steered one beats it at the gear the worlds before paid for. That row lies below the rest stage's, so
 # the waves before a boss are lighter than the run's middle and a run is not lost mostly at its boss.
 BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000, -24), 307: (0, 0), 308: (0, 0),
-              315: (-510, -14), 407: (0, 0), 408: (0, 0), 415: (-1800, -14)}
+              315: (-750, -18), 407: (0, 0), 408: (0, 0), 415: (-1800, -14)}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
 # enemies' factors (1 + bonus) rise at most 1.35 times from a stage to the next, so a run climbs without a step;
 # the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
 # World 4 starts its climb from a higher second row, which its stages still clear with a new hero's gear: the
 # middle of its run then asks more than the bayou's, so a hero who has just cleared the bayou is not through the
-# last world at his first try.
+# last world at his first try. The bayou's run eases its climb at its last fighting stage (1.2 times where the
+# stages before rise 1.34): a hero who reached it has come through the same climb, carrying the health it cost
+# him, so a run is no longer lost mostly there, a place that the small pay of a lost run is slow to buy a way past.
 # Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
 # and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
 # rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them. There
@@ -57,7 +60,7 @@ BONUS = {
     2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.55, 1.68), (2.4, 2.61), (3.2, 3.87), (4.3, 5.4),
         (5.3, 6.6), (5.5, 7.0), (2.6, 3.8)],
     3: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.35), (0.7, 0.8), (1.25, 1.4), (2.0, 2.2), (3.05, 3.3), (4.45, 4.8),
-        (6.3, 6.8), (8.8, 9.5), (10.5, 12.4), (3.0, 3.5)],
+        (6.3, 6.8), (7.8, 8.5), (9.5, 10.5), (3.0, 3.5)],
     4: [(0.0, 0.0), (0.2, 0.25), (0.62, 0.68), (1.18, 1.26), (1.94, 2.05), (2.96, 3.11), (4.34, 4.54), (6.2, 6.47),
         (8.72, 9.08), (12.12, 12.6), (15.0, 17.22), (5.5, 6.5)],
 }
@@ -356,7 +359,9 @@ def world2():
 # A run's first four stages hold plain spitters where the later ones hold acid spitters: an acid spitter that
 # shoots across a pool poisons a hero who finds no way round to it, and a run lost that early pays next to
 # nothing, so a player who met one at the bayou's door could lose there run after run. The acid spitters come
-# with the bosses' group and the run's middle rows.
+# with the bosses' group and the run's middle rows, one to a stage: where a stage held two, the second came from
+# behind the crowd while the first still poisoned the hero, and a run stopped there run after run; its place is
+# taken by two plain spitters.
 
 def storm(every_min=0.06, every_max=0.14):
     """Lightning falls anywhere within 60 units, so it must fall often for the field to see a strike every few
@@ -411,7 +416,7 @@ def world3():
             wave(1, 2.0, [unit(RUNNER, 3, 0.8, RIGHT), unit(ACID, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(BRUTE, 1, 0.5, RIGHT, level=2, boss=True, triggers=[(HP_SHARE, 0.5, 1)]),
                           unit(FLYER, 3, 0.8, LEFT)]),
-            wave(2, 1.0, [unit(WALKER, 4, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)])],
+            wave(2, 1.0, [unit(WALKER, 4, 0.8, LEFT), unit(SPITTER, 2, 1.2, RIGHT)])],
             triggers=[wave(1, 0.0, [unit(FLYER, 4, 0.4, RIGHT)])]),
         stage(309, 5, MODE_NORMAL, surfaces=pools_of_water(10, 11, 14), weather=storm(), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.6, LEFT), unit(WALKER, 3, 1.0, RIGHT)]),
@@ -427,7 +432,7 @@ def world3():
         stage(311, 5, MODE_NORMAL, surfaces=pools_of_water(12, 14, 16), waves=[
             wave(1, 2.0, [unit(CRAWLER, 4, 0.8, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(FLYER, 4, 0.6, LEFT)]),
-            wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(RUNNER, 4, 0.6, RIGHT), unit(ACID, 1, 1.0, RIGHT)])]),
+            wave(2, 1.5, [unit(CALLER, 1, 1.0, LEFT), unit(RUNNER, 4, 0.6, RIGHT), unit(SPITTER, 2, 1.2, RIGHT)])]),
         stage(312, 6, MODE_NORMAL, surfaces=pools_of_water(10, 15), waves=[
             wave(1, 2.0, [unit(FLYER, 4, 0.5, RIGHT)]),
             wave(2, 1.0, [unit(ACID, 1, 1.0, LEFT), unit(WALKER, 3, 0.8, RIGHT)]),
