@@ -173,7 +173,8 @@ HUD_TOP_CORNER = (5.5, 10.0, 1.5, 3.0)
 # The field's top-left corner on the fence row, which the coin counter and the health bar above it cover with the
 # camera at its leftmost: a hero there stood with all but his feet under them. A wall on every background, drawn as
 # a rock in front of the fence. It ends at the fence spawn strip at x -6.5, and the row below stays open for the
-# top of the left-side spawn strip (x -9, up to y 2.3).
+# top of the left-side spawn strip (x -9, up to y 2.3). The rock sorts behind everything on the field: a hero on
+# the fence row beside it stood behind its edge, with the health bar over the rest of him.
 HUD_TOP_LEFT = (-10.0, -7.0, 2.5, 3.0)
 
 # Every wall that keeps the field clear of the battle display.
@@ -191,8 +192,8 @@ def top_corner_ledge(art):
 
 
 def top_left_ledge(art):
-    x0, x1, y0, _ = HUD_TOP_LEFT
-    return obj("Top_left_ledge", standing((x0 + x1) / 2 - 0.2, y0), [sprite(art)])
+    x0, x1, y0, y1 = HUD_TOP_LEFT
+    return obj("Top_left_ledge", ((x0 + x1) / 2 - 0.2, y0, standing(0, y1)[2]), [sprite(art)])
 
 
 OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),

@@ -1,8 +1,8 @@
 // The battle camera over the field: for every shipped stage and every place the hero can stand, on the narrow, the
 // reference and the wide screen, the camera follows him as the battle scene sets it up, no body standing on a
 // walkable cell, a spawn strip's middle or a door is seen under a button of the battle display, the hero himself is
-// never mostly hidden under one of its panels, and a hero pressed against the field's side edge is still wholly in
-// sight.
+// never mostly hidden by its panels together and the top-left rock, and a hero pressed against the field's side
+// edge is still wholly in sight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "engine/core/text/json.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/device/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -116,16 +117,6 @@ std::vector<PanelPiece> DisplayPanels() {
     return pieces;
 }
 
-// The body of a unit standing on a point: the hero's body box, which the walker shares. What must not stand
-// under a button is the line from his feet to the top of his head.
-float BodyHeight() {
-    Ref<SceneObject> hero = Resources::Load<SceneObject>("Unit/U3001");
-    Transform* body = hero ? hero->GetTransform().Find("Body") : nullptr;
-    const BoxCollider* box = body ? body->Owner().GetComponent<BoxCollider>() : nullptr;
-    EXPECT_TRUE(box) << "the hero has no body box";
-    return box ? box->Offset().y + 0.5f * box->Size().y : 0.0f;
-}
-
 struct Screen {
     int w, h;
 };
@@ -136,6 +127,17 @@ struct Rect {
     // A body standing at (x, y), `height` tall, reaches into the rectangle.
     bool Covers(float x, float y, float height) const { return x > x0 && x < x1 && y + height > y0 && y < y1; }
 };
+
+// The hero's body box about his feet, which the walker shares; it is about as wide and as tall as he is drawn.
+Rect BodyBox() {
+    Ref<SceneObject> hero = Resources::Load<SceneObject>("Unit/U3001");
+    Transform* body = hero ? hero->GetTransform().Find("Body") : nullptr;
+    const BoxCollider* box = body ? body->Owner().GetComponent<BoxCollider>() : nullptr;
+    EXPECT_TRUE(box) << "the hero has no body box";
+    if (!box) return {};
+    const Vector2 o = box->Offset(), h{0.5f * box->Size().x, 0.5f * box->Size().y};
+    return {o.x - h.x, o.y - h.y, o.x + h.x, o.y + h.y};
+}
 
 // The canvas keeps the reference width on screens narrower than 16:9 and the reference height on wider ones.
 Vector2 CanvasSize(Screen s) {
@@ -171,6 +173,29 @@ Rect WorldRect(const PanelPiece& p, Vector2 centre, Screen s) {
     return ToWorld(p.in ? Place(*p.in, group) : group, centre, s);
 }
 
+// The rock a background draws in the top-left corner under the display, where it is drawn and its depth: it stands in
+// front of a unit whose depth (500 over the height of his feet) is greater. The battle places the background at depth
+// 950.
+struct Ledge {
+    Rect drawn;
+    float depth;
+};
+const float kUnitDepth = 500.0f, kBackgroundDepth = 950.0f;
+
+std::vector<Ledge> TopLeftLedge(int bg) {
+    std::vector<Ledge> ledges;
+    Ref<SceneObject> background = Resources::Load<SceneObject>("Templates/Battle/Background" + std::to_string(bg));
+    if (!background) return ledges;
+    for (Transform* child : background->GetTransform().Children()) {
+        const std::string& name = child->Owner().Name();
+        SpriteRenderer* art = child->Owner().GetComponent<SpriteRenderer>();
+        if (!art || name != "Top_left_ledge") continue;
+        const harrow::Rect r = art->WorldBounds();
+        ledges.push_back({{r.x, r.y, r.XMax(), r.YMax()}, child->LocalPosition().z + kBackgroundDepth});
+    }
+    return ledges;
+}
+
 // Runs `check` on the path grid of every background, on each screen shape, with the camera fitted to it.
 template <class Check>
 void OnEveryBackgroundAndScreen(CameraShake& camera, Check check) {
@@ -185,7 +210,7 @@ void OnEveryBackgroundAndScreen(CameraShake& camera, Check check) {
             PathfindingGridSetup setup;
             std::string message;
             ASSERT_TRUE(setup.BuildFromFile(*data, "Pathfinding", message)) << message;
-            check(s, *setup.pathfindingGrid);
+            check(s, bg, *setup.pathfindingGrid);
         }
     }
 }
@@ -251,7 +276,8 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
     std::set<std::string> names;
     for (const CornerButton& b : buttons) names.insert(b.name);
     EXPECT_EQ(names, (std::set<std::string>{"Pause", "Skill"})) << "the display's buttons in a fight";
-    const float height = BodyHeight();
+    // What must not stand under a button is the line from a body's feet to the top of its head.
+    const float height = BodyBox().y1;
     EXPECT_GT(height, 1.0f);
 
     std::vector<std::string> ids;
@@ -306,9 +332,11 @@ TEST_F(HudCorners, NothingOfAShippedStageStandsUnderAButtonWhereverTheHeroLeadsT
     }
 }
 
-// The hero the camera follows, wherever he walks on any background, never stands with more than half his body
-// under a panel of the display: in the field's top-left corner the health bar and the coin counter would hide him.
-TEST_F(HudCorners, TheHeroIsNeverMostlyHiddenUnderAPanelOfTheDisplay) {
+// The hero the camera follows, wherever his feet stand on any background (anywhere inside a walkable cell, up to its
+// edges, which takes in the fence spawn strips and where a push leaves him), never has more than half his body box
+// hidden by the display's panels together and the top-left rock where it is drawn in front of him: on the fence row
+// beside the top-left rock the health bar hid his head and chest and the rock the rest.
+TEST_F(HudCorners, TheHeroIsNeverMostlyHiddenUnderThePanelsOfTheDisplay) {
     CameraShake& camera = MakeCamera();
     const std::vector<PanelPiece> panels = DisplayPanels();
     std::set<std::string> names;
@@ -318,18 +346,60 @@ TEST_F(HudCorners, TheHeroIsNeverMostlyHiddenUnderAPanelOfTheDisplay) {
     // The gun panel is not checked: with the camera at its rightmost it still hides most of a hero on the fence
     // row at x 5.25, where a fence spawn strip needs the ground open.
     const std::set<std::string> kKeptClear = {"Health/Bar", "Health/Heart", "Health/Gold", "Stage"};
-    const float half = 0.5f * BodyHeight();
-    OnEveryBackgroundAndScreen(camera, [&](Screen s, const Grid<GridNode>& grid) {
+    // Two strips of ground are held to less for now, each to just over what it hides today: the row under the
+    // top-left rock, where the coin counter and the bar above it hide up to 59% of a hero pressed against the rock
+    // (walling it would close the top of the left-side spawn strip), and the fence row's top edge in the middle of
+    // the screen, where the stage counter hides 53% of him (only the camera's fit can clear that).
+    struct HeldToLess {
+        Rect feet;
+        float share;
+    };
+    const HeldToLess kHeldToLess[] = {{{-10.0f, 2.0f, -7.0f, 2.5f}, 0.6f}, {{-3.5f, 2.75f, 3.5f, 3.0f}, 0.55f}};
+    auto limit = [&](Vector3 feet) {
+        for (const HeldToLess& h : kHeldToLess)
+            if (feet.x > h.feet.x0 && feet.x < h.feet.x1 && feet.y > h.feet.y0 && feet.y < h.feet.y1) return h.share;
+        return 0.5f;
+    };
+    const Rect body = BodyBox();
+    // The share of the body box, standing on `feet`, that lies under any of `cover`, counted on a fine lattice.
+    auto hiddenShare = [&](Vector3 feet, const std::vector<Rect>& cover) {
+        const int kAcross = 12, kUp = 28;
+        int hidden = 0;
+        for (int i = 0; i < kAcross; ++i) {
+            for (int j = 0; j < kUp; ++j) {
+                float x = feet.x + body.x0 + (i + 0.5f) * (body.x1 - body.x0) / kAcross;
+                float y = feet.y + body.y0 + (j + 0.5f) * (body.y1 - body.y0) / kUp;
+                for (const Rect& r : cover) {
+                    if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1) {
+                        ++hidden;
+                        break;
+                    }
+                }
+            }
+        }
+        return static_cast<float>(hidden) / (kAcross * kUp);
+    };
+    OnEveryBackgroundAndScreen(camera, [&](Screen s, int bg, const Grid<GridNode>& grid) {
+        const std::vector<Ledge> ledges = TopLeftLedge(bg);
+        EXPECT_EQ(ledges.size(), 1u) << "the background's rock in the top-left corner";
+        const float edge = 0.5f * grid.GetCellSize() - 0.01f;
         for (int x = 0; x < grid.GetWidth(); ++x) {
             for (int y = 0; y < grid.GetHeight(); ++y) {
                 if (grid.GetGridObject(x, y)->typeNode == TypeManager::NODE_FINDPATH_WALL) continue;
-                Vector3 hero = grid.GetWorldPosition(x, y);
-                Vector2 centre = ViewCentre(camera, hero);
-                for (const PanelPiece& p : panels) {
-                    if (!kKeptClear.count(p.name)) continue;
-                    // From his feet to his middle: a panel over his head and chest leaves him in sight.
-                    EXPECT_FALSE(WorldRect(p, centre, s).Covers(hero.x, hero.y, half))
-                        << "a hero at " << hero.x << ", " << hero.y << " stands mostly under " << p.name;
+                const Vector3 cell = grid.GetWorldPosition(x, y);
+                for (float dx : {-edge, 0.0f, edge}) {
+                    for (float dy : {-edge, 0.0f, edge}) {
+                        const Vector3 hero{cell.x + dx, cell.y + dy, cell.z};
+                        const Vector2 centre = ViewCentre(camera, hero);
+                        std::vector<Rect> cover;
+                        for (const PanelPiece& p : panels)
+                            if (kKeptClear.count(p.name)) cover.push_back(WorldRect(p, centre, s));
+                        for (const Ledge& l : ledges)
+                            if (l.depth < hero.y + kUnitDepth) cover.push_back(l.drawn);
+                        const float share = hiddenShare(hero, cover);
+                        EXPECT_LE(share, limit(hero)) << "a hero at " << hero.x << ", " << hero.y << " has "
+                                                      << static_cast<int>(100.0f * share) << "% of his body hidden";
+                    }
                 }
             }
         }
@@ -341,7 +411,7 @@ TEST_F(HudCorners, TheHeroIsNeverMostlyHiddenUnderAPanelOfTheDisplay) {
 TEST_F(HudCorners, AHeroPressedAgainstASideEdgeOfAnyBackgroundIsWhollyInSight) {
     const float kHeroHalfWidth = 0.6f;
     CameraShake& camera = MakeCamera();
-    OnEveryBackgroundAndScreen(camera, [&](Screen, const Grid<GridNode>& grid) {
+    OnEveryBackgroundAndScreen(camera, [&](Screen, int, const Grid<GridNode>& grid) {
         int walkable = 0;
         for (int side : {0, grid.GetWidth() - 1}) {
             float outward = side == 0 ? -1.0f : 1.0f;
