@@ -73,6 +73,15 @@ bool NumberAt(const std::string& path, int64_t& out, std::string& error) {
     return true;
 }
 
+// The form the commands that hold a path's text to a value share, "PATH VALUE [SECONDS]": false with `usage` as
+// the error when the line has another.
+bool PathValueAndSeconds(const ScriptLine& line, const char* usage, float& seconds, std::string& error) {
+    const size_t n = line.words.size();
+    if (n == 2 || (n == 3 && ScriptNumber(line.words[2], seconds))) return true;
+    error = usage;
+    return false;
+}
+
 }  // namespace
 
 bool PlaytestRunner::Remember(const ScriptLine& line, std::string& error) {
@@ -88,11 +97,7 @@ bool PlaytestRunner::Remember(const ScriptLine& line, std::string& error) {
 
 bool PlaytestRunner::ExpectChange(const ScriptLine& line, std::string& error) {
     float seconds = 0.0f;
-    if (line.words.size() < 2 || line.words.size() > 3 ||
-        (line.words.size() == 3 && !ScriptNumber(line.words[2], seconds))) {
-        error = "expect-change takes \"PATH\" CHANGE [SECONDS]";
-        return false;
-    }
+    if (!PathValueAndSeconds(line, "expect-change takes \"PATH\" CHANGE [SECONDS]", seconds, error)) return false;
     // The change is a number, or the number remembered at another path (the reward a popup's tile showed).
     float number = 0.0f;
     int64_t change = 0;
@@ -125,11 +130,7 @@ bool PlaytestRunner::ExpectChange(const ScriptLine& line, std::string& error) {
 
 bool PlaytestRunner::ExpectAt(const ScriptLine& line, std::string& error) {
     float seconds = 0.0f;
-    if (line.words.size() < 2 || line.words.size() > 3 ||
-        (line.words.size() == 3 && !ScriptNumber(line.words[2], seconds))) {
-        error = "expect-at takes \"PATH\" \"TEXT\" [SECONDS]";
-        return false;
-    }
+    if (!PathValueAndSeconds(line, "expect-at takes \"PATH\" \"TEXT\" [SECONDS]", seconds, error)) return false;
     const std::string& path = line.words[0];
     const std::string& wanted = line.words[1];
     for (float waited = 0.0f;; waited += kFrame) {
