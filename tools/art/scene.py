@@ -149,9 +149,7 @@ def background():
     out.append(obj("Signpost", standing(10.7, 0.9), [sprite(a + "sign")]))
     for name, x0, x1, y0, _ in OBSTACLES:
         out.append(obj("Obstacle_" + name, standing((x0 + x1) / 2, y0), [sprite(a + name)]))
-    out.append(corner_ledge(a + "corner_ledge"))
-    out.append(top_corner_ledge(a + "top_corner_ledge"))
-    out.append(top_left_ledge(a + "top_left_ledge"))
+    out += hud_ledges(a)
     out += foreground_row(a + "foreground")
     return out
 
@@ -194,6 +192,13 @@ def top_corner_ledge(art):
 def top_left_ledge(art):
     x0, x1, y0, y1 = HUD_TOP_LEFT
     return obj("Top_left_ledge", ((x0 + x1) / 2 - 0.2, y0, standing(0, y1)[2]), [sprite(art)])
+
+
+def hud_ledges(art):
+    """The three rocks over the walls that keep the field clear of the battle display, their pictures in the
+    folder `art` (ending in a slash)."""
+    return [corner_ledge(art + "corner_ledge"), top_corner_ledge(art + "top_corner_ledge"),
+            top_left_ledge(art + "top_left_ledge")]
 
 
 OBSTACLES = [("barrels", -6.0, -4.5, -4.5, -3.5), ("tombstones", 2.0, 3.5, 0.0, 0.5), ("rock", 5.0, 6.0, -3.5, -2.5),

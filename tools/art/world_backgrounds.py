@@ -10,8 +10,8 @@ import backdrop
 import world_decals
 import world_props as wp
 from cel import write_piece
-from scene import corner_ledge, foreground_row, obj, sky_layer, sprite, standing, star_layers, top_corner_ledge, \
-    top_left_ledge, BACKGROUND_Z, HUD_CORNER, HUD_TOP_CORNER, HUD_TOP_LEFT, HUD_WALLS
+from scene import foreground_row, hud_ledges, obj, sky_layer, sprite, standing, star_layers, BACKGROUND_Z, \
+    HUD_CORNER, HUD_TOP_CORNER, HUD_TOP_LEFT, HUD_WALLS
 
 PALETTES = {
     2: {"sky": ("#2b1d5a", "#5a2a6e", "#c24e5a", "#f08a4a"), "glow": ("#ffe9a8", "#ffb062"), "disc": 60,
@@ -237,9 +237,7 @@ def template(bg):
     for i, (name, x0, x1, y0, _) in enumerate(obstacles):
         art = "Art/Battle/Arena1/" + name[6:] if name.startswith("arena:") else "Art/Battle/World%d/%s" % (world, name)
         layers.append(obj("Obstacle_%s_%d" % (name.split(":")[-1], i), standing((x0 + x1) / 2, y0), [sprite(art)]))
-    layers.append(corner_ledge(folder(world) + "/corner_ledge"))
-    layers.append(top_corner_ledge(folder(world) + "/top_corner_ledge"))
-    layers.append(top_left_ledge(folder(world) + "/top_left_ledge"))
+    layers += hud_ledges(folder(world) + "/")
     layers += front_layers(world)
     for o in layers:
         o["position"][2] = round(o["position"][2] - BACKGROUND_Z, 4)
