@@ -174,13 +174,13 @@ Rect WorldRect(const PanelPiece& p, Vector2 centre, Screen s) {
 }
 
 // The rock a background draws in the top-left corner under the display, where it is drawn and its depth: it stands in
-// front of a unit whose depth (500 over the height of his feet) is greater. The battle places the background at depth
-// 950.
+// front of a unit whose depth (`Config::zUnit` over the height of his feet) is greater. The battle places the
+// background at depth 950.
 struct Ledge {
     Rect drawn;
     float depth;
 };
-const float kUnitDepth = 500.0f, kBackgroundDepth = 950.0f;
+const float kBackgroundDepth = 950.0f;
 
 std::vector<Ledge> TopLeftLedge(int bg) {
     std::vector<Ledge> ledges;
@@ -395,7 +395,7 @@ TEST_F(HudCorners, TheHeroIsNeverMostlyHiddenUnderThePanelsOfTheDisplay) {
                         for (const PanelPiece& p : panels)
                             if (kKeptClear.count(p.name)) cover.push_back(WorldRect(p, centre, s));
                         for (const Ledge& l : ledges)
-                            if (l.depth < hero.y + kUnitDepth) cover.push_back(l.drawn);
+                            if (l.depth < hero.y + Config::zUnit) cover.push_back(l.drawn);
                         const float share = hiddenShare(hero, cover);
                         EXPECT_LE(share, limit(hero)) << "a hero at " << hero.x << ", " << hero.y << " has "
                                                       << static_cast<int>(100.0f * share) << "% of his body hidden";
