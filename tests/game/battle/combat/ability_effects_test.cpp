@@ -1,13 +1,16 @@
-// The fifteen abilities of the shipped table, each picked alone by the hero: what it changes in the numbers the
-// fight reads (shots, bounces, bursts, pierces, damage, fire rate, crits, health, heals, shield). The armory's
-// pick takes effect at once.
+// The abilities of the shipped table, each picked alone by the hero: what it changes in the numbers the fight
+// reads (shots, bounces, pierces, damage, fire rate, crits, health, heals). Every further pick a world offers
+// makes the hero stronger, and the armory's pick takes effect at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "game/battle/world/world_control_stage.h"
+#include "game/combat/guns/bullet_controller.h"
 #include "game/units/stats/set_info_into_unit.h"
 #include "game/units/unit_battle_hooks.h"
 #include "tests/game/battle/unit_battle_scene.h"
@@ -47,6 +50,54 @@ protected:
         return stats;
     }
 
+    // What the hero gets from his picks, each as the fight reads it.
+    struct Gains {
+        float crowdDamagePerSecond = 0.0f;
+        float maxHp = 0.0f;
+        float stageHeal = 0.0f;
+        float killHeal = 0.0f;
+    };
+    Gains GainsOf(const std::vector<int>& picks) {
+        const InfoUnitData s = With(picks);
+        const float crit = 1.0f + static_cast<float>(s.tileCrit) / 100.0f * (s.rateBonusCritDmg - 1.0f);
+        return {static_cast<float>(s.atkRange) * CrowdShare(s) * crit / s.atkSpeedRange, static_cast<float>(s.hp),
+                static_cast<float>(s.GetHpRegenEndStage()), static_cast<float>(s.GetHpRegenHPMySelfByKillEnemy())};
+    }
+    // The damage one bullet deals to a crowd of four standing close in a line, as shares of a plain hit: a real
+    // bullet bounces or pierces from one to the next while it may.
+    float CrowdShare(const InfoUnitData& s) {
+        constexpr int kCrowd = 4;
+        BulletController& bullet = CreateObject("bullet").AddComponent<BulletController>();
+        bullet.basedata.countJumpBullet = s.bonusBounce;
+        bullet.basedata.rateDmgBounce = s.rateDmgBounce;
+        bullet.basedata.amountXuyen = s.bonusPiercing;
+        bullet.basedata.rateBaseDmgPiercing = s.rateBaseDmgPiercing;
+        bullet.basedata.rateDmgPiercing = s.rateDmgPiercing;
+        bullet.basedata.rateDmgExtraShot = s.rateDmgExtraShot;
+        float share = 0.0f;
+        for (int hit = 0; hit < kCrowd; ++hit) {
+            share += bullet.GetRateDmgBonusBullet();
+            if (bullet.basedata.countJumpBullet >= 1) {
+                bullet.ActiveJump(hit + 2, {1, 0}, 0);
+            } else if (bullet.basedata.amountXuyen >= 1) {
+                bullet.ActiveXuyen(hit + 1);
+            } else {
+                break;
+            }
+        }
+        return share;
+    }
+    // How often a world lets the ability be taken: its count cap, else enough picks to reach its value cap, else
+    // three.
+    static int PicksAllowed(const WorldInfoGameplayDefinition& row, size_t at,
+                            const AbilitiesSkillDefinition& ability) {
+        if (row.SkillAbilitiesMaxAmount[at] > 0) return row.SkillAbilitiesMaxAmount[at];
+        float value = ability.Attributes.front().value;
+        if (row.SkillAbilitiesMaxValue[at] > 0.0f && value > 0.0f)
+            return static_cast<int>(std::ceil(row.SkillAbilitiesMaxValue[at] / value - 1e-4f));
+        return 3;
+    }
+
     BaseUnit* hero = nullptr;
 };
 
@@ -59,7 +110,6 @@ TEST_F(AbilityEffects, EachAbilityChangesWhatTheFightReads) {
     const std::vector<Case> cases = {
         {1, [](const InfoUnitData& s) { return s.bonusExtraShot == 1; }},
         {2, [](const InfoUnitData& s) { return s.bonusBounce == 1; }},
-        {3, [](const InfoUnitData& s) { return s.bonusBrustShot == 1; }},
         {4, [](const InfoUnitData& s) { return s.bonusPiercing == 1; }},
         {5, [](const InfoUnitData& s) { return s.atkRange == 110; }},
         {6, [](const InfoUnitData& s) { return s.atkRange == 120; }},
@@ -70,11 +120,46 @@ TEST_F(AbilityEffects, EachAbilityChangesWhatTheFightReads) {
         {11, [](const InfoUnitData& s) { return s.hp == 1150; }},
         {13, [](const InfoUnitData& s) { return s.GetHpRegenEndStage() == 100; }},
         {14, [](const InfoUnitData& s) { return s.GetHpRegenKillEnemy(500) == 10; }},
-        {15, [](const InfoUnitData& s) { return s.bonusTimeInvincibleShieldBoost > 0.0f; }},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.effect(none)) << "ability " << c.id << " without its pick";
         EXPECT_TRUE(c.effect(With({c.id}))) << "ability " << c.id;
+    }
+}
+
+// Extra Shot's chance and volley factor are checked on their own; the instant heal is measured at its pick.
+TEST_F(AbilityEffects, EveryPickOfAnOfferedAbilityMakesTheHeroStronger) {
+    constexpr int kExtraShot = 1;
+    constexpr int kInstantHeal = 12;
+    constexpr float kSlack = 1e-4f;
+    for (int world = 1; world <= 4; ++world) {
+        const WorldInfoGameplayDefinition* row = WorldControlStage::worldInfoGameplay->GetWorldInfoGameplay(world);
+        ASSERT_TRUE(row) << world;
+        for (size_t at = 0; at < row->SkillAbilitiesId.size(); ++at) {
+            const int id = row->SkillAbilitiesId[at];
+            if (id == kExtraShot || id == kInstantHeal) continue;
+            const AbilitiesSkillDefinition* ability = WorldControlStage::worldInfoGameplay->GetAbilitySkill(id);
+            ASSERT_TRUE(ability && !ability->Attributes.empty()) << id;
+            std::vector<int> picks;
+            Gains before = GainsOf(picks);
+            for (int pick = 1; pick <= PicksAllowed(*row, at, *ability); ++pick) {
+                picks.push_back(id);
+                const Gains after = GainsOf(picks);
+                const std::string where =
+                    "world " + std::to_string(world) + ", " + ability->name + ", pick " + std::to_string(pick);
+                const std::pair<float, float> parts[] = {{before.crowdDamagePerSecond, after.crowdDamagePerSecond},
+                                                         {before.maxHp, after.maxHp},
+                                                         {before.stageHeal, after.stageHeal},
+                                                         {before.killHeal, after.killHeal}};
+                bool gained = false;
+                for (const auto& [was, is] : parts) {
+                    EXPECT_GE(is, was - kSlack) << where << " takes something away";
+                    gained = gained || is > was + kSlack;
+                }
+                EXPECT_TRUE(gained) << where << " gives the fight nothing";
+                before = after;
+            }
+        }
     }
 }
 
