@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -164,6 +165,21 @@ TEST_F(Content, EveryWeaponTypeHasTwoPerkGroupsToDrawFrom) {
         std::set<int> groups;
         for (const WeaponPerkDefinition* p : data_->GetPerks(type, {}, true, true)) groups.insert(p->group);
         EXPECT_GE(groups.size(), 2u) << "Data/WeaponPerks: weapon type " << type;
+    }
+}
+
+// A perk shows only its icon; the bubble it opens is all a player learns of it, so it names every mod it gives.
+// A line reads "10% faster", never "+10% faster".
+TEST_F(Content, APerksBubbleSaysWhatThePerkGives) {
+    std::regex signedComparison("\\+[0-9]+% (more|less|better|worse|faster|slower|longer|shorter)");
+    for (size_t i = 0; i < data_->weaponPerks.size(); i++) {
+        const WeaponPerkDefinition& row = data_->weaponPerks[i];
+        for (std::string line : row.GetModsInfo()) {
+            line.erase(0, line.rfind("> ", 0) == 0 ? 2 : 0);
+            Check(row.description.find(line) != std::string::npos, "Data/WeaponPerks", i,
+                  "the bubble \"" + row.description + "\" does not say \"" + line + "\"");
+            Check(!std::regex_search(line, signedComparison), "Data/WeaponPerks", i, "\"" + line + "\" reads twice");
+        }
     }
 }
 
