@@ -2,8 +2,11 @@
 // file and the row (from 1). Later content adds its checks here.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,8 +17,26 @@
 namespace harrow {
 namespace {
 
+// A phrase a description may say, and what its row must hold for the phrase to be true.
+template <class Row>
+struct Claim {
+    const char* phrase;
+    std::function<bool(const Row&)> holds;
+};
+
 class Content : public MetaTest {
 protected:
+    // Each claim a row's description makes (in any case) holds for the row.
+    template <class Row>
+    void CheckClaims(const std::vector<Row>& rows, const std::vector<Claim<Row>>& claims, const std::string& file) {
+        for (size_t i = 0; i < rows.size(); i++) {
+            std::string text = rows[i].description;
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const Claim<Row>& c : claims)
+                if (text.find(c.phrase) != std::string::npos)
+                    Check(c.holds(rows[i]), file, i, Format("the text says \"{0}\"", c.phrase));
+        }
+    }
     void Check(bool ok, const std::string& file, size_t row, const std::string& what) {
         if (!ok) ADD_FAILURE() << file << " row " << row + 1 << ": " << what;
     }
@@ -181,6 +202,72 @@ TEST_F(Content, APerksBubbleSaysWhatThePerkGives) {
             Check(!std::regex_search(line, signedComparison), "Data/WeaponPerks", i, "\"" + line + "\" reads twice");
         }
     }
+}
+
+// What a text promises, checked against its row: a text may say less than its row gives, never more or other.
+TEST_F(Content, GearChestAndShopTextsPromiseOnlyWhatTheirRowsGive) {
+    auto modValue = [](const EquipmentDefinition& e, int mod) {
+        for (const AttributeParse& a : e.Attributes)
+            if (a.id == mod) return std::optional<float>(a.value);
+        return std::optional<float>();
+    };
+    std::vector<float> reloads;
+    for (const EquipmentDefinition& e : data_->equipments)
+        if (e.slot == IDs::EQ_SLOT_WEAPON && modValue(e, IDs::MOD_RELOAD_TIME))
+            reloads.push_back(*modValue(e, IDs::MOD_RELOAD_TIME));
+    ASSERT_FALSE(reloads.empty());
+    auto reload = [&](const EquipmentDefinition& e) { return modValue(e, IDs::MOD_RELOAD_TIME).value_or(-1.0f); };
+    const std::vector<Claim<EquipmentDefinition>> gear = {
+        {"quickest to reload",
+         [&](const auto& e) { return reload(e) == *std::min_element(reloads.begin(), reloads.end()); }},
+        {"slow to reload",
+         [&](const auto& e) { return reload(e) == *std::max_element(reloads.begin(), reloads.end()); }},
+        {"against bosses", [&](const auto& e) { return modValue(e, IDs::MOD_ATK_PLUS_TO_BOSS).has_value(); }},
+        {"adds to your attack", [](const auto& e) { return e.baseMod == IDs::MOD_ATK; }},
+        {"after every stage", [&](const auto& e) { return modValue(e, IDs::MOD_STAGE_RECOVER).has_value(); }},
+        // Gear works through the hero's numbers: nothing it wears drops, shoots or heals on the field.
+        {"drops", [](const auto&) { return false; }},
+    };
+    CheckClaims(data_->equipments, gear, "Data/Equipments");
+
+    auto rarities = [](const ChestDefinition& c) {
+        int least = 99, commonChance = 0, total = 0;
+        for (const ChestReward& r : c.equipmentRewards) {
+            least = std::min(least, r.rarity);
+            total += r.chance;
+            if (r.rarity == 1) commonChance += r.chance;
+        }
+        return std::array<int, 3>{least, commonChance, total};
+    };
+    const std::vector<Claim<ChestDefinition>> chests = {
+        {"guaranteed", [&](const auto& c) { return rarities(c)[0] >= 4; }},
+        {"in ten draws", [](const auto& c) { return c.guaranteeNumber == 10; }},
+        {"weapon scraps",
+         [](const auto& c) {
+             for (size_t k = 0; k < c.rewardTypes.size() && k < c.rewardIds.size(); k++)
+                 if (c.rewardTypes[k] == IDs::REWARD_CURRENCY && c.rewardIds[k] == IDs::MATERIAL_WEAPON) return true;
+             return false;
+         }},
+        {"great gear or better", [&](const auto& c) { return rarities(c)[0] >= 2; }},
+        {"mostly common", [&](const auto& c) { return 2 * rarities(c)[1] > rarities(c)[2]; }},
+        {"free key every day",
+         [](const auto& c) { return c.freeKeyAtStartOfSession >= 1 && c.sessionDuration == 86400; }},
+    };
+    CheckClaims(data_->chests, chests, "Data/Chests");
+
+    // Offline earnings pay coin and scraps; a reward of offline time pays its coin only.
+    auto offlineIds = [](const ShopItemDefinition& s) {
+        std::set<int> ids;
+        for (size_t k = 0; k < s.rewardTypes.size() && k < s.rewardIds.size(); k++)
+            if (s.rewardTypes[k] == IDs::REWARD_OFFLINE_SECONDS) ids.insert(s.rewardIds[k]);
+        return ids;
+    };
+    const std::vector<Claim<ShopItemDefinition>> shop = {
+        {"offline earnings", [&](const auto& s) { return offlineIds(s).size() > 1; }},
+        {"offline coin", [&](const auto& s) { return offlineIds(s) == std::set<int>{IDs::CURRENCY_GOLD}; }},
+        {"monday to friday", [](const auto& s) { return s.sessionGroup == IDs::SHOP_SESSION_WEEKDAY; }},
+    };
+    CheckClaims(data_->shopItems, shop, "Data/Shop");
 }
 
 TEST_F(Content, TalentsClimbOnKnownGroupsAndOneEarnsWhileAway) {
