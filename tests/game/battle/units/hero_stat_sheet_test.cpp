@@ -74,5 +74,47 @@ TEST_F(HeroStatSheetTest, GearPerksAndTalentsGiveOnlyWhatTheGameReads) {
     for (size_t i = 0; i < tables.talents.size(); i++) check(tables.talents[i].mod, "Data/Talents", i);
 }
 
+// The mods as the tables give them, each on every weapon it can go with (as a talent would add it, before the
+// weapon's own mods): each changes what the fight reads. The fight reads luck only as whole points of crit
+// chance, so a mod that moves luck by less than a point promises a crit chance the hero never gets.
+TEST_F(HeroStatSheetTest, EveryModAsShippedChangesWhatTheFightReads) {
+    auto reading = [](HeroStatSheet sheet) {
+        sheet.luck /= 4;
+        return sheet;
+    };
+    BuiltinData& tables = BuiltinData::Instance();
+    auto probe = [&](const Mod& mod, int weapon, const std::string& where) {
+        // Read by the offline earnings, not by the fight; and a share of the other items' base stats, felt across a
+        // whole outfit rather than on a bare weapon.
+        if (mod.id == IDs::MOD_COIN_OFFLINE || mod.id == IDs::MOD_EQUIPMENT_STATS_INC) return;
+        EXPECT_NE(reading(SetInfoIntoUnit::SheetOf(HeroWith(weapon, &mod), weapon)),
+                  reading(SetInfoIntoUnit::SheetOf(HeroWith(weapon, nullptr), weapon)))
+            << where << ": mod " << mod.id << " of " << mod.value() << " changes nothing in a fight with weapon "
+            << weapon;
+    };
+    for (int weapon : {IDs::WP_REVOLVER, IDs::WP_ASS_RIFLE, IDs::WP_SHOTGUN}) {
+        const EquipmentDefinition& gun = tables.equipments.at(static_cast<size_t>(weapon - 1));
+        for (size_t i = 0; i < tables.equipments.size(); i++) {
+            const EquipmentDefinition& row = tables.equipments[i];
+            const bool own = static_cast<int>(i) + 1 == weapon;
+            if (row.slot == IDs::EQ_SLOT_WEAPON && !own) continue;
+            for (const AttributeParse& a : row.Attributes) {
+                // A weapon's first-rarity mods are the gun itself; what it unlocks later is a bonus on it.
+                if (own && a.unlock <= 1) continue;
+                probe(Mod(a.id, a.value), weapon, Format("Data/Equipments row {0}", i + 1));
+            }
+        }
+        for (size_t i = 0; i < tables.weaponPerks.size(); i++) {
+            const WeaponPerkDefinition& perk = tables.weaponPerks[i];
+            if (perk.weaponType != 0 && perk.weaponType != gun.type) continue;
+            for (const Mod& mod : perk.GetMods()) probe(mod, weapon, Format("Data/WeaponPerks row {0}", i + 1));
+        }
+        for (const auto& [group, levels] : tables.GetTalents())
+            if (!levels.empty())
+                probe(Mod(levels.front()->mod, static_cast<float>(levels.front()->value)), weapon,
+                      Format("Data/Talents group {0}, level 1", group));
+    }
+}
+
 }  // namespace
 }  // namespace harrow
