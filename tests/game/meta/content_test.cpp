@@ -225,8 +225,18 @@ TEST_F(Content, GearChestAndShopTextsPromiseOnlyWhatTheirRowsGive) {
         {"against bosses", [&](const auto& e) { return modValue(e, IDs::MOD_ATK_PLUS_TO_BOSS).has_value(); }},
         {"adds to your attack", [](const auto& e) { return e.baseMod == IDs::MOD_ATK; }},
         {"after every stage", [&](const auto& e) { return modValue(e, IDs::MOD_STAGE_RECOVER).has_value(); }},
-        // Gear works through the hero's numbers: nothing it wears drops, shoots or heals on the field.
+        {"land softer", [&](const auto& e) { return modValue(e, IDs::MOD_ARMOR_MELEE).has_value(); }},
+        {"edge off", [&](const auto& e) { return modValue(e, IDs::MOD_ARMOR_MELEE).has_value(); }},
+        {"heavy",
+         [&](const auto& e) {
+             return modValue(e, IDs::MOD_MOVE_SPEED).value_or(0.0f) < 0.0f ||
+                    modValue(e, IDs::MOD_MOVE_SPEED_INC).value_or(0.0f) < 0.0f;
+         }},
+        // Gear works through the hero's numbers: nothing it wears drops, shoots or heals on the field, and armour
+        // takes points off a hit, so no hit is stopped.
         {"drops", [](const auto&) { return false; }},
+        {"nothing bites through", [](const auto&) { return false; }},
+        {"stops most", [](const auto&) { return false; }},
     };
     CheckClaims(data_->equipments, gear, "Data/Equipments");
 
