@@ -83,6 +83,12 @@ int TotalStats::MagazineBonus() const {
     return static_cast<int>(std::nearbyint(magazineInc * static_cast<float>(magazine) / 100.0f));
 }
 
+int TotalStats::MagazineTotal() const {
+    int extra = MagazineBonus();
+    if (extra == 0) extra = magazineInc > 0.0f ? 1 : 0;
+    return magazine + extra;
+}
+
 float TotalStats::GetAtk(int enemyType, int enemyCombatType, int enemyMovementType, int weaponId) const {
     float x = atkBase + AtkBonus();
     if (enemyType == IDs::E_BOSS) x += atkPlusToBossUnit;

@@ -77,11 +77,13 @@ public:
     float FireRateTotal() const { return fireRate + FireRateBonus(); }
     float AccuracyBonus() const { return accuracy * accuracyInc / 100.0f; }
     float AccuracyTotal() const { return accuracy + AccuracyBonus(); }
+    // A faster reload takes its share off the time: the screens show the time the fight uses.
     float ReloadTimeBonus() const { return reloadTime * reloadTimeInc / 100.0f; }
-    float ReloadTimeTotal() const { return reloadTime + ReloadTimeBonus(); }
+    float ReloadTimeTotal() const { return reloadTime - ReloadTimeBonus(); }
     // Nearest integer, a half to the even neighbour.
     int MagazineBonus() const;
-    int MagazineTotal() const { return magazine + MagazineBonus(); }
+    // Any magazine increase adds at least one round, in the fight and on the screens.
+    int MagazineTotal() const;
     // Integer arithmetic.
     int PeleetBonus() const { return pellet * pelletInc / 100; }
     int PeleetTotal() const { return pellet + PeleetBonus(); }

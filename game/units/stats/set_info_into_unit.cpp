@@ -105,11 +105,8 @@ HeroStatSheet SetInfoIntoUnit::SheetOf(const TotalStats& s, int weaponBaseId) {
     h.healing = s.healingEffency / 100.0f;
     h.stageRegen = s.stageRecover;
     h.meleeArmor = Trunc(s.meleeArmor);
-    // Any magazine increase adds at least one round.
-    int extra = s.MagazineBonus();
-    if (extra == 0) extra = s.magazineInc > 0.0f ? 1 : 0;
-    h.clip = s.magazine + extra;
-    h.reloadTime = s.reloadTime - s.ReloadTimeBonus();
+    h.clip = s.MagazineTotal();
+    h.reloadTime = s.ReloadTimeTotal();
     h.accuracy = 1.0f - std::min(s.accuracy + s.AccuracyBonus(), 100.0f) / 100.0f;
     h.pellets = s.pellet + s.PeleetBonus();
     h.bulletSpeed = s.velocity;

@@ -116,5 +116,28 @@ TEST_F(HeroStatSheetTest, EveryModAsShippedChangesWhatTheFightReads) {
     }
 }
 
+// The gun numbers the equipment screens show (the stats' totals) are the ones the fight is given, with each
+// percent mod the tables use: a faster reload shows a shorter time, a small magazine increase a round more.
+TEST_F(HeroStatSheetTest, TheScreensShowTheGunTheFightUses) {
+    const std::vector<Mod> probes = {Mod(IDs::MOD_ATTACK_RANGE_INC, 20.0f), Mod(IDs::MOD_FIRE_RATE_INC, 20.0f),
+                                     Mod(IDs::MOD_MAGAZINE_INC, 5.0f),      Mod(IDs::MOD_MAGAZINE_INC, 50.0f),
+                                     Mod(IDs::MOD_RELOAD_TIME_INC, 15.0f),  Mod(IDs::MOD_PELLET_INC, 40.0f)};
+    for (int weapon : {IDs::WP_REVOLVER, IDs::WP_ASS_RIFLE, IDs::WP_SHOTGUN}) {
+        for (const Mod& probe : probes) {
+            TotalStats shown = HeroWith(weapon, &probe);
+            HeroStatSheet fight = SetInfoIntoUnit::SheetOf(shown, weapon);
+            std::string what = Format("weapon {0}, mod {1}", weapon, probe.id);
+            EXPECT_FLOAT_EQ(fight.range, shown.AttackRangeTotal()) << what;
+            EXPECT_FLOAT_EQ(1.0f / fight.attackDelay, shown.FireRateTotal()) << what;
+            EXPECT_EQ(fight.clip, shown.MagazineTotal()) << what;
+            EXPECT_FLOAT_EQ(fight.reloadTime, shown.ReloadTimeTotal()) << what;
+            EXPECT_EQ(fight.pellets, shown.PeleetTotal()) << what;
+        }
+        TotalStats plain = HeroWith(weapon, nullptr);
+        Mod faster(IDs::MOD_RELOAD_TIME_INC, 15.0f);
+        EXPECT_LT(HeroWith(weapon, &faster).ReloadTimeTotal(), plain.ReloadTimeTotal()) << "weapon " << weapon;
+    }
+}
+
 }  // namespace
 }  // namespace harrow
