@@ -139,5 +139,20 @@ TEST_F(HeroStatSheetTest, TheScreensShowTheGunTheFightUses) {
     }
 }
 
+// The weapons trade hit size, rate, magazine and reload, but at one power none deals much more than another over
+// a magazine and its reload: which weapon a chest gave must not decide how long a fight lasts.
+TEST_F(HeroStatSheetTest, WeaponsOfOnePowerDealLikeDamage) {
+    std::vector<std::pair<int, float>> dealt;
+    for (int weapon : {IDs::WP_REVOLVER, IDs::WP_ASS_RIFLE, IDs::WP_SHOTGUN}) {
+        HeroStatSheet h = SetInfoIntoUnit::SheetOf(HeroWith(weapon, nullptr), weapon);
+        float crit = 1.0f + static_cast<float>(h.luck) / 400.0f * (h.critDmg - 1.0f);
+        float cycle = static_cast<float>(h.clip) * h.attackDelay + h.reloadTime;
+        dealt.emplace_back(weapon, static_cast<float>(h.atk * h.pellets * h.clip) / cycle * crit);
+    }
+    for (const auto& [a, da] : dealt)
+        for (const auto& [b, db] : dealt)
+            EXPECT_LE(da, 1.2f * db) << "weapon " << a << " deals " << da << " a second, weapon " << b << " " << db;
+}
+
 }  // namespace
 }  // namespace harrow
