@@ -17,7 +17,7 @@ WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID =
 # stage: (level, units added to every entry of a light kind, health added to every unit, attack added to every unit)
 # 409 and 412 add less than their neighbours: with more, a new hero's gear no longer clears them at the second row.
 DIFFICULTY = {
-    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 1, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
+    101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 2, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
     106: (3, 1, 0, 0), 107: (3, 1, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
 
     201: (6, 0, 5, 0), 202: (6, 0, 5, 0), 203: (7, 0, 7, 1), 204: (7, 0, 7, 1), 205: (7, 0, 7, 1),
@@ -71,7 +71,7 @@ BONUS = {
 # (bloater, brute, caller, acid spitter) and the bosses keep their written numbers. The acid spitter shoots from
 # behind the crowd, where the gun, which takes the nearest enemy, reaches it last: its poison is what a crowded
 # stage of worlds 3 and 4 costs the hero most, so those worlds crowd a little less.
-CROWD = {1: (2.0, 0.6, 0.6, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
+CROWD = {1: (2.0, 0.6, 0.7, 1.0), 2: (2.0, 0.6, 0.6, 1.0), 3: (1.7, 0.7, 0.5, 0.5), 4: (1.7, 0.7, 0.5, 0.5)}
 LIGHT = {WALKER, SPITTER, RUNNER, FLYER, CRAWLER, BURNING}
 
 # world: (the kinds that climb the fence, the stage times in seconds at which they come, units over each gap).

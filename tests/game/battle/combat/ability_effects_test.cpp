@@ -163,6 +163,22 @@ TEST_F(AbilityEffects, EveryPickOfAnOfferedAbilityMakesTheHeroStronger) {
     }
 }
 
+// Every bullet of a shot takes the extra shot's factor: over the draws, a shot with the ability taken once, twice
+// or three times deals more than one with it taken a time less, starting from a shot without it.
+TEST_F(AbilityEffects, EachExtraShotPickAddsToWhatAShotDeals) {
+    float before = 1.0f;
+    std::vector<int> picks;
+    for (int stacks = 1; stacks <= 3; ++stacks) {
+        picks.push_back(TypeManager::ID_ABILITIES_SKILL_EXTRA_SHOT);
+        const InfoUnitData s = With(picks);
+        ASSERT_EQ(s.bonusExtraShot, stacks);
+        float bullets = 1.0f + static_cast<float>(stacks * s.rateExtraShot) / 100.0f;
+        float dealt = s.rateDmgExtraShot * bullets;
+        EXPECT_GT(dealt, before) << stacks << " picks: " << bullets << " bullets a shot at " << s.rateDmgExtraShot;
+        before = dealt;
+    }
+}
+
 TEST_F(AbilityEffects, TheMedkitHealsAtThePickAndIsNotKept) {
     hero->unitHpData.maxHp = 1000;
     hero->unitHpData.hp = 200;
