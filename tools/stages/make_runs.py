@@ -37,8 +37,8 @@ DIFFICULTY = {
 # boss meets its run's last bonus row, so its own numbers are set against that row: a hero who only stands lasts
 # a while, a steered one beats it at the gear the worlds before paid for. That row lies below the rest stage's, so
 # the waves before a boss are lighter than the run's middle and a run is not lost mostly at its boss.
-BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1000, -24), 307: (0, 0), 308: (0, 0),
-              315: (-750, -18), 407: (0, 0), 408: (0, 0), 415: (-2300, -14)}
+BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1240, -24), 307: (0, 0), 308: (0, 0),
+              315: (-1150, -18), 407: (0, 0), 408: (0, 0), 415: (-2300, -14)}
 
 # world: enemy bonus by position in the run, (attack, health) fractions added; one row per stage of the run. The
 # enemies' factors (1 + bonus) rise at most 1.35 times from a stage to the next, so a run climbs without a step;
