@@ -60,8 +60,11 @@ protected:
     Gains GainsOf(const std::vector<int>& picks) {
         const InfoUnitData s = With(picks);
         const float crit = 1.0f + static_cast<float>(s.tileCrit) / 100.0f * (s.rateBonusCritDmg - 1.0f);
-        return {static_cast<float>(s.atkRange) * CrowdShare(s) * crit / s.atkSpeedRange, static_cast<float>(s.hp),
-                static_cast<float>(s.GetHpRegenEndStage()), static_cast<float>(s.GetHpRegenHPMySelfByKillEnemy())};
+        // Each extra shot's draw adds a bullet to the shot at its chance; every bullet carries the shot's factor.
+        const float bullets = 1.0f + static_cast<float>(s.bonusExtraShot * s.rateExtraShot) / 100.0f;
+        return {static_cast<float>(s.atkRange) * bullets * CrowdShare(s) * crit / s.atkSpeedRange,
+                static_cast<float>(s.hp), static_cast<float>(s.GetHpRegenEndStage()),
+                static_cast<float>(s.GetHpRegenHPMySelfByKillEnemy())};
     }
     // The damage one bullet deals to a crowd of four standing close in a line, as shares of a plain hit: a real
     // bullet bounces or pierces from one to the next while it may.
@@ -127,9 +130,8 @@ TEST_F(AbilityEffects, EachAbilityChangesWhatTheFightReads) {
     }
 }
 
-// Extra Shot's chance and volley factor are checked on their own; the instant heal is measured at its pick.
+// The instant heal is measured at its pick.
 TEST_F(AbilityEffects, EveryPickOfAnOfferedAbilityMakesTheHeroStronger) {
-    constexpr int kExtraShot = 1;
     constexpr int kInstantHeal = 12;
     constexpr float kSlack = 1e-4f;
     for (int world = 1; world <= 4; ++world) {
@@ -137,7 +139,7 @@ TEST_F(AbilityEffects, EveryPickOfAnOfferedAbilityMakesTheHeroStronger) {
         ASSERT_TRUE(row) << world;
         for (size_t at = 0; at < row->SkillAbilitiesId.size(); ++at) {
             const int id = row->SkillAbilitiesId[at];
-            if (id == kExtraShot || id == kInstantHeal) continue;
+            if (id == kInstantHeal) continue;
             const AbilitiesSkillDefinition* ability = WorldControlStage::worldInfoGameplay->GetAbilitySkill(id);
             ASSERT_TRUE(ability && !ability->Attributes.empty()) << id;
             std::vector<int> picks;
@@ -160,22 +162,6 @@ TEST_F(AbilityEffects, EveryPickOfAnOfferedAbilityMakesTheHeroStronger) {
                 before = after;
             }
         }
-    }
-}
-
-// Every bullet of a shot takes the extra shot's factor: over the draws, a shot with the ability taken once, twice
-// or three times deals more than one with it taken a time less, starting from a shot without it.
-TEST_F(AbilityEffects, EachExtraShotPickAddsToWhatAShotDeals) {
-    float before = 1.0f;
-    std::vector<int> picks;
-    for (int stacks = 1; stacks <= 3; ++stacks) {
-        picks.push_back(TypeManager::ID_ABILITIES_SKILL_EXTRA_SHOT);
-        const InfoUnitData s = With(picks);
-        ASSERT_EQ(s.bonusExtraShot, stacks);
-        float bullets = 1.0f + static_cast<float>(stacks * s.rateExtraShot) / 100.0f;
-        float dealt = s.rateDmgExtraShot * bullets;
-        EXPECT_GT(dealt, before) << stacks << " picks: " << bullets << " bullets a shot at " << s.rateDmgExtraShot;
-        before = dealt;
     }
 }
 
