@@ -537,8 +537,10 @@ def world4():
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(CALLER, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, RIGHT), unit(BLOATER, 3, 1.0, LEFT)])],
             events=[wave(1, 10.0, [unit(FLYER, 4, 0.4, LEFT)])]),
+        # The last fighting stage: plain spitters behind the burning crowd. An acid spitter there, with the brutes
+        # still to come, was what a new hero's gear lost this stage to on a third of tries.
         stage(413, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), weather=storm(0.1, 0.2), waves=[
-            wave(1, 2.0, [unit(BURNING, 3, 0.5, LEFT), unit(WALKER, 3, 0.5, LEFT), unit(ACID, 1, 1.0, RIGHT)]),
+            wave(1, 2.0, [unit(BURNING, 3, 0.5, LEFT), unit(WALKER, 3, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 2, 1.5, RIGHT), unit(FLYER, 4, 0.5, LEFT)]),
             wave(2, 1.5, [unit(CALLER, 2, 2.0, LEFT), unit(RUNNER, 5, 0.4, RIGHT), unit(SPITTER, 2, 1.0, RIGHT)])]),
         rest(414, 8),
