@@ -4,9 +4,10 @@ runs differ; each world ends on a rest stage with the armory and then its boss. 
 checked against the path grid of its background, so nothing stands in a wall or in water.
 
 The tables right below are the difficulty of the campaign: tune them and rerun this script from the
-repository root. Unit levels are carried into the battle; health and attack added per unit and the per-run bonus
-rows are what make a stage harder. Every stage alone must stay within what a new profile's hero clears (the bot
-plays each one twice in the play_stage_* tests); a whole run grows harder through its bonus rows."""
+repository root. Unit levels are carried into the battle, which scales a campaign stage's units by its bonus row
+and not by their level; health and attack added per unit and the per-run bonus rows are what make a stage harder.
+Every stage alone must stay within what a new profile's hero clears (the bot plays each one twice in the
+play_stage_* tests); a whole run grows harder through its bonus rows."""
 
 import json
 import sys
