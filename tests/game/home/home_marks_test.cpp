@@ -1,8 +1,9 @@
-// What the home screens' marks tell the player (a ready button, a tab's badge), on small object trees over the
-// player's real data.
+// What the home screens' marks tell the player (a ready button, an upgrade arrow, a tab's badge), on small object
+// trees over the player's real data.
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout/rectangle.h"
+#include "game/home/equipment/equipment_panel.h"
 #include "game/home/main_menu_panel.h"
 #include "game/home/panels/talent_panel.h"
 #include "tests/game/meta/meta_fixture.h"
@@ -23,6 +24,12 @@ protected:
         view.m_BtnUpgrade = &Make("Upgrade", &card.GetTransform()).AddComponent<Button>();
         Loop::RunFrame(0.0f);
         return view;
+    }
+    EquipmentSlot& ItemCard(const std::string& name, Transform* parent) {
+        SceneObject& o = Make(name, parent);
+        EquipmentSlot& card = o.AddComponent<EquipmentSlot>();
+        card.m_IconCanUpgrade = &Make("CanUpgrade", &o.GetTransform());
+        return card;
     }
     static const TalentDefinition& FirstRow(GameData& data, int group) {
         return *data.TalentsGroup().GetTalents()[static_cast<size_t>(group - 1)];
@@ -66,6 +73,32 @@ TEST_F(HomeMarksTest, TheTalentBadgeGoesOutWhenTheLastAffordableLevelIsBought) {
     card.BtnUpgrade_Pressed();
     ASSERT_EQ(data.TalentsGroup().GetLevel(kVitality), 1);
     EXPECT_FALSE(badge.ActiveSelf()) << "no coin left for any talent";
+}
+
+// An upgrade pays the scraps that another item's upgrade arrow was counting on.
+TEST_F(HomeMarksTest, AnUpgradeTakesTheArrowOffEveryCardItLeftUnaffordable) {
+    GameData& data = Start();
+    EquipmentsGroup& gear = data.EquipmentsGroup();
+    std::shared_ptr<EquipmentItem> worn = gear.CreateNewEquipmentItemAndAddToInventory(13, 1, 1);
+    std::shared_ptr<EquipmentItem> spare = gear.CreateNewEquipmentItemAndAddToInventory(13, 1, 1);
+    gear.Equip(worn);
+    data.CurrenciesGroup().SetGold(1000);
+    data.CurrenciesGroup().SetWeaponMat(worn->GetMaterialsRequired());
+    SceneObject& root = Make("Equipment");
+    EquipmentPanel& panel = root.AddComponent<EquipmentPanel>();
+    panel.m_SlotWeapon = &root.AddComponent<EquipmentEquippedSlot>();
+    panel.m_SlotWeapon->m_IconCanUpgrade = &Make("CanUpgrade", &root.GetTransform());
+    SceneObject& grid = Make("Grid", &root.GetTransform());
+    panel.m_AllItemViews = {Ref<EquipmentSlot>(&ItemCard("Card", &grid.GetTransform()))};
+    Loop::RunFrame(0.0f);
+    panel.Refresh();
+    EquipmentSlot* spareCard = panel.GetItemView(spare->Id());
+    ASSERT_TRUE(spareCard);
+    ASSERT_TRUE(spareCard->m_IconCanUpgrade->ActiveSelf());
+
+    ASSERT_TRUE(worn->Upgrade());
+    EXPECT_FALSE(spareCard->m_IconCanUpgrade->ActiveSelf()) << "no weapon scraps left";
+    EXPECT_FALSE(panel.m_SlotWeapon->m_IconCanUpgrade->ActiveSelf());
 }
 
 }  // namespace
