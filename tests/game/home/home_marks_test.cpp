@@ -1,10 +1,11 @@
-// What the home screens' marks tell the player (a ready button, an upgrade arrow, a tab's badge), on small object
-// trees over the player's real data.
+// What the home screens' marks tell the player (a ready button, an upgrade arrow, a tab's badge, a row not reached
+// yet), on small object trees over the player's real data.
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout/rectangle.h"
 #include "game/home/equipment/equipment_panel.h"
 #include "game/home/main_menu_panel.h"
+#include "game/home/panels/stage_rewards_panel.h"
 #include "game/home/panels/talent_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
@@ -99,6 +100,40 @@ TEST_F(HomeMarksTest, AnUpgradeTakesTheArrowOffEveryCardItLeftUnaffordable) {
     ASSERT_TRUE(worn->Upgrade());
     EXPECT_FALSE(spareCard->m_IconCanUpgrade->ActiveSelf()) << "no weapon scraps left";
     EXPECT_FALSE(panel.m_SlotWeapon->m_IconCanUpgrade->ActiveSelf());
+}
+
+// Claimed rows and rows not reached share one background; only the latter show their rewards in grey. One row
+// view shows all three in turn, as the recycling list does.
+TEST_F(HomeMarksTest, OnlyAStageRewardRowNotReachedYetShowsItsRewardsInGrey) {
+    GameData& data = Start();
+    std::shared_ptr<MapData> map = data.MapsGroup().GetMap(1);
+    map->SetHighestStage(4);
+    ASSERT_TRUE(map->ClaimStageRewards(2));
+    SceneObject& rowObject = Make("Row");
+    StageRewardView& row = rowObject.AddComponent<StageRewardView>();
+    for (const char* name : {"Coin", "Scraps"}) {
+        SceneObject& tileObject = Make(name, &rowObject.GetTransform());
+        ItemView& tile = tileObject.AddComponent<ItemView>();
+        tile.imgBg = &tileObject.AddComponent<Image>();
+        tile.imgIcon = &Make("Icon", &tileObject.GetTransform()).AddComponent<Image>();
+        row.m_RewardViews.emplace_back(&tile);
+    }
+    struct Case {
+        int stage;
+        bool grey;
+    };
+    for (Case c : {Case{6, true}, Case{2, false}, Case{4, false}}) {
+        const StageRewardDefinition* shown = nullptr;
+        for (const StageRewardDefinition& r : BuiltinData::Instance().stageRewards)
+            if (r.mapId == 1 && r.stage == c.stage) shown = &r;
+        ASSERT_TRUE(shown);
+        row.Init(shown);
+        for (const Ref<ItemView>& view : row.m_RewardViews) {
+            ASSERT_TRUE(view->Owner().ActiveSelf()) << "two rewards on each of these rows";
+            EXPECT_EQ(view->imgBg->grey, c.grey) << "stage " << c.stage;
+            EXPECT_EQ(view->imgIcon->grey, c.grey) << "stage " << c.stage;
+        }
+    }
 }
 
 }  // namespace
