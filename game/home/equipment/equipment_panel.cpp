@@ -179,8 +179,12 @@ void EquipmentPanel::OnUnequipped(const EquipmentUnEquippedEvent&) {
     Refresh();
 }
 
-void EquipmentPanel::OnUpgraded(const EquipmentUpgradedEvent& e) {
-    if (EquipmentSlot* card = GetItemView(e.id)) card->Refresh();
+// The coin and scraps an upgrade paid are what every card's upgrade mark was worked out from, so all cards are
+// shown again, not only the upgraded item's.
+void EquipmentPanel::OnUpgraded(const EquipmentUpgradedEvent&) {
+    for (EquipmentSlot* card : ShownCards()) card->Refresh();
+    for (int slot = 1; slot <= SLOT_COUNT; ++slot)
+        if (EquipmentEquippedSlot* card = SlotCard(slot)) card->Refresh();
     RefreshHeroInfo();
 }
 

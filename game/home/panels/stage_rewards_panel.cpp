@@ -32,6 +32,10 @@ void StageRewardView::Init(const StageRewardDefinition* row) {
     m_Data = row;
     if (!row) return;
     if (m_TxtStage) m_TxtStage->SetText(Format("{0}-{1}", row->mapId, row->stage));
+    std::shared_ptr<MapData> map = MapOf(*row);
+    bool claimable = map && map->CanClaimStageReward(row->stage);
+    bool claimed = map && map->IsClaimed(row->stage);
+    // A stage not reached yet shares the claimed rows' background: its rewards in grey tell the two apart.
     if (!m_RewardViews.empty() && m_RewardViews[0]) {
         Transform* parent = m_RewardViews[0]->GetTransform().Parent();
         ComponentExtension::Free(m_RewardViews);
@@ -39,13 +43,11 @@ void StageRewardView::Init(const StageRewardDefinition* row) {
             if (!reward) continue;
             ItemView& tile = ComponentExtension::Obtain(m_RewardViews, parent);
             tile.Init(RewardInfo(reward->type, reward->id, reward->value, 1), 0);
+            tile.ShowGrey(!claimable && !claimed);
             tile.GetTransform().SetAsLastSibling();
             tile.Owner().SetActive(true);
         }
     }
-    std::shared_ptr<MapData> map = MapOf(*row);
-    bool claimable = map && map->CanClaimStageReward(row->stage);
-    bool claimed = map && map->IsClaimed(row->stage);
     if (m_BtnClaim) m_BtnClaim->Owner().SetActive(claimable);
     if (m_ImgStatus) m_ImgStatus->SetActive(claimed);
     if (m_ImgBg) m_ImgBg->SetSprite(claimable ? m_SptBgAvailable.TryGet() : m_SptBgUnavailable.TryGet());

@@ -17,8 +17,12 @@
 
 namespace harrow {
 
+// A level that cannot be bought now greys the button; a press on it still says what is missing.
 void TalentView::Start() {
-    if (m_BtnUpgrade) m_BtnUpgrade->clicked.Add(this, &TalentView::BtnUpgrade_Pressed);
+    if (!m_BtnUpgrade) return;
+    m_BtnUpgrade->reportGreyedPresses = true;
+    m_BtnUpgrade->clicked.Add(this, &TalentView::BtnUpgrade_Pressed);
+    m_BtnUpgrade->greyedPressed.Add(this, &TalentView::BtnUpgrade_Pressed);
 }
 
 void TalentView::Init(const TalentDefinition& row) {
@@ -33,6 +37,7 @@ void TalentView::Init(const TalentDefinition& row) {
     int level = 0, map = 0, cost = 0;
     bool can = talents.CanUnlockOrUpgrade(row.group, level, map, cost);
     if (m_CanUpdate) m_CanUpdate->SetActive(can);
+    if (m_BtnUpgrade) m_BtnUpgrade->SetInteractable(can);
     if (m_TxtLockMessage) {
         m_TxtLockMessage->SetText(GetLockMessage(level, map, cost));
         m_TxtLockMessage->Owner().SetActive(!can);
@@ -70,6 +75,8 @@ void TalentView::BtnUpgrade_Pressed() {
     int group = m_Group;
     if (!data->TalentsGroup().Upgrade(group)) return;
     if (menu && menu->TalentScreen()) menu->TalentScreen()->Refresh();
+    // The coin paid may leave no talent affordable: the tab's badge follows.
+    if (menu) menu->CheckNotifications();
     Analytics::LogEvent(Format("upgrade_talent_{0}", group));
 }
 

@@ -11,6 +11,11 @@
 #include "game/meta/services/general_assets.h"
 
 namespace harrow {
+namespace {
+
+constexpr int kPlainRarity = 1;
+
+}  // namespace
 
 void ItemView::Init(const RewardInfo& reward, int tileId) {
     id = tileId;
@@ -42,9 +47,23 @@ void ItemView::Show(Sprite* icon, int value, int rarity) {
     if (txtValue) WriteFitted(*txtValue, IntText(value), mBaseFontSize);
 }
 
+void ItemView::ShowGrey(bool grey) {
+    mGrey = grey;
+    for (Image* image : {imgBg.TryGet(), imgIcon.TryGet()})
+        if (image) image->SetGrey(grey);
+    if (iwtValue) ShowRarityColours(*iwtValue, TagRarity());
+}
+
+// The tag is a white picture tinted by the rarity, which a grey drawing keeps: a grey tile's tag takes the
+// plainest rarity's colours instead.
+int ItemView::TagRarity() const {
+    return mGrey ? kPlainRarity : mRarity;
+}
+
 void ItemView::ShowTag(int value, int rarity) {
     if (Text* label = iwtValue->label()) WriteFitted(*label, IntText(value), mBaseTagFontSize);
-    ShowRarityColours(*iwtValue, rarity);
+    mRarity = rarity;
+    ShowRarityColours(*iwtValue, TagRarity());
 }
 
 }  // namespace harrow

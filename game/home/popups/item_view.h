@@ -16,6 +16,8 @@ public:
 
     void Init(const RewardInfo& reward, int tileId);
     void Init(Sprite* icon, int value, int rarity);
+    // Frame, icon and amount tag in grey, for a reward that cannot be had yet; a later Init keeps it.
+    void ShowGrey(bool grey);
 
     int id = 0;
     Ref<Image> imgBg;
@@ -30,10 +32,13 @@ private:
     void Show(Sprite* icon, int value, int rarity);
 
     void ShowTag(int value, int rarity);
+    int TagRarity() const;
 
     // The amounts' designed sizes, before a long number shrinks them.
     float mBaseFontSize = 0.0f;
     float mBaseTagFontSize = 0.0f;
+    int mRarity = 1;
+    bool mGrey = false;
 };
 
 }  // namespace harrow
