@@ -16,7 +16,8 @@ import sys
 WALKER, SPITTER, BLOATER, RUNNER, BRUTE, FLYER, CALLER, CRAWLER, BURNING, ACID = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 
 # stage: (level, units added to every entry of a light kind, health added to every unit, attack added to every unit)
-# 409 and 412 add less than their neighbours: with more, a new hero's gear no longer clears them at the second row.
+# 409, 410 and 412 add less than their neighbours: with more, a new hero's gear no longer clears them at the second
+# row (410 with two more attack: 6 of seeds 1-12).
 DIFFICULTY = {
     101: (1, 0, 0, 0), 102: (1, 0, 0, 0), 103: (2, 2, 0, 0), 104: (3, 1, 0, 0), 105: (2, 1, 0, 0),
     106: (3, 1, 0, 0), 107: (3, 1, 0, 0), 108: (3, 0, 0, 0), 109: (1, 0, 0, 0), 110: (5, 0, 0, 0),
@@ -30,8 +31,8 @@ DIFFICULTY = {
     311: (14, 0, 20, 3), 312: (14, 1, 20, 3), 313: (15, 1, 20, 3), 314: (1, 0, 0, 0), 315: (15, 0, 0, 0),
 
     401: (16, 0, 0, 0), 402: (16, 0, 0, 0), 403: (17, 0, 0, 0), 404: (16, 0, 0, 0), 405: (17, 0, 0, 0),
-    406: (18, 0, 25, 4), 407: (18, 0, 25, 4), 408: (18, 0, 25, 4), 409: (19, 2, 20, 2), 410: (19, 2, 40, 5),
-    411: (19, 2, 40, 5), 412: (19, 2, 35, 3), 413: (20, 1, 40, 5), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
+    406: (18, 0, 25, 6), 407: (18, 0, 25, 6), 408: (18, 0, 25, 6), 409: (19, 2, 20, 3), 410: (19, 2, 40, 5),
+    411: (19, 2, 40, 7), 412: (19, 2, 35, 3), 413: (20, 1, 40, 7), 414: (1, 0, 0, 0), 415: (20, 0, 0, 0),
 }
 
 # boss stage: (health, attack) added to its boss alone; the stage's own columns apply to the others. A world's
@@ -46,9 +47,9 @@ BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1240
 # the second row stays mild, since a stage tried alone is played once more at that row and must stay clearable.
 # World 4 starts its climb from a higher second row, which its stages still clear with a new hero's gear: the
 # middle of its run then asks more than the bayou's, so a hero who has just cleared the bayou is not through the
-# last world at his first try. The bayou's run eases its climb at its last fighting stage (1.2 times where the
-# stages before rise 1.34): a hero who reached it has come through the same climb, carrying the health it cost
-# him, so a run is no longer lost mostly there, a place that the small pay of a lost run is slow to buy a way past.
+# last world at his first try. The bayou climbs near the full rise from its third stage to its last fighting one;
+# its runs are lost over their last three fighting stages, not mostly at one, since a lost run there pays enough
+# (Data/Maps.json) to buy a little of the way past.
 # Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
 # and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
 # rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them. There
@@ -60,8 +61,8 @@ BONUS = {
         (1.3, 1.55), (1.3, 1.7)],
     2: [(0.0, 0.0), (0.05, 0.1), (0.41, 0.48), (0.9, 0.99), (1.55, 1.68), (2.4, 2.61), (3.2, 3.87), (4.3, 5.4),
         (5.3, 6.6), (5.5, 7.0), (2.6, 3.8)],
-    3: [(0.0, 0.0), (0.05, 0.1), (0.3, 0.35), (0.7, 0.8), (1.25, 1.4), (2.0, 2.2), (3.05, 3.3), (4.45, 4.8),
-        (6.3, 6.8), (8.4, 8.5), (10.3, 10.5), (3.0, 3.5)],
+    3: [(0.0, 0.0), (0.05, 0.1), (0.4, 0.45), (0.85, 0.95), (1.45, 1.6), (2.25, 2.45), (3.05, 3.3), (4.45, 4.8),
+        (6.3, 6.8), (8.8, 9.2), (10.3, 10.5), (3.0, 3.5)],
     4: [(0.0, 0.0), (0.2, 0.25), (0.62, 0.68), (1.18, 1.26), (1.94, 2.05), (2.96, 3.11), (4.34, 4.54), (6.2, 6.47),
         (8.72, 9.08), (12.12, 12.6), (16.5, 17.22), (5.5, 6.5)],
 }
