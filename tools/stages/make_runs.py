@@ -48,8 +48,7 @@ BOSS_ADDED = {108: (0, 0), 110: (-550, 2), 207: (0, 0), 208: (0, 0), 214: (-1240
 # World 4 starts its climb from a higher second row, which its stages still clear with a new hero's gear: the
 # middle of its run then asks more than the bayou's, so a hero who has just cleared the bayou is not through the
 # last world at his first try. The bayou climbs near the full rise from its third stage to its last fighting one;
-# its runs are lost over their last three fighting stages, not mostly at one, since a lost run there pays enough
-# (Data/Maps.json) to buy a little of the way past.
+# the spender's lost runs there still end over the last three fighting stages, not mostly at one.
 # Later stages of a run are made harder by their own columns in DIFFICULTY instead: one more light unit an entry
 # and a little health, which a new hero's gun still kills in a shot at the first two rows while the run's later
 # rows multiply it. In world 1 the extra walkers reach a hero who only stands; one who steers outruns them. There
@@ -539,8 +538,8 @@ def world4():
             wave(2, 1.0, [unit(BRUTE, 1, 1.0, RIGHT), unit(CALLER, 1, 1.0, LEFT)]),
             wave(2, 1.5, [unit(SPITTER, 3, 1.0, RIGHT), unit(BLOATER, 3, 1.0, LEFT)])],
             events=[wave(1, 10.0, [unit(FLYER, 4, 0.4, LEFT)])]),
-        # The last fighting stage: plain spitters behind the burning crowd. An acid spitter there, with the brutes
-        # still to come, was what a new hero's gear lost this stage to on a third of tries.
+        # Plain spitters behind the burning crowd: an acid spitter there, with the brutes still to come, was what a
+        # new hero's gear lost this stage to on a third of tries.
         stage(413, 7, MODE_NORMAL, surfaces=embers(11, 14, 16), weather=storm(0.1, 0.2), waves=[
             wave(1, 2.0, [unit(BURNING, 3, 0.5, LEFT), unit(WALKER, 3, 0.5, LEFT), unit(SPITTER, 2, 1.0, RIGHT)]),
             wave(2, 1.0, [unit(BRUTE, 2, 1.5, RIGHT), unit(FLYER, 4, 0.5, LEFT)]),
